@@ -1,0 +1,249 @@
+#include "core/narzedzia.h"
+
+#include "core/tlumaczenia.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <charconv>
+#include <deque>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+Wyjatek::Wyjatek(const QString& komunikat, const char* plikZrodlowy)
+    : std::runtime_error(komunikat.toStdString()), komunikat_(komunikat), plikZrodlowy_(plikZrodlowy)
+{
+}
+
+QString komunikatWyjatku(const std::exception& e)
+{
+    if (auto* w = dynamic_cast<const Wyjatek*>(&e))
+        return w->komunikat();
+    return QString::fromUtf8(e.what());
+}
+
+QString Narzedzia::dataJakoTekst(PunktCzasu czas)
+{
+    const QDateTime dt = QDateTime::fromSecsSinceEpoch(czas);
+    if (!dt.isValid())
+        return {};
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    char bufor[64];
+    std::snprintf(bufor, sizeof bufor, "%d.%02d.%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
+                  t.minute(), t.second());
+    return QString::fromLatin1(bufor);
+}
+
+namespace {
+
+// Finds the member; a non-object makes nlohmann's own type error propagate.
+const nlohmann::json* znajdz(const nlohmann::json& obiekt, const char* klucz)
+{
+    if (!obiekt.is_object())
+        (void)obiekt.at(klucz); // throws type_error
+    auto it = obiekt.find(klucz);
+    return it == obiekt.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+bool Narzedzia::pobierzWartoscStr(const nlohmann::json& obiekt, const char* klucz, std::string& wynik,
+                                  Wymagany wymagany, const std::string& domyslna)
+{
+    wynik.clear();
+    const nlohmann::json* w = znajdz(obiekt, klucz);
+    if (w && w->is_string()) {
+        wynik = w->get_ref<const std::string&>();
+        return true;
+    }
+    if (wymagany == Wymagany::nie) {
+        wynik = domyslna;
+        return true;
+    }
+    return false;
+}
+
+bool Narzedzia::pobierzWartoscBln(const nlohmann::json& obiekt, const char* klucz, bool& wynik, Wymagany wymagany,
+                                  bool domyslna)
+{
+    wynik = false;
+    const nlohmann::json* w = znajdz(obiekt, klucz);
+    if (w && w->is_string()) {
+        wynik = w->get_ref<const std::string&>() == "true";
+        return true;
+    }
+    if (wymagany == Wymagany::nie) {
+        wynik = domyslna;
+        return true;
+    }
+    return false;
+}
+
+bool Narzedzia::pobierzWartoscDStr(const nlohmann::json& obiekt, const char* klucz, QString& wynik,
+                                   Wymagany wymagany, const QString& domyslna)
+{
+    wynik.clear();
+    const nlohmann::json* w = znajdz(obiekt, klucz);
+    if (w && w->is_string()) {
+        wynik = QString::fromStdString(w->get_ref<const std::string&>());
+        return true;
+    }
+    if (wymagany == Wymagany::nie) {
+        wynik = domyslna;
+        return true;
+    }
+    return false;
+}
+
+bool Narzedzia::pobierzWartoscULong(const nlohmann::json& obiekt, const char* klucz, std::uint64_t& wynik,
+                                    Wymagany wymagany, std::uint64_t domyslna)
+{
+    wynik = 0;
+    const nlohmann::json* w = znajdz(obiekt, klucz);
+    if (w && w->is_number_unsigned()) {
+        wynik = w->get<std::uint64_t>();
+        return true;
+    }
+    if (w && w->is_number_integer()) {
+        const std::int64_t v = w->get<std::int64_t>();
+        if (v < 0)
+            return false; // refused even when optional
+        wynik = static_cast<std::uint64_t>(v);
+        return true;
+    }
+    if (wymagany == Wymagany::nie) {
+        wynik = domyslna;
+        return true;
+    }
+    return false;
+}
+
+bool Narzedzia::pobierzWartoscInt(const nlohmann::json& obiekt, const char* klucz, std::int32_t& wynik,
+                                  Wymagany wymagany, std::int32_t domyslna)
+{
+    wynik = 0;
+    const nlohmann::json* w = znajdz(obiekt, klucz);
+    if (w && w->is_number_integer()) {
+        const std::uint64_t bity = w->is_number_unsigned() ? w->get<std::uint64_t>()
+                                                           : static_cast<std::uint64_t>(w->get<std::int64_t>());
+        wynik = static_cast<std::int32_t>(static_cast<std::uint32_t>(bity));
+        return true;
+    }
+    if (wymagany == Wymagany::nie) {
+        wynik = domyslna;
+        return true;
+    }
+    return false;
+}
+
+QString Narzedzia::pobierzFolderDomowy()
+{
+    if (!qEnvironmentVariableIsSet("HOME"))
+        return QStringLiteral(".");
+    return qEnvironmentVariable("HOME");
+}
+
+namespace {
+
+fs::path normalizuj(const QString& sciezka)
+{
+    fs::path p = fs::absolute(fs::path(sciezka.toStdString())).lexically_normal();
+    // lexically_normal keeps a trailing separator as an empty last element
+    if (p.has_parent_path() && p.filename().empty())
+        p = p.parent_path();
+    return p;
+}
+
+void kopiujPlik(const fs::path& z, const fs::path& do_)
+{
+    fs::copy_file(z, do_, fs::copy_options::overwrite_existing);
+}
+
+} // namespace
+
+void Narzedzia::copyRecurse(const QString& zrodlo, const QString& cel)
+{
+    const fs::path s = normalizuj(zrodlo);
+    const fs::path t = normalizuj(cel);
+    const std::string ss = s.native();
+    const std::string ts = t.native();
+    const bool wSrodku = ts == ss || (ts.size() > ss.size() && ts.compare(0, ss.size(), ss) == 0
+                                      && (ss.back() == '/' || ts[ss.size()] == '/'));
+    if (wSrodku)
+        throw Wyjatek(tlumacz("UTILS_CANT_SAVE_FOLDER_IN_ITS_SUBFOLDER"), "source/core/narzedzia");
+
+    if (!fs::is_directory(s)) {
+        kopiujPlik(s, t);
+        return;
+    }
+
+    if (t.has_parent_path() && t.parent_path() != t && !fs::exists(t.parent_path()))
+        fs::create_directories(t.parent_path());
+    if (!t.filename().empty() && !fs::exists(t))
+        fs::create_directory(t);
+
+    // Breadth-first; a symbolic link is recreated as a link and never entered,
+    // so a link to "/" or to the store's parent neither copies the world nor loops.
+    std::deque<fs::path> kolejka{s};
+    while (!kolejka.empty()) {
+        const fs::path folder = kolejka.front();
+        kolejka.pop_front();
+        for (const fs::directory_entry& wpis : fs::directory_iterator(folder)) {
+            const fs::path docelowa = t / wpis.path().lexically_relative(s);
+            if (!fs::exists(docelowa.parent_path()))
+                fs::create_directories(docelowa.parent_path());
+            if (wpis.is_symlink()) {
+                if (fs::exists(fs::symlink_status(docelowa)))
+                    fs::remove(docelowa);
+                fs::copy_symlink(wpis.path(), docelowa);
+            } else if (wpis.is_directory()) {
+                if (!fs::exists(docelowa))
+                    fs::create_directory(docelowa);
+                kolejka.push_back(wpis.path());
+            } else {
+                kopiujPlik(wpis.path(), docelowa);
+            }
+        }
+    }
+}
+
+namespace {
+std::function<PunktCzasu()>& zegarTestowy()
+{
+    static std::function<PunktCzasu()> z;
+    return z;
+}
+} // namespace
+
+PunktCzasu Narzedzia::teraz()
+{
+    if (zegarTestowy())
+        return zegarTestowy()();
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+void Narzedzia::ustawZegar(std::function<PunktCzasu()> zegar)
+{
+    zegarTestowy() = std::move(zegar);
+}
+
+bool Narzedzia::czyCzasPoprawny(std::int64_t czas)
+{
+    // QDateTime covers years -292275056 to 292278994 but its local-time
+    // conversion is only meaningful well inside that; keep to 4-digit-ish years.
+    constexpr std::int64_t granica = 253402300799LL; // 9999-12-31 23:59:59 UTC
+    if (czas < -62135596800LL || czas > granica) // before 0001-01-01
+        return false;
+    return QDateTime::fromSecsSinceEpoch(czas).isValid();
+}
+
+QString Narzedzia::liczbaJakoTekst(double wartosc, int miejscPoPrzecinku)
+{
+    char bufor[400];
+    auto [koniec, blad] = std::to_chars(bufor, bufor + sizeof bufor, wartosc, std::chars_format::fixed,
+                                        miejscPoPrzecinku);
+    if (blad != std::errc())
+        return QStringLiteral("0");
+    return QString::fromLatin1(bufor, int(koniec - bufor));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+// A point in time: whole seconds since 1970-01-01 UTC, shown in the local zone.
+using PunktCzasu = std::int64_t;
+
+// Whether a JSON member read by the typed readers must be present.
+enum class Wymagany : std::int32_t { tak = 0, nie = 1 };
+
+// A failure of the program itself: its message is already translated.
+class Wyjatek : public std::runtime_error {
+public:
+    explicit Wyjatek(const QString& komunikat, const char* plikZrodlowy = "");
+    QString komunikat() const { return komunikat_; }
+    const char* plikZrodlowy() const { return plikZrodlowy_; }
+
+private:
+    QString komunikat_;
+    const char* plikZrodlowy_;
+};
+
+// The message of any failure as the user should read it.
+QString komunikatWyjatku(const std::exception& e);
+
+class Narzedzia {
+public:
+    Narzedzia() = delete;
+
+    // "2024.03.05 09:04:00" in the local zone; the year is not padded.
+    static QString dataJakoTekst(PunktCzasu czas);
+
+    // The typed JSON member readers. They zero the output first; a float, array,
+    // object or null counts as missing. `obiekt` must be a JSON object, otherwise
+    // the JSON library's own type error propagates.
+    static bool pobierzWartoscStr(const nlohmann::json& obiekt, const char* klucz, std::string& wynik,
+                                  Wymagany wymagany, const std::string& domyslna = {});
+    static bool pobierzWartoscBln(const nlohmann::json& obiekt, const char* klucz, bool& wynik,
+                                  Wymagany wymagany, bool domyslna = false);
+    static bool pobierzWartoscDStr(const nlohmann::json& obiekt, const char* klucz, QString& wynik,
+                                   Wymagany wymagany, const QString& domyslna = {});
+    static bool pobierzWartoscULong(const nlohmann::json& obiekt, const char* klucz, std::uint64_t& wynik,
+                                    Wymagany wymagany, std::uint64_t domyslna = 0);
+    static bool pobierzWartoscInt(const nlohmann::json& obiekt, const char* klucz, std::int32_t& wynik,
+                                  Wymagany wymagany, std::int32_t domyslna = 0);
+
+    // HOME when set (even when empty), "." otherwise.
+    static QString pobierzFolderDomowy();
+
+    // Copies a file or a whole folder. Refuses a target equal to the source or inside it
+    // (Wyjatek); file-system failures propagate as std::filesystem::filesystem_error.
+    // Symbolic links are copied as links, never followed.
+    static void copyRecurse(const QString& zrodlo, const QString& cel);
+
+    // The current local time; tests may replace the clock (an empty function restores it).
+    static PunktCzasu teraz();
+    static void ustawZegar(std::function<PunktCzasu()> zegar);
+
+    // Whether the local-time conversion can represent the time.
+    static bool czyCzasPoprawny(std::int64_t czas);
+
+    // printf-style "%.Nf" that never follows the user's locale and rounds as printf does.
+    static QString liczbaJakoTekst(double wartosc, int miejscPoPrzecinku);
+};

@@ -1,0 +1,241 @@
+#include "core/narzedzia.h"
+#include "core/tlumaczenia.h"
+#include "support/test_support.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PrzypadekCzytnika {
+    const char* opis;
+    json wartosc; // the member's value; discarded when `brak`
+    bool brak;
+    Wymagany wymagany;
+    bool oczekiwanyWynik;
+    std::int64_t oczekiwanaWartosc; // ULong / Int readers
+};
+
+json obiektZ(const PrzypadekCzytnika& p)
+{
+    json o = json::object();
+    if (!p.brak)
+        o["k"] = p.wartosc;
+    return o;
+}
+
+} // namespace
+
+TEST(Czytniki, ULong)
+{
+    const PrzypadekCzytnika przypadki[] = {
+        {"unsigned", json(std::uint64_t{18446744073709551615ULL}), false, Wymagany::tak, true, -1},
+        {"signed 7", json(std::int64_t{7}), false, Wymagany::tak, true, 7},
+        {"negative optional refused", json(-1), false, Wymagany::nie, false, 0},
+        {"negative required refused", json(-1), false, Wymagany::tak, false, 0},
+        {"float is missing, optional", json(1.5), false, Wymagany::nie, true, 42},
+        {"string is missing, required", json("5"), false, Wymagany::tak, false, 0},
+        {"null is missing", json(nullptr), false, Wymagany::nie, true, 42},
+        {"array is missing", json::array({1}), false, Wymagany::tak, false, 0},
+        {"absent optional", json(), true, Wymagany::nie, true, 42},
+        {"absent required", json(), true, Wymagany::tak, false, 0},
+    };
+    for (const auto& p : przypadki) {
+        std::uint64_t w = 99;
+        EXPECT_EQ(Narzedzia::pobierzWartoscULong(obiektZ(p), "k", w, p.wymagany, 42), p.oczekiwanyWynik) << p.opis;
+        EXPECT_EQ(w, static_cast<std::uint64_t>(p.oczekiwanaWartosc)) << p.opis;
+    }
+}
+
+TEST(Czytniki, Int)
+{
+    const PrzypadekCzytnika przypadki[] = {
+        {"low 32 bits of unsigned", json(std::uint64_t{4294967297ULL}), false, Wymagany::tak, true, 1},
+        {"negative", json(-5), false, Wymagany::tak, true, -5},
+        {"INT32_MIN", json(std::int64_t{-2147483648LL}), false, Wymagany::tak, true, -2147483648LL},
+        {"2^31 wraps", json(std::uint64_t{2147483648ULL}), false, Wymagany::tak, true, -2147483648LL},
+        {"bool is missing", json(true), false, Wymagany::nie, true, 3},
+        {"absent required", json(), true, Wymagany::tak, false, 0},
+    };
+    for (const auto& p : przypadki) {
+        std::int32_t w = 99;
+        EXPECT_EQ(Narzedzia::pobierzWartoscInt(obiektZ(p), "k", w, p.wymagany, 3), p.oczekiwanyWynik) << p.opis;
+        EXPECT_EQ(w, p.oczekiwanaWartosc) << p.opis;
+    }
+}
+
+TEST(Czytniki, BlnOnlyTheExactStringTrue)
+{
+    struct {
+        json wartosc;
+        Wymagany wymagany;
+        bool wynik, wartoscBln;
+    } przypadki[] = {
+        {json("true"), Wymagany::tak, true, true},
+        {json("True"), Wymagany::tak, true, false},
+        {json("yes"), Wymagany::nie, true, false},
+        {json(true), Wymagany::nie, true, true}, // literal: the default (true here) applies
+        {json(true), Wymagany::tak, false, false},
+    };
+    for (const auto& p : przypadki) {
+        bool w = true;
+        json o = {{"k", p.wartosc}};
+        EXPECT_EQ(Narzedzia::pobierzWartoscBln(o, "k", w, p.wymagany, true), p.wynik) << o.dump();
+        EXPECT_EQ(w, p.wartoscBln) << o.dump();
+    }
+}
+
+TEST(Czytniki, Strings)
+{
+    std::string s = "x";
+    EXPECT_TRUE(Narzedzia::pobierzWartoscStr(json{{"k", 5}}, "k", s, Wymagany::nie, "def"));
+    EXPECT_EQ(s, "def");
+    EXPECT_FALSE(Narzedzia::pobierzWartoscStr(json{{"k", 5}}, "k", s, Wymagany::tak, "def"));
+    EXPECT_EQ(s, "");
+    EXPECT_TRUE(Narzedzia::pobierzWartoscStr(json{{"k", " a "}}, "k", s, Wymagany::tak));
+    EXPECT_EQ(s, " a ");
+
+    QString d = QStringLiteral("x");
+    EXPECT_TRUE(Narzedzia::pobierzWartoscDStr(json{{"k", "Zażółć 😀"}}, "k", d, Wymagany::tak));
+    EXPECT_EQ(d, QStringLiteral("Zażółć 😀"));
+    EXPECT_FALSE(Narzedzia::pobierzWartoscDStr(json{{"k", json::object()}}, "k", d, Wymagany::tak));
+    EXPECT_TRUE(d.isEmpty());
+}
+
+TEST(Czytniki, NonObjectPropagatesTheLibrarysTypeError)
+{
+    std::string s;
+    EXPECT_THROW(Narzedzia::pobierzWartoscStr(json::array(), "k", s, Wymagany::nie), json::type_error);
+}
+
+TEST(Narzedzia, DataJakoTekst)
+{
+    const struct {
+        int r, m, d, g, min, s;
+        const char* tekst;
+    } przypadki[] = {
+        {2025, 1, 1, 0, 0, 0, "2025.01.01 00:00:00"},
+        {2024, 3, 5, 9, 4, 0, "2024.03.05 09:04:00"},
+        {999, 12, 31, 23, 59, 59, "999.12.31 23:59:59"},
+    };
+    for (const auto& p : przypadki) {
+        const QDateTime dt(QDate(p.r, p.m, p.d), QTime(p.g, p.min, p.s));
+        EXPECT_EQ(Narzedzia::dataJakoTekst(dt.toSecsSinceEpoch()), QString::fromLatin1(p.tekst));
+    }
+}
+
+TEST(Narzedzia, FolderDomowy)
+{
+    const QByteArray stary = qgetenv("HOME");
+    qunsetenv("HOME");
+    EXPECT_EQ(Narzedzia::pobierzFolderDomowy(), QStringLiteral("."));
+    qputenv("HOME", "");
+    EXPECT_EQ(Narzedzia::pobierzFolderDomowy(), QString());
+    qputenv("HOME", "/home/ann");
+    EXPECT_EQ(Narzedzia::pobierzFolderDomowy(), QStringLiteral("/home/ann"));
+    qputenv("HOME", stary);
+}
+
+TEST(Narzedzia, LiczbaJakoTekstRoundsAsPrintf)
+{
+    EXPECT_EQ(Narzedzia::liczbaJakoTekst(12.5, 0), QStringLiteral("12"));
+    EXPECT_EQ(Narzedzia::liczbaJakoTekst(13.5, 0), QStringLiteral("14"));
+    EXPECT_EQ(Narzedzia::liczbaJakoTekst(200.0 / 3.0, 2), QStringLiteral("66.67"));
+    EXPECT_EQ(Narzedzia::liczbaJakoTekst(0.0, 2), QStringLiteral("0.00"));
+}
+
+TEST(Narzedzia, CzasPoprawny)
+{
+    EXPECT_TRUE(Narzedzia::czyCzasPoprawny(0));
+    EXPECT_TRUE(Narzedzia::czyCzasPoprawny(1700000000));
+    EXPECT_FALSE(Narzedzia::czyCzasPoprawny(std::numeric_limits<std::int64_t>::max()));
+    EXPECT_FALSE(Narzedzia::czyCzasPoprawny(std::numeric_limits<std::int64_t>::min()));
+}
+
+class KopiowanieRekurencyjne : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        d = tmp.path();
+        QDir().mkpath(d + "/p_fstore/1/sub");
+        zapisz(d + "/p_fstore/1/a.txt", "alpha");
+        zapisz(d + "/p_fstore/1/sub/b.txt", "beta");
+    }
+    static void zapisz(const QString& sciezka, const QByteArray& tresc)
+    {
+        QFile f(sciezka);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    static QByteArray czytaj(const QString& sciezka)
+    {
+        QFile f(sciezka);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QTemporaryDir tmp;
+    QString d;
+};
+
+TEST_F(KopiowanieRekurencyjne, RefusesItselfAndItsSubfolders)
+{
+    for (const QString& cel : {d + "/p_fstore/sub", d + "/p_fstore", d + "/p_fstore/", d + "//p_fstore/./x/.."}) {
+        try {
+            Narzedzia::copyRecurse(d + "/p_fstore", cel);
+            ADD_FAILURE() << "copied into " << cel.toStdString();
+        } catch (const Wyjatek& w) {
+            EXPECT_EQ(w.komunikat(), tlumacz("UTILS_CANT_SAVE_FOLDER_IN_ITS_SUBFOLDER"));
+            EXPECT_STREQ(w.plikZrodlowy(), "source/core/narzedzia");
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(d + "/p_fstore/sub"));
+}
+
+TEST_F(KopiowanieRekurencyjne, CopiesTreeIncludingSiblingWithSamePrefix)
+{
+    Narzedzia::copyRecurse(d + "/p_fstore", d + "/p_fstore_x_fstore");
+    EXPECT_EQ(czytaj(d + "/p_fstore_x_fstore/1/a.txt"), "alpha");
+    Narzedzia::copyRecurse(d + "/p_fstore", d + "/new/deep/q_fstore");
+    EXPECT_EQ(czytaj(d + "/new/deep/q_fstore/1/sub/b.txt"), "beta");
+    EXPECT_TRUE(QFileInfo(d + "/new/deep/q_fstore/1/sub").isDir());
+}
+
+TEST_F(KopiowanieRekurencyjne, OverwritesExistingFilesAndCopiesSingleFiles)
+{
+    QDir().mkpath(d + "/q_fstore/1");
+    zapisz(d + "/q_fstore/1/a.txt", "old and longer");
+    Narzedzia::copyRecurse(d + "/p_fstore", d + "/q_fstore");
+    EXPECT_EQ(czytaj(d + "/q_fstore/1/a.txt"), "alpha");
+    Narzedzia::copyRecurse(d + "/p_fstore/1/a.txt", d + "/single.txt");
+    EXPECT_EQ(czytaj(d + "/single.txt"), "alpha");
+}
+
+TEST_F(KopiowanieRekurencyjne, SymbolicLinksAreCopiedAsLinksNotFollowed)
+{
+    // A link to the store's own parent would make a following copy loop forever.
+    fs::create_directory_symlink(d.toStdString(), (d + "/p_fstore/1/up").toStdString());
+    fs::create_symlink("a.txt", (d + "/p_fstore/1/rel").toStdString());
+    Narzedzia::copyRecurse(d + "/p_fstore", d + "/q_fstore");
+    const fs::path up = (d + "/q_fstore/1/up").toStdString();
+    ASSERT_TRUE(fs::is_symlink(up));
+    EXPECT_EQ(fs::read_symlink(up), fs::path(d.toStdString()));
+    EXPECT_TRUE(fs::is_symlink((d + "/q_fstore/1/rel").toStdString()));
+    EXPECT_EQ(czytaj(d + "/q_fstore/1/rel"), "alpha");
+}
+
+TEST_F(KopiowanieRekurencyjne, FileSystemFailurePropagatesWithItsMessage)
+{
+    try {
+        Narzedzia::copyRecurse(d + "/missing", d + "/elsewhere");
+        FAIL() << "no failure";
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_FALSE(komunikatWyjatku(e).isEmpty());
+    }
+}
