@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 #include <nlohmann/json.hpp>
@@ -212,27 +211,7 @@ void Konfiguracja::zapiszKonfiguracje() const
     // A path with bytes that are not UTF-8 must not cost every other setting.
     const std::string tekst = korzen.dump(4, ' ', false, json::error_handler_t::replace);
 
-    // Written beside the old file and renamed over it: any failure leaves the old one intact.
-    // Unbuffered, because commit() does not notice a failed flush of QSaveFile's own buffer
-    // and would rename a truncated file over the old one (a full disk, a file-size limit).
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        bladPliku(sciezka, plik.errorString());
-    const char* dane = tekst.data();
-    qint64 pozostalo = static_cast<qint64>(tekst.size());
-    while (pozostalo > 0) {
-        // A short write is no error by itself; the next one reports why.
-        const qint64 zapisano = plik.write(dane, pozostalo);
-        if (zapisano <= 0) {
-            const QString opis = plik.errorString();
-            plik.cancelWriting();
-            bladPliku(sciezka, opis);
-        }
-        dane += zapisano;
-        pozostalo -= zapisano;
-    }
-    if (!plik.commit())
-        bladPliku(sciezka, plik.errorString());
+    Narzedzia::zapiszPlikAtomowo(sciezka, tekst.data(), tekst.size());
 }
 
 void Konfiguracja::wczytajKonfiguracje()

@@ -3,6 +3,7 @@
 #include "core/tlumaczenia.h"
 
 #include <QDateTime>
+#include <QSaveFile>
 #include <QTimeZone>
 #include <charconv>
 #include <deque>
@@ -246,4 +247,34 @@ QString Narzedzia::liczbaJakoTekst(double wartosc, int miejscPoPrzecinku)
     if (blad != std::errc())
         return QStringLiteral("0");
     return QString::fromLatin1(bufor, int(koniec - bufor));
+}
+
+namespace {
+[[noreturn]] void bladZapisu(const QString& sciezka, const QString& opis)
+{
+    throw std::runtime_error((sciezka + QStringLiteral(": ") + opis).toStdString());
+}
+} // namespace
+
+void Narzedzia::zapiszPlikAtomowo(const QString& sciezka, const char* dane, std::size_t rozmiar)
+{
+    // Unbuffered, because commit() does not notice a failed flush of QSaveFile's own buffer
+    // and would rename a truncated file over the old one (a full disk, a file-size limit).
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        bladZapisu(sciezka, plik.errorString());
+    qint64 pozostalo = static_cast<qint64>(rozmiar);
+    while (pozostalo > 0) {
+        // A short write is no error by itself; the next one reports why.
+        const qint64 zapisano = plik.write(dane, pozostalo);
+        if (zapisano <= 0) {
+            const QString opis = plik.errorString();
+            plik.cancelWriting();
+            bladZapisu(sciezka, opis);
+        }
+        dane += zapisano;
+        pozostalo -= zapisano;
+    }
+    if (!plik.commit())
+        bladZapisu(sciezka, plik.errorString());
 }
