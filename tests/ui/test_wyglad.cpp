@@ -352,6 +352,18 @@ TEST_F(Wyglad, ChangingAStyleIdRepaintsAtOnce)
     EXPECT_EQ(srodek(*naglowek), wyglad::kolor(paleta::NAGLOWEK_ALARM));
     wyglad::ustawStyl(naglowek, "DOCK_WINDOW");
     EXPECT_EQ(srodek(*naglowek), wyglad::kolor(paleta::TLO_OKNA_LISTY));
+
+    // Styles also set what Qt keeps as properties: the caption text's alignment, the
+    // licence box's minimum size.
+    QLabel podpis;
+    wyglad::ustawStyl(&podpis, "DOCK_WINDOW_CAPTION_LABEL");
+    EXPECT_EQ(podpis.alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QPlainTextEdit licencja;
+    wyglad::ustawStyl(&licencja, "EDIT_BOX_LICENCJE");
+    licencja.resize(10, 10);
+    licencja.show();
+    EXPECT_GE(licencja.width(), 100);
+    EXPECT_GE(licencja.height(), 60);
 }
 
 TEST_F(Wyglad, BoxesSetPerWidgetReachTheStyleSheet)

@@ -21,11 +21,31 @@ const char* const WLASCIWOSC = "drawableId";
 // Alpha of an image on a disabled button.
 constexpr int ALFA_WYLACZONEGO = 160;
 
-QString szukaj(const QString& s, int dpi);
-
 bool istnieje(const QString& s)
 {
     return QFile::exists(s);
+}
+
+// The first file of the id that exists, densest first.
+QString szukaj(const QString& s, int dpi)
+{
+    if (dpi >= DPI_XHDPI) {
+        const QString x = QStringLiteral(":/res/xhdpi/xhdpi_") + s + QStringLiteral(".png");
+        if (istnieje(x))
+            return x;
+    }
+    if (dpi >= DPI_HDPI) {
+        const QString h = QStringLiteral(":/res/hdpi/hdpi_") + s + QStringLiteral(".png");
+        if (istnieje(h))
+            return h;
+    }
+    const QString m = QStringLiteral(":/res/mdpi/") + s + QStringLiteral(".png");
+    if (istnieje(m))
+        return m;
+    const QString t = QStringLiteral(":/res/") + s + QStringLiteral(".png");
+    if (istnieje(t))
+        return t;
+    return {};
 }
 
 QPixmap wczytaj(const QString& sciezkaPliku)
@@ -84,31 +104,6 @@ QString sciezka(QStringView id, int dpi)
     znalezione.insert(klucz, wynik);
     return wynik;
 }
-
-namespace {
-
-QString szukaj(const QString& s, int dpi)
-{
-    if (dpi >= DPI_XHDPI) {
-        const QString x = QStringLiteral(":/res/xhdpi/xhdpi_") + s + QStringLiteral(".png");
-        if (istnieje(x))
-            return x;
-    }
-    if (dpi >= DPI_HDPI) {
-        const QString h = QStringLiteral(":/res/hdpi/hdpi_") + s + QStringLiteral(".png");
-        if (istnieje(h))
-            return h;
-    }
-    const QString m = QStringLiteral(":/res/mdpi/") + s + QStringLiteral(".png");
-    if (istnieje(m))
-        return m;
-    const QString t = QStringLiteral(":/res/") + s + QStringLiteral(".png");
-    if (istnieje(t))
-        return t;
-    return {};
-}
-
-} // namespace
 
 QString sciezka(QStringView id)
 {

@@ -18,9 +18,14 @@ namespace wyglad {
 inline constexpr const char* WLASCIWOSC_STYLU = "styleId";
 
 // Sets the widget's style id and re-polishes it, so the new look shows at once. Setting
-// the id it already has does nothing. A widget of a plain QWidget subclass also gets
-// Qt::WA_StyledBackground, without which Qt would not paint its background and border.
-// Selectors match the widget itself only, so its children need no re-polish.
+// the id it already has does nothing. Selectors match the widget itself only, so its
+// children need no re-polish.
+//
+// Containers: derive a styled container (card view, board list window, caption panel,
+// body) from QFrame. A QFrame takes the style's margin, border and padding as its contents
+// margins, so its layout keeps clear of the skin (keep the layout's own margins 0). A plain
+// QWidget subclass is painted too (it gets Qt::WA_StyledBackground here), but its layout
+// knows nothing of the style's box.
 void ustawStyl(QWidget* w, const char* styleId);
 void ustawStyl(QWidget* w, const QString& styleId);
 
