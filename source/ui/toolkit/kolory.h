@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringView>
 
-// Colours of the design are written 0xAARRGGBB or "#AARRGGBB" where AA is the
-// transparency: 00 opaque, FF invisible. Qt's alpha is the opposite (255 opaque), so
-// every design colour enters Qt through these functions and nowhere else.
+// The program writes colours 0xAARRGGBB or "#AARRGGBB" where AA is the transparency:
+// 00 opaque, FF invisible. Qt's alpha is the opposite (255 opaque), so every such colour
+// enters Qt through these functions and nowhere else.
 namespace wyglad {
 
 // 0xAARRGGBB (AA transparency) as a QColor with alpha 255 - AA.

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-// The dark theme's palette, written as the design writes colours: 0xAARRGGBB with AA the
+// The dark theme's palette, written as the program writes colours: 0xAARRGGBB with AA the
 // transparency (00 opaque). Turn one into a QColor with wyglad::kolor().
 namespace paleta {
 
