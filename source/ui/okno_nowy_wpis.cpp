@@ -1,0 +1,139 @@
+#include "ui/okno_nowy_wpis.h"
+
+#include "core/dokument.h"
+#include "core/tlumaczenia.h"
+#include "ui/formularz_wpisu.h"
+#include "ui/most_aktywnosci.h"
+#include "ui/okno_dialogu.h"
+#include "ui/przyciski_oszacowania_wpisu.h"
+#include "ui/przyciski_typu_wpisu.h"
+#include "ui/toolkit/obrazy.h"
+#include "ui/wybor_statusu.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+OknoNowyWpis::OknoNowyWpis(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno,
+                           Dokument* dokument)
+    : oknoNadrzedne_(oknoNadrzedne)
+    , glowneOkno_(glowneOkno)
+    , szerokosc_(szerokosc)
+    , wysokosc_(wysokosc)
+    , dokument_(dokument)
+{
+    tworzUI();
+}
+
+OknoNowyWpis::~OknoNowyWpis()
+{
+    OknoDialogu::porzuc(okno_);
+}
+
+QWidget* OknoNowyWpis::okno() const
+{
+    return okno_;
+}
+
+void OknoNowyWpis::tworzUI()
+{
+    auto* okno = new OknoDialogu(oknoNadrzedne_, [this] {
+        okno_ = nullptr;
+        formularz_ = nullptr;
+    });
+    okno->setObjectName(QStringLiteral("oknoNowyWpis"));
+    okno->setWindowTitle(tlumacz("NEW_STORY_WIN_TITLE"));
+    okno->setWindowIcon(obrazy::ikonaWszystkichGestosci(u"wpis_nowy"));
+    okno->setWindowModality(Qt::ApplicationModal);
+
+    auto* uklad = new QVBoxLayout(okno);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    auto* formularz = new FormularzWpisu(FormularzWpisu::kluczeNowegoWpisu, [this] { weryfikujUI(); }, okno);
+    uklad->addWidget(formularz);
+    formularz->ustawObslugeKlawiszy([this](QKeyEvent* e) { return obsluzKlawisz(e); });
+    formularz->btOK()->setDefault(true);
+    QObject::connect(formularz->btAnuluj(), &QPushButton::clicked, this, [this] { ukryj(); });
+    QObject::connect(formularz->btOK(), &QPushButton::clicked, this, [this] { tworzWpis(); });
+
+    // Never smaller than the form needs.
+    okno->resize(QSize(szerokosc_, wysokosc_).expandedTo(okno->minimumSizeHint()));
+    okno_ = okno;
+    formularz_ = formularz;
+}
+
+void OknoNowyWpis::wyswietl(StatusWpisu status)
+{
+    if (!okno_)
+        tworzUI();
+    weryfikujUI();
+    okno_->show();
+    okno_->raise();
+    okno_->activateWindow();
+    formularz_->wyborStatusu()->statusWpisu(status);
+    formularz_->elTytul()->setFocus(Qt::OtherFocusReason);
+}
+
+void OknoNowyWpis::ukryj()
+{
+    if (okno_)
+        okno_->close();
+}
+
+void OknoNowyWpis::weryfikujUI()
+{
+    if (formularz_)
+        formularz_->btOK()->setEnabled(formularz_->czyTytulPoprawny());
+}
+
+bool OknoNowyWpis::obsluzKlawisz(QKeyEvent* e)
+{
+    if (e->type() != QEvent::KeyRelease || !formularz_)
+        return false;
+    if (e->key() == Qt::Key_Escape) {
+        ukryj();
+        return true;
+    }
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return false;
+
+    QPushButton* ok = formularz_->btOK();
+    if (!ok->isEnabled())
+        return true;
+    const Qt::KeyboardModifiers modyfikatory = e->modifiers() & ~Qt::KeypadModifier;
+    if (modyfikatory == Qt::ControlModifier) {
+        ok->click();
+        return true;
+    }
+    // The description keeps Return for its new lines, the state list for its own use.
+    const QWidget* fokus = QApplication::focusWidget();
+    const QWidget* opis = formularz_->ebOpis();
+    const QWidget* lista = formularz_->wyborStatusu()->cbStatus();
+    const bool wOpisie = fokus && (fokus == opis || opis->isAncestorOf(fokus));
+    const bool wLiscie = fokus && (fokus == lista || lista->isAncestorOf(fokus));
+    if (!wOpisie && !wLiscie)
+        ok->click();
+    return true;
+}
+
+void OknoNowyWpis::tworzWpis()
+{
+    if (!formularz_ || !dokument_)
+        return;
+    FormularzWpisu& f = *formularz_;
+    GlobalnaListaWpisow* lista = dokument_->globalnaListaWpisowDlaStatusu(f.wyborStatusu()->statusWpisu());
+    Wpis* wpis = dokument_->tworzWpisWGlobalnejLiscie(lista);
+    wpis->tytul(f.elTytul()->text());
+    wpis->opis(f.ebOpis()->toPlainText());
+    wpis->status(f.wyborStatusu()->statusWpisu());
+    wpis->typWpisu(f.przyciskiTypu()->typWpisu());
+    wpis->oszacowaniePoczatkowe(f.oszacowaniePoczatkowe()->oszacowanieWpisu());
+    wpis->oszacowanieAktualne(f.oszacowanieAktualne()->oszacowanieWpisu());
+    dokument_->filtrujOknoGlobalnejListyWpisow(lista);
+    dokument_->ustawDokumentZmodyfikowany();
+    mostAktywnosci::wpisDodano(dokument_->aktywnosci, wpis->dataUtworzenia(), wpis);
+    ukryj();
+}

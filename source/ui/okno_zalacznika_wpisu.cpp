@@ -1,0 +1,171 @@
+#include "ui/okno_zalacznika_wpisu.h"
+
+#include "core/tlumaczenia.h"
+#include "core/wpis.h"
+#include "ui/kontrolki.h"
+#include "ui/okno_dialogu.h"
+#include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/teksty.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <string>
+
+namespace {
+
+// The tooltip key of the header's estimate icon, after the dialog's prefix; empty for a
+// value without an icon.
+const char* przyrostekPodpowiedziOszacowania(OszacowanieWpisu o)
+{
+    switch (o) {
+    case OszacowanieWpisu::punkty0: return "ESTIMATION_ICON_0_TOOLTIP";
+    case OszacowanieWpisu::punkty1: return "ESTIMATION_ICON_1_TOOLTIP";
+    case OszacowanieWpisu::punkty2: return "ESTIMATION_ICON_2_TOOLTIP";
+    case OszacowanieWpisu::punkty3: return "ESTIMATION_ICON_3_TOOLTIP";
+    case OszacowanieWpisu::punkty5: return "ESTIMATION_ICON_5_TOOLTIP";
+    case OszacowanieWpisu::punkty8: return "ESTIMATION_ICON_8_TOOLTIP";
+    default: return "";
+    }
+}
+
+} // namespace
+
+OknoZalacznikaWpisu::OknoZalacznikaWpisu(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument,
+                                         Wpis* wpis, const char* kluczTytulu, const char16_t* ikonaOkna,
+                                         const char* prefiksKluczy)
+    : oknoNadrzedne_(oknoNadrzedne)
+    , szerokosc_(szerokosc)
+    , wysokosc_(wysokosc)
+    , dokument_(dokument)
+    , wpis_(wpis)
+    , kluczTytulu_(kluczTytulu)
+    , ikonaOkna_(ikonaOkna)
+    , prefiksKluczy_(prefiksKluczy)
+{
+}
+
+OknoZalacznikaWpisu::~OknoZalacznikaWpisu()
+{
+    OknoDialogu::porzuc(okno_);
+}
+
+QWidget* OknoZalacznikaWpisu::okno() const
+{
+    return okno_;
+}
+
+QWidget* OknoZalacznikaWpisu::korzen() const
+{
+    return ukladGlowny_;
+}
+
+void OknoZalacznikaWpisu::zbudujOkno()
+{
+    tworzUI();
+    wczytajWpisDoUI();
+}
+
+void OknoZalacznikaWpisu::tworzUI()
+{
+    auto* okno = new OknoDialogu(oknoNadrzedne_, [this] { okno_ = nullptr; });
+    okno->setWindowTitle(tlumacz(kluczTytulu_));
+    okno->setWindowIcon(obrazy::ikonaWszystkichGestosci(ikonaOkna_));
+    okno->resize(szerokosc_, wysokosc_);
+
+    auto* ukladOkna = new QVBoxLayout(okno);
+    ukladOkna->setContentsMargins(0, 0, 0, 0);
+    auto* korzen = new VerticalLayoutWithKeyTracking(okno);
+    korzen->uklad()->setContentsMargins(4, 4, 4, 4);
+    korzen->ustawObslugeKlawiszy([this](QKeyEvent* e) { return obsluzKlawisz(e); });
+    ukladOkna->addWidget(korzen);
+    QVBoxLayout* uklad = korzen->uklad();
+
+    auto* wierszNaglowka = new QHBoxLayout;
+    wierszNaglowka->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* ikonaTypu = new QLabel(korzen);
+    ikonaTypu->setObjectName(QStringLiteral("typWpisu"));
+    obrazy::ustawObraz(ikonaTypu, u"funkcjonalnosc_kol");
+    auto* ikonaOszacowania = new QLabel(korzen);
+    ikonaOszacowania->setObjectName(QStringLiteral("imgOszacowanie"));
+    obrazy::ustawObraz(ikonaOszacowania, u"oszacowanie_05_kol");
+    auto* tytul = new QLabel(QStringLiteral("Tytul"), korzen);
+    tytul->setObjectName(QStringLiteral("twNumerITytulWpisu"));
+    tytul->setTextFormat(Qt::PlainText); // a title is shown as typed, never as markup
+    tytul->setWordWrap(true);
+    tytul->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    wierszNaglowka->addWidget(ikonaTypu, 0, Qt::AlignVCenter);
+    wierszNaglowka->addWidget(ikonaOszacowania, 0, Qt::AlignVCenter);
+    wierszNaglowka->addWidget(tytul, 1, Qt::AlignVCenter);
+    uklad->addLayout(wierszNaglowka);
+
+    ukladGlowny_ = korzen;
+    ikonaTypu_ = ikonaTypu;
+    ikonaOszacowania_ = ikonaOszacowania;
+    twNumerITytulWpisu_ = tytul;
+
+    tworzWlasneWidgety(uklad);
+
+    uklad->addWidget(new LiniaPrzedNawigacja(QStringLiteral("liniaPrzedNawigacja"), korzen));
+    const WierszPrzyciskow przyciski = tworzWierszPrzyciskow(korzen);
+    uklad->addLayout(przyciski.uklad);
+    btAnuluj_ = przyciski.btAnuluj;
+    btOK_ = przyciski.btOK;
+    connect(przyciski.btAnuluj, &QPushButton::clicked, this, [this] { ukryj(); });
+    connect(przyciski.btOK, &QPushButton::clicked, this, [this] { zatwierdz(); });
+
+    okno_ = okno;
+}
+
+void OknoZalacznikaWpisu::wczytajWpisDoUI()
+{
+    if (!wpis_ || !okno_)
+        return;
+    twNumerITytulWpisu_->setText(wpis_->numerWpisuJakoTekst() + QStringLiteral(": ") + wpis_->tytul());
+
+    obrazy::ustawObraz(ikonaTypu_, QString::fromLatin1(ikonaKolTypuWpisu(wpis_->typWpisu())));
+    teksty::ustawPodpowiedz(ikonaTypu_, typWpisuJakoTekst(wpis_->typWpisu()));
+
+    const OszacowanieWpisu e = wpis_->oszacowanieAktualne();
+    const QString ikona = QString::fromLatin1(ikonaKolOszacowania(e));
+    if (ikona.isEmpty()) {
+        ikonaOszacowania_->hide(); // takes no space while the estimate is to be evaluated
+    } else {
+        obrazy::ustawObraz(ikonaOszacowania_, ikona);
+        teksty::ustawPodpowiedz(ikonaOszacowania_, std::string(prefiksKluczy_) + przyrostekPodpowiedziOszacowania(e));
+        ikonaOszacowania_->show();
+    }
+}
+
+void OknoZalacznikaWpisu::wyswietl()
+{
+    if (!okno_)
+        zbudujOkno();
+    weryfikujUI();
+    okno_->show();
+    okno_->raise();
+    okno_->activateWindow();
+}
+
+void OknoZalacznikaWpisu::aktualizujTytul()
+{
+    if (okno_)
+        okno_->setWindowTitle(tlumacz(kluczTytulu_));
+}
+
+void OknoZalacznikaWpisu::ukryj()
+{
+    if (okno_)
+        okno_->close();
+}
+
+bool OknoZalacznikaWpisu::obsluzKlawisz(QKeyEvent* e)
+{
+    if (e->type() == QEvent::KeyRelease && e->key() == Qt::Key_Escape) {
+        ukryj();
+        return true;
+    }
+    return false;
+}
