@@ -7,6 +7,7 @@
 #include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 
+#include <array>
 #include <limits>
 
 using nlohmann::json;
@@ -86,7 +87,9 @@ Aktywnosc::Aktywnosc(TypAktywnosci typ, std::uint64_t id, PunktCzasu czas)
 {
 }
 
-Aktywnosc::Aktywnosc(TypAktywnosci typ) : uuid(nowyUuid()), id_(0), dataUtworzenia_(Narzedzia::teraz()), typ_(typ)
+// Only the loader makes empty records, and its reader always sets the UUID: from the file,
+// or a new one when the file has none. Making one here would be thrown away.
+Aktywnosc::Aktywnosc(TypAktywnosci typ) : id_(0), dataUtworzenia_(Narzedzia::teraz()), typ_(typ)
 {
 }
 
@@ -117,26 +120,52 @@ QString Aktywnosc::zlozJakoTekst(bool zPodelementem, bool zOpisemZmiany) const
     return t;
 }
 
+namespace {
+
+bool czyTylkoZnaki(const QString& slowo, QStringView dozwolone)
+{
+    for (QChar z : slowo)
+        if (!dozwolone.contains(z))
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool Aktywnosc::czyZawieraSlowa(const QStringList& slowa) const
 {
     if (slowa.isEmpty())
         return true;
-    // Each text is made once however many words there are; the short description and
-    // the clipboard text are not searched.
-    const QString teksty[] = {typAktywnosciJakoTekst().toLower(),
-                              poprzedniaWartoscJakoTekst().toLower(),
-                              nowaWartoscJakoTekst().toLower(),
-                              nrAktywnosciJakoTekst().toLower(),
-                              dataUtworzeniaJakoTekst().toLower(),
-                              element().toLower(),
-                              podelement().toLower()};
-    for (const QString& slowo : slowa) {
-        bool znalezione = false;
-        for (const QString& t : teksty) {
-            if (t.contains(slowo)) {
-                znalezione = true;
-                break;
+    // The log can be large and is filtered on every keystroke: each text is made only
+    // when a word needs it, and at most once. The number and the date hold only a few
+    // characters, so a word with any other is not looked for there (the date text is
+    // the dearest to make). The short description and the clipboard text are not searched.
+    enum { typ, poprzednia, nowa, numer, data, elementu, podelementu, liczbaTekstow };
+    std::array<QString, liczbaTekstow> teksty;
+    std::array<bool, liczbaTekstow> gotowe{};
+    auto tekst = [&](int i) -> const QString& {
+        if (!gotowe[i]) {
+            switch (i) {
+            case typ: teksty[i] = typAktywnosciJakoTekst().toLower(); break;
+            case poprzednia: teksty[i] = poprzedniaWartoscJakoTekst().toLower(); break;
+            case nowa: teksty[i] = nowaWartoscJakoTekst().toLower(); break;
+            case numer: teksty[i] = nrAktywnosciJakoTekst().toLower(); break;
+            case data: teksty[i] = dataUtworzeniaJakoTekst().toLower(); break;
+            case elementu: teksty[i] = element().toLower(); break;
+            default: teksty[i] = podelement().toLower(); break;
             }
+            gotowe[i] = true;
+        }
+        return teksty[i];
+    };
+    for (const QString& slowo : slowa) {
+        const bool wNumerze = czyTylkoZnaki(slowo, u"#a0123456789");
+        const bool wDacie = czyTylkoZnaki(slowo, u"0123456789.: -");
+        bool znalezione = false;
+        for (int i = 0; i < liczbaTekstow && !znalezione; ++i) {
+            if ((i == numer && !wNumerze) || (i == data && !wDacie))
+                continue;
+            znalezione = tekst(i).contains(slowo);
         }
         if (!znalezione)
             return false;
@@ -155,12 +184,12 @@ void Aktywnosc::zapiszWJSON(json& wyjscie) const
     zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
 }
 
-bool Aktywnosc::wczytajZJSON(const json& obiekt, QStringList& komunikaty, Dokument& dokument)
+bool Aktywnosc::wczytajZJSON(const json& obiekt, QStringList& komunikaty, Dokument* dokument)
 {
-    if (!Narzedzia::pobierzWartoscULong(obiekt, "id", id_, Wymagany::tak))
-        id_ = dokument.aktywnosci.pobierzKolejnyIDAktywnosci();
-    if (!Narzedzia::pobierzWartoscULong(obiekt, "number", nr_, Wymagany::tak))
-        nr_ = dokument.aktywnosci.pobierzKolejnyNrAktywnosci();
+    if (!Narzedzia::pobierzWartoscULong(obiekt, "id", id_, Wymagany::tak) && dokument)
+        id_ = dokument->aktywnosci.pobierzKolejnyIDAktywnosci();
+    if (!Narzedzia::pobierzWartoscULong(obiekt, "number", nr_, Wymagany::tak) && dokument)
+        nr_ = dokument->aktywnosci.pobierzKolejnyNrAktywnosci();
 
     std::string u;
     uuid = Narzedzia::pobierzWartoscStr(obiekt, "uuid", u, Wymagany::tak) ? u : nowyUuid();
@@ -239,11 +268,11 @@ void AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 }
 
 bool AktywnoscWpisu::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                         Dokument& dokument)
+                                                         Dokument* dokument)
 {
     std::uint64_t idWpisu = 0;
     if (Narzedzia::pobierzWartoscULong(obiekt, "story_id", idWpisu, Wymagany::tak)) {
-        wpis_ = dokument.wpisOID(idWpisu);
+        wpis_ = dokument ? dokument->aktywnosci.wpisDoWczytania(dokument, idWpisu) : nullptr;
         IDWpisuZPliku_ = idWpisu;
         czyIDWpisuZPliku_ = true;
     } else {
@@ -282,7 +311,7 @@ bool AktywnoscWpisu::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QSt
     return true;
 }
 
-const json* AktywnoscWpisu::wczytajNowyStan(const json& obiekt, QStringList& komunikaty, Dokument& dokument)
+const json* AktywnoscWpisu::wczytajNowyStan(const json& obiekt, QStringList& komunikaty, Dokument* dokument)
 {
     if (!AktywnoscWpisu::wczytajZJSONPolaDodatkoweAktywnosci(obiekt, komunikaty, dokument))
         return nullptr;
@@ -396,7 +425,7 @@ void AktywnoscWpisZmienionoTyp::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie
 }
 
 bool AktywnoscWpisZmienionoTyp::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                    Dokument& dokument)
+                                                                    Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy)
@@ -458,7 +487,7 @@ void AktywnoscWpisZmienionoTytul::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjsc
 }
 
 bool AktywnoscWpisZmienionoTytul::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                      Dokument& dokument)
+                                                                      Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy)
@@ -519,7 +548,7 @@ void AktywnoscWpisZmienionoOpis::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjsci
 }
 
 bool AktywnoscWpisZmienionoOpis::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                     Dokument& dokument)
+                                                                     Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy)
@@ -582,7 +611,7 @@ void AktywnoscWpisZmienionoPoczatkoweOszacowanie::zapiszWJSONPolaDodatkoweAktywn
 
 bool AktywnoscWpisZmienionoPoczatkoweOszacowanie::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
                                                                                       QStringList& komunikaty,
-                                                                                      Dokument& dokument)
+                                                                                      Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy)
@@ -648,7 +677,7 @@ void AktywnoscWpisZmienionoAktualneOszacowanie::zapiszWJSONPolaDodatkoweAktywnos
 
 bool AktywnoscWpisZmienionoAktualneOszacowanie::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
                                                                                     QStringList& komunikaty,
-                                                                                    Dokument& dokument)
+                                                                                    Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy)
@@ -710,7 +739,7 @@ void AktywnoscWpisZmienionoStatus::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjs
 }
 
 bool AktywnoscWpisZmienionoStatus::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                       Dokument& dokument)
+                                                                       Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy)
@@ -772,7 +801,7 @@ void AktywnoscWpisDodanoKomentarz::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjs
 }
 
 bool AktywnoscWpisDodanoKomentarz::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                       Dokument& dokument)
+                                                                       Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy)
@@ -780,7 +809,7 @@ bool AktywnoscWpisDodanoKomentarz::wczytajZJSONPolaDodatkoweAktywnosci(const jso
     std::uint64_t id = 0;
     if (!Narzedzia::pobierzWartoscULong(*nowy, "id", id, Wymagany::tak))
         return false;
-    komentarz_ = dokument.komentarze.pobierzKomentarzOID(id);
+    komentarz_ = dokument ? dokument->aktywnosci.komentarzDoWczytania(dokument, id) : nullptr;
     if (!komentarz_)
         return false;
     Narzedzia::pobierzWartoscDStr(*nowy, "text", trescKomentarza_, Wymagany::nie);
@@ -847,7 +876,7 @@ void AktywnoscWpisDodanoElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnos
 
 bool AktywnoscWpisDodanoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
                                                                                     QStringList& komunikaty,
-                                                                                    Dokument& dokument)
+                                                                                    Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy)
@@ -923,7 +952,7 @@ void AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::zapiszWJSONPolaDod
 }
 
 bool AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(
-    const json& obiekt, QStringList& komunikaty, Dokument& dokument)
+    const json& obiekt, QStringList& komunikaty, Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy)
@@ -1001,7 +1030,7 @@ void AktywnoscWpisZmienionoTrescElementListyKontrolnej::zapiszWJSONPolaDodatkowe
 
 bool AktywnoscWpisZmienionoTrescElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
                                                                                             QStringList& komunikaty,
-                                                                                            Dokument& dokument)
+                                                                                            Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy)
@@ -1070,7 +1099,7 @@ void AktywnoscWpisUsunietoElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywn
 
 bool AktywnoscWpisUsunietoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
                                                                                       QStringList& komunikaty,
-                                                                                      Dokument& dokument)
+                                                                                      Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy)
@@ -1085,13 +1114,12 @@ bool AktywnoscWpisUsunietoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktyw
 namespace {
 
 // "id" must name a link of the document; "name" and "target" default to empty.
-Link* wczytajLink(const json& nowy, Dokument& dokument)
+Link* wczytajLink(const json& nowy, Dokument* dokument)
 {
     std::uint64_t id = 0;
     if (!Narzedzia::pobierzWartoscULong(nowy, "id", id, Wymagany::tak))
         return nullptr;
-    (void)dokument; // TEMPORARY: the link list's lookup by ID is not on this branch yet
-    return nullptr;
+    return dokument ? dokument->aktywnosci.linkDoWczytania(dokument, id) : nullptr;
 }
 
 } // namespace
@@ -1153,7 +1181,7 @@ void AktywnoscWpisDodanoLink::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) 
 }
 
 bool AktywnoscWpisDodanoLink::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                  Dokument& dokument)
+                                                                  Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy || !(link_ = wczytajLink(*nowy, dokument)))
@@ -1220,7 +1248,7 @@ void AktywnoscWpisUsunietoLink::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie
 }
 
 bool AktywnoscWpisUsunietoLink::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                    Dokument& dokument)
+                                                                    Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy || !(link_ = wczytajLink(*nowy, dokument)))
@@ -1297,7 +1325,7 @@ void AktywnoscWpisZmieninoNazweLinku::zapiszWJSONPolaDodatkoweAktywnosci(json& w
 
 bool AktywnoscWpisZmieninoNazweLinku::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
                                                                           QStringList& komunikaty,
-                                                                          Dokument& dokument)
+                                                                          Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy || !(link_ = wczytajLink(*nowy, dokument)))
@@ -1398,7 +1426,7 @@ void AktywnoscProjektZmienionoNazwe::zapiszWJSONPolaDodatkoweAktywnosci(json& wy
 }
 
 bool AktywnoscProjektZmienionoNazwe::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList&,
-                                                                         Dokument&)
+                                                                         Dokument*)
 {
     return wczytajStaraINowaWartosc(obiekt, "name", tlumacz("STORY_TITLE_UNKNOWN"), staraNazwa_, nowaNazwa_);
 }
@@ -1466,7 +1494,7 @@ void AktywnoscProjektZmienionoOpis::zapiszWJSONPolaDodatkoweAktywnosci(json& wyj
 }
 
 bool AktywnoscProjektZmienionoOpis::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList&,
-                                                                        Dokument&)
+                                                                        Dokument*)
 {
     return wczytajStaraINowaWartosc(obiekt, "description", QString(), staryOpis_, nowyOpis_);
 }

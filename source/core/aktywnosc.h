@@ -73,9 +73,9 @@ public:
     virtual void zapiszWJSON(nlohmann::json& wyjscie) const;
     virtual void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const = 0;
     // False drops the record (silently: the reasons that deserve a message add it).
-    virtual bool wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument& dokument);
+    virtual bool wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument* dokument);
     virtual bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                                     Dokument& dokument) = 0;
+                                                     Dokument* dokument) = 0;
 
     std::uint64_t IDAktywnosci() const { return id_; }
     std::uint64_t nrAktywnosci() const { return nr_; }
@@ -117,7 +117,7 @@ public:
                                  std::uint64_t maskaTypowAktywnosci) const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
     Wpis* wpis() const { return wpis_; }
     QString tytulWpisu() const { return tytul_; }
@@ -135,7 +135,7 @@ protected:
     QString numerWpisuJakoTekst() const;
     // Reads "new_story_data" after the card keys; null when the record must be dropped.
     const nlohmann::json* wczytajNowyStan(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                          Dokument& dokument);
+                                          Dokument* dokument);
 
     // The snapshot.
     QString tytul_;
@@ -182,7 +182,7 @@ public:
                                  std::uint64_t maskaTypowAktywnosci) const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
 private:
     TypWpisu nowyTyp_ = TypWpisu{0};
@@ -202,7 +202,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
 private:
     QString nowyTytul_;
@@ -222,7 +222,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
 private:
     QString nowyOpis_;
@@ -242,7 +242,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
 private:
     OszacowanieWpisu noweOszacowanie_ = OszacowanieWpisu{0};
@@ -262,7 +262,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
 private:
     OszacowanieWpisu noweOszacowanie_ = OszacowanieWpisu{0};
@@ -282,7 +282,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
 private:
     StatusWpisu nowyStatus_ = StatusWpisu{0};
@@ -301,7 +301,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
     Komentarz* komentarz() const { return komentarz_; }
 
@@ -325,7 +325,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
 private:
     QString trescElementu_;
@@ -348,7 +348,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
 private:
     QString trescElementu_;
@@ -373,7 +373,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
 private:
     QString staraTresc_;
@@ -396,7 +396,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
 private:
     QString trescElementu_;
@@ -418,7 +418,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
     Link* link() const { return link_; }
 
@@ -442,7 +442,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
     Link* link() const { return link_; }
 
@@ -467,7 +467,7 @@ public:
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
     Link* link() const { return link_; }
 
@@ -496,7 +496,7 @@ public:
                                  std::uint64_t maskaTypowAktywnosci) const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
 private:
     QString staraNazwa_;
@@ -520,7 +520,7 @@ public:
                                  std::uint64_t maskaTypowAktywnosci) const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument& dokument) override;
+                                             Dokument* dokument) override;
 
 private:
     QString staryOpis_;

@@ -3,7 +3,43 @@
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
 
+#include <unordered_map>
+
 using nlohmann::json;
+
+struct GlobalnaListaAktywnosci::IndeksyWczytywania {
+    const Dokument* dokument;
+    std::unordered_map<std::uint64_t, Wpis*> wpisy;
+    std::unordered_map<std::uint64_t, Komentarz*> komentarze;
+    std::unordered_map<std::uint64_t, Link*> linki;
+
+    // The first item with an ID wins, as in the lists' own lookups.
+    explicit IndeksyWczytywania(const Dokument& d) : dokument(&d)
+    {
+        for (const GlobalnaListaWpisow* l : {&d.globalnaListaNowe, &d.globalnaListaZaakceptowane,
+                                             &d.globalnaListaWTrakcie, &d.globalnaListaZrobione,
+                                             &d.globalnaListaArchiwum, &d.globalnaListaUsuniete})
+            for (std::uint64_t i = 0; i < l->liczbaWpisow(); ++i) {
+                Wpis* w = l->wpisOIndeksie(i);
+                wpisy.try_emplace(w->IDWpisu(), w);
+            }
+        for (std::uint64_t i = 0; i < d.komentarze.liczbaKomentarzy(); ++i) {
+            Komentarz* k = d.komentarze.pobierzKomentarzOIndeksie(i);
+            komentarze.try_emplace(k->IDKomentarza(), k);
+        }
+        for (std::uint64_t i = 0; i < d.linki.liczbaLinkow(); ++i) {
+            Link* l = d.linki.pobierzLinkOIndeksie(i);
+            linki.try_emplace(l->IDLinku(), l);
+        }
+    }
+
+    template <class T>
+    static T* znajdz(const std::unordered_map<std::uint64_t, T*>& mapa, std::uint64_t id)
+    {
+        auto it = mapa.find(id);
+        return it == mapa.end() ? nullptr : it->second;
+    }
+};
 
 GlobalnaListaAktywnosci::GlobalnaListaAktywnosci(Dokument* dokument) : dokument_(dokument)
 {
@@ -202,7 +238,7 @@ void GlobalnaListaAktywnosci::zapiszWJSON(json& wyjscie) const
     wyjscie["items"] = std::move(elementy);
 }
 
-void GlobalnaListaAktywnosci::wczytajZJSON(const json& sekcja, QStringList& komunikaty, Dokument& dokument)
+void GlobalnaListaAktywnosci::wczytajZJSON(const json& sekcja, QStringList& komunikaty, Dokument* dokument)
 {
     if (!sekcja.is_object())
         return;
@@ -211,9 +247,10 @@ void GlobalnaListaAktywnosci::wczytajZJSON(const json& sekcja, QStringList& komu
         Narzedzia::pobierzWartoscULong(sekcja, "max_activity_id", ostatnieIDAktywnosci, Wymagany::tak);
     const bool czyJestNr =
         Narzedzia::pobierzWartoscULong(sekcja, "max_activity_number", ostatniNrAktywnosci, Wymagany::tak);
-    DaneWczytywaniaPliku& dane = dokument.daneWczytywaniaPliku();
-    dane.czyWczytanoOstatniIDAktywnosci = czyJestID;
-    dane.czyWczytanoOstatniNrAktywnosci = czyJestNr;
+    if (dokument) {
+        dokument->daneWczytywaniaPliku().czyWczytanoOstatniIDAktywnosci = czyJestID;
+        dokument->daneWczytywaniaPliku().czyWczytanoOstatniNrAktywnosci = czyJestNr;
+    }
     if (!czyJestID)
         komunikaty.append(tlumacz("ACTIVITYGLIST_JSON_LOAD_ERROR_NO_MAX_ACTIVITY_ID"));
     if (!czyJestNr)
@@ -222,6 +259,15 @@ void GlobalnaListaAktywnosci::wczytajZJSON(const json& sekcja, QStringList& komu
     auto it = sekcja.find("items");
     if (it == sekcja.end() || !it->is_array())
         return;
+
+    // The indexes live only while this section is read.
+    struct Sprzatanie {
+        std::unique_ptr<IndeksyWczytywania>& indeksy;
+        ~Sprzatanie() { indeksy.reset(); }
+    } sprzatanie{indeksy_};
+    if (dokument)
+        indeksy_ = std::make_unique<IndeksyWczytywania>(*dokument);
+
     for (const json& element : *it) {
         if (!element.is_object()) {
             komunikaty.append(tlumacz("ACTIVITYGLIST_JSON_LOAD_ERROR_UNEXPECTED_ELEMENT_TYPE"));
@@ -230,6 +276,27 @@ void GlobalnaListaAktywnosci::wczytajZJSON(const json& sekcja, QStringList& komu
         if (std::unique_ptr<Aktywnosc> a = wczytajAktywnoscZJSONWgTypu(element, komunikaty, dokument))
             aktywnosci_.push_back(std::move(a));
     }
+}
+
+Wpis* GlobalnaListaAktywnosci::wpisDoWczytania(const Dokument* dokument, std::uint64_t id) const
+{
+    if (indeksy_ && indeksy_->dokument == dokument)
+        return IndeksyWczytywania::znajdz(indeksy_->wpisy, id);
+    return dokument ? dokument->wpisOID(id) : nullptr;
+}
+
+Komentarz* GlobalnaListaAktywnosci::komentarzDoWczytania(const Dokument* dokument, std::uint64_t id) const
+{
+    if (indeksy_ && indeksy_->dokument == dokument)
+        return IndeksyWczytywania::znajdz(indeksy_->komentarze, id);
+    return dokument ? dokument->komentarze.pobierzKomentarzOID(id) : nullptr;
+}
+
+Link* GlobalnaListaAktywnosci::linkDoWczytania(const Dokument* dokument, std::uint64_t id) const
+{
+    if (indeksy_ && indeksy_->dokument == dokument)
+        return IndeksyWczytywania::znajdz(indeksy_->linki, id);
+    return dokument ? dokument->linki.pobierzLinkOID(id) : nullptr;
 }
 
 namespace {
@@ -268,7 +335,7 @@ std::unique_ptr<Aktywnosc> nowaAktywnoscTypu(TypAktywnosci typ)
 
 std::unique_ptr<Aktywnosc> GlobalnaListaAktywnosci::wczytajAktywnoscZJSONWgTypu(const json& obiekt,
                                                                                 QStringList& komunikaty,
-                                                                                Dokument& dokument)
+                                                                                Dokument* dokument)
 {
     std::uint64_t typ = 0;
     if (!Narzedzia::pobierzWartoscULong(obiekt, "type", typ, Wymagany::tak)

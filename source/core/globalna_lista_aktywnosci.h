@@ -79,10 +79,17 @@ public:
     // The "activities" section.
     virtual void zapiszWJSON(nlohmann::json& wyjscie) const;
     // Never fails: problems become messages or skipped records.
-    virtual void wczytajZJSON(const nlohmann::json& sekcja, QStringList& komunikaty, Dokument& dokument);
+    virtual void wczytajZJSON(const nlohmann::json& sekcja, QStringList& komunikaty, Dokument* dokument);
     // One record object (attached to its card when it has one), or null when it is skipped.
     virtual std::unique_ptr<Aktywnosc> wczytajAktywnoscZJSONWgTypu(const nlohmann::json& obiekt,
-                                                                   QStringList& komunikaty, Dokument& dokument);
+                                                                   QStringList& komunikaty, Dokument* dokument);
+
+    // The card, comment and link a record being read names; null when there is none.
+    // While the section is read they go through indexes made once for it (a big file
+    // names thousands), otherwise through the document's own lookups.
+    Wpis* wpisDoWczytania(const Dokument* dokument, std::uint64_t id) const;
+    Komentarz* komentarzDoWczytania(const Dokument* dokument, std::uint64_t id) const;
+    Link* linkDoWczytania(const Dokument* dokument, std::uint64_t id) const;
 
     // The last ID and number handed out; JSON "max_activity_id" and "max_activity_number".
     std::uint64_t ostatnieIDAktywnosci = 0;
@@ -94,6 +101,9 @@ private:
     template <class T, class... Argumenty>
     T* dodajAktywnoscProjektu(PunktCzasu czas, Argumenty&&... argumenty);
 
+    struct IndeksyWczytywania;
+
     std::vector<std::unique_ptr<Aktywnosc>> aktywnosci_;
     Dokument* dokument_;
+    std::unique_ptr<IndeksyWczytywania> indeksy_;
 };

@@ -2,6 +2,7 @@
 #include "core/dokument.h"
 #include "core/globalna_lista_aktywnosci.h"
 #include "core/komentarz.h"
+#include "core/link.h"
 #include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 
@@ -24,7 +25,15 @@ std::uint64_t bit(TypAktywnosci t)
     return static_cast<std::uint64_t>(t);
 }
 
-// A document with one card (#12 "Login"), one comment on it and one checklist item.
+// What the records are about: card #12 "Login" with a comment, a checklist item and a link.
+struct Zestaw {
+    Wpis* karta;
+    Komentarz* komentarz;
+    ElementListyKontrolnej* element;
+    Link* link;
+};
+
+// A document with one card (#12 "Login"), one comment on it, one checklist item and one link.
 class Log : public ::testing::Test {
 protected:
     void SetUp() override
@@ -34,8 +43,9 @@ protected:
         dok = std::make_unique<Dokument>(nullptr);
         karta = nowaKarta(*dok);
         komentarz = dok->komentarze.dodajKomentarz(karta, QStringLiteral("Looks good"));
-        element = std::make_unique<ElementListyKontrolnej>(karta, QStringLiteral("Write tests"));
+        element = karta->listaKontrolna().dodajElement(QStringLiteral("Write tests"));
         element->uuid = uuidElementu;
+        link = dok->linki.dodajLink(karta, TypLinku::adresWWW, "example.com", "Example");
     }
     void TearDown() override
     {
@@ -59,7 +69,7 @@ protected:
 
     std::unique_ptr<Aktywnosc> wczytaj(const json& o, QStringList& komunikaty)
     {
-        return log().wczytajAktywnoscZJSONWgTypu(o, komunikaty, *dok);
+        return log().wczytajAktywnoscZJSONWgTypu(o, komunikaty, dok.get());
     }
 
     json zapisz(const Aktywnosc& a)
@@ -72,7 +82,8 @@ protected:
     std::unique_ptr<Dokument> dok;
     Wpis* karta = nullptr;
     Komentarz* komentarz = nullptr;
-    std::unique_ptr<ElementListyKontrolnej> element;
+    ElementListyKontrolnej* element = nullptr;
+    Link* link = nullptr;
 };
 
 // --- the seventeen kinds ---------------------------------------------------------
@@ -80,7 +91,7 @@ protected:
 struct Rodzaj {
     const char* nazwa;
     TypAktywnosci typ;
-    std::function<Aktywnosc*(GlobalnaListaAktywnosci&, Wpis*, Komentarz*, ElementListyKontrolnej*)> utworz;
+    std::function<Aktywnosc*(GlobalnaListaAktywnosci&, const Zestaw&)> utworz;
     QString typTekst, poprzednia, nowa, opis, element, podelement;
     const char* ikona;
     bool podelementWSchowku;
@@ -98,64 +109,63 @@ const QString wpisLogin = QStringLiteral("#12: Login");
 std::vector<Rodzaj> rodzaje()
 {
     using L = GlobalnaListaAktywnosci;
-    using E = ElementListyKontrolnej;
     return {
         {"wpisDodano", TypAktywnosci::wpisDodano,
-         [](L& l, Wpis* w, Komentarz*, E*) { return l.dodajAktywnoscWpisDodano(chwila, w); },
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodano(chwila, z.karta); },
          "Kanban card added", "", "#12 Login\nForm", R"(Kanban card with number #12 and title \"Login\" added.)",
          wpisLogin, "", "ikona_aktywn_wpis_nowy", false, false, json::object()},
         {"typ", TypAktywnosci::wpisZmienionoTyp,
-         [](L& l, Wpis* w, Komentarz*, E*) {
-             return l.dodajAktywnoscWpisZmienionoTyp(chwila, w, TypWpisu::funkcjonalnosc, TypWpisu::blad);
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoTyp(chwila, z.karta, TypWpisu::funkcjonalnosc, TypWpisu::blad);
          },
          "Kanban card type changed", "Feature", "Bug", "Kanban card type changed from Feature to Bug.", wpisLogin, "",
          "ikona_aktywn_wpis_edytuj", false, true, {{"new_story_data", {{"type", 1}}}}},
         {"tytul", TypAktywnosci::wpisZmienionoTytul,
-         [](L& l, Wpis* w, Komentarz*, E*) {
-             return l.dodajAktywnoscWpisZmienionoTytul(chwila, w, "Logon", "Sign in");
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoTytul(chwila, z.karta, "Logon", "Sign in");
          },
          "Kanban card title changed", "Logon", "Sign in", "Kanban card title changed from Logon to Sign in.",
          "#12: Logon", "", "ikona_aktywn_wpis_zmiana_tytulu", false, true,
          {{"new_story_data", {{"title", "Sign in"}}}}},
         {"opis", TypAktywnosci::wpisZmienionoOpis,
-         [](L& l, Wpis* w, Komentarz*, E*) { return l.dodajAktywnoscWpisZmienionoOpis(chwila, w, "Form", "Page"); },
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisZmienionoOpis(chwila, z.karta, "Form", "Page"); },
          "Kanban card description changed", "Form", "Page", "Kanban card description changed from Form to Page.",
          wpisLogin, "", "ikona_aktywn_wpis_zmiana_opisu", false, true,
          {{"new_story_data", {{"description", "Page"}}}}},
         {"poczatkoweOszacowanie", TypAktywnosci::wpisZmienionoPoczatkoweOszacowanie,
-         [](L& l, Wpis* w, Komentarz*, E*) {
-             return l.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(chwila, w, OszacowanieWpisu::punkty3,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(chwila, z.karta, OszacowanieWpisu::punkty3,
                                                                        OszacowanieWpisu::punkty8);
          },
          "Kanban card initial estimation changed", "3", "8", "Kanban card initial estimation changed from 3 to 8.",
          wpisLogin, "", "ikona_aktywn_oszacowanie_zmiana", false, true,
          {{"new_story_data", {{"estimation", 64}}}}},
         {"aktualneOszacowanie", TypAktywnosci::wpisZmienionoAktualneOszacowanie,
-         [](L& l, Wpis* w, Komentarz*, E*) {
-             return l.dodajAktywnoscWpisZmienionoAktualneOszacowanie(chwila, w, OszacowanieWpisu::punkty5,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoAktualneOszacowanie(chwila, z.karta, OszacowanieWpisu::punkty5,
                                                                      OszacowanieWpisu::doOszacowania);
          },
          "Kanban card current estimation changed", "5", "To evaluate",
          "Kanban card current estimation changed from 5 to To evaluate.", wpisLogin, "",
          "ikona_aktywn_oszacowanie_zmiana", false, true, {{"new_story_data", {{"current_estimation", 1}}}}},
         {"status", TypAktywnosci::wpisZmienionoStatus,
-         [](L& l, Wpis* w, Komentarz*, E*) {
-             return l.dodajAktywnoscWpisZmienionoStatus(chwila, w, StatusWpisu::nowy, StatusWpisu::rozpoczety);
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoStatus(chwila, z.karta, StatusWpisu::nowy, StatusWpisu::rozpoczety);
          },
          "Kanban card state changed", "New", "Started", "Kanban card state changed from New to Started.", wpisLogin,
          "", "ikona_aktywn_wpis_zmiana_statusu", false, true, {{"new_story_data", {{"status", 8}}}}},
         {"komentarz", TypAktywnosci::wpisDodanoKomentarz,
-         [](L& l, Wpis* w, Komentarz* k, E*) { return l.dodajAktywnoscWpisDodanoKomentarz(chwila, w, k); },
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodanoKomentarz(chwila, z.karta, z.komentarz); },
          "Comment added to card", "", "#C:1\nLooks good", R"(Comment \"Looks good\" added to card.)", wpisLogin, "",
          "ikona_aktywn_komentarz", false, true, {{"new_story_data", {{"id", 1}, {"text", "Looks good"}}}}},
         {"dodanoElement", TypAktywnosci::wpisDodanoElementListyKontrolnej,
-         [](L& l, Wpis* w, Komentarz*, E* e) { return l.dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, w, e); },
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, z.karta, z.element); },
          "Checklist item added to card", "", "Write tests", "Checklist item added to card with content: Write tests",
          wpisLogin, "Write tests", "ikona_aktywn_checklista", true, true,
          {{"new_story_data", {{"uuid", uuidElementu}, {"text", "Write tests"}}}}},
         {"zaznaczenie", TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej,
-         [](L& l, Wpis* w, Komentarz*, E* e) {
-             return l.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, w, e, false, true);
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, z.karta, z.element, false, true);
          },
          "Checklist item check changed", "unchecked", "checked",
          "checklist item check changed from unchecked to checked.", wpisLogin, "Write tests",
@@ -163,8 +173,8 @@ std::vector<Rodzaj> rodzaje()
          {{"new_story_data",
            {{"uuid", uuidElementu}, {"text", "Write tests"}, {"old_check_value", "false"}, {"new_check_value", "true"}}}}},
         {"tresc", TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej,
-         [](L& l, Wpis* w, Komentarz*, E* e) {
-             return l.dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(chwila, w, e, "Write tests",
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(chwila, z.karta, z.element, "Write tests",
                                                                             "Write more tests");
          },
          "Checklist item text edited", "Write tests", "Write more tests",
@@ -173,19 +183,36 @@ std::vector<Rodzaj> rodzaje()
          {{"new_story_data",
            {{"uuid", uuidElementu}, {"old_text_value", "Write tests"}, {"new_text_value", "Write more tests"}}}}},
         {"usunietoElement", TypAktywnosci::wpisUsunietoElementListyKontrolnej,
-         [](L& l, Wpis* w, Komentarz*, E* e) {
-             return l.dodajAktywnoscWpisUsunietoElementListyKontrolnej(chwila, w, e);
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisUsunietoElementListyKontrolnej(chwila, z.karta, z.element);
          },
          "Checklist item removed from card", "Write tests", "", R"(Checklist item \"Write tests\" removed from card.)",
          wpisLogin, "Write tests", "ikona_aktywn_checklista", true, true,
          {{"new_story_data", {{"uuid", uuidElementu}, {"text", "Write tests"}}}}},
+        {"dodanoLink", TypAktywnosci::wpisDodanoLink,
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodanoLink(chwila, z.karta, z.link); },
+         "Link added to card", "", "Example (example.com)", "Link Example (example.com) added to card.", wpisLogin,
+         "Example (example.com)", "ikona_aktywn_link_lub_plik", false, true,
+         {{"new_story_data", {{"id", 1}, {"name", "Example"}, {"target", "example.com"}}}}},
+        {"usunietoLink", TypAktywnosci::wpisUsunietoLink,
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisUsunietoLink(chwila, z.karta, z.link); },
+         "Link deleted from card", "Example (example.com)", "", "Link Example (example.com) deleted from card.",
+         wpisLogin, "Example (example.com)", "ikona_aktywn_link_lub_plik", false, true,
+         {{"new_story_data", {{"id", 1}, {"name", "Example"}, {"target", "example.com"}}}}},
+        {"zmienionoNazweLinku", TypAktywnosci::wpisZmieninoNazweLinku,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmieninoNazweLinku(chwila, z.karta, z.link, "Example", "Home");
+         },
+         "Link name changed", "Example", "Home", "Link name changed from Example to Home.", wpisLogin,
+         "Home (example.com)", "ikona_aktywn_link_lub_plik", true, true,
+         {{"new_story_data", {{"id", 1}, {"old_name", "Example"}, {"new_name", "Home"}, {"target", "example.com"}}}}},
         {"projektNazwa", TypAktywnosci::projektZmienionoNazwe,
-         [](L& l, Wpis*, Komentarz*, E*) { return l.dodajAktywnoscProjektZmienionoNazwe(chwila, "Alpha", "Beta"); },
+         [](L& l, const Zestaw&) { return l.dodajAktywnoscProjektZmienionoNazwe(chwila, "Alpha", "Beta"); },
          "Project name changed", "Alpha", "Beta", "Project name changed from Alpha to Beta.", "Project", "",
          "ikona_aktywn_projekt_edycja_danych", false, true,
          {{"old_data", {{"name", "Alpha"}}}, {"new_data", {{"name", "Beta"}}}}},
         {"projektOpis", TypAktywnosci::projektZmienionoOpis,
-         [](L& l, Wpis*, Komentarz*, E*) { return l.dodajAktywnoscProjektZmienionoOpis(chwila, "", "Our board"); },
+         [](L& l, const Zestaw&) { return l.dodajAktywnoscProjektZmienionoOpis(chwila, "", "Our board"); },
          "Project description changed", "", "Our board", "Project description changed from  to Our board.",
          "Project", "", "ikona_aktywn_projekt_edycja_danych", false, true,
          {{"old_data", {{"description", ""}}}, {"new_data", {{"description", "Our board"}}}}},
@@ -197,7 +224,7 @@ class RodzajeAktywnosci : public Log, public ::testing::WithParamInterface<Rodza
 TEST_P(RodzajeAktywnosci, FactoryTextsClipboardJsonAndBack)
 {
     const Rodzaj& r = GetParam();
-    Aktywnosc* a = r.utworz(log(), karta, komentarz, element.get());
+    Aktywnosc* a = r.utworz(log(), Zestaw{karta, komentarz, element, link});
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->typAktywnosci(), r.typ);
     EXPECT_EQ(a->IDAktywnosci(), 1u);
@@ -355,15 +382,15 @@ TEST_F(Log, UserTextWithFormatMarkersPassesUnchanged)
     karta->tytul(t);
     karta->opis(u);
     komentarz->tresc(t);
-    ElementListyKontrolnej el(karta, t);
+    ElementListyKontrolnej* el = karta->listaKontrolna().dodajElement(t);
     std::vector<Aktywnosc*> rekordy = {
         log().dodajAktywnoscWpisDodano(chwila, karta),
         log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, t, u),
         log().dodajAktywnoscWpisZmienionoOpis(chwila, karta, u, t),
         log().dodajAktywnoscWpisDodanoKomentarz(chwila, karta, komentarz),
-        log().dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, karta, &el),
-        log().dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(chwila, karta, &el, t, u),
-        log().dodajAktywnoscWpisUsunietoElementListyKontrolnej(chwila, karta, &el),
+        log().dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, karta, el),
+        log().dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(chwila, karta, el, t, u),
+        log().dodajAktywnoscWpisUsunietoElementListyKontrolnej(chwila, karta, el),
         log().dodajAktywnoscProjektZmienionoNazwe(chwila, t, u),
         log().dodajAktywnoscProjektZmienionoOpis(chwila, u, t),
     };
@@ -382,6 +409,45 @@ TEST_F(Log, UserTextWithFormatMarkersPassesUnchanged)
         EXPECT_FALSE(a->jakoTekst().contains("UNTRANSLATED"));
         EXPECT_TRUE(a->jakoTekst().contains(t) || a->jakoTekst().contains(u)) << a->jakoTekst().toStdString();
     }
+}
+
+TEST_F(Log, LinkRecordsNameFileOrLinkByTheLinksKind)
+{
+    // A stored file keeps its target relative to the file store; its name is given.
+    Link* plik = dok->linki.dodajLink(karta, TypLinku::plikWFStore, "12/report.pdf", "12/report.pdf");
+    Aktywnosc* dodany = log().dodajAktywnoscWpisDodanoLink(chwila, karta, plik);
+    Aktywnosc* usuniety = log().dodajAktywnoscWpisUsunietoLink(chwila, karta, plik);
+    Aktywnosc* nazwa = log().dodajAktywnoscWpisZmieninoNazweLinku(chwila, karta, plik, "12/report.pdf", "Report");
+    EXPECT_EQ(dodany->typAktywnosciJakoTekst(), "File added to project file store");
+    EXPECT_EQ(dodany->krotkiOpisZmiany(), "File 12/report.pdf (12/report.pdf) added to project file store.");
+    EXPECT_EQ(dodany->nowaWartoscJakoTekst(), "12/report.pdf"); // name equal to target: the name alone
+    EXPECT_EQ(dodany->podelement(), "12/report.pdf");
+    EXPECT_EQ(usuniety->typAktywnosciJakoTekst(), "File deleted from project file store");
+    EXPECT_EQ(usuniety->krotkiOpisZmiany(), "File 12/report.pdf (12/report.pdf) deleted from project file store.");
+    EXPECT_EQ(nazwa->typAktywnosciJakoTekst(), "Display file name changed");
+    EXPECT_EQ(nazwa->krotkiOpisZmiany(), "Display file name changed from 12/report.pdf to Report.");
+    EXPECT_EQ(nazwa->podelement(), "Report (12/report.pdf)");
+    // The added-link record has a sub-element but keeps it out of its clipboard text.
+    EXPECT_EQ(dodany->jakoTekst().count('\n'), 4);
+    EXPECT_EQ(nazwa->jakoTekst().count('\n'), 5);
+
+    // The record keeps the name and target of the change, whatever the link is called later.
+    plik->nazwa("Renamed");
+    EXPECT_EQ(dodany->nowaWartoscJakoTekst(), "12/report.pdf");
+    // The link's ID is read from the link when written.
+    EXPECT_EQ(zapisz(*nazwa)["new_story_data"]["id"], plik->IDLinku());
+
+    json j = zapisz(*dodany);
+    j["new_story_data"]["id"] = 99;
+    QStringList komunikaty;
+    EXPECT_EQ(wczytaj(j, komunikaty), nullptr);
+    j["new_story_data"] = {{"id", plik->IDLinku()}};
+    auto b = wczytaj(j, komunikaty);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(static_cast<AktywnoscWpisDodanoLink*>(b.get())->link(), plik);
+    EXPECT_EQ(b->nowaWartoscJakoTekst(), "");
+    EXPECT_EQ(b->krotkiOpisZmiany(), "File  () added to project file store.");
+    EXPECT_TRUE(komunikaty.isEmpty());
 }
 
 // --- the log ---------------------------------------------------------------------
@@ -410,7 +476,7 @@ TEST_F(Log, NullCardRecordsNothing)
     EXPECT_EQ(log().dodajAktywnoscWpisDodano(chwila, nullptr), nullptr);
     EXPECT_EQ(log().dodajAktywnoscWpisZmienionoTytul(chwila, nullptr, "a", "b"), nullptr);
     EXPECT_EQ(log().dodajAktywnoscWpisDodanoKomentarz(chwila, nullptr, komentarz), nullptr);
-    EXPECT_EQ(log().dodajAktywnoscWpisUsunietoElementListyKontrolnej(chwila, nullptr, element.get()), nullptr);
+    EXPECT_EQ(log().dodajAktywnoscWpisUsunietoElementListyKontrolnej(chwila, nullptr, element), nullptr);
     EXPECT_EQ(log().liczbaAktywnosci(), 1u);
     EXPECT_EQ(log().ostatnieIDAktywnosci, 1u);
     EXPECT_EQ(log().ostatniNrAktywnosci, 1u);
@@ -481,7 +547,7 @@ TEST_F(Log, WordsAreSearchedInTheShownTextsButNotInTheShortDescription)
     for (int i = 0; i < 6; ++i)
         log().dodajAktywnoscProjektZmienionoNazwe(chwila - 86400 * 40, "a", "b"); // January 2024
     Aktywnosc* a = log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Login", "Sign ÉCRAN");
-    Aktywnosc* el = log().dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, karta, element.get());
+    Aktywnosc* el = log().dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, karta, element);
     struct Przypadek {
         QStringList slowa;
         bool tytul;
@@ -538,7 +604,7 @@ TEST_F(WczytywanieLogu, DamagedSectionGivesMessagesInOrderAndKeepsGoodRecords)
     dok->daneWczytywaniaPliku().czyWczytanoOstatniIDAktywnosci = true;
 
     QStringList komunikaty;
-    log().wczytajZJSON(sekcja, komunikaty, *dok);
+    log().wczytajZJSON(sekcja, komunikaty, dok.get());
     EXPECT_EQ(komunikaty, (QStringList{"No max activity ID - file corrupted!",
                                        "No max activity number - file corrupted!",
                                        "Activity type load error - file corrupted!",
@@ -558,7 +624,7 @@ TEST_F(WczytywanieLogu, CountersKeepTheFileValuesAndItemsMayBeMissing)
     json dobry = rekordTytulu();
     dobry["id"] = 9;
     QStringList komunikaty;
-    log().wczytajZJSON({{"max_activity_id", 5}, {"max_activity_number", -1}, {"items", json::array({dobry})}}, komunikaty, *dok);
+    log().wczytajZJSON({{"max_activity_id", 5}, {"max_activity_number", -1}, {"items", json::array({dobry})}}, komunikaty, dok.get());
     EXPECT_EQ(komunikaty, QStringList{"No max activity number - file corrupted!"});
     EXPECT_TRUE(dok->daneWczytywaniaPliku().czyWczytanoOstatniIDAktywnosci);
     EXPECT_FALSE(dok->daneWczytywaniaPliku().czyWczytanoOstatniNrAktywnosci);
@@ -569,7 +635,7 @@ TEST_F(WczytywanieLogu, CountersKeepTheFileValuesAndItemsMayBeMissing)
                                json{{"max_activity_id", 1}, {"max_activity_number", 1}, {"items", json::object({{"a", 1}})}}}) {
         dok->nowy();
         komunikaty.clear();
-        log().wczytajZJSON(sekcja, komunikaty, *dok);
+        log().wczytajZJSON(sekcja, komunikaty, dok.get());
         EXPECT_TRUE(komunikaty.isEmpty());
         EXPECT_EQ(log().liczbaAktywnosci(), 0u);
     }
@@ -679,11 +745,11 @@ TEST_F(WczytywanieLogu, RecordsDroppedWithoutMessage)
         upuszczane.push_back(j);
     }
     Aktywnosc* kom = log().dodajAktywnoscWpisDodanoKomentarz(chwila, karta, komentarz);
-    Aktywnosc* dodany = log().dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, karta, element.get());
+    Aktywnosc* dodany = log().dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, karta, element);
     Aktywnosc* zazn =
-        log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, karta, element.get(), true, false);
+        log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, karta, element, true, false);
     Aktywnosc* tresc =
-        log().dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(chwila, karta, element.get(), "a", "b");
+        log().dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(chwila, karta, element, "a", "b");
     Aktywnosc* projekt = log().dodajAktywnoscProjektZmienionoNazwe(chwila, "a", "b");
     json j = zapisz(*kom);
     j["new_story_data"]["id"] = 99; // names no comment
@@ -720,7 +786,7 @@ TEST_F(WczytywanieLogu, RecordsDroppedWithoutMessage)
 TEST_F(WczytywanieLogu, OptionalClassKeysTakeTheirDefaults)
 {
     Aktywnosc* zazn =
-        log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, karta, element.get(), true, false);
+        log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, karta, element, true, false);
     Aktywnosc* nazwa = log().dodajAktywnoscProjektZmienionoNazwe(chwila, "Alpha", "Beta");
     Aktywnosc* opis = log().dodajAktywnoscProjektZmienionoOpis(chwila, "Alpha", "Beta");
     Aktywnosc* kom = log().dodajAktywnoscWpisDodanoKomentarz(chwila, karta, komentarz);
@@ -763,25 +829,27 @@ TEST_F(Log, WholeSectionReadsBackIntoAnotherDocument)
     log().dodajAktywnoscProjektZmienionoNazwe(chwila + 1, "", "Board");
     log().dodajAktywnoscWpisZmienionoStatus(chwila + 2, karta, StatusWpisu::nowy, StatusWpisu::rozpoczety);
     log().dodajAktywnoscWpisDodanoKomentarz(chwila + 3, karta, komentarz);
-    log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila + 4, karta, element.get(), false, true);
+    log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila + 4, karta, element, false, true);
+    log().dodajAktywnoscWpisUsunietoLink(chwila + 5, karta, link);
     json sekcja;
     log().zapiszWJSON(sekcja);
-    EXPECT_EQ(sekcja["max_activity_id"], 5u);
-    EXPECT_EQ(sekcja["max_activity_number"], 5u);
-    ASSERT_EQ(sekcja["items"].size(), 5u);
+    EXPECT_EQ(sekcja["max_activity_id"], 6u);
+    EXPECT_EQ(sekcja["max_activity_number"], 6u);
+    ASSERT_EQ(sekcja["items"].size(), 6u);
 
     Dokument inny(nullptr);
     Wpis* k = nowaKarta(inny);
     inny.komentarze.dodajKomentarz(k, QStringLiteral("Looks good"));
+    inny.linki.dodajLink(k, TypLinku::adresWWW, "example.com", "Example");
     QStringList komunikaty;
-    inny.aktywnosci.wczytajZJSON(sekcja, komunikaty, inny);
+    inny.aktywnosci.wczytajZJSON(sekcja, komunikaty, &inny);
     EXPECT_TRUE(komunikaty.isEmpty());
-    EXPECT_EQ(inny.aktywnosci.liczbaAktywnosci(), 5u);
-    EXPECT_EQ(k->listaAktywnosci().liczbaAktywnosci(), 4u);
+    EXPECT_EQ(inny.aktywnosci.liczbaAktywnosci(), 6u);
+    EXPECT_EQ(k->listaAktywnosci().liczbaAktywnosci(), 5u);
     json ponownie;
     inny.aktywnosci.zapiszWJSON(ponownie);
     EXPECT_EQ(ponownie, sekcja);
-    for (std::uint64_t i = 0; i < 5; ++i)
+    for (std::uint64_t i = 0; i < 6; ++i)
         EXPECT_EQ(inny.aktywnosci.pobierzAktywnoscOIndeksie(i)->jakoTekst(),
                   log().pobierzAktywnoscOIndeksie(i)->jakoTekst());
 }
