@@ -337,6 +337,10 @@ std::unique_ptr<Aktywnosc> GlobalnaListaAktywnosci::wczytajAktywnoscZJSONWgTypu(
                                                                                 QStringList& komunikaty,
                                                                                 Dokument* dokument)
 {
+    if (!obiekt.is_object()) {
+        komunikaty.append(tlumacz("ACTIVITYGLIST_JSON_LOAD_ERROR_UNEXPECTED_ELEMENT_TYPE"));
+        return nullptr;
+    }
     std::uint64_t typ = 0;
     if (!Narzedzia::pobierzWartoscULong(obiekt, "type", typ, Wymagany::tak)
         || !czyWartoscToElementEnumeracjiTypuAktywnosci(typ)) {
