@@ -4,7 +4,6 @@
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
 #include "ui/formularz_wpisu.h"
-#include "ui/most_aktywnosci.h"
 #include "ui/okno_dialogu.h"
 #include "ui/przyciski_oszacowania_wpisu.h"
 #include "ui/przyciski_typu_wpisu.h"
@@ -127,32 +126,32 @@ void OknoEdytujWpis::zastosujZmiany()
 
     // Each change is recorded first, while the card still holds the old value.
     if (const QString t = f.elTytul()->text(); t != w->tytul()) {
-        mostAktywnosci::zmienionoTytul(log, teraz, w, w->tytul(), t);
+        log.dodajAktywnoscWpisZmienionoTytul(teraz, w, w->tytul(), t);
         w->tytul(t);
         zmieniono = true;
     }
     if (const QString o = f.ebOpis()->toPlainText(); o != w->opis()) {
-        mostAktywnosci::zmienionoOpis(log, teraz, w, w->opis(), o);
+        log.dodajAktywnoscWpisZmienionoOpis(teraz, w, w->opis(), o);
         w->opis(o);
         zmieniono = true;
     }
     if (const OszacowanieWpisu p = f.oszacowaniePoczatkowe()->oszacowanieWpisu(); p != w->oszacowaniePoczatkowe()) {
-        mostAktywnosci::zmienionoPoczatkoweOszacowanie(log, teraz, w, w->oszacowaniePoczatkowe(), p);
+        log.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(teraz, w, w->oszacowaniePoczatkowe(), p);
         w->oszacowaniePoczatkowe(p);
         zmieniono = true;
     }
     if (const OszacowanieWpisu a = f.oszacowanieAktualne()->oszacowanieWpisu(); a != w->oszacowanieAktualne()) {
-        mostAktywnosci::zmienionoAktualneOszacowanie(log, teraz, w, w->oszacowanieAktualne(), a);
+        log.dodajAktywnoscWpisZmienionoAktualneOszacowanie(teraz, w, w->oszacowanieAktualne(), a);
         w->oszacowanieAktualne(a);
         zmieniono = true;
     }
     if (const StatusWpisu s = f.wyborStatusu()->statusWpisu(); s != w->status()) {
-        mostAktywnosci::zmienionoStatus(log, teraz, w, w->status(), s);
+        log.dodajAktywnoscWpisZmienionoStatus(teraz, w, w->status(), s);
         w->status(s); // moves the card to the board list of the new state
         zmieniono = true;
     }
     if (const TypWpisu t = f.przyciskiTypu()->typWpisu(); t != w->typWpisu()) {
-        mostAktywnosci::zmienionoTyp(log, teraz, w, w->typWpisu(), t);
+        log.dodajAktywnoscWpisZmienionoTyp(teraz, w, w->typWpisu(), t);
         w->typWpisu(t);
         zmieniono = true;
     }

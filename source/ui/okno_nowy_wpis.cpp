@@ -3,7 +3,6 @@
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
 #include "ui/formularz_wpisu.h"
-#include "ui/most_aktywnosci.h"
 #include "ui/okno_dialogu.h"
 #include "ui/przyciski_oszacowania_wpisu.h"
 #include "ui/przyciski_typu_wpisu.h"
@@ -134,6 +133,6 @@ void OknoNowyWpis::tworzWpis()
     wpis->oszacowanieAktualne(f.oszacowanieAktualne()->oszacowanieWpisu());
     dokument_->filtrujOknoGlobalnejListyWpisow(lista);
     dokument_->ustawDokumentZmodyfikowany();
-    mostAktywnosci::wpisDodano(dokument_->aktywnosci, wpis->dataUtworzenia(), wpis);
+    dokument_->aktywnosci.dodajAktywnoscWpisDodano(wpis->dataUtworzenia(), wpis);
     ukryj();
 }

@@ -1,3 +1,4 @@
+#include "core/aktywnosc.h"
 #include "core/dokument.h"
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
@@ -24,6 +25,30 @@ using S = StatusWpisu;
 
 constexpr PunktCzasu CZAS_UTWORZENIA = 1700000000;
 constexpr PunktCzasu CZAS_EDYCJI = 1700003600;
+
+// A record of the log, as the test compares it.
+struct Rekord {
+    std::uint64_t rodzaj;
+    PunktCzasu czas;
+    const Wpis* wpis;
+    bool operator==(const Rekord&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rekord& r)
+{
+    return os << "{kind " << r.rodzaj << ", time " << r.czas << ", card " << r.wpis << "}";
+}
+
+std::vector<Rekord> rekordy(const AbstrakcyjnaListaAktywnosci& lista)
+{
+    std::vector<Rekord> w;
+    for (std::uint64_t i = 0; i < lista.liczbaAktywnosci(); ++i) {
+        const Aktywnosc* a = lista.pobierzAktywnoscOIndeksie(i);
+        const auto* aw = dynamic_cast<const AktywnoscWpisu*>(a);
+        w.push_back({static_cast<std::uint64_t>(a->typAktywnosci()), a->dataUtworzenia(), aw ? aw->wpis() : nullptr});
+    }
+    return w;
+}
 
 void usunOdlozone()
 {
@@ -110,6 +135,8 @@ TEST_F(OknaWpisu, NewCardFromTheInProgressListKeepsTheTitleAsTyped)
     EXPECT_EQ(w->nrWpisu(), 1u);
     EXPECT_EQ(w->dataUtworzenia(), CZAS_UTWORZENIA);
     EXPECT_TRUE(dokument->czyDokumentZmodyfikowany());
+    EXPECT_EQ(rekordy(dokument->aktywnosci), (std::vector<Rekord>{{1, CZAS_UTWORZENIA, w}}));
+    EXPECT_EQ(rekordy(w->listaAktywnosci()), (std::vector<Rekord>{{1, CZAS_UTWORZENIA, w}}));
     EXPECT_EQ(okno.okno(), nullptr) << "OK closes the dialog";
 
     // The next opening starts from an empty form again.
@@ -229,12 +256,16 @@ TEST_F(OknaWpisu, EditLoadsTheCardThroughTheRules)
     f->btOK()->click();
     EXPECT_EQ(w->oszacowanieAktualne(), O::punkty0);
     EXPECT_EQ(w->dataModyfikacji(), CZAS_EDYCJI);
+    EXPECT_EQ(rekordy(dokument->aktywnosci), (std::vector<Rekord>{{0x10000, CZAS_EDYCJI, w}}));
     EXPECT_EQ(okno.okno(), nullptr);
 }
 
 TEST_F(OknaWpisu, EditTitleAndStateInOneOk)
 {
-    Wpis* w = karta(dokument->globalnaListaNowe, QStringLiteral("Old"));
+    Wpis* w = karta(dokument->globalnaListaZaakceptowane, QStringLiteral("Old"));
+    w->status(S::nierozpoczety);
+    w->oszacowaniePoczatkowe(O::punkty3);
+    w->oszacowanieAktualne(O::punkty3);
     OknoEdytujWpis okno(650, 400, rodzic.get(), dokument.get(), w);
     okno.wyswietl();
     FormularzWpisu* f = okno.formularz();
@@ -245,12 +276,48 @@ TEST_F(OknaWpisu, EditTitleAndStateInOneOk)
 
     EXPECT_EQ(w->tytul(), QStringLiteral(" New "));
     EXPECT_EQ(w->status(), S::rozpoczety);
-    EXPECT_EQ(w->oszacowaniePoczatkowe(), O::punkty0);
-    EXPECT_EQ(w->oszacowanieAktualne(), O::punkty0);
     EXPECT_EQ(w->globalnaListaWlasciciel(), &dokument->globalnaListaWTrakcie) << "the card moved";
-    EXPECT_EQ(dokument->globalnaListaNowe.liczbaWpisow(), 0u);
+    EXPECT_EQ(dokument->globalnaListaZaakceptowane.liczbaWpisow(), 0u);
     EXPECT_TRUE(dokument->czyDokumentZmodyfikowany());
     EXPECT_EQ(w->dataModyfikacji(), CZAS_EDYCJI);
+
+    // Title first, then state, one time; each record made before its change.
+    const std::vector<Rekord> oczekiwane{{4, CZAS_EDYCJI, w}, {32, CZAS_EDYCJI, w}};
+    EXPECT_EQ(rekordy(dokument->aktywnosci), oczekiwane);
+    EXPECT_EQ(rekordy(w->listaAktywnosci()), oczekiwane);
+    const auto* tytul = dynamic_cast<const AktywnoscWpisu*>(dokument->aktywnosci.pobierzAktywnoscOIndeksie(0));
+    const auto* status = dynamic_cast<const AktywnoscWpisu*>(dokument->aktywnosci.pobierzAktywnoscOIndeksie(1));
+    ASSERT_TRUE(tytul && status);
+    EXPECT_EQ(tytul->tytulWpisu(), QStringLiteral("Old"));
+    EXPECT_EQ(tytul->nowaWartoscJakoTekst(), QStringLiteral(" New "));
+    EXPECT_EQ(status->tytulWpisu(), QStringLiteral(" New "));
+    EXPECT_EQ(status->statusWpisu(), S::nierozpoczety);
+}
+
+TEST_F(OknaWpisu, EveryFieldIsWrittenBackInOrderWithItsRecord)
+{
+    Wpis* w = karta(dokument->globalnaListaNowe, QStringLiteral("Old"));
+    OknoEdytujWpis okno(650, 400, rodzic.get(), dokument.get(), w);
+    okno.wyswietl();
+    FormularzWpisu* f = okno.formularz();
+    f->przyciskiTypu()->typWpisu(TypWpisu::infrastruktura);
+    f->wyborStatusu()->statusWpisu(S::zakonczony); // both estimates become 0 points
+    f->ebOpis()->setPlainText(QStringLiteral("desc"));
+    f->elTytul()->setText(QStringLiteral("New"));
+    zegar = CZAS_EDYCJI;
+    f->btOK()->click();
+
+    EXPECT_EQ(rekordy(dokument->aktywnosci), (std::vector<Rekord>{{4, CZAS_EDYCJI, w},
+                                                                  {8, CZAS_EDYCJI, w},
+                                                                  {16, CZAS_EDYCJI, w},
+                                                                  {0x10000, CZAS_EDYCJI, w},
+                                                                  {32, CZAS_EDYCJI, w},
+                                                                  {2, CZAS_EDYCJI, w}}));
+    EXPECT_EQ(w->globalnaListaWlasciciel(), &dokument->globalnaListaZrobione);
+    EXPECT_EQ(w->typWpisu(), TypWpisu::infrastruktura);
+    EXPECT_EQ(w->oszacowaniePoczatkowe(), O::punkty0);
+    EXPECT_EQ(w->oszacowanieAktualne(), O::punkty0);
+    EXPECT_EQ(w->opis(), QStringLiteral("desc"));
 }
 
 TEST_F(OknaWpisu, OkWithoutChangesChangesNothing)
@@ -266,6 +333,7 @@ TEST_F(OknaWpisu, OkWithoutChangesChangesNothing)
     okno.formularz()->btOK()->click();
     EXPECT_FALSE(dokument->czyDokumentZmodyfikowany());
     EXPECT_EQ(w->dataModyfikacji(), zmodyfikowano);
+    EXPECT_EQ(dokument->aktywnosci.liczbaAktywnosci(), 0u);
     EXPECT_EQ(okno.okno(), nullptr) << "OK closes either way";
 }
 
