@@ -80,7 +80,7 @@ void poczatekTabeli(QByteArray& wynik, const char* nazwa)
     wynik += "<table:table-column table:style-name=\"" + n + ".B\"/>\n";
 }
 
-// printf "%d" of a 64-bit count; QByteArray::number never follows the locale.
+// printf "%d" of a 64-bit count; QString::number never follows the locale.
 QString liczbaCalkowita(std::int64_t wartosc)
 {
     return QString::number(wartosc);
