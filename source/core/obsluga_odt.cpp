@@ -284,6 +284,22 @@ QByteArray ObslugaODT::dopiszWpis(Wpis& wpis)
             akapit(wynik, wciecieAkapitu, "P9", kodujDlaODTXML(k->dataUtworzeniaJakoTekst()));
         }
     }
+
+    const ListaAktywnosci& aktywnosci = wpis.listaAktywnosci();
+    const std::uint64_t liczbaAktywnosci = aktywnosci.liczbaAktywnosci();
+    if (liczbaAktywnosci > 0) {
+        naglowek(wynik, "P6", 2,
+                 kodujDlaODTXML(tlumacz("ODT_ACTIVITIES_TITLE") + QStringLiteral(" (")
+                                + QString::number(liczbaAktywnosci) + QStringLiteral("):")));
+        const QString tytulDaty = tlumacz("ODT_ACTIVITIES_DATE_TITLE");
+        for (std::uint64_t i = 0; i < liczbaAktywnosci; ++i) {
+            const Aktywnosc* a = aktywnosci.pobierzAktywnoscOIndeksie(i);
+            akapit(wynik, wciecieAkapitu, "P2", kodujDlaODTXML(a->nrAktywnosciJakoTekst()));
+            akapit(wynik, wciecieAkapitu, "P4", kodujDlaODTXML(tytulDaty + u' ' + a->dataUtworzeniaJakoTekst()));
+            akapit(wynik, wciecieAkapitu, "P8", kodujDlaODTXML(a->krotkiOpisZmiany()));
+            linia(wynik, wciecieAkapitu, "<text:p text:style-name=\"P1\"/>");
+        }
+    }
     return wynik;
 }
 

@@ -281,6 +281,36 @@ TEST_F(Raporty, CommentsAreCountedAndListedInCardOrder)
               "            <text:p text:style-name=\"P9\">2023.11.14 23:15:20</text:p>\n");
 }
 
+TEST_F(Raporty, TheCardsOwnActivityRecordsFollowItsComments)
+{
+    Wpis* w = karta(dok->globalnaListaNowe, OszacowanieWpisu::punkty1, OszacowanieWpisu::punkty1);
+    Wpis* inny = karta(dok->globalnaListaNowe, OszacowanieWpisu::punkty1, OszacowanieWpisu::punkty1);
+    dok->aktywnosci.dodajAktywnoscWpisDodano(zegar, inny);
+    dok->aktywnosci.dodajAktywnoscWpisZmienionoStatus(zegar, w, StatusWpisu::nowy, StatusWpisu::rozpoczety);
+    zegar += 90;
+    Komentarz* k = dok->komentarze.dodajKomentarz(w, QStringLiteral("it's <done>"));
+    Aktywnosc* rekordKomentarza = dok->aktywnosci.dodajAktywnoscWpisDodanoKomentarz(zegar, w, k);
+
+    ObslugaODT odt;
+    const QByteArray cialo = odt.dopiszWpis(*w);
+    const qsizetype od = cialo.indexOf("Comments (1):");
+    ASSERT_GE(od, 0) << cialo.toStdString();
+    const QByteArray oczekiwane =
+        "            <text:h text:style-name=\"P6\" text:outline-level=\"2\">Activities (2):</text:h>\n"
+        "            <text:p text:style-name=\"P2\">#A2</text:p>\n"
+        "            <text:p text:style-name=\"P4\">Date: 2023.11.14 23:13:20</text:p>\n"
+        "            <text:p text:style-name=\"P8\">Kanban card state changed from New to Started.</text:p>\n"
+        "            <text:p text:style-name=\"P1\"/>\n"
+        "            <text:p text:style-name=\"P2\">#A3</text:p>\n"
+        "            <text:p text:style-name=\"P4\">Date: 2023.11.14 23:14:50</text:p>\n"
+        "            <text:p text:style-name=\"P8\">"
+        + odt.kodujDlaODTXML(rekordKomentarza->krotkiOpisZmiany()) + "</text:p>\n"
+        "            <text:p text:style-name=\"P1\"/>\n";
+    EXPECT_TRUE(cialo.endsWith(oczekiwane)) << cialo.toStdString();
+    EXPECT_TRUE(cialo.contains("it&apos;s &lt;done&gt;"));
+    EXPECT_LT(od, cialo.indexOf("Activities (2):"));
+}
+
 TEST_F(Raporty, TheLanguageOfTheStylesAndLabelsFollowsTheInterface)
 {
     Wpis* w = karta(dok->globalnaListaNowe, OszacowanieWpisu::punkty1, OszacowanieWpisu::punkty1);
