@@ -1,0 +1,121 @@
+#include "core/dokument.h"
+#include "core/tlumaczenia.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+
+// The card filter runs on every keystroke over every card. It is measured here on
+// 10,000 cards against its floor: a plain loop that only lower-cases each title and
+// searches it for the same words.
+
+namespace {
+
+constexpr int liczbaKart = 10000;
+const QString tekstFiltru = QStringLiteral("Login crash");
+
+const char* const slowaAngielskie[] = {"login", "crash", "screen", "report", "export", "user", "settings",
+                                       "window", "slow", "missing", "button", "import", "Server", "Cache"};
+const char* const slowaPolskie[] = {"błąd", "zapisu", "okno", "ustawień", "użytkownik", "wydajność", "żądanie",
+                                    "ścieżka", "pliku", "raport", "logowanie", "gęsty", "źródło", "Łódź"};
+
+QString zdanie(std::mt19937& los, int ileSlow)
+{
+    QString t;
+    for (int i = 0; i < ileSlow; ++i) {
+        if (i)
+            t += u' ';
+        const bool polskie = los() % 2;
+        t += QString::fromUtf8(polskie ? slowaPolskie[los() % std::size(slowaPolskie)]
+                                       : slowaAngielskie[los() % std::size(slowaAngielskie)]);
+    }
+    return t;
+}
+
+// A project with 10,000 cards spread over the six lists, a comment on every fifth.
+Dokument& projekt()
+{
+    static std::unique_ptr<Dokument> dok = [] {
+        auto d = std::make_unique<Dokument>(nullptr);
+        std::mt19937 los(12345);
+        GlobalnaListaWpisow* listy[] = {&d->globalnaListaNowe, &d->globalnaListaZaakceptowane,
+                                        &d->globalnaListaWTrakcie, &d->globalnaListaZrobione,
+                                        &d->globalnaListaArchiwum, &d->globalnaListaUsuniete};
+        for (int i = 0; i < liczbaKart; ++i) {
+            Wpis* w = d->tworzWpisWGlobalnejLiscie(listy[los() % 6]);
+            w->tytul(zdanie(los, 3 + int(los() % 5)));
+            w->opis(zdanie(los, 10 + int(los() % 30)));
+            w->typWpisu(static_cast<TypWpisu>(std::uint64_t{1} << (los() % 6)));
+            if (i % 5 == 0)
+                d->komentarze.dodajKomentarz(w, zdanie(los, 8));
+        }
+        d->ustawOpcjeFiltrowaniaWpisow(tekstFiltru, 63);
+        return d;
+    }();
+    return *dok;
+}
+
+void BM_Filtr(benchmark::State& stan)
+{
+    Dokument& d = projekt();
+    for (auto _ : stan)
+        d.filtrujWszystkieOknaWpisow();
+}
+BENCHMARK(BM_Filtr)->Unit(benchmark::kMillisecond);
+
+void BM_Podloga(benchmark::State& stan)
+{
+    Dokument& d = projekt();
+    const QStringList slowa = tekstFiltru.toLower().split(u' ', Qt::SkipEmptyParts);
+    GlobalnaListaWpisow* listy[] = {&d.globalnaListaArchiwum, &d.globalnaListaZrobione, &d.globalnaListaWTrakcie,
+                                    &d.globalnaListaZaakceptowane, &d.globalnaListaNowe, &d.globalnaListaUsuniete};
+    for (auto _ : stan) {
+        std::size_t pasujace = 0;
+        for (GlobalnaListaWpisow* l : listy) {
+            for (std::uint64_t i = 0; i < l->liczbaWpisow(); ++i) {
+                const QString t = l->wpisOIndeksie(i)->tytul().toLower();
+                bool pasuje = true;
+                for (const QString& s : slowa)
+                    pasuje = pasuje && t.contains(s);
+                pasujace += pasuje;
+            }
+        }
+        benchmark::DoNotOptimize(pasujace);
+    }
+}
+BENCHMARK(BM_Podloga)->Unit(benchmark::kMillisecond);
+
+// Prints the usual table, then the filter's time as a multiple of the floor.
+class Raport : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& przebiegi) override
+    {
+        ConsoleReporter::ReportRuns(przebiegi);
+        for (const Run& r : przebiegi)
+            czasy[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> czasy;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication aplikacja(argc, argv);
+    ustawJezyk("en");
+    benchmark::Initialize(&argc, argv);
+    Raport raport;
+    benchmark::RunSpecifiedBenchmarks(&raport);
+    const auto f = raport.czasy.find("BM_Filtr");
+    const auto p = raport.czasy.find("BM_Podloga");
+    if (f != raport.czasy.end() && p != raport.czasy.end() && p->second > 0)
+        std::printf("filter %s ms, floor %s ms (%d cards): filter = %s x floor\n",
+                    qPrintable(Narzedzia::liczbaJakoTekst(f->second, 3)),
+                    qPrintable(Narzedzia::liczbaJakoTekst(p->second, 3)), liczbaKart,
+                    qPrintable(Narzedzia::liczbaJakoTekst(f->second / p->second, 2)));
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,584 @@
+#include "core/dokument.h"
+
+#include "core/identyfikatory.h"
+#include "core/komentarz.h"
+#include "core/logi.h"
+#include "core/male_litery.h"
+#include "core/tlumaczenia.h"
+
+#include <bit>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum IndeksListy { archiwum = 0, zrobione, wTrakcie, zaakceptowane, nowe, usuniete };
+
+} // namespace
+
+Dokument::Dokument(InterfejsGlownegoOkna* glowneOkno)
+    : globalnaListaArchiwum(this, StatusWpisu::zarchiwizowany),
+      globalnaListaZrobione(this, StatusWpisu::zakonczony),
+      globalnaListaWTrakcie(this, StatusWpisu::rozpoczety),
+      globalnaListaZaakceptowane(this, StatusWpisu::doOszacowania),
+      globalnaListaNowe(this, StatusWpisu::nowy),
+      globalnaListaUsuniete(this, StatusWpisu::usuniety),
+      komentarze(this),
+      aktywnosci(this),
+      linki(this),
+      statystyki(this),
+      ustawienia(this),
+      glowneOkno_(glowneOkno)
+{
+    nowy();
+}
+
+Dokument::~Dokument() = default;
+
+InterfejsGlownegoOkna* Dokument::glowneOkno() const
+{
+    return glowneOkno_;
+}
+
+QString Dokument::nazwaProjektu() const
+{
+    return nazwaProjektu_;
+}
+
+void Dokument::nazwaProjektu(const QString& nazwa)
+{
+    nazwaProjektu_ = nazwa;
+    if (auto* s = onZmienionoNazweProjektu.sluchacz())
+        s->zmienionoNazweProjektu(nazwaProjektu_);
+}
+
+QString Dokument::opisProjektu() const
+{
+    return opisProjektu_;
+}
+
+void Dokument::opisProjektu(const QString& opis)
+{
+    opisProjektu_ = opis;
+}
+
+PunktCzasu Dokument::dataUtworzeniaProjektu() const
+{
+    return dataUtworzenia_;
+}
+
+GlobalnaListaWpisow& Dokument::lista(int indeks)
+{
+    switch (indeks) {
+    case archiwum: return globalnaListaArchiwum;
+    case zrobione: return globalnaListaZrobione;
+    case wTrakcie: return globalnaListaWTrakcie;
+    case zaakceptowane: return globalnaListaZaakceptowane;
+    case nowe: return globalnaListaNowe;
+    default: return globalnaListaUsuniete;
+    }
+}
+
+InterfejsOknaWpisow* Dokument::okno(int indeks) const
+{
+    if (!glowneOkno_)
+        return nullptr;
+    switch (indeks) {
+    case archiwum: return glowneOkno_->oknoArchiwum();
+    case zrobione: return glowneOkno_->oknoZrobione();
+    case wTrakcie: return glowneOkno_->oknoWTrakcie();
+    case zaakceptowane: return glowneOkno_->oknoZaakceptowane();
+    case nowe: return glowneOkno_->oknoNowe();
+    default: return glowneOkno_->oknoUsuniete();
+    }
+}
+
+void Dokument::nowy()
+{
+    for (auto& f : przefiltrowane_)
+        f.clear();
+    ograniczenieListyWTrakcie = 0;
+
+    // No window may keep a card that is about to be destroyed: each gets the empty
+    // list and drops its views before the lists are emptied.
+    for (int i = 0; i < liczbaList; ++i) {
+        if (InterfejsOknaWpisow* o = okno(i)) {
+            o->ustawListeWpisow(przefiltrowane_[i]);
+            o->usunWszystkieWidokiWpisowBezposrednio();
+            if (i == wTrakcie)
+                o->ograniczenieListyWpisow(0);
+        }
+    }
+    if (glowneOkno_)
+        glowneOkno_->usunOknaPrzypisaneDoWpisow();
+
+    for (int i = 0; i < liczbaList; ++i)
+        lista(i).usunWszystkieWpisy();
+    komentarze.usunWszystkieKomentarze();
+    aktywnosci.usunWszystkieAktywnosci();
+    linki.usunWszystkieLinki();
+
+    nazwaPlikuProjektu(std::string());
+    ustawienia.ustawieniaDomyslne();
+    ustawZmodyfikowanie(false);
+    ostatniIDWpisu = 0;
+    ostatniNrWpisu = 0;
+    uuid = nowyUuid();
+    nazwaProjektu(QString());
+    opisProjektu_.clear();
+    dataUtworzenia_ = Narzedzia::teraz();
+    filtrujWszystkieOknaWpisow();
+    statystyki.przeliczDanePodstawowe();
+}
+
+std::string Dokument::nazwaPlikuProjektu() const
+{
+    return nazwaPliku_;
+}
+
+std::string Dokument::folderPlikuProjektu() const
+{
+    return folderPliku_;
+}
+
+std::string Dokument::folderMagazynuPlikowProjektu() const
+{
+    return folderMagazynu_;
+}
+
+bool Dokument::czyMoznaUzycLinkow() const
+{
+    return !folderPliku_.empty() && !folderMagazynu_.empty();
+}
+
+namespace {
+
+// The base name without its extension: cut at the last dot, a leading dot not counting.
+std::string nazwaBezRozszerzenia(const std::string& nazwa)
+{
+    const std::size_t kropka = nazwa.rfind('.');
+    if (kropka == std::string::npos || kropka == 0)
+        return nazwa;
+    return nazwa.substr(0, kropka);
+}
+
+std::string zUkosnikiem(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string nazwaBazowa(const std::string& sciezka)
+{
+    const std::size_t ukosnik = sciezka.rfind('/');
+    return ukosnik == std::string::npos ? sciezka : sciezka.substr(ukosnik + 1);
+}
+
+} // namespace
+
+std::string Dokument::generujFolderMagazynuPlikowProjektu(const std::string& folder, const std::string& nazwaPliku)
+{
+    return zUkosnikiem(folder) + nazwaBezRozszerzenia(nazwaBazowa(nazwaPliku)) + "_fstore/";
+}
+
+void Dokument::nazwaPlikuProjektu(const std::string& sciezka)
+{
+    nazwaPliku_ = sciezka;
+    const bool poprawna = !sciezka.empty() && sciezka.find('\0') == std::string::npos;
+    if (poprawna) {
+        const std::size_t ukosnik = sciezka.rfind('/');
+        std::string folder = ukosnik == std::string::npos ? std::string() : sciezka.substr(0, ukosnik + 1);
+        if (folder.empty() || folder.front() != '/') {
+            std::error_code blad;
+            const fs::path biezacy = fs::current_path(blad);
+            folder = zUkosnikiem(biezacy.string()) + folder;
+        }
+        folderPliku_ = zUkosnikiem(folder);
+        folderMagazynu_ = folderPliku_ + nazwaBezRozszerzenia(nazwaBazowa(sciezka)) + "_fstore/";
+    } else {
+        folderPliku_.clear();
+        folderMagazynu_.clear();
+        logi::debug(QStringLiteral("plik projektu nie poprawna nazwa ") + QString::fromStdString(sciezka));
+    }
+    logi::debug(QStringLiteral("plik projektu ") + QString::fromStdString(nazwaPliku_));
+    logi::debug(QStringLiteral("folder pliku projektu ") + QString::fromStdString(folderPliku_));
+    logi::debug(QStringLiteral("folder pliku projektu ") + QString::fromStdString(folderMagazynu_));
+    if (auto* s = onZmienionoNazwePlikuProjektu.sluchacz())
+        s->zmienionoNazwePlikuProjektu(nazwaPliku_);
+}
+
+DaneWczytywaniaPliku& Dokument::daneWczytywaniaPliku()
+{
+    return daneWczytywaniaPliku_;
+}
+
+bool Dokument::czyDokumentZmodyfikowany() const
+{
+    return zmodyfikowany_;
+}
+
+void Dokument::ustawZmodyfikowanie(bool zmodyfikowany)
+{
+    zmodyfikowany_ = zmodyfikowany;
+    if (auto* s = onZmienionoZmodyfikowanieDokumentu.sluchacz())
+        s->zmienionoZmodyfikowanieDokumentu(zmodyfikowany);
+}
+
+void Dokument::ustawDokumentZmodyfikowany()
+{
+    zmodyfikowany_ = true;
+    statystyki.przeliczDanePodstawowe();
+    if (auto* s = onZmienionoZmodyfikowanieDokumentu.sluchacz())
+        s->zmienionoZmodyfikowanieDokumentu(true);
+}
+
+void Dokument::ustawOpcjeFiltrowaniaWpisow(const QString& tekst, std::uint64_t maskaTypow)
+{
+    tekstFiltru_ = tekst.toLower();
+    maskaTypowFiltru_ = maskaTypow;
+}
+
+// ---------------------------------------------------------------------------
+// Filtering. It runs on every keystroke over every card, so the names of types, states
+// and estimates are translated once per pass and each word is matched against them
+// once, not once per card; a card's own texts are lower-cased only when a word gets
+// that far, and the number and date texts are built only for words that could occur
+// in them.
+
+namespace {
+
+constexpr int liczbaTypow = 6;
+constexpr int liczbaStatusow = 9;
+constexpr int liczbaOszacowan = 7;
+
+// The bit position of a member, or -1.
+int pozycjaBitu(std::uint64_t wartosc, int liczbaCzlonkow)
+{
+    if (wartosc == 0 || (wartosc & (wartosc - 1)) != 0)
+        return -1;
+    const int p = std::countr_zero(wartosc);
+    return p < liczbaCzlonkow ? p : -1;
+}
+
+bool tylkoZnaki(QStringView slowo, QStringView dozwolone)
+{
+    for (QChar z : slowo)
+        if (!dozwolone.contains(z))
+            return false;
+    return true;
+}
+
+struct SlowoFiltru {
+    QString tekst; // lower-cased
+    std::array<bool, liczbaTypow + 1> wTypie{}; // the last entry: the name of an unknown type
+    std::array<bool, liczbaStatusow> wStatusie{};
+    std::array<bool, liczbaOszacowan> wOszacowaniu{};
+    bool mozeWNumerze = false;            // "#12"
+    bool mozeWNumerzeKomentarza = false;  // "#c:3"
+    bool mozeWDacie = false;              // "2024.03.05 09:04:00"
+};
+
+std::vector<SlowoFiltru> przygotujSlowa(const QString& tekstFiltru)
+{
+    std::vector<SlowoFiltru> slowa;
+    // Words are separated by any white space, not only the plain space.
+    QString tekst = tekstFiltru;
+    for (QChar& z : tekst)
+        if (z.isSpace())
+            z = u' ';
+    const QStringList kawalki = tekst.split(u' ', Qt::SkipEmptyParts);
+    if (kawalki.isEmpty())
+        return slowa;
+
+    std::array<QString, liczbaTypow + 1> nazwyTypow;
+    for (int i = 0; i < liczbaTypow; ++i)
+        nazwyTypow[i] = tlumacz(typWpisuJakoTekst(static_cast<TypWpisu>(std::uint64_t{1} << i))).toLower();
+    nazwyTypow[liczbaTypow] = tlumacz(typWpisuJakoTekst(static_cast<TypWpisu>(0))).toLower();
+    std::array<QString, liczbaStatusow> nazwyStatusow;
+    for (int i = 0; i < liczbaStatusow; ++i)
+        nazwyStatusow[i] = tlumacz(statusJakoTekst(static_cast<StatusWpisu>(std::uint64_t{1} << i))).toLower();
+    std::array<QString, liczbaOszacowan> nazwyOszacowan;
+    for (int i = 0; i < liczbaOszacowan; ++i)
+        nazwyOszacowan[i] =
+            tlumacz(oszacowanieJakoTekst(static_cast<OszacowanieWpisu>(std::uint64_t{1} << i))).toLower();
+
+    for (const QString& k : kawalki) {
+        SlowoFiltru s;
+        s.tekst = k;
+        for (std::size_t i = 0; i < nazwyTypow.size(); ++i)
+            s.wTypie[i] = nazwyTypow[i].contains(k);
+        for (std::size_t i = 0; i < nazwyStatusow.size(); ++i)
+            s.wStatusie[i] = nazwyStatusow[i].contains(k);
+        for (std::size_t i = 0; i < nazwyOszacowan.size(); ++i)
+            s.wOszacowaniu[i] = nazwyOszacowan[i].contains(k);
+        s.mozeWNumerze = tylkoZnaki(k, u"#0123456789");
+        s.mozeWNumerzeKomentarza = tylkoZnaki(k, u"#c:0123456789");
+        s.mozeWDacie = tylkoZnaki(k, u"0123456789.:-");
+        slowa.push_back(std::move(s));
+    }
+    return slowa;
+}
+
+// Lower-cased texts of the card being tested. They are written into one buffer that
+// is kept across the cards of a pass, so the common case allocates nothing.
+class MaleTeksty {
+public:
+    using Uchwyt = std::size_t;
+
+    void nowaKarta()
+    {
+        bufor_.clear();
+        zapasowe_.clear();
+        teksty_.clear();
+    }
+
+    Uchwyt dodaj(const QString& tekst)
+    {
+        const std::size_t poczatek = bufor_.size();
+        const std::size_t dlugosc = std::size_t(tekst.size());
+        bufor_.resize(poczatek + dlugosc);
+        if (malymiLiterami(tekst, bufor_.data() + poczatek)) {
+            teksty_.push_back({poczatek, dlugosc, -1});
+        } else {
+            bufor_.resize(poczatek);
+            zapasowe_.push_back(tekst.toLower());
+            teksty_.push_back({0, 0, int(zapasowe_.size() - 1)});
+        }
+        return teksty_.size() - 1;
+    }
+
+    bool zawiera(Uchwyt u, const QString& slowo) const
+    {
+        const Tekst& t = teksty_[u];
+        if (t.zapasowy >= 0)
+            return zapasowe_[std::size_t(t.zapasowy)].contains(slowo);
+        return QStringView(bufor_.data() + t.poczatek, qsizetype(t.dlugosc)).contains(slowo);
+    }
+
+private:
+    struct Tekst {
+        std::size_t poczatek;
+        std::size_t dlugosc;
+        int zapasowy; // index into zapasowe_, or -1
+    };
+    std::u16string bufor_;
+    std::vector<QString> zapasowe_;
+    std::vector<Tekst> teksty_;
+};
+
+// The texts of one card that a pass may need, lower-cased on first use.
+class TekstyKarty {
+public:
+    TekstyKarty(const Wpis& wpis, MaleTeksty& male) : wpis_(wpis), male_(male) { male_.nowaKarta(); }
+
+    bool pasuje(const SlowoFiltru& s)
+    {
+        const int typ = pozycjaBitu(static_cast<std::uint64_t>(wpis_.typWpisu()), liczbaTypow);
+        if (s.wTypie[typ < 0 ? liczbaTypow : typ])
+            return true;
+        const int status = pozycjaBitu(static_cast<std::uint64_t>(wpis_.status()), liczbaStatusow);
+        if (status >= 0 && s.wStatusie[status])
+            return true;
+        const int poczatkowe = pozycjaBitu(static_cast<std::uint64_t>(wpis_.oszacowaniePoczatkowe()), liczbaOszacowan);
+        if (poczatkowe >= 0 && s.wOszacowaniu[poczatkowe])
+            return true;
+        const int aktualne = pozycjaBitu(static_cast<std::uint64_t>(wpis_.oszacowanieAktualne()), liczbaOszacowan);
+        if (aktualne >= 0 && s.wOszacowaniu[aktualne])
+            return true;
+        if (s.mozeWNumerze && wpis_.numerWpisuJakoTekst().contains(s.tekst))
+            return true;
+        if (tytul_ == brak)
+            tytul_ = male_.dodaj(wpis_.tytul());
+        if (male_.zawiera(tytul_, s.tekst))
+            return true;
+        if (opis_ == brak)
+            opis_ = male_.dodaj(wpis_.opis());
+        if (male_.zawiera(opis_, s.tekst))
+            return true;
+        if (s.mozeWDacie
+            && (Narzedzia::dataJakoTekst(wpis_.dataUtworzenia()).contains(s.tekst)
+                || Narzedzia::dataJakoTekst(wpis_.dataModyfikacji()).contains(s.tekst)))
+            return true;
+        const std::uint64_t liczbaKomentarzy = wpis_.liczbaKomentarzy();
+        if (liczbaKomentarzy == 0)
+            return false;
+        if (komentarze_.empty())
+            for (std::uint64_t i = 0; i < liczbaKomentarzy; ++i)
+                komentarze_.push_back(male_.dodaj(wpis_.pobierzKomentarzOIndeksie(i)->tresc()));
+        for (std::uint64_t i = 0; i < liczbaKomentarzy; ++i) {
+            if (male_.zawiera(komentarze_[i], s.tekst))
+                return true;
+            if (s.mozeWNumerzeKomentarza
+                && wpis_.pobierzKomentarzOIndeksie(i)->nrKomentarzaJakoTekst().toLower().contains(s.tekst))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    const Wpis& wpis_;
+    MaleTeksty& male_;
+    static constexpr MaleTeksty::Uchwyt brak = ~MaleTeksty::Uchwyt{0};
+    MaleTeksty::Uchwyt tytul_ = brak;
+    MaleTeksty::Uchwyt opis_ = brak;
+    std::vector<MaleTeksty::Uchwyt> komentarze_;
+};
+
+} // namespace
+
+void Dokument::filtrujListe(const GlobalnaListaWpisow& lista, std::vector<Wpis*>& wynik) const
+{
+    wynik.clear();
+    if (maskaTypowFiltru_ == 0)
+        return;
+    const std::vector<SlowoFiltru> slowa = przygotujSlowa(tekstFiltru_);
+    const std::uint64_t liczba = lista.liczbaWpisow();
+    wynik.reserve(liczba);
+    MaleTeksty male;
+    for (std::uint64_t i = 0; i < liczba; ++i) {
+        Wpis* w = lista.wpisOIndeksie(i);
+        if ((static_cast<std::uint64_t>(w->typWpisu()) & maskaTypowFiltru_) == 0)
+            continue;
+        TekstyKarty teksty(*w, male);
+        bool pasuje = true;
+        for (const SlowoFiltru& s : slowa) {
+            if (!teksty.pasuje(s)) {
+                pasuje = false;
+                break;
+            }
+        }
+        if (pasuje)
+            wynik.push_back(w);
+    }
+}
+
+void Dokument::filtrujOkno(int indeks)
+{
+    filtrujListe(lista(indeks), przefiltrowane_[indeks]);
+    if (InterfejsOknaWpisow* o = okno(indeks)) {
+        o->ustawListeWpisow(przefiltrowane_[indeks]);
+        o->przeladujAktywnaStrone();
+    }
+}
+
+void Dokument::filtrujOknoArchiwum()
+{
+    filtrujOkno(archiwum);
+}
+
+void Dokument::filtrujOknoZrobione()
+{
+    filtrujOkno(zrobione);
+}
+
+void Dokument::filtrujOknoWTrakcie()
+{
+    filtrujOkno(wTrakcie);
+}
+
+void Dokument::filtrujOknoZaakceptowane()
+{
+    filtrujOkno(zaakceptowane);
+}
+
+void Dokument::filtrujOknoNowe()
+{
+    filtrujOkno(nowe);
+}
+
+void Dokument::filtrujOknoUsuniete()
+{
+    filtrujOkno(usuniete);
+}
+
+void Dokument::filtrujOknoGlobalnejListyWpisow(const GlobalnaListaWpisow* lista)
+{
+    if (lista == &globalnaListaArchiwum)
+        filtrujOknoArchiwum();
+    else if (lista == &globalnaListaZrobione)
+        filtrujOknoZrobione();
+    else if (lista == &globalnaListaWTrakcie)
+        filtrujOknoWTrakcie();
+    else if (lista == &globalnaListaZaakceptowane)
+        filtrujOknoZaakceptowane();
+    else if (lista == &globalnaListaNowe)
+        filtrujOknoNowe();
+    else if (lista == &globalnaListaUsuniete)
+        filtrujOknoUsuniete();
+}
+
+void Dokument::filtrujWszystkieOknaWpisow()
+{
+    filtrujOknoArchiwum();
+    filtrujOknoZrobione();
+    filtrujOknoWTrakcie();
+    filtrujOknoZaakceptowane();
+    filtrujOknoNowe();
+    filtrujOknoUsuniete();
+}
+
+// ---------------------------------------------------------------------------
+
+Wpis* Dokument::tworzWpisWGlobalnejLiscie(GlobalnaListaWpisow* lista)
+{
+    if (!lista)
+        throw Wyjatek(tlumacz("DOCUMENT_STORY_CREATE_ERROR_MUST_BE_IN_GLOBAL_LIST"), "source/core/dokument");
+    const std::uint64_t id = pobierzKolejnyIDWpisu();
+    const std::uint64_t nr = pobierzKolejnyNrWpisu();
+    return lista->tworzWpis(id, nr);
+}
+
+void Dokument::przeniesWpisDoGlobalnejListy(Wpis* wpis, GlobalnaListaWpisow* cel)
+{
+    if (!wpis || !cel)
+        return;
+    GlobalnaListaWpisow* zrodlo = wpis->globalnaListaWlasciciel();
+    if (cel == zrodlo)
+        return;
+    // A card that its owner list does not hold (one not yet inserted) has no owner
+    // to take it from; it stays where it is.
+    std::unique_ptr<Wpis> przenoszony = zrodlo ? zrodlo->odlaczWpis(wpis) : nullptr;
+    if (!przenoszony)
+        return;
+    filtrujOknoGlobalnejListyWpisow(zrodlo);
+    cel->dodajWpis(std::move(przenoszony), ustawienia.pozycjaWstawianiaKartDlaGlobalnejListy(cel));
+    filtrujOknoGlobalnejListyWpisow(cel);
+    ustawDokumentZmodyfikowany();
+}
+
+GlobalnaListaWpisow* Dokument::globalnaListaWpisowDlaStatusu(StatusWpisu status)
+{
+    switch (status) {
+    case StatusWpisu::nowy: return &globalnaListaNowe;
+    case StatusWpisu::doOszacowania:
+    case StatusWpisu::nierozpoczety: return &globalnaListaZaakceptowane;
+    case StatusWpisu::rozpoczety:
+    case StatusWpisu::doWeryfikacji:
+    case StatusWpisu::doDostarczenia: return &globalnaListaWTrakcie;
+    case StatusWpisu::zakonczony: return &globalnaListaZrobione;
+    case StatusWpisu::usuniety: return &globalnaListaUsuniete;
+    case StatusWpisu::zarchiwizowany: return &globalnaListaArchiwum;
+    }
+    return nullptr;
+}
+
+std::uint64_t Dokument::pobierzKolejnyIDWpisu()
+{
+    return ++ostatniIDWpisu;
+}
+
+std::uint64_t Dokument::pobierzKolejnyNrWpisu()
+{
+    return ++ostatniNrWpisu;
+}
+
+Wpis* Dokument::wpisOID(std::uint64_t id) const
+{
+    for (const GlobalnaListaWpisow* l : {&globalnaListaNowe, &globalnaListaZaakceptowane, &globalnaListaWTrakcie,
+                                         &globalnaListaZrobione, &globalnaListaArchiwum, &globalnaListaUsuniete})
+        if (Wpis* w = l->wpisOID(id))
+            return w;
+    return nullptr;
+}

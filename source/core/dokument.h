@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/globalna_lista_aktywnosci.h"
+#include "core/globalna_lista_komentarzy.h"
+#include "core/globalna_lista_linkow.h"
+#include "core/globalna_lista_wpisow.h"
+#include "core/narzedzia.h"
+#include "core/statystyki_projektu.h"
+#include "core/ustawienia_projektu.h"
+#include "core/widoki.h"
+#include "core/wpis.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Facts gathered by the last load of a project file; a reset leaves them as they are.
+class DaneWczytywaniaPliku {
+public:
+    std::uint64_t wczytanaWersjaPliku = 0;
+    bool czyWczytanoOstatniIDWpisu = false;
+    bool czyWczytanoOstatniNrWpisu = false;
+    std::string wczytanaWersjaProgramu;
+    bool czyWczytanoOstatniIDLinku = false;
+    bool czyWczytanoOstatniNrLinku = false;
+    bool czyWczytanoOstatniIDKomentarza = false;
+    bool czyWczytanoOstatniNrKomentarza = false;
+    bool czyWczytanoOstatniIDAktywnosci = false;
+    bool czyWczytanoOstatniNrAktywnosci = false;
+};
+
+// The open project: one per main window, reset in place for every new or loaded project.
+// It owns the six board lists (and through them every card), the project-wide lists of
+// comments, links and activities, the statistics and the insert settings, and it is the
+// only model object that drives the board list windows.
+class Dokument {
+public:
+    // The main window may be null (tests, or while it is still being built). The
+    // constructor already resets the document, before any board list window exists.
+    explicit Dokument(InterfejsGlownegoOkna* glowneOkno);
+    virtual ~Dokument();
+
+    Dokument(const Dokument&) = delete;
+    Dokument& operator=(const Dokument&) = delete;
+
+    virtual InterfejsGlownegoOkna* glowneOkno() const;
+    virtual QString nazwaProjektu() const;
+    virtual void nazwaProjektu(const QString& nazwa);
+    virtual QString opisProjektu() const;
+    virtual void opisProjektu(const QString& opis);
+    virtual PunktCzasu dataUtworzeniaProjektu() const;
+
+    // Resets to an empty new project.
+    virtual void nowy();
+
+    virtual std::string nazwaPlikuProjektu() const;
+    // Absolute, ending with "/"; empty without a valid path.
+    virtual std::string folderPlikuProjektu() const;
+    // Ending with "/"; empty without a valid path.
+    virtual std::string folderMagazynuPlikowProjektu() const;
+    // Links and stored files need both folders.
+    virtual bool czyMoznaUzycLinkow() const;
+    // Sets the path, derives both folders and tells the file-name listener.
+    virtual void nazwaPlikuProjektu(const std::string& sciezka);
+
+    virtual DaneWczytywaniaPliku& daneWczytywaniaPliku();
+
+    virtual bool czyDokumentZmodyfikowany() const;
+    // Sets the flag, recomputes the basic statistics and tells the modified listener.
+    virtual void ustawDokumentZmodyfikowany();
+
+    // Stores the text lower-cased and the type mask; re-filters nothing.
+    virtual void ustawOpcjeFiltrowaniaWpisow(const QString& tekst, std::uint64_t maskaTypow);
+    virtual void filtrujOknoArchiwum();
+    virtual void filtrujOknoZrobione();
+    virtual void filtrujOknoWTrakcie();
+    virtual void filtrujOknoZaakceptowane();
+    virtual void filtrujOknoNowe();
+    virtual void filtrujOknoUsuniete();
+    // Nothing for a list that is not one of the six.
+    virtual void filtrujOknoGlobalnejListyWpisow(const GlobalnaListaWpisow* lista);
+    virtual void filtrujWszystkieOknaWpisow();
+
+    // A card with the next ID and number in the list; throws Wyjatek without a list.
+    virtual Wpis* tworzWpisWGlobalnejLiscie(GlobalnaListaWpisow* lista);
+    // Only the card's state setter calls it. Nothing when the target is the card's own list.
+    virtual void przeniesWpisDoGlobalnejListy(Wpis* wpis, GlobalnaListaWpisow* cel);
+    // Null for a value that is no state.
+    virtual GlobalnaListaWpisow* globalnaListaWpisowDlaStatusu(StatusWpisu status);
+    virtual std::uint64_t pobierzKolejnyIDWpisu();
+    virtual std::uint64_t pobierzKolejnyNrWpisu();
+    // The first card with the ID in the lists new, accepted, in progress, done, archive, deleted.
+    virtual Wpis* wpisOID(std::uint64_t id) const;
+
+    // The file-store folder a project saved as `nazwaPliku` in `folder` would have.
+    static std::string generujFolderMagazynuPlikowProjektu(const std::string& folder, const std::string& nazwaPliku);
+
+    // Card counters: the last ID and number handed out.
+    std::uint64_t ostatniNrWpisu = 0;
+    std::uint64_t ostatniIDWpisu = 0;
+
+    GlobalnaListaWpisow globalnaListaArchiwum;
+    GlobalnaListaWpisow globalnaListaZrobione;
+    GlobalnaListaWpisow globalnaListaWTrakcie;
+    GlobalnaListaWpisow globalnaListaZaakceptowane;
+    GlobalnaListaWpisow globalnaListaNowe;
+    GlobalnaListaWpisow globalnaListaUsuniete;
+    GlobalnaListaKomentarzy komentarze;
+    GlobalnaListaAktywnosci aktywnosci;
+    GlobalnaListaLinkow linki;
+    StatystykiProjektu statystyki;
+    UstawieniaProjektu ustawienia;
+
+    // In-progress card limit, 0 = none; the about-project window reads and writes it.
+    std::uint64_t ograniczenieListyWTrakcie = 0;
+    std::string uuid;
+
+    Sygnal<OnZmienionoNazweProjektuHandler> onZmienionoNazweProjektu;
+    Sygnal<OnZmienionoNazwePlikuProjektuHandler> onZmienionoNazwePlikuProjektu;
+    Sygnal<OnZmienionoZmodyfikowanieDokumentuHandler> onZmienionoZmodyfikowanieDokumentu;
+
+private:
+    // The six lists in the order archive, done, in progress, accepted, new, deleted.
+    static constexpr int liczbaList = 6;
+    GlobalnaListaWpisow& lista(int indeks);
+    InterfejsOknaWpisow* okno(int indeks) const;
+    void filtrujOkno(int indeks);
+    void filtrujListe(const GlobalnaListaWpisow& lista, std::vector<Wpis*>& wynik) const;
+    void ustawZmodyfikowanie(bool zmodyfikowany);
+
+    InterfejsGlownegoOkna* glowneOkno_;
+    DaneWczytywaniaPliku daneWczytywaniaPliku_;
+    bool zmodyfikowany_ = false;
+    QString nazwaProjektu_;
+    QString opisProjektu_;
+    PunktCzasu dataUtworzenia_ = 0;
+    QString tekstFiltru_;
+    std::uint64_t maskaTypowFiltru_ = 0;
+    std::array<std::vector<Wpis*>, liczbaList> przefiltrowane_;
+    std::string nazwaPliku_;
+    std::string folderPliku_;
+    std::string folderMagazynu_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/narzedzia.h"
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+class Wpis;
+
+// A dated text attached to one card; owned by the project-wide comment list.
+class Komentarz {
+public:
+    // Takes the current time as its creation time; the number stays 0 until the list sets it.
+    Komentarz(std::uint64_t id, Wpis* wpis, const QString& tresc);
+    virtual ~Komentarz() = default;
+
+    Komentarz(const Komentarz&) = delete;
+    Komentarz& operator=(const Komentarz&) = delete;
+
+    // Null only for a comment read from a file whose card does not exist.
+    virtual Wpis* wpis() const { return wpis_; }
+    virtual std::uint64_t IDKomentarza() const { return id_; }
+    virtual std::uint64_t nrKomentarza() const { return nr_; }
+    virtual void nrKomentarza(std::uint64_t nr) { nr_ = nr; }
+    virtual QString tresc() const { return tresc_; }
+    virtual void tresc(const QString& tresc) { tresc_ = tresc; }
+    virtual void dataUtworzenia(PunktCzasu czas) { dataUtworzenia_ = czas; }
+    virtual PunktCzasu dataUtworzenia() const { return dataUtworzenia_; }
+
+    // "#C:" and the number.
+    virtual QString nrKomentarzaJakoTekst() const;
+    virtual QString dataUtworzeniaJakoTekst() const;
+    // The clipboard form, ending with a line feed.
+    virtual QString jakoTekst() const;
+
+    std::string uuid;
+
+private:
+    Wpis* wpis_;
+    std::uint64_t id_;
+    std::uint64_t nr_ = 0;
+    QString tresc_;
+    PunktCzasu dataUtworzenia_;
+};

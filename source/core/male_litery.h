@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringView>
+
+// Lower-cases a text unit by unit into `cel`, which has room for tekst.size() units,
+// giving exactly what QString::toLower gives, without allocating. Returns false, with
+// `cel` partly written, when the text holds a surrogate or a character whose lower case
+// is not one unit (U+0130); the caller then falls back on QString::toLower.
+bool malymiLiterami(QStringView tekst, char16_t* cel);

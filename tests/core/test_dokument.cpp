@@ -1,0 +1,456 @@
+#include "core/dokument.h"
+#include "core/tlumaczenia.h"
+#include "support/atrapy_widokow.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using testy::AtrapaGlownegoOkna;
+using testy::AtrapaOknaWpisow;
+using testy::AtrapaWidokuWpisu;
+using testy::Dziennik;
+
+namespace {
+
+constexpr std::uint64_t wszystkieTypy = 63;
+constexpr PunktCzasu chwila = 1700000000; // 2023.11.14 23:13:20 in Warsaw
+
+// Records the document's three notices into a log.
+struct Sluchacze : OnZmienionoNazweProjektuHandler,
+                   OnZmienionoNazwePlikuProjektuHandler,
+                   OnZmienionoZmodyfikowanieDokumentuHandler {
+    explicit Sluchacze(Dziennik* d) : d_(d) {}
+    void zmienionoNazweProjektu(const QString& n) override { d_->push_back("nazwa '" + n.toStdString() + "'"); }
+    void zmienionoNazwePlikuProjektu(const std::string& s) override { d_->push_back("plik '" + s + "'"); }
+    void zmienionoZmodyfikowanieDokumentu(bool z) override { d_->push_back(z ? "zmodyfikowany" : "niezmodyfikowany"); }
+    void podlacz(Dokument& dok)
+    {
+        dok.onZmienionoNazweProjektu.przypisz(this);
+        dok.onZmienionoNazwePlikuProjektu.przypisz(this);
+        dok.onZmienionoZmodyfikowanieDokumentu.przypisz(this);
+    }
+    Dziennik* d_;
+};
+
+// A document inside a main window whose six board list windows exist (built after the
+// document, as the real main window does) and that logs every call and notice.
+class Plansza : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ustawJezyk("en");
+        Narzedzia::ustawZegar([this] { return zegar; });
+        dok = std::make_unique<Dokument>(&glowne);
+        archiwum = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaArchiwum, &dziennik, "archiwum");
+        zrobione = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaZrobione, &dziennik, "zrobione");
+        wTrakcie = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaWTrakcie, &dziennik, "wTrakcie");
+        zaakceptowane =
+            std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaZaakceptowane, &dziennik, "zaakceptowane");
+        nowe = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaNowe, &dziennik, "nowe");
+        usuniete = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaUsuniete, &dziennik, "usuniete");
+        glowne.archiwum = archiwum.get();
+        glowne.zrobione = zrobione.get();
+        glowne.wTrakcie = wTrakcie.get();
+        glowne.zaakceptowane = zaakceptowane.get();
+        glowne.nowe = nowe.get();
+        glowne.usuniete = usuniete.get();
+        sluchacze.podlacz(*dok);
+        dok->ustawOpcjeFiltrowaniaWpisow("", wszystkieTypy);
+        dziennik.clear();
+    }
+    void TearDown() override
+    {
+        dok->nowy(); // drop the windows' views before the windows go
+        Narzedzia::ustawZegar({});
+    }
+
+    Wpis* karta(GlobalnaListaWpisow& lista, const QString& tytul)
+    {
+        Wpis* w = dok->tworzWpisWGlobalnejLiscie(&lista);
+        w->tytul(tytul);
+        return w;
+    }
+    static std::string tytuly(const GlobalnaListaWpisow& l)
+    {
+        std::string s;
+        for (std::uint64_t i = 0; i < l.liczbaWpisow(); ++i)
+            s += l.wpisOIndeksie(i)->tytul().toStdString();
+        return s;
+    }
+
+    PunktCzasu zegar = chwila;
+    Dziennik dziennik;
+    AtrapaGlownegoOkna glowne{&dziennik};
+    std::unique_ptr<Dokument> dok;
+    std::unique_ptr<AtrapaOknaWpisow> archiwum, zrobione, wTrakcie, zaakceptowane, nowe, usuniete;
+    Sluchacze sluchacze{&dziennik};
+};
+
+} // namespace
+
+TEST(Dokument, KonstruktorBezOkienISluchaczy)
+{
+    Narzedzia::ustawZegar([] { return chwila; });
+    Dziennik d;
+    AtrapaGlownegoOkna glowne(&d); // no board list window exists yet
+    Dokument dok(&glowne);
+    EXPECT_EQ(d, Dziennik{"glowne: usunOknaPrzypisaneDoWpisow"});
+    EXPECT_EQ(dok.glowneOkno(), &glowne);
+    EXPECT_FALSE(dok.czyDokumentZmodyfikowany());
+    EXPECT_EQ(dok.dataUtworzeniaProjektu(), chwila);
+    EXPECT_EQ(dok.uuid.size(), 36u);
+    EXPECT_TRUE(dok.nazwaProjektu().isEmpty());
+    EXPECT_TRUE(dok.nazwaPlikuProjektu().empty());
+    EXPECT_FALSE(dok.czyMoznaUzycLinkow());
+    Dokument bezOkna(nullptr);
+    EXPECT_EQ(bezOkna.glowneOkno(), nullptr);
+    Narzedzia::ustawZegar({});
+}
+
+TEST(Dokument, KolejneIDiNumery)
+{
+    ustawJezyk("en");
+    Dokument dok(nullptr);
+    Wpis* a = dok.tworzWpisWGlobalnejLiscie(&dok.globalnaListaNowe);
+    Wpis* b = dok.tworzWpisWGlobalnejLiscie(&dok.globalnaListaZrobione);
+    EXPECT_EQ(a->IDWpisu(), 1u);
+    EXPECT_EQ(a->nrWpisu(), 1u);
+    EXPECT_EQ(b->IDWpisu(), 2u);
+    EXPECT_EQ(b->nrWpisu(), 2u);
+    EXPECT_EQ(b->status(), StatusWpisu::zakonczony);
+    EXPECT_EQ(b->dokument(), &dok);
+    EXPECT_EQ(dok.ostatniIDWpisu, 2u);
+    dok.nowy();
+    EXPECT_EQ(dok.globalnaListaZrobione.liczbaWpisow(), 0u);
+    Wpis* c = dok.tworzWpisWGlobalnejLiscie(&dok.globalnaListaUsuniete);
+    EXPECT_EQ(c->IDWpisu(), 1u);
+    EXPECT_EQ(c->nrWpisu(), 1u);
+
+    try {
+        dok.tworzWpisWGlobalnejLiscie(nullptr);
+        FAIL() << "no exception";
+    } catch (const Wyjatek& e) {
+        EXPECT_EQ(e.komunikat(), "Each card have to be added to global card list!");
+        EXPECT_STREQ(e.plikZrodlowy(), "source/core/dokument");
+    }
+    EXPECT_EQ(dok.ostatniIDWpisu, 1u) << "a refused card draws no ID";
+}
+
+TEST_F(Plansza, NowyWpisNaPozycjachDomyslnych)
+{
+    karta(dok->globalnaListaNowe, "A");
+    karta(dok->globalnaListaNowe, "B");
+    karta(dok->globalnaListaZrobione, "X");
+    karta(dok->globalnaListaZrobione, "Y");
+    EXPECT_EQ(tytuly(dok->globalnaListaNowe), "AB");
+    EXPECT_EQ(tytuly(dok->globalnaListaZrobione), "YX");
+    EXPECT_FALSE(dok->czyDokumentZmodyfikowany()) << "creating marks nothing; the dialog does";
+}
+
+TEST_F(Plansza, ZmianaStatusuPrzenosiKarte)
+{
+    Wpis* a = karta(dok->globalnaListaNowe, "A");
+    karta(dok->globalnaListaNowe, "B");
+    karta(dok->globalnaListaZaakceptowane, "C");
+    karta(dok->globalnaListaZrobione, "X");
+    dok->filtrujWszystkieOknaWpisow();
+    AtrapaWidokuWpisu widok(a, &dziennik, "widok");
+    dziennik.clear();
+
+    a->status(StatusWpisu::doOszacowania);
+    EXPECT_EQ(tytuly(dok->globalnaListaNowe), "B");
+    EXPECT_EQ(tytuly(dok->globalnaListaZaakceptowane), "CA") << "accepted takes new cards at its end";
+    EXPECT_EQ(a->globalnaListaWlasciciel(), &dok->globalnaListaZaakceptowane);
+    EXPECT_TRUE(dok->czyDokumentZmodyfikowany());
+    EXPECT_EQ(dziennik, (Dziennik{
+                            "nowe: liczba 1",
+                            "nowe: ustawListeWpisow 1",
+                            "nowe: przeladujAktywnaStrone",
+                            "zaakceptowane: liczba 2",
+                            "zaakceptowane: ustawListeWpisow 2",
+                            "zaakceptowane: przeladujAktywnaStrone",
+                            "zmodyfikowany",
+                            "widok: status 2 w liscie 2",
+                        }));
+    EXPECT_EQ(zaakceptowane->listaWpisow, (std::vector<Wpis*>{dok->globalnaListaZaakceptowane.wpisOIndeksie(0), a}));
+
+    // Within the same list: stored and told, nothing else.
+    dziennik.clear();
+    a->status(StatusWpisu::nierozpoczety);
+    EXPECT_EQ(dziennik, Dziennik{"widok: status 4 w liscie 2"});
+    EXPECT_EQ(a->status(), StatusWpisu::nierozpoczety);
+
+    // Not a state: nothing moves.
+    dziennik.clear();
+    a->status(static_cast<StatusWpisu>(3));
+    EXPECT_EQ(dziennik, Dziennik{"widok: status 3 w liscie 2"});
+
+    // Done takes cards at its top.
+    a->status(StatusWpisu::zakonczony);
+    EXPECT_EQ(tytuly(dok->globalnaListaZrobione), "AX");
+    EXPECT_EQ(zrobione->listaWpisow.front(), a);
+    EXPECT_EQ(tytuly(dok->globalnaListaZaakceptowane), "C");
+}
+
+TEST_F(Plansza, PrzeniesienieDoWlasnejListyNicNieRobi)
+{
+    Wpis* a = karta(dok->globalnaListaNowe, "A");
+    dziennik.clear();
+    dok->przeniesWpisDoGlobalnejListy(a, &dok->globalnaListaNowe);
+    a->status(StatusWpisu::nowy);
+    EXPECT_TRUE(dziennik.empty());
+    EXPECT_FALSE(dok->czyDokumentZmodyfikowany());
+
+    // A card that no list holds yet cannot be taken out of one: it stays where it is.
+    Wpis luzny(99, &dok->globalnaListaNowe);
+    luzny.status(StatusWpisu::zakonczony);
+    EXPECT_EQ(luzny.globalnaListaWlasciciel(), &dok->globalnaListaNowe);
+    EXPECT_EQ(dok->globalnaListaZrobione.liczbaWpisow(), 0u);
+}
+
+TEST(Dokument, PoczatkowyFiltrNiePokazujeNic)
+{
+    AtrapaGlownegoOkna glowne(nullptr);
+    Dokument dok(&glowne);
+    AtrapaOknaWpisow nowe(&dok.globalnaListaNowe, nullptr, "nowe");
+    glowne.nowe = &nowe;
+    dok.tworzWpisWGlobalnejLiscie(&dok.globalnaListaNowe);
+    dok.filtrujWszystkieOknaWpisow();
+    EXPECT_TRUE(nowe.listaWpisow.empty());
+    dok.ustawOpcjeFiltrowaniaWpisow("", wszystkieTypy);
+    dok.filtrujWszystkieOknaWpisow();
+    EXPECT_EQ(nowe.listaWpisow.size(), 1u);
+}
+
+TEST_F(Plansza, Filtr)
+{
+    // Cards in the new list: number, type, title, description.
+    struct Karta {
+        std::uint64_t nr;
+        TypWpisu typ;
+        const char* tytul;
+        const char* opis;
+    };
+    const Karta karty[] = {
+        {1, TypWpisu::blad, "a", ""},
+        {10, TypWpisu::blad, "b", ""},
+        {12, TypWpisu::blad, "c", ""},
+        {2, TypWpisu::blad, "d", ""},
+        {1, TypWpisu::funkcjonalnosc, "e", "Fix DEBUGGING output"},
+        {11, TypWpisu::funkcjonalnosc, "f", "plain"},
+        {21, TypWpisu::wydanie, "g", "Zażółć gęślą jaźń"},
+    };
+    for (const Karta& k : karty) {
+        Wpis* w = karta(dok->globalnaListaNowe, QString::fromUtf8(k.tytul));
+        w->nrWpisu(k.nr);
+        w->typWpisu(k.typ);
+        w->opis(QString::fromUtf8(k.opis));
+    }
+    auto karta = [&](char t) { return dok->globalnaListaNowe.wpisOIndeksie(std::uint64_t(t - 'a')); };
+    dok->komentarze.dodajKomentarz(karta('a'), "one");
+    dok->komentarze.dodajKomentarz(karta('a'), "two");
+    dok->komentarze.dodajKomentarz(karta('f'), "Zebra crossing");
+    karta('d')->dataModyfikacji(chwila + 86400 * 40); // 2023.12.24
+
+    struct {
+        const char* tekst;
+        std::uint64_t maska;
+        const char* jezyk;
+        const char* wynik;
+    } const przypadki[] = {
+        {"  Bug   #1 ", wszystkieTypy, "en", "abce"},
+        {"\tbug\n#1\u00a0", wszystkieTypy, "en", "abce"},
+        {"  Bug   #1 ", wszystkieTypy & ~std::uint64_t(1), "en", "e"},
+        {"", 0, "en", ""},
+        {"", wszystkieTypy, "en", "abcdefg"},
+        {"", 1, "en", "abcd"},
+        {"#C:3", wszystkieTypy, "en", "f"},
+        {"#c:1", wszystkieTypy, "en", "a"},
+        {"ZEBRA", wszystkieTypy, "en", "f"},
+        {"release", wszystkieTypy, "en", "g"},
+        {"BŁĄD", wszystkieTypy, "pl", "abcd"},
+        {"GĘŚLĄ zAżÓłć", wszystkieTypy, "en", "g"},
+        {"evaluate #2", wszystkieTypy, "en", "dg"},
+        {"2023.12.24", wszystkieTypy, "en", "d"},
+        {"23:13:20 2023.11.", wszystkieTypy, "en", "abcdefg"},
+        {"new", wszystkieTypy, "en", "abcdefg"},
+        {"nowa", wszystkieTypy, "pl", "abcdefg"},
+        {"new", wszystkieTypy, "pl", ""},
+        {"bug missing", wszystkieTypy, "en", ""},
+    };
+    for (const auto& p : przypadki) {
+        ustawJezyk(p.jezyk);
+        dok->ustawOpcjeFiltrowaniaWpisow(QString::fromUtf8(p.tekst), p.maska);
+        dok->filtrujOknoNowe();
+        std::string wynik;
+        for (Wpis* w : nowe->listaWpisow)
+            wynik += w->tytul().toStdString();
+        EXPECT_EQ(wynik, p.wynik) << p.tekst << " / " << p.jezyk;
+        EXPECT_EQ(nowe->widoki.size(), nowe->listaWpisow.size()) << "the page was reloaded";
+    }
+    ustawJezyk("en");
+}
+
+TEST_F(Plansza, FiltrTekstowZPelnaZamianaLiter)
+{
+    // Characters whose lower case is not one UTF-16 unit take the full conversion.
+    karta(dok->globalnaListaNowe, QString::fromUcs4(U"\U00010400BC"));      // Deseret capital
+    karta(dok->globalnaListaNowe, QString::fromUtf8("İSTANBUL"));          // lower case: i + U+0307
+    struct {
+        const char* tekst;
+        std::size_t liczba;
+    } const przypadki[] = {{"\U00010428bc", 1}, {"\U00010400BC", 1}, {"İstanbul", 1}, {"istanbul", 0}};
+    for (const auto& p : przypadki) {
+        dok->ustawOpcjeFiltrowaniaWpisow(QString::fromUtf8(p.tekst), wszystkieTypy);
+        dok->filtrujOknoNowe();
+        EXPECT_EQ(nowe->listaWpisow.size(), p.liczba) << p.tekst;
+    }
+}
+
+TEST_F(Plansza, FiltrujOknoGlobalnejListyIWszystkie)
+{
+    karta(dok->globalnaListaUsuniete, "U");
+    dziennik.clear();
+    dok->filtrujOknoGlobalnejListyWpisow(&dok->globalnaListaUsuniete);
+    GlobalnaListaWpisow obca(dok.get(), StatusWpisu::nowy);
+    dok->filtrujOknoGlobalnejListyWpisow(&obca);
+    dok->filtrujOknoGlobalnejListyWpisow(nullptr);
+    EXPECT_EQ(dziennik, (Dziennik{"usuniete: ustawListeWpisow 1", "usuniete: przeladujAktywnaStrone"}));
+
+    dziennik.clear();
+    dok->filtrujWszystkieOknaWpisow();
+    const char* kolejnosc[] = {"archiwum", "zrobione", "wTrakcie", "zaakceptowane", "nowe", "usuniete"};
+    ASSERT_EQ(dziennik.size(), 12u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(dziennik[std::size_t(2 * i)].substr(0, dziennik[std::size_t(2 * i)].find(':')), kolejnosc[i]);
+}
+
+TEST_F(Plansza, NowyResetujeBezWiszacychKart)
+{
+    for (auto* l : {&dok->globalnaListaNowe, &dok->globalnaListaWTrakcie, &dok->globalnaListaUsuniete})
+        for (int i = 0; i < 3; ++i)
+            karta(*l, "k");
+    dok->komentarze.dodajKomentarz(dok->globalnaListaNowe.wpisOIndeksie(0), "c");
+    dok->filtrujWszystkieOknaWpisow();
+    ASSERT_EQ(wTrakcie->widoki.size(), 3u);
+    dok->nazwaPlikuProjektu("/tmp/a.zelv");
+    dok->nazwaProjektu("P");
+    dok->opisProjektu("D");
+    dok->ograniczenieListyWTrakcie = 4;
+    dok->ustawienia.pozycjaNowe = PozycjaWstawianiaKart::naPoczatku;
+    dok->daneWczytywaniaPliku().wczytanaWersjaPliku = 3;
+    dok->ustawDokumentZmodyfikowany();
+    const std::string staryUuid = dok->uuid;
+    zegar = chwila + 100;
+    dziennik.clear();
+
+    dok->nowy();
+
+    Dziennik oczekiwany;
+    for (const char* o : {"archiwum", "zrobione", "wTrakcie", "zaakceptowane", "nowe", "usuniete"}) {
+        oczekiwany.push_back(std::string(o) + ": ustawListeWpisow 0");
+        oczekiwany.push_back(std::string(o) + ": usunWszystkieWidokiWpisowBezposrednio");
+        if (std::string(o) == "wTrakcie")
+            oczekiwany.push_back("wTrakcie: ograniczenieListyWpisow 0");
+    }
+    oczekiwany.push_back("glowne: usunOknaPrzypisaneDoWpisow");
+    for (const char* o : {"archiwum", "zrobione", "wTrakcie", "zaakceptowane", "nowe", "usuniete"})
+        oczekiwany.push_back(std::string(o) + ": liczba 0");
+    oczekiwany.insert(oczekiwany.end(), {"plik ''", "niezmodyfikowany", "nazwa ''"});
+    for (const char* o : {"archiwum", "zrobione", "wTrakcie", "zaakceptowane", "nowe", "usuniete"}) {
+        oczekiwany.push_back(std::string(o) + ": ustawListeWpisow 0");
+        oczekiwany.push_back(std::string(o) + ": przeladujAktywnaStrone");
+    }
+    EXPECT_EQ(dziennik, oczekiwany);
+
+    EXPECT_EQ(dok->komentarze.liczbaKomentarzy(), 0u);
+    EXPECT_EQ(dok->komentarze.ostatnieIDKomentarza, 0u);
+    EXPECT_EQ(dok->ostatniIDWpisu, 0u);
+    EXPECT_EQ(dok->ostatniNrWpisu, 0u);
+    EXPECT_NE(dok->uuid, staryUuid);
+    EXPECT_TRUE(dok->nazwaProjektu().isEmpty());
+    EXPECT_TRUE(dok->opisProjektu().isEmpty());
+    EXPECT_TRUE(dok->folderPlikuProjektu().empty());
+    EXPECT_EQ(dok->ograniczenieListyWTrakcie, 0u);
+    EXPECT_EQ(dok->ustawienia.pozycjaNowe, PozycjaWstawianiaKart::naKoncu);
+    EXPECT_EQ(dok->dataUtworzeniaProjektu(), chwila + 100);
+    EXPECT_FALSE(dok->czyDokumentZmodyfikowany());
+    EXPECT_EQ(dok->daneWczytywaniaPliku().wczytanaWersjaPliku, 3u) << "load facts survive a reset";
+
+    // The filter is kept: a new card shows at once.
+    karta(dok->globalnaListaNowe, "n");
+    dok->filtrujOknoNowe();
+    EXPECT_EQ(nowe->listaWpisow.size(), 1u);
+}
+
+TEST_F(Plansza, Sygnaly)
+{
+    dok->nazwaProjektu("Name");
+    dok->opisProjektu("not told");
+    dok->ustawDokumentZmodyfikowany();
+    dok->nazwaPlikuProjektu("/x/y.zelv");
+    EXPECT_EQ(dziennik, (Dziennik{"nazwa 'Name'", "zmodyfikowany", "plik '/x/y.zelv'"}));
+    EXPECT_EQ(dok->opisProjektu(), "not told");
+    dok->onZmienionoNazweProjektu.odlacz();
+    dok->nazwaProjektu("quiet");
+    EXPECT_EQ(dziennik.size(), 3u);
+}
+
+TEST(Dokument, FolderyPlikuProjektu)
+{
+    const std::string cwd = QDir::currentPath().toStdString();
+    struct {
+        const char* sciezka;
+        std::string folder;
+        std::string magazyn;
+    } const przypadki[] = {
+        {"/tmp/x/plan.final.zelv", "/tmp/x/", "/tmp/x/plan.final_fstore/"},
+        {"/home/u/board.zelv", "/home/u/", "/home/u/board_fstore/"},
+        {"/a/.zelv", "/a/", "/a/.zelv_fstore/"},
+        {"/a/noext", "/a/", "/a/noext_fstore/"},
+        {"/top.zelv", "/", "/top_fstore/"},
+        {"rel/board.zelv", cwd + "/rel/", cwd + "/rel/board_fstore/"},
+        {"board.zelv", cwd + "/", cwd + "/board_fstore/"},
+        {"", "", ""},
+    };
+    Dokument dok(nullptr);
+    for (const auto& p : przypadki) {
+        dok.nazwaPlikuProjektu(p.sciezka);
+        EXPECT_EQ(dok.nazwaPlikuProjektu(), p.sciezka);
+        EXPECT_EQ(dok.folderPlikuProjektu(), p.folder) << p.sciezka;
+        EXPECT_EQ(dok.folderMagazynuPlikowProjektu(), p.magazyn) << p.sciezka;
+        EXPECT_EQ(dok.czyMoznaUzycLinkow(), !p.folder.empty()) << p.sciezka;
+    }
+    EXPECT_EQ(Dokument::generujFolderMagazynuPlikowProjektu("/a/b", "c.zelv"), "/a/b/c_fstore/");
+    EXPECT_EQ(Dokument::generujFolderMagazynuPlikowProjektu("/a/b/", "c.zelv"), "/a/b/c_fstore/");
+    EXPECT_EQ(Dokument::generujFolderMagazynuPlikowProjektu("/a/b", "plan.final.zelv"), "/a/b/plan.final_fstore/");
+}
+
+TEST(Dokument, WyszukiwanieKartIList)
+{
+    Dokument dok(nullptr);
+    auto dodaj = [&](GlobalnaListaWpisow& l, std::uint64_t id) {
+        auto w = std::make_unique<Wpis>(id, &l);
+        Wpis* p = w.get();
+        l.dodajWpis(std::move(w), PozycjaWstawianiaKart::naKoncu);
+        return p;
+    };
+    dodaj(dok.globalnaListaZrobione, 5);
+    Wpis* wNowej = dodaj(dok.globalnaListaNowe, 5); // a damaged file: the ID twice
+    Wpis* wUsunietej = dodaj(dok.globalnaListaUsuniete, 6);
+    EXPECT_EQ(dok.wpisOID(5), wNowej);
+    EXPECT_EQ(dok.wpisOID(6), wUsunietej);
+    EXPECT_EQ(dok.wpisOID(7), nullptr);
+
+    const std::pair<std::uint64_t, GlobalnaListaWpisow*> listy[] = {
+        {1, &dok.globalnaListaNowe},       {2, &dok.globalnaListaZaakceptowane}, {4, &dok.globalnaListaZaakceptowane},
+        {8, &dok.globalnaListaWTrakcie},   {16, &dok.globalnaListaWTrakcie},     {32, &dok.globalnaListaWTrakcie},
+        {64, &dok.globalnaListaZrobione},  {128, &dok.globalnaListaUsuniete},    {256, &dok.globalnaListaArchiwum},
+        {3, nullptr},                      {0, nullptr},                         {512, nullptr},
+    };
+    for (auto [status, lista] : listy)
+        EXPECT_EQ(dok.globalnaListaWpisowDlaStatusu(static_cast<StatusWpisu>(status)), lista) << status;
+    EXPECT_EQ(dok.globalnaListaArchiwum.statusListy(), StatusWpisu::zarchiwizowany);
+    EXPECT_EQ(dok.globalnaListaZaakceptowane.statusListy(), StatusWpisu::doOszacowania);
+    EXPECT_EQ(dok.globalnaListaWTrakcie.statusListy(), StatusWpisu::rozpoczety);
+}
