@@ -6,11 +6,13 @@
 #include "core/statystyki_projektu.h"
 #include "core/tlumaczenia.h"
 #include "ui/dialog_pliku.h"
+#include "ui/most_modelu.h"
 #include "ui/okno_ostrzezen.h"
 #include "ui/okno_wpisow.h"
 #include "ui/wyglad_okien.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -176,7 +178,7 @@ GlowneOkno::GlowneOkno(int szerokosc, int wysokosc, std::vector<std::string> arg
     dokument_->onZmienionoNazwePlikuProjektu.przypisz(this);
     dokument_->onZmienionoZmodyfikowanieDokumentu.przypisz(this);
     dokument_->onZmienionoNazweProjektu.przypisz(this);
-    dokument_->statystyki.onPrzeliczonoPodstawoweStatystyki.przypisz(this);
+    mostModelu::przypiszSluchacza(dokument_->statystyki, this);
 
     poUruchomieniu();
 
@@ -195,7 +197,7 @@ GlowneOkno::~GlowneOkno()
         dokument_->onZmienionoNazwePlikuProjektu.odlacz(this);
         dokument_->onZmienionoZmodyfikowanieDokumentu.odlacz(this);
         dokument_->onZmienionoNazweProjektu.odlacz(this);
-        dokument_->statystyki.onPrzeliczonoPodstawoweStatystyki.odlacz(this);
+        mostModelu::odlaczSluchacza(dokument_->statystyki, this);
     }
     dokument_.reset();
 }
@@ -570,11 +572,11 @@ void GlowneOkno::ustawPostepProjektu(StatystykiProjektu& statystyki)
 {
     if (!twPostepProjektu_)
         return;
+    const mostModelu::Postep p = mostModelu::postep(statystyki);
     const QString tekst = tlumacz("MAINWIN_TEXTWGET_TITLE_PROJECT_PROGRESS") + QLatin1Char(' ')
-                          + Narzedzia::liczbaJakoTekst(statystyki.procentWykonaniaWgLiczbyWpisow(), 2)
-                          + QStringLiteral("% (") + QString::number(statystyki.liczbaWpisowZakonczonych())
-                          + QLatin1Char('/') + QString::number(statystyki.calkowitaLiczbaWpisowBezUsunietych())
-                          + QLatin1Char(')');
+                          + Narzedzia::liczbaJakoTekst(p.procent, 2) + QStringLiteral("% (")
+                          + QString::number(p.zakonczone) + QLatin1Char('/')
+                          + QString::number(p.wszystkieBezUsunietych) + QLatin1Char(')');
     twPostepProjektu_->setProperty("kluczTekstu", QVariant());
     if (twPostepProjektu_->text() != tekst)
         twPostepProjektu_->setText(tekst);
@@ -661,7 +663,7 @@ void GlowneOkno::zapytajONiezapisaneZmiany(std::function<void()> dalej, bool zam
                         ja->zapiszDokumentJako(zamknijPotem, nowyProjektPotem, sciezkaDoOtwarciaPotem);
                         return;
                     }
-                    ja->dokument_->zapiszPlik(sciezka);
+                    mostModelu::zapiszPlik(*ja->dokument_, sciezka);
                     if (!ja->dokument_->czyDokumentZmodyfikowany())
                         dalej();
                     return;
@@ -712,9 +714,9 @@ void GlowneOkno::wczytajProjekt(const std::string& sciezka)
 {
     if (sciezka.empty())
         return;
-    std::vector<QString> komunikaty;
+    QStringList komunikaty;
     const bool wczytano = chronione([&] {
-        dokument_->wczytajZJSON(sciezka, komunikaty);
+        mostModelu::wczytajZJSON(*dokument_, sciezka, komunikaty);
         if (okno_)
             okno_->update();
     });
@@ -743,7 +745,7 @@ void GlowneOkno::zapiszProjekt()
         zapiszDokumentJako(false, false, {});
         return;
     }
-    chronione([&] { dokument_->zapiszPlik(sciezka); });
+    chronione([&] { mostModelu::zapiszPlik(*dokument_, sciezka); });
 }
 
 void GlowneOkno::zapiszDokumentJako(bool zamknijPotem, bool nowyProjektPotem, const std::string& sciezkaDoOtwarciaPotem)
@@ -783,7 +785,7 @@ void GlowneOkno::zapiszJako(const QString& wybranaSciezka, bool zamknijPotem, bo
                 magazynTworzony = true;
                 Narzedzia::copyRecurse(tekstZeStd(staryMagazyn), tekstZeStd(nowyMagazyn));
             }
-            dokument_->zapiszPlik(sciezka);
+            mostModelu::zapiszPlik(*dokument_, sciezka);
         } catch (...) {
             if (magazynTworzony)
                 fs::remove_all(fs::path(nowyMagazyn), blad);

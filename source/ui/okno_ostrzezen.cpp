@@ -142,13 +142,13 @@ void OknoOstrzezen::zapomnijOkno()
     ebOstrzezenia_ = nullptr;
 }
 
-void OknoOstrzezen::wczytajOstrzezenia(const std::vector<QString>& ostrzezenia)
+void OknoOstrzezen::wczytajOstrzezenia(const QStringList& ostrzezenia)
 {
     if (!okno_)
         tworzUI();
     const QString slowo = tlumacz("WARNINGS_WIN_WARNINIG_TITLE");
     QString tekst = ebOstrzezenia_->toPlainText();
-    for (std::size_t i = 0; i < ostrzezenia.size(); ++i)
+    for (qsizetype i = 0; i < ostrzezenia.size(); ++i)
         tekst += slowo + QLatin1Char(' ') + QString::number(i) + QStringLiteral(":\n") + ostrzezenia[i]
                  + QStringLiteral("\n\n");
     ebOstrzezenia_->setPlainText(tekst);

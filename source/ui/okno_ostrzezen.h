@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <vector>
+#include <QStringList>
 
 class QPlainTextEdit;
 class QWidget;
@@ -20,7 +20,7 @@ public:
     ~OknoOstrzezen() override;
 
     // Appends "Warning i:\n" + message + "\n\n" for each message, i counting from 0.
-    void wczytajOstrzezenia(const std::vector<QString>& ostrzezenia);
+    void wczytajOstrzezenia(const QStringList& ostrzezenia);
     void wyswietl();
     void aktualizujTytul();
     void ukryj();
