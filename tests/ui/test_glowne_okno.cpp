@@ -278,13 +278,15 @@ TEST_F(GlowneOknoTest, NewProjectAsksAndFollowsEachAnswer)
 
     // Yes with a path: written there, then new.
     g.wczytajProjekt(plik.toStdString());
+    dok().nazwaProjektu(QStringLiteral("zapisany przez Tak"));
     zmodyfikuj();
-    const QByteArray przed = bajty(plik);
     kliknij("ibNowyProjekt");
     odpowiedz(AkcjaKomunikatu::tak);
     EXPECT_TRUE(dialogi_.empty());
-    EXPECT_NE(bajty(plik), przed);
     EXPECT_EQ(liczbaWpisow(), 0u);
+    EXPECT_TRUE(dok().nazwaPlikuProjektu().empty());
+    g.wczytajProjekt(plik.toStdString());
+    EXPECT_EQ(dok().nazwaProjektu(), QStringLiteral("zapisany przez Tak"));
 }
 
 TEST_F(GlowneOknoTest, OpenShowsTheDialogThenAsks)
