@@ -5,7 +5,9 @@
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
 #include "ui/glowne_okno.h"
-#include "ui/wyglad_okien.h"
+#include "ui/toolkit/ekran.h"
+#include "ui/toolkit/motyw.h"
+#include "ui/toolkit/obrazy.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -26,25 +28,24 @@ int UIAppMain(const std::vector<std::string>& argumenty)
     }
 
     ustawJezyk(QString::fromStdString(konfiguracja.jezyk));
-    QApplication::setWindowIcon(wygladOkien::ikona(QStringLiteral("ikona_programu")));
-    wygladOkien::ustawMotyw(QStringLiteral("theme_ciemny"));
+    QApplication::setWindowIcon(obrazy::ikonaWszystkichGestosci(u"ikona_programu"));
+    wyglad::zastosujMotyw();
 
     bool motywZmieniony = false;
     const int dpi = konfiguracja.dpi;
-    if (dpi != wygladOkien::dpiOverride() && (dpi == 0 || (dpi >= 72 && dpi <= 500))) {
-        wygladOkien::ustawDpiOverride(dpi);
+    // Any other value (600, 50) is kept in the settings but never applied.
+    if (dpi != ekran::nadpisanieDpi() && ekran::ustawNadpisanieDpi(dpi))
         motywZmieniony = true;
-    }
     if (!konfiguracja.font.empty()) {
-        wygladOkien::ustawCzcionke(QString::fromStdString(konfiguracja.font));
+        wyglad::ustawKrojCzcionki(QString::fromStdString(konfiguracja.font));
         motywZmieniony = true;
     }
-    if (konfiguracja.rozmiarFonta != wygladOkien::rozmiarCzcionki()) {
-        wygladOkien::ustawRozmiarCzcionki(konfiguracja.rozmiarFonta);
+    if (konfiguracja.rozmiarFonta != wyglad::rozmiarCzcionki()) {
+        wyglad::ustawRozmiarCzcionki(konfiguracja.rozmiarFonta);
         motywZmieniony = true;
     }
     if (motywZmieniony)
-        wygladOkien::motywZmieniony();
+        wyglad::powiadomOZmianieMotywu();
 
     // Every dialog and message box is a window of its own, as Qt shows them.
 

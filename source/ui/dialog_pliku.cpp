@@ -1,6 +1,6 @@
 #include "ui/dialog_pliku.h"
 
-#include "ui/wyglad_okien.h"
+#include "ui/toolkit/obrazy.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -54,7 +54,7 @@ QFileDialog* DialogPliku::tworzDialog(QWidget* rodzic, const ParametryDialoguPli
     dialog->setSizeGripEnabled(true);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (!parametry.ikona.isEmpty())
-        dialog->setWindowIcon(wygladOkien::ikona(parametry.ikona));
+        dialog->setWindowIcon(obrazy::ikona(parametry.ikona));
 
     switch (parametry.rodzaj) {
     case ParametryDialoguPliku::Rodzaj::otworzPlik:

@@ -8,8 +8,12 @@
 #include "ui/dialog_pliku.h"
 #include "ui/most_modelu.h"
 #include "ui/okno_ostrzezen.h"
+#include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
-#include "ui/wyglad_okien.h"
+#include "ui/toolkit/ekran.h"
+#include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/styl.h"
+#include "ui/toolkit/teksty.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +31,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -112,6 +117,12 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 };
+
+// Points to pixels at the DPI in force.
+int punkty(double pt)
+{
+    return static_cast<int>(std::lround(pt * ekran::dpi() / 72.0));
+}
 
 QString tekstZeStd(const std::string& s)
 {
@@ -228,11 +239,9 @@ void GlowneOkno::tworzGUI()
     tworzPasekNarzedzi(uklad);
     tworzWierszInformacjiIFiltru(uklad);
 
-    pasekOkienWpisow_ = new QWidget(ukladGlowny_);
+    pasekOkienWpisow_ = new PasekOkienWpisow(ukladGlowny_);
     pasekOkienWpisow_->setObjectName(QStringLiteral("pasekOkienWpisow"));
-    auto* ukladPaska = new QHBoxLayout(pasekOkienWpisow_);
-    ukladPaska->setContentsMargins(0, 0, 0, 0);
-    ukladPaska->setSpacing(0);
+    pasekOkienWpisow_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     uklad->addWidget(pasekOkienWpisow_, 1);
 
     tworzOknaWpisow();
@@ -243,19 +252,10 @@ void GlowneOkno::tworzGUI()
 
 QToolButton* GlowneOkno::tworzPrzyciskObrazkowy(const char* id, const char* obraz, const char* podpowiedz)
 {
-    auto* przycisk = new QToolButton(ukladGlowny_);
-    przycisk->setObjectName(QString::fromLatin1(id));
-    przycisk->setFocusPolicy(Qt::NoFocus);
-    przycisk->setAutoRaise(true);
-    wygladOkien::ustawStyl(przycisk, "TOOLBAR_BUTTON");
-    const QPixmap p = wygladOkien::obraz(QString::fromLatin1(obraz));
-    const QSize rozmiarIkony = p.isNull() ? QSize(24, 24) : p.deviceIndependentSize().toSize();
-    if (!p.isNull())
-        przycisk->setIcon(QIcon(p));
-    przycisk->setIconSize(rozmiarIkony);
-    const int wypelnienie = wygladOkien::pt(4);
-    przycisk->setFixedSize(rozmiarIkony + QSize(2 * wypelnienie, 2 * wypelnienie));
-    wygladOkien::ustawPodpowiedz(przycisk, podpowiedz);
+    auto* przycisk = new FlatImageButton(QString::fromLatin1(id), QString::fromLatin1(obraz), ukladGlowny_);
+    const int p = punkty(4);
+    wyglad::ustawDopelnienie(przycisk, QMargins(p, p, p, p));
+    teksty::ustawPodpowiedz(przycisk, podpowiedz);
     return przycisk;
 }
 
@@ -264,12 +264,6 @@ void GlowneOkno::tworzPasekNarzedzi(QBoxLayout* uklad)
     auto* wiersz = new QHBoxLayout;
     wiersz->setContentsMargins(0, 0, 0, 0);
     wiersz->setSpacing(0);
-
-    // Image buttons: 3 points above and below, 2 on the left (8 before a group), 0 on the right.
-    auto* przyciski = new QHBoxLayout;
-    const int margines = wygladOkien::pt(3);
-    przyciski->setContentsMargins(0, margines, 0, margines);
-    przyciski->setSpacing(0);
 
     struct Opis {
         const char* id;
@@ -296,12 +290,12 @@ void GlowneOkno::tworzPasekNarzedzi(QBoxLayout* uklad)
     };
     for (const Opis& opis : opisy) {
         QToolButton* przycisk = tworzPrzyciskObrazkowy(opis.id, opis.obraz, opis.podpowiedz);
-        przyciski->addSpacing(wygladOkien::pt(opis.lewyMargines));
-        przyciski->addWidget(przycisk);
+        // 3 points above and below, 2 on the left (8 before a group), 0 on the right
+        wyglad::ustawMarginesy(przycisk, QMargins(punkty(opis.lewyMargines), punkty(3), 0, punkty(3)));
+        wiersz->addWidget(przycisk, 0, Qt::AlignLeft | Qt::AlignVCenter);
         if (opis.klik)
             connect(przycisk, &QToolButton::clicked, this, opis.klik);
     }
-    wiersz->addLayout(przyciski);
     wiersz->addStretch(1);
     uklad->addLayout(wiersz);
 }
@@ -309,8 +303,8 @@ void GlowneOkno::tworzPasekNarzedzi(QBoxLayout* uklad)
 void GlowneOkno::tworzWierszInformacjiIFiltru(QBoxLayout* uklad)
 {
     auto* wiersz = new QHBoxLayout;
-    wiersz->setContentsMargins(wygladOkien::pt(2), 0, wygladOkien::pt(2), wygladOkien::pt(2));
-    wiersz->setSpacing(wygladOkien::pt(2));
+    wiersz->setContentsMargins(punkty(2), 0, punkty(2), punkty(2));
+    wiersz->setSpacing(punkty(2));
     wiersz->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* etykiety = new QVBoxLayout;
@@ -318,11 +312,11 @@ void GlowneOkno::tworzWierszInformacjiIFiltru(QBoxLayout* uklad)
     twNazwaProjektu_ = new QLabel(ukladGlowny_);
     twNazwaProjektu_->setObjectName(QStringLiteral("twNazwaProjektu"));
     twNazwaProjektu_->setTextFormat(Qt::PlainText);
-    wygladOkien::ustawTekst(twNazwaProjektu_, "MAINWIN_TEXTWGET_TITLE_PROJECT_NAME");
+    teksty::ustawTekst(twNazwaProjektu_, "MAINWIN_TEXTWGET_TITLE_PROJECT_NAME");
     twPostepProjektu_ = new QLabel(ukladGlowny_);
     twPostepProjektu_->setObjectName(QStringLiteral("twPostepProjektu"));
     twPostepProjektu_->setTextFormat(Qt::PlainText);
-    wygladOkien::ustawTekst(twPostepProjektu_, "MAINWIN_TEXTWGET_TITLE_PROJECT_PROGRESS");
+    teksty::ustawTekst(twPostepProjektu_, "MAINWIN_TEXTWGET_TITLE_PROJECT_PROGRESS");
     etykiety->addWidget(twNazwaProjektu_);
     etykiety->addWidget(twPostepProjektu_);
     wiersz->addLayout(etykiety);
@@ -341,7 +335,7 @@ void GlowneOkno::tworzWierszInformacjiIFiltru(QBoxLayout* uklad)
     elFiltrTekstowy_->setObjectName(QStringLiteral("elFiltrTekstowy"));
     elFiltrTekstowy_->setAlignment(Qt::AlignCenter);
     elFiltrTekstowy_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    wygladOkien::ustawPodpowiedz(elFiltrTekstowy_, "MAINWIN_EDIT_TOOLTIP_FILTER_TEXT_FILTER");
+    teksty::ustawPodpowiedz(elFiltrTekstowy_, "MAINWIN_EDIT_TOOLTIP_FILTER_TEXT_FILTER");
     connect(elFiltrTekstowy_, &QLineEdit::textChanged, this, [this] { filtrujPoZmianie(); });
     wiersz->addWidget(elFiltrTekstowy_, 1);
 
@@ -361,9 +355,16 @@ void GlowneOkno::tworzWierszInformacjiIFiltru(QBoxLayout* uklad)
         {"icbFiltrPokazKamienMilowy", "milestone", "MAINWIN_BTN_TOOLTIP_FILTER_SHOW_HIDE_MILESTONES", 32},
     };
     for (const Filtr& f : filtry) {
-        QToolButton* przycisk = tworzPrzyciskObrazkowy(f.id, f.obraz, f.podpowiedz);
+        // image check button: stays pressed while its type is shown
+        auto* przycisk = new QToolButton(ukladGlowny_);
+        przycisk->setObjectName(QString::fromLatin1(f.id));
+        przycisk->setFocusPolicy(Qt::NoFocus);
         przycisk->setCheckable(true);
         przycisk->setChecked(true);
+        przycisk->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        obrazy::ustawObraz(przycisk, QString::fromLatin1(f.obraz));
+        wyglad::ustawStyl(przycisk, "BUTTON_CHECK_TRANSPARENT");
+        teksty::ustawPodpowiedz(przycisk, f.podpowiedz);
         connect(przycisk, &QToolButton::clicked, this, [this] { filtrujPoZmianie(); });
         wiersz->addWidget(przycisk);
         filtryTypow_.emplace_back(f.typ, przycisk);
@@ -396,10 +397,9 @@ void GlowneOkno::tworzOknaWpisow()
     };
     for (const Opis& o : opisy) {
         auto* okno = new OknoWpisow(QString::fromLatin1(o.id), o.klucz, o.lista, pasekOkienWpisow_);
-        okno->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         const StatusWpisu status = o.status;
         okno->onAddCardClick = [this, status](OknoWpisow*) { wyswietlOknoNowyWpis(status); };
-        pasekOkienWpisow_->layout()->addWidget(okno);
+        pasekOkienWpisow_->dodaj(okno);
         *o.pole = okno;
     }
 }
@@ -430,14 +430,10 @@ void GlowneOkno::tworzPrzelacznikiList()
     auto* wiersz = static_cast<QBoxLayout*>(ukladGlowny_->layout()->itemAt(0)->layout());
     for (std::size_t i = 0; i < std::size(opisy); ++i) {
         const Opis& o = opisy[i];
-        auto* przelacznik = new QPushButton(ukladGlowny_);
-        przelacznik->setObjectName(QString::fromLatin1(o.id));
-        przelacznik->setCheckable(true);
+        auto* przelacznik = new CheckButton(QString::fromLatin1(o.id), o.tekst, ukladGlowny_);
         przelacznik->setFocusPolicy(Qt::NoFocus);
         przelacznik->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        wygladOkien::ustawStyl(przelacznik, "BUTTON_CHECK_TRANSPARENT");
-        wygladOkien::ustawTekst(przelacznik, o.tekst);
-        wygladOkien::ustawPodpowiedz(przelacznik, o.podpowiedz);
+        teksty::ustawPodpowiedz(przelacznik, o.podpowiedz);
         wiersz->addWidget(przelacznik);
         przelacznikiList_[i] = przelacznik;
         o.okno->setVisible(o.widoczne);
@@ -989,7 +985,7 @@ void GlowneOkno::aktualizujTlumaczenie()
         if (okno)
             okno->aktualizujTlumaczenie();
     // Texts given as keys: toolbar tooltips, list toggles, filter bar.
-    wygladOkien::odswiezTeksty(this);
+    teksty::aktualizujTeksty(this);
     for (QAction* a : akcje_) {
         static const std::pair<Akcja, const char*> etykiety[] = {
             {Akcja::nowyPlik, "ACTION_NEW_PROJECT"}, {Akcja::wczytajProjekt, "ACTION_OPEN_PROJECT"},

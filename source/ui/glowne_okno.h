@@ -17,6 +17,7 @@ class Dokument;
 class Konfiguracja;
 class OknoOstrzezen;
 class OknoWpisow;
+class PasekOkienWpisow;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -130,6 +131,7 @@ public:
     QToolButton* przyciskFiltru(std::uint64_t typ) const;
     QPushButton* przelacznikListy(OknoWpisow* okno) const;
     QWidget* warstwaPrzenoszenia() const { return warstwaPrzenoszenia_; }
+    PasekOkienWpisow* pasekOkienWpisow() const { return pasekOkienWpisow_; }
     OknoOstrzezen* oknoOstrzezen() const { return oknoOstrzezen_.get(); }
 
     // Runs a file operation; a failure is shown in the error box. True when it succeeded.
@@ -170,7 +172,7 @@ private:
     QLineEdit* elFiltrTekstowy_ = nullptr;
     // type bit and its toggle, in the order of the bar
     std::vector<std::pair<std::uint64_t, QToolButton*>> filtryTypow_;
-    QWidget* pasekOkienWpisow_ = nullptr;
+    PasekOkienWpisow* pasekOkienWpisow_ = nullptr;
     std::array<QPushButton*, 6> przelacznikiList_{};
     std::vector<QAction*> akcje_;
     std::unique_ptr<OknoOstrzezen> oknoOstrzezen_;

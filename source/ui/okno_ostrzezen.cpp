@@ -1,10 +1,11 @@
 #include "ui/okno_ostrzezen.h"
 
 #include "core/tlumaczenia.h"
-#include "ui/wyglad_okien.h"
+#include "ui/kontrolki.h"
+#include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/teksty.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,57 +16,32 @@
 
 namespace {
 
-// The window's root: sees the keys its children leave unconsumed and reports its own
-// closing at once, before the deferred destruction.
+// The top-level window: reports its closing at once, before the deferred destruction.
 class OknoOstrzezenUI : public QWidget {
 public:
-    OknoOstrzezenUI(QWidget* rodzic, std::function<void()> escape, std::function<void()> zamknieto)
+    OknoOstrzezenUI(QWidget* rodzic, std::function<void()> zamknieto)
         : QWidget(rodzic, Qt::Window | Qt::Dialog)
-        , escape_(std::move(escape))
         , zamknieto_(std::move(zamknieto))
     {
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if (e->key() == Qt::Key_Escape && !e->isAutoRepeat()) {
-            wcisnietyEscape_ = true;
-            e->accept();
-            return;
-        }
-        QWidget::keyPressEvent(e);
-    }
-
-    void keyReleaseEvent(QKeyEvent* e) override
-    {
-        if (e->key() == Qt::Key_Escape && !e->isAutoRepeat() && wcisnietyEscape_) {
-            wcisnietyEscape_ = false;
-            e->accept();
-            escape_();
-            return;
-        }
-        QWidget::keyReleaseEvent(e);
-    }
-
     void closeEvent(QCloseEvent* e) override
     {
         QWidget::closeEvent(e);
-        if (e->isAccepted())
+        if (e->isAccepted() && zamknieto_)
             zamknieto_();
     }
 
 private:
-    std::function<void()> escape_;
     std::function<void()> zamknieto_;
-    bool wcisnietyEscape_ = false;
 };
 
 QLabel* etykieta(QWidget* rodzic, const char* klucz)
 {
     auto* e = new QLabel(rodzic);
     e->setTextFormat(Qt::PlainText);
-    wygladOkien::ustawTekst(e, klucz);
+    teksty::ustawTekst(e, klucz);
     return e;
 }
 
@@ -86,24 +62,33 @@ OknoOstrzezen::~OknoOstrzezen()
 
 void OknoOstrzezen::tworzUI()
 {
-    auto* okno = new OknoOstrzezenUI(
-        rodzic_ ? rodzic_->window() : nullptr, [this] { ukryj(); }, [this] { zapomnijOkno(); });
+    auto* okno = new OknoOstrzezenUI(rodzic_ ? rodzic_->window() : nullptr, [this] { zapomnijOkno(); });
     okno->setAttribute(Qt::WA_DeleteOnClose);
     okno->setWindowModality(Qt::ApplicationModal);
     okno->setWindowTitle(tlumacz("WARNINGS_WIN_TITLE"));
-    okno->setWindowIcon(wygladOkien::ikona(QStringLiteral("o_programie")));
+    okno->setWindowIcon(obrazy::ikona(u"o_programie"));
     okno->setObjectName(QStringLiteral("oknoOstrzezen"));
+    auto* ukladOkna = new QVBoxLayout(okno);
+    ukladOkna->setContentsMargins(0, 0, 0, 0);
 
-    auto* uklad = new QVBoxLayout(okno);
+    auto* korzen = new VerticalLayoutWithKeyTracking(okno);
+    ukladOkna->addWidget(korzen);
+    korzen->ustawObslugeKlawiszy([this](QKeyEvent* e) {
+        if (e->type() != QEvent::KeyRelease || e->key() != Qt::Key_Escape)
+            return false;
+        ukryj();
+        return true;
+    });
+    QVBoxLayout* uklad = korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);
 
-    auto* info = etykieta(okno, "WARNINGS_WIN_LABEL_INFO_TITLE");
+    auto* info = etykieta(korzen, "WARNINGS_WIN_LABEL_INFO_TITLE");
     info->setObjectName(QStringLiteral("_twInformacjaOOstrzezeniach"));
     uklad->addWidget(info);
-    uklad->addWidget(etykieta(okno, "WARNINGS_WIN_LABEL_INFO_LOADED_TITLE"));
-    uklad->addWidget(etykieta(okno, "WARNINGS_WIN_LABEL_INFO_BACKUP_TITLE"));
+    uklad->addWidget(etykieta(korzen, "WARNINGS_WIN_LABEL_INFO_LOADED_TITLE"));
+    uklad->addWidget(etykieta(korzen, "WARNINGS_WIN_LABEL_INFO_BACKUP_TITLE"));
 
-    auto* eb = new QPlainTextEdit(okno);
+    auto* eb = new QPlainTextEdit(korzen);
     eb->setObjectName(QStringLiteral("_ebOstrzezenia"));
     eb->setLineWrapMode(QPlainTextEdit::NoWrap);
     eb->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -111,20 +96,13 @@ void OknoOstrzezen::tworzUI()
     uklad->addWidget(eb, 1);
     ebOstrzezenia_ = eb;
 
-    auto* linia = new QFrame(okno);
-    linia->setObjectName(QStringLiteral("liniaPrzedNawigacja"));
-    linia->setFixedHeight(1);
-    linia->setStyleSheet(QStringLiteral("background-color: #736E82;"));
-    auto* ukladLinii = new QVBoxLayout;
-    ukladLinii->setContentsMargins(4, 6, 4, 4);
-    ukladLinii->addWidget(linia);
-    uklad->addLayout(ukladLinii);
+    uklad->addWidget(new LiniaPrzedNawigacja(QStringLiteral("liniaPrzedNawigacja"), korzen));
 
     auto* wiersz = new QHBoxLayout;
     wiersz->addStretch(1);
-    auto* ok = new QPushButton(okno);
+    auto* ok = new QPushButton(korzen);
     ok->setObjectName(QStringLiteral("_btOK"));
-    wygladOkien::ustawTekst(ok, "BUTTON_OK");
+    teksty::ustawTekst(ok, "BUTTON_OK");
     ok->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QObject::connect(ok, &QPushButton::clicked, this, [this] { ukryj(); });
     wiersz->addWidget(ok, 1);

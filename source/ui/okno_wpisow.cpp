@@ -2,7 +2,8 @@
 
 #include "core/globalna_lista_wpisow.h"
 #include "core/tlumaczenia.h"
-#include "ui/wyglad_okien.h"
+#include "ui/toolkit/styl.h"
+#include "ui/toolkit/teksty.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,31 +12,29 @@
 
 OknoWpisow::OknoWpisow(const QString& idWidgetu, const std::string& kluczTytulu, GlobalnaListaWpisow* lista,
                        QWidget* rodzic)
-    : QWidget(rodzic)
+    : QFrame(rodzic)
     , lista_(lista)
 {
     setObjectName(idWidgetu);
-    setAttribute(Qt::WA_StyledBackground);
-    wygladOkien::ustawStyl(this, "DOCK_WINDOW");
+    wyglad::ustawStyl(this, "DOCK_WINDOW");
     auto* uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(2, 2, 2, 2);
+    uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
 
-    panelTytulu_ = new QWidget(this);
+    panelTytulu_ = new QFrame(this);
     panelTytulu_->setObjectName(QStringLiteral("DOCK_WINDOW_CAPTION_PANEL"));
-    panelTytulu_->setAttribute(Qt::WA_StyledBackground);
     auto* ukladTytulu = new QHBoxLayout(panelTytulu_);
-    ukladTytulu->setContentsMargins(2, 1, 4, 1);
+    ukladTytulu->setContentsMargins(0, 0, 0, 0);
     caption_ = new QLabel(panelTytulu_);
     caption_->setObjectName(QStringLiteral("DOCK_WINDOW_CAPTION"));
     caption_->setTextFormat(Qt::PlainText);
-    wygladOkien::ustawStyl(caption_, "DOCK_WINDOW_CAPTION_LABEL");
+    wyglad::ustawStyl(caption_, "DOCK_WINDOW_CAPTION_LABEL");
     ukladTytulu->addWidget(caption_, 1);
     przyciskDodaj_ = new QPushButton(panelTytulu_);
     przyciskDodaj_->setObjectName(QStringLiteral("_addButton"));
     przyciskDodaj_->setFocusPolicy(Qt::NoFocus);
-    wygladOkien::ustawTekst(przyciskDodaj_, "CARDLISTWIN_CAPTION_ADD_CARD_BUTTON_TITLE");
-    wygladOkien::ustawStyl(przyciskDodaj_, "BUTTON_TRANSPARENT");
+    teksty::ustawTekst(przyciskDodaj_, "CARDLISTWIN_CAPTION_ADD_CARD_BUTTON_TITLE");
+    wyglad::ustawStyl(przyciskDodaj_, "BUTTON_TRANSPARENT");
     connect(przyciskDodaj_, &QPushButton::clicked, this, [this] {
         if (onAddCardClick)
             onAddCardClick(this);
@@ -43,13 +42,12 @@ OknoWpisow::OknoWpisow(const QString& idWidgetu, const std::string& kluczTytulu,
     ukladTytulu->addWidget(przyciskDodaj_);
     uklad->addWidget(panelTytulu_);
 
-    auto* body = new QWidget(this);
+    // The cards of the current page go here.
+    auto* body = new QFrame(this);
     body->setObjectName(QStringLiteral("DOCK_WINDOW_BODY"));
-    body->setAttribute(Qt::WA_StyledBackground);
-    wygladOkien::ustawStyl(body, "DOCK_WINDOW_BODY");
+    wyglad::ustawStyl(body, "DOCK_WINDOW_BODY");
     uklad->addWidget(body, 1);
 
-    setMinimumWidth(120);
     if (lista_) {
         sprawdzOganiczenieLiczbyWpisow(lista_->liczbaWpisow());
         lista_->onZmienionoLiczbeWpisow.przypisz(this);
@@ -75,12 +73,12 @@ void OknoWpisow::ograniczenieListyWpisow(std::uint64_t ograniczenie)
 void OknoWpisow::sprawdzOganiczenieLiczbyWpisow(std::uint64_t liczba)
 {
     const bool alarm = ograniczenie_ != 0 && liczba > ograniczenie_;
-    wygladOkien::ustawStyl(panelTytulu_, alarm ? "DOCK_WINDOW_CAPTION_ALERT" : "DOCK_WINDOW_CAPTION");
+    wyglad::ustawStyl(panelTytulu_, alarm ? "DOCK_WINDOW_CAPTION_ALERT" : "DOCK_WINDOW_CAPTION");
 }
 
 QString OknoWpisow::captionStyle() const
 {
-    return panelTytulu_->property("styleId").toString();
+    return wyglad::styl(panelTytulu_);
 }
 
 void OknoWpisow::zmienionoLiczbeWpisow(std::uint64_t liczba)
@@ -103,7 +101,7 @@ void OknoWpisow::aktualizujTytul()
 void OknoWpisow::aktualizujTlumaczenie()
 {
     aktualizujTytul();
-    wygladOkien::odswiezTeksty(this);
+    teksty::aktualizujTeksty(this);
 }
 
 void OknoWpisow::aktualizujStylWidokowWpisow()

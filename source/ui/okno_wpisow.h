@@ -3,7 +3,7 @@
 #include "core/widoki.h"
 
 #include <QString>
-#include <QWidget>
+#include <QFrame>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +16,7 @@ class Wpis;
 
 // One board list window: the caption with the list's name and counts, the add-card
 // button and the body where the cards of the current page are shown.
-class OknoWpisow : public QWidget, public InterfejsOknaWpisow, public OnZmienionoLiczbeWpisowHandler {
+class OknoWpisow : public QFrame, public InterfejsOknaWpisow, public OnZmienionoLiczbeWpisowHandler {
     Q_OBJECT
 
 public:
@@ -50,7 +50,7 @@ private:
     std::string poczatekTytulu_;
     std::vector<Wpis*> wpisy_;
     std::uint64_t ograniczenie_ = 0;
-    QWidget* panelTytulu_ = nullptr;
+    QFrame* panelTytulu_ = nullptr;
     QLabel* caption_ = nullptr;
     QPushButton* przyciskDodaj_ = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "core/narzedzia.h"
 #include "ui/aplikacja.h"
 #include "ui/glowne_okno.h"
-#include "ui/wyglad_okien.h"
+#include "ui/toolkit/ekran.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,7 +45,7 @@ int uruchom(Obraz& obraz, std::vector<std::string> argumenty = {"zelvaro"})
             obraz.jestOkno = true;
             obraz.tytul = w->windowTitle();
             obraz.rozmiar = w->size();
-            obraz.dpiOverride = wygladOkien::dpiOverride();
+            obraz.dpiOverride = ekran::nadpisanieDpi();
             w->close();
         }
     });
@@ -63,7 +63,7 @@ protected:
         plik_ = Konfiguracja::sciezkaPliku();
         ASSERT_FALSE(plik_.isEmpty());
         usunKonfiguracje();
-        wygladOkien::ustawDpiOverride(0);
+        ekran::ustawNadpisanieDpi(0);
     }
     void TearDown() override { usunKonfiguracje(); }
 
@@ -151,7 +151,7 @@ TEST_F(UruchomienieTest, DpiOverrideOnlyWithinItsRange)
         int oczekiwany;
     };
     for (const Przypadek p : {Przypadek{600, 0}, Przypadek{50, 0}, Przypadek{72, 72}, Przypadek{500, 500}}) {
-        wygladOkien::ustawDpiOverride(0);
+        ekran::ustawNadpisanieDpi(0);
         zapiszZDpi(p.dpi);
         Obraz obraz;
         EXPECT_EQ(uruchom(obraz), 0);
@@ -159,12 +159,12 @@ TEST_F(UruchomienieTest, DpiOverrideOnlyWithinItsRange)
         EXPECT_EQ(obraz.rozmiar, QSize(900, 500));
     }
     // An override already in place stays when the file names an unusable value.
-    wygladOkien::ustawDpiOverride(120);
+    ekran::ustawNadpisanieDpi(120);
     zapiszZDpi(600);
     Obraz obraz;
     uruchom(obraz);
     EXPECT_EQ(obraz.dpiOverride, 120);
-    wygladOkien::ustawDpiOverride(0);
+    ekran::ustawNadpisanieDpi(0);
 }
 
 TEST(Aplikacja, AFailureThatEscapesAHandlerEndsWithStatusOne)
