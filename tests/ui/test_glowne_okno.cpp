@@ -749,3 +749,23 @@ TEST_F(GlowneOknoTest, LanguageRefreshReappliesTheTexts)
     EXPECT_EQ(g.oknoWpisowNowe->caption()->text(), tlumacz("STORYLISTWIN_TITLE_NEW") + QStringLiteral(" (0/0)"));
     EXPECT_NE(tlumacz("MAINWIN_TEXTWGET_TITLE_PROJECT_NAME"), QStringLiteral("Project name:"));
 }
+
+// ---------------------------------------------------------------------------------------
+// The bridge to the model parts still being built must switch over by itself: once the
+// model has an operation of that name, its signature has to be the one the bridge calls.
+
+template <class D>
+concept MaJakikolwiekZapisPliku = requires { &D::zapiszPlik; } || requires { &D::wczytajZJSON; };
+template <class S>
+concept MaJakiesStatystykiPodstawowe = requires { &S::procentWykonaniaWgLiczbyWpisow; };
+
+TEST(MostModelu, UsesTheModelOnceItHasTheOperations)
+{
+    if constexpr (MaJakikolwiekZapisPliku<Dokument>) {
+        EXPECT_TRUE(mostModelu::jestPlikProjektu)
+            << "zapiszPlik(const std::string&) and wczytajZJSON(const std::string&, QStringList&) expected";
+    }
+    if constexpr (MaJakiesStatystykiPodstawowe<StatystykiProjektu>) {
+        EXPECT_TRUE(mostModelu::saStatystykiPodstawowe);
+    }
+}
