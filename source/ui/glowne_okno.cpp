@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -228,13 +229,21 @@ void GlowneOkno::tworzGUI()
     ukladOkna->setContentsMargins(0, 0, 0, 0);
     ukladOkna->addWidget(this);
 
+    // The frame: the board and, above it, the drag layer, each filling it.
+    auto* ramka = new QStackedLayout(this);
+    ramka->setStackingMode(QStackedLayout::StackAll);
+    ramka->setContentsMargins(0, 0, 0, 0);
+
     ukladGlowny_ = new QWidget(this);
     ukladGlowny_->setObjectName(QStringLiteral("ukladGlowny"));
+    ramka->addWidget(ukladGlowny_);
     auto* uklad = new QVBoxLayout(ukladGlowny_);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
 
     warstwaPrzenoszenia_ = new WarstwaPrzenoszenia(this);
+    ramka->addWidget(warstwaPrzenoszenia_);
+    ramka->setCurrentWidget(warstwaPrzenoszenia_);
 
     tworzPasekNarzedzi(uklad);
     tworzWierszInformacjiIFiltru(uklad);
@@ -246,8 +255,6 @@ void GlowneOkno::tworzGUI()
 
     tworzOknaWpisow();
     tworzPrzelacznikiList();
-
-    warstwaPrzenoszenia_->raise();
 }
 
 QToolButton* GlowneOkno::tworzPrzyciskObrazkowy(const char* id, const char* obraz, const char* podpowiedz)
@@ -432,7 +439,8 @@ void GlowneOkno::tworzPrzelacznikiList()
         const Opis& o = opisy[i];
         auto* przelacznik = new CheckButton(QString::fromLatin1(o.id), o.tekst, ukladGlowny_);
         przelacznik->setFocusPolicy(Qt::NoFocus);
-        przelacznik->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        // never narrower than its text: the window grows its minimum width instead
+        przelacznik->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
         teksty::ustawPodpowiedz(przelacznik, o.podpowiedz);
         wiersz->addWidget(przelacznik);
         przelacznikiList_[i] = przelacznik;
@@ -487,16 +495,6 @@ QAction* GlowneOkno::akcja(Akcja id) const
         if (a->data().toInt() == static_cast<int>(id))
             return a;
     return nullptr;
-}
-
-void GlowneOkno::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    // Both children fill the frame; the drag layer lies above the board.
-    if (ukladGlowny_)
-        ukladGlowny_->setGeometry(rect());
-    if (warstwaPrzenoszenia_)
-        warstwaPrzenoszenia_->setGeometry(rect());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -141,9 +141,6 @@ public:
     void obsluzProsbeOZamkniecie(bool& mozeZamknac);
     void obsluzZamkniecie();
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void tworzGUI();
     void tworzPasekNarzedzi(class QBoxLayout* uklad);
