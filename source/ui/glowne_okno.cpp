@@ -190,7 +190,7 @@ GlowneOkno::GlowneOkno(int szerokosc, int wysokosc, std::vector<std::string> arg
     dokument_->onZmienionoNazwePlikuProjektu.przypisz(this);
     dokument_->onZmienionoZmodyfikowanieDokumentu.przypisz(this);
     dokument_->onZmienionoNazweProjektu.przypisz(this);
-    mostModelu::przypiszSluchacza(dokument_->statystyki, this);
+    dokument_->statystyki.onPrzeliczonoPodstawoweStatystyki.przypisz(this);
 
     poUruchomieniu();
 
@@ -209,7 +209,7 @@ GlowneOkno::~GlowneOkno()
         dokument_->onZmienionoNazwePlikuProjektu.odlacz(this);
         dokument_->onZmienionoZmodyfikowanieDokumentu.odlacz(this);
         dokument_->onZmienionoNazweProjektu.odlacz(this);
-        mostModelu::odlaczSluchacza(dokument_->statystyki, this);
+        dokument_->statystyki.onPrzeliczonoPodstawoweStatystyki.odlacz(this);
     }
     dokument_.reset();
 }
@@ -566,11 +566,11 @@ void GlowneOkno::ustawPostepProjektu(StatystykiProjektu& statystyki)
 {
     if (!twPostepProjektu_)
         return;
-    const mostModelu::Postep p = mostModelu::postep(statystyki);
     const QString tekst = tlumacz("MAINWIN_TEXTWGET_TITLE_PROJECT_PROGRESS") + QLatin1Char(' ')
-                          + Narzedzia::liczbaJakoTekst(p.procent, 2) + QStringLiteral("% (")
-                          + QString::number(p.zakonczone) + QLatin1Char('/')
-                          + QString::number(p.wszystkieBezUsunietych) + QLatin1Char(')');
+                          + Narzedzia::liczbaJakoTekst(statystyki.procentWykonaniaWgLiczbyWpisow(), 2)
+                          + QStringLiteral("% (") + QString::number(statystyki.liczbaWpisowZakonczonych())
+                          + QLatin1Char('/') + QString::number(statystyki.calkowitaLiczbaWpisowBezUsunietych())
+                          + QLatin1Char(')');
     twPostepProjektu_->setProperty("kluczTekstu", QVariant());
     if (twPostepProjektu_->text() != tekst)
         twPostepProjektu_->setText(tekst);

@@ -1,18 +1,14 @@
 #pragma once
 
-// TEMPORARY bridge to the parts of the model that are still being built: the project
-// file (Dokument::zapiszPlik, Dokument::wczytajZJSON) and the basic statistics with their
-// announcement. Each call uses the model's own operation as soon as it exists; until then
-// saving and loading fail with a plain message and the statistics read as zero. Delete
-// this file and call the model directly once both are in.
+// TEMPORARY bridge to the part of the model that is still being built: the project file
+// (Dokument::zapiszPlik, Dokument::wczytajZJSON). Each call uses the model's own operation
+// as soon as it exists; until then saving and loading fail with a plain message. Delete
+// this file and call the model directly once the project file is in.
 
 #include "core/dokument.h"
 #include "core/narzedzia.h"
-#include "core/statystyki_projektu.h"
-#include "core/widoki.h"
 
 #include <QStringList>
-#include <cstdint>
 #include <string>
 
 namespace mostModelu {
@@ -23,17 +19,7 @@ concept MaPlikProjektu = requires(D& d, const std::string& s, QStringList& m) {
     d.wczytajZJSON(s, m);
 };
 
-template <class S>
-concept MaStatystykiPodstawowe = requires(S& s, OnPrzeliczonoPodstawoweStatystykiHandler* h) {
-    s.onPrzeliczonoPodstawoweStatystyki.przypisz(h);
-    s.onPrzeliczonoPodstawoweStatystyki.odlacz(h);
-    s.procentWykonaniaWgLiczbyWpisow();
-    s.liczbaWpisowZakonczonych();
-    s.calkowitaLiczbaWpisowBezUsunietych();
-};
-
 inline constexpr bool jestPlikProjektu = MaPlikProjektu<Dokument>;
-inline constexpr bool saStatystykiPodstawowe = MaStatystykiPodstawowe<StatystykiProjektu>;
 
 template <class D = Dokument>
 void zapiszPlik(D& dokument, const std::string& sciezka)
@@ -53,37 +39,6 @@ void wczytajZJSON(D& dokument, const std::string& sciezka, QStringList& komunika
         dokument.nowy();
         throw Wyjatek(QStringLiteral("Project files cannot be read by this build."));
     }
-}
-
-template <class S = StatystykiProjektu>
-void przypiszSluchacza(S& statystyki, OnPrzeliczonoPodstawoweStatystykiHandler* sluchacz)
-{
-    if constexpr (MaStatystykiPodstawowe<S>)
-        statystyki.onPrzeliczonoPodstawoweStatystyki.przypisz(sluchacz);
-}
-
-template <class S = StatystykiProjektu>
-void odlaczSluchacza(S& statystyki, OnPrzeliczonoPodstawoweStatystykiHandler* sluchacz)
-{
-    if constexpr (MaStatystykiPodstawowe<S>)
-        statystyki.onPrzeliczonoPodstawoweStatystyki.odlacz(sluchacz);
-}
-
-struct Postep {
-    double procent = 0;
-    std::int64_t zakonczone = 0;
-    std::int64_t wszystkieBezUsunietych = 0;
-};
-
-template <class S = StatystykiProjektu>
-Postep postep(S& statystyki)
-{
-    if constexpr (MaStatystykiPodstawowe<S>)
-        return {static_cast<double>(statystyki.procentWykonaniaWgLiczbyWpisow()),
-                static_cast<std::int64_t>(statystyki.liczbaWpisowZakonczonych()),
-                static_cast<std::int64_t>(statystyki.calkowitaLiczbaWpisowBezUsunietych())};
-    else
-        return {};
 }
 
 } // namespace mostModelu

@@ -195,8 +195,6 @@ TEST_F(GlowneOknoTest, ProjectNameLabelKeepsFortyCharacters)
 
 TEST_F(GlowneOknoTest, ProgressLabelIgnoresThePolishLocale)
 {
-    if constexpr (!mostModelu::saStatystykiPodstawowe)
-        GTEST_SKIP() << "needs the basic statistics of StatystykiProjektu";
     const std::string staryLocale = std::setlocale(LC_ALL, nullptr);
     const bool jestPolski = std::setlocale(LC_ALL, "pl_PL.UTF-8") != nullptr;
     const QLocale staryQLocale;
@@ -751,21 +749,16 @@ TEST_F(GlowneOknoTest, LanguageRefreshReappliesTheTexts)
 }
 
 // ---------------------------------------------------------------------------------------
-// The bridge to the model parts still being built must switch over by itself: once the
-// model has an operation of that name, its signature has to be the one the bridge calls.
+// The bridge to the project file must switch over by itself: once the model has an
+// operation of that name, its signature has to be the one the bridge calls.
 
 template <class D>
 concept MaJakikolwiekZapisPliku = requires { &D::zapiszPlik; } || requires { &D::wczytajZJSON; };
-template <class S>
-concept MaJakiesStatystykiPodstawowe = requires { &S::procentWykonaniaWgLiczbyWpisow; };
 
 TEST(MostModelu, UsesTheModelOnceItHasTheOperations)
 {
     if constexpr (MaJakikolwiekZapisPliku<Dokument>) {
         EXPECT_TRUE(mostModelu::jestPlikProjektu)
             << "zapiszPlik(const std::string&) and wczytajZJSON(const std::string&, QStringList&) expected";
-    }
-    if constexpr (MaJakiesStatystykiPodstawowe<StatystykiProjektu>) {
-        EXPECT_TRUE(mostModelu::saStatystykiPodstawowe);
     }
 }
