@@ -7,6 +7,11 @@
 #include "core/tlumaczenia.h"
 #include "ui/dialog_pliku.h"
 #include "ui/most_modelu.h"
+#include "ui/okno_dodaj_komentarz.h"
+#include "ui/okno_dodaj_link.h"
+#include "ui/okno_dodaj_plik_do_fstore.h"
+#include "ui/okno_edytuj_wpis.h"
+#include "ui/okno_nowy_wpis.h"
 #include "ui/okno_ostrzezen.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
@@ -185,6 +190,11 @@ GlowneOkno::GlowneOkno(int szerokosc, int wysokosc, std::vector<std::string> arg
     okno->glowne = this;
     tworzGUI();
 
+    listaOkienEdycjiWpisow_ = std::make_unique<ListaOkienEdycjiWpisu>(okno, dokument_.get());
+    listaOkienDodawaniaKomentarza_ = std::make_unique<ListaOkienDodawaniaKomentarza>(okno, dokument_.get());
+    listaOkienDodawaniaLinkow_ = std::make_unique<ListaOkienDodawaniaLinkow>(okno, dokument_.get());
+    listaOkienDodawaniaPlikowDoFStore_ = std::make_unique<ListaOkienDodawaniaPlikowDoFStore>(okno, dokument_.get());
+
     filtruj();
 
     dokument_->onZmienionoNazwePlikuProjektu.przypisz(this);
@@ -201,6 +211,11 @@ GlowneOkno::~GlowneOkno()
 {
     // The secondary windows and the board's views refer to the document: they go first.
     oknoOstrzezen_.reset();
+    oknoNowyWpis_.reset();
+    listaOkienEdycjiWpisow_.reset();
+    listaOkienDodawaniaKomentarza_.reset();
+    listaOkienDodawaniaLinkow_.reset();
+    listaOkienDodawaniaPlikowDoFStore_.reset();
     oknoWpisowArchiwum = oknoWpisowZrobione = oknoWpisowWTrakcie = nullptr;
     oknoWpisowZaakceptowane = oknoWpisowNowe = oknoWpisowUsuniete = nullptr;
     delete ukladGlowny_;
@@ -532,8 +547,16 @@ InterfejsOknaWpisow* GlowneOkno::oknoUsuniete()
 
 void GlowneOkno::usunOknaPrzypisaneDoWpisow()
 {
-    // The per-card dialog registries and the about-project window are built by their
-    // own windows; none exists yet.
+    // The document resets itself in its constructor, before the registries exist.
+    if (listaOkienEdycjiWpisow_)
+        listaOkienEdycjiWpisow_->usunWszystkieOkna();
+    if (listaOkienDodawaniaKomentarza_)
+        listaOkienDodawaniaKomentarza_->usunWszystkieOkna();
+    if (listaOkienDodawaniaLinkow_)
+        listaOkienDodawaniaLinkow_->usunWszystkieOkna();
+    if (listaOkienDodawaniaPlikowDoFStore_)
+        listaOkienDodawaniaPlikowDoFStore_->usunWszystkieOkna();
+    // The about-project window is hidden here once it exists.
 }
 
 // ---------------------------------------------------------------------------------------
@@ -884,6 +907,8 @@ void GlowneOkno::obsluzZamkniecie()
 {
     // Non-modal secondary windows are hidden here once they exist; the modal ones
     // (statistics, load warnings) cannot be open now.
+    if (oknoNowyWpis_)
+        oknoNowyWpis_->ukryj();
     usunOknaPrzypisaneDoWpisow();
 }
 
@@ -982,6 +1007,11 @@ void GlowneOkno::aktualizujTlumaczenie()
                              oknoWpisowNowe, oknoWpisowUsuniete})
         if (okno)
             okno->aktualizujTlumaczenie();
+    // The open edit-card and add-comment dialogs follow the language in their captions.
+    if (listaOkienEdycjiWpisow_)
+        listaOkienEdycjiWpisow_->aktualizujTytulyOkien();
+    if (listaOkienDodawaniaKomentarza_)
+        listaOkienDodawaniaKomentarza_->aktualizujTytulyOkien();
     // Texts given as keys: toolbar tooltips, list toggles, filter bar.
     teksty::aktualizujTeksty(this);
     for (QAction* a : akcje_) {
@@ -1020,8 +1050,11 @@ void GlowneOkno::wyswietlOknoTechnologii(QWidget*)
 {
 }
 
-void GlowneOkno::wyswietlOknoNowyWpis(StatusWpisu)
+void GlowneOkno::wyswietlOknoNowyWpis(StatusWpisu status)
 {
+    if (!oknoNowyWpis_)
+        oknoNowyWpis_ = std::make_unique<OknoNowyWpis>(650, 400, okno_.data(), this, dokument_.get());
+    oknoNowyWpis_->wyswietl(status);
 }
 
 void GlowneOkno::wyswietlOknoOProjekcie()

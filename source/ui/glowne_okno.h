@@ -15,6 +15,11 @@
 
 class Dokument;
 class Konfiguracja;
+class ListaOkienDodawaniaKomentarza;
+class ListaOkienDodawaniaLinkow;
+class ListaOkienDodawaniaPlikowDoFStore;
+class ListaOkienEdycjiWpisu;
+class OknoNowyWpis;
 class OknoOstrzezen;
 class OknoWpisow;
 class PasekOkienWpisow;
@@ -69,6 +74,17 @@ public:
 
     void ustawNazweProjektu();
     void ustawTytulOkna();
+    // The per-card dialog registries through which the card views open their dialogs.
+    ListaOkienEdycjiWpisu* listaOkienEdycjiWpisow() const { return listaOkienEdycjiWpisow_.get(); }
+    ListaOkienDodawaniaKomentarza* listaOkienDodawaniaKomentarza() const
+    {
+        return listaOkienDodawaniaKomentarza_.get();
+    }
+    ListaOkienDodawaniaLinkow* listaOkienDodawaniaLinkow() const { return listaOkienDodawaniaLinkow_.get(); }
+    ListaOkienDodawaniaPlikowDoFStore* listaOkienDodawaniaPlikowDoFStore() const
+    {
+        return listaOkienDodawaniaPlikowDoFStore_.get();
+    }
     void wyswietl();
 
     // Message boxes over the main window; ignored once the top-level window is gone.
@@ -133,6 +149,7 @@ public:
     QWidget* warstwaPrzenoszenia() const { return warstwaPrzenoszenia_; }
     PasekOkienWpisow* pasekOkienWpisow() const { return pasekOkienWpisow_; }
     OknoOstrzezen* oknoOstrzezen() const { return oknoOstrzezen_.get(); }
+    OknoNowyWpis* oknoNowyWpis() const { return oknoNowyWpis_.get(); }
 
     // Runs a file operation; a failure is shown in the error box. True when it succeeded.
     bool chronione(const std::function<void()>& dzialanie);
@@ -173,6 +190,11 @@ private:
     std::array<QPushButton*, 6> przelacznikiList_{};
     std::vector<QAction*> akcje_;
     std::unique_ptr<OknoOstrzezen> oknoOstrzezen_;
+    std::unique_ptr<OknoNowyWpis> oknoNowyWpis_;
+    std::unique_ptr<ListaOkienEdycjiWpisu> listaOkienEdycjiWpisow_;
+    std::unique_ptr<ListaOkienDodawaniaKomentarza> listaOkienDodawaniaKomentarza_;
+    std::unique_ptr<ListaOkienDodawaniaLinkow> listaOkienDodawaniaLinkow_;
+    std::unique_ptr<ListaOkienDodawaniaPlikowDoFStore> listaOkienDodawaniaPlikowDoFStore_;
     // set while the window closes on the program's own request, after the question
     bool zamykanieZatwierdzone_ = false;
 };

@@ -37,6 +37,11 @@ QWidget* OknoEdytujWpis::okno() const
     return okno_;
 }
 
+FormularzWpisu* OknoEdytujWpis::formularz() const
+{
+    return formularz_;
+}
+
 void OknoEdytujWpis::tworzUI()
 {
     auto* okno = new OknoDialogu(oknoNadrzedne_, [this] {

@@ -34,7 +34,7 @@ public:
 
     // The window and its form while the window exists, else null.
     QWidget* okno() const;
-    FormularzWpisu* formularz() const { return formularz_; }
+    FormularzWpisu* formularz() const;
 
 private:
     void tworzUI();

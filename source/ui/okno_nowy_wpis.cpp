@@ -38,6 +38,11 @@ QWidget* OknoNowyWpis::okno() const
     return okno_;
 }
 
+FormularzWpisu* OknoNowyWpis::formularz() const
+{
+    return formularz_;
+}
+
 void OknoNowyWpis::tworzUI()
 {
     auto* okno = new OknoDialogu(oknoNadrzedne_, [this] {
