@@ -2,6 +2,10 @@
 
 #include "core/widoki.h"
 #include "ui/akcje.h"
+#include "ui/okno_dodaj_komentarz.h"
+#include "ui/okno_dodaj_link.h"
+#include "ui/okno_dodaj_plik_do_fstore.h"
+#include "ui/okno_edytuj_wpis.h"
 #include "ui/okno_komunikatu.h"
 
 #include <QPointer>
@@ -15,10 +19,6 @@
 
 class Dokument;
 class Konfiguracja;
-class ListaOkienDodawaniaKomentarza;
-class ListaOkienDodawaniaLinkow;
-class ListaOkienDodawaniaPlikowDoFStore;
-class ListaOkienEdycjiWpisu;
 class OknoNowyWpis;
 class OknoOstrzezen;
 class OknoWpisow;
@@ -74,7 +74,8 @@ public:
 
     void ustawNazweProjektu();
     void ustawTytulOkna();
-    // The per-card dialog registries through which the card views open their dialogs.
+    // The per-card dialog registries through which the card views open their dialogs
+    // (their headers come with this one, so a caller can use them at once).
     ListaOkienEdycjiWpisu* listaOkienEdycjiWpisow() const { return listaOkienEdycjiWpisow_.get(); }
     ListaOkienDodawaniaKomentarza* listaOkienDodawaniaKomentarza() const
     {

@@ -62,6 +62,16 @@ QWidget* OknoZalacznikaWpisu::korzen() const
     return ukladGlowny_;
 }
 
+QPushButton* OknoZalacznikaWpisu::btOK() const
+{
+    return btOK_;
+}
+
+QPushButton* OknoZalacznikaWpisu::btAnuluj() const
+{
+    return btAnuluj_;
+}
+
 void OknoZalacznikaWpisu::zbudujOkno()
 {
     tworzUI();

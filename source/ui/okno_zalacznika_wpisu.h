@@ -53,8 +53,8 @@ protected:
 
     Dokument* dokument() const { return dokument_; }
     QWidget* korzen() const;
-    QPushButton* btOK() const { return btOK_; }
-    QPushButton* btAnuluj() const { return btAnuluj_; }
+    QPushButton* btOK() const;
+    QPushButton* btAnuluj() const;
     int szerokosc() const { return szerokosc_; }
     int wysokosc() const { return wysokosc_; }
 
