@@ -148,6 +148,7 @@ void SzablonWidokuWpisuZwiniety::dodajElementListyKontrolnejDoSzablonu(ElementLi
         // Appended, so it stays the last child.
         dolnyPasek_ = new DolnyPasekIkonSzablonuWpisu(wpis(), widokWpisu(), this);
         layout()->addWidget(dolnyPasek_);
+        dolnyPasek_->show();
         return;
     }
     dolnyPasek_->aktualizujPostep();

@@ -49,6 +49,7 @@ void WidokWpisu::ustawSzablonZwiniety()
         usunPoZdarzeniu(szablon_);
     szablon_ = new SzablonWidokuWpisuZwiniety(wpis_, this, this);
     layout()->addWidget(szablon_);
+    szablon_->show();
 }
 
 void WidokWpisu::ustawSzablonRozwiniety()
@@ -57,6 +58,7 @@ void WidokWpisu::ustawSzablonRozwiniety()
         usunPoZdarzeniu(szablon_);
     szablon_ = new SzablonWidokuWpisuRozwiniety(wpis_, this, this);
     layout()->addWidget(szablon_);
+    szablon_->show();
 }
 
 template <class F>

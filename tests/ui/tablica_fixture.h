@@ -8,6 +8,7 @@
 #include "core/narzedzia.h"
 #include "core/wpis.h"
 #include "ui/okno_wpisow.h"
+#include "ui/przenoszenie_wpisow.h"
 #include "ui/szablon_widoku_wpisu_zwiniety.h"
 #include "ui/widok_wpisu.h"
 
@@ -42,6 +43,11 @@ public:
                                   &d.globalnaListaUsuniete, this);
         for (OknoWpisow* o : {archiwum, zrobione, wTrakcie, zaakceptowane, nowe, usuniete})
             uklad->addWidget(o);
+        warstwa = new QWidget(this);
+        warstwa->setAttribute(Qt::WA_TransparentForMouseEvents);
+        warstwa->raise();
+        przenoszenie = new PrzenoszenieWpisow(this, warstwa, dokument.get(),
+                                              {archiwum, zrobione, wTrakcie, zaakceptowane, nowe, usuniete});
         d.ustawOpcjeFiltrowaniaWpisow(QString(), wszystkieTypy);
         d.filtrujWszystkieOknaWpisow();
     }
@@ -62,6 +68,13 @@ public:
     InterfejsOknaWpisow* oknoUsuniete() override { return usuniete; }
     void usunOknaPrzypisaneDoWpisow() override {}
 
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        if (warstwa)
+            warstwa->setGeometry(rect());
+    }
+
     std::unique_ptr<Dokument> dokument;
     OknoWpisow* archiwum = nullptr;
     OknoWpisow* zrobione = nullptr;
@@ -69,6 +82,8 @@ public:
     OknoWpisow* zaakceptowane = nullptr;
     OknoWpisow* nowe = nullptr;
     OknoWpisow* usuniete = nullptr;
+    QWidget* warstwa = nullptr;
+    PrzenoszenieWpisow* przenoszenie = nullptr;
 };
 
 class TablicaTest : public ::testing::Test {
