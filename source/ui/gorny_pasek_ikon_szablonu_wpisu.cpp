@@ -105,19 +105,14 @@ void GornyPasekIkonSzablonuWpisu::tworzUI()
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(2);
-    uklad->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* rzadIkon = new QWidget(this);
-    auto* ukladIkon = new QHBoxLayout(rzadIkon);
-    ukladIkon->setContentsMargins(0, 0, 0, 0);
-    ukladIkon->setSpacing(2);
-    ukladIkon->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
+    // The icons on the left, the free width, then the workflow widgets on the right, all in
+    // the bar's own row: a card view is built often, so it is kept to few widgets.
     if (zwiniety_) {
-        rozwijacz_ = new FlatImageButton(QStringLiteral("rozwijacz"), u"trojkat_zamkniety", rzadIkon);
+        rozwijacz_ = new FlatImageButton(QStringLiteral("rozwijacz"), u"trojkat_zamkniety", this);
         teksty::ustawPodpowiedz(rozwijacz_, "STORY_TEMPL_ICON_LINE_EXPAND_ICON_TOOLTIP");
     } else {
-        rozwijacz_ = new FlatImageButton(QStringLiteral("zwijacz"), u"trojkat", rzadIkon);
+        rozwijacz_ = new FlatImageButton(QStringLiteral("zwijacz"), u"trojkat", this);
         teksty::ustawPodpowiedz(rozwijacz_, "STORY_TEMPL_ICON_LINE_FOLD_ICON_TOOLTIP");
     }
     connect(rozwijacz_, &QToolButton::clicked, this, [this] {
@@ -126,25 +121,20 @@ void GornyPasekIkonSzablonuWpisu::tworzUI()
         else
             widokWpisu_->ustawSzablonZwiniety();
     });
-    ukladIkon->addWidget(rozwijacz_);
+    uklad->addWidget(rozwijacz_, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
-    typWpisu_ = tworzIkone(rzadIkon, "typWpisu", "funkcjonalnosc_kol");
-    imgOszacowanie_ = tworzIkone(rzadIkon, "imgOszacowanie", "oszacowanie_05_kol");
-    imgCzyJestOpis_ = tworzIkone(rzadIkon, "imgCzyJestOpis", "opis_kol");
+    typWpisu_ = tworzIkone(this, "typWpisu", "funkcjonalnosc_kol");
+    imgOszacowanie_ = tworzIkone(this, "imgOszacowanie", "oszacowanie_05_kol");
+    imgCzyJestOpis_ = tworzIkone(this, "imgCzyJestOpis", "opis_kol");
     teksty::ustawPodpowiedz(imgCzyJestOpis_, "STORY_TEMPL_ICON_LINE_DESCRIPTION_ICON_TOOLTIP");
-    imgCzyJestKomentarz_ = tworzIkone(rzadIkon, "imgCzyJestKomentarz", "komentarz_kol");
-    imgCzyJestLinkLubPlik_ = tworzIkone(rzadIkon, "imgCzyJestLinkLubPlik", "link_lub_plik_kol");
+    imgCzyJestKomentarz_ = tworzIkone(this, "imgCzyJestKomentarz", "komentarz_kol");
+    imgCzyJestLinkLubPlik_ = tworzIkone(this, "imgCzyJestLinkLubPlik", "link_lub_plik_kol");
     for (QLabel* ikona : {typWpisu_, imgOszacowanie_, imgCzyJestOpis_, imgCzyJestKomentarz_, imgCzyJestLinkLubPlik_})
-        ukladIkon->addWidget(ikona);
-    uklad->addWidget(rzadIkon, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        uklad->addWidget(ikona, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
     uklad->addStretch(1);
-
-    auto* obszarPrzeplywu = new QWidget(this);
-    ukladPrzeplywu_ = new QHBoxLayout(obszarPrzeplywu);
-    ukladPrzeplywu_->setContentsMargins(0, 0, 0, 0);
-    ukladPrzeplywu_->setSpacing(0);
-    uklad->addWidget(obszarPrzeplywu, 0, Qt::AlignRight | Qt::AlignTop);
+    ukladPrzeplywu_ = uklad;
+    poczatekPrzeplywu_ = uklad->count();
 }
 
 QPushButton* GornyPasekIkonSzablonuWpisu::tworzPrzycisk(QWidget* rodzic, const char* id, const char* klucz,
@@ -248,7 +238,7 @@ QWidget* GornyPasekIkonSzablonuWpisu::tworzWidzetPrzeplywu(Przeplyw p)
     for (int i = 0; i < indeks; ++i)
         if (przeplyw_[static_cast<std::size_t>(i)])
             ++pozycja;
-    ukladPrzeplywu_->insertWidget(pozycja, w, 0, Qt::AlignRight | Qt::AlignTop);
+    ukladPrzeplywu_->insertWidget(poczatekPrzeplywu_ + pozycja, w, 0, Qt::AlignRight | Qt::AlignTop);
     przeplyw_[static_cast<std::size_t>(indeks)] = w;
     return w;
 }

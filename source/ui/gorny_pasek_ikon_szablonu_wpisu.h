@@ -90,6 +90,7 @@ private:
     QLabel* imgCzyJestKomentarz_ = nullptr;
     QLabel* imgCzyJestLinkLubPlik_ = nullptr;
     QHBoxLayout* ukladPrzeplywu_ = nullptr;
+    int poczatekPrzeplywu_ = 0; // the first workflow widget's place in the row
     // Built when first needed: a card view shows one of them all its life as a rule.
     std::array<QWidget*, liczbaWidzetowPrzeplywu> przeplyw_{};
     int widoczny_ = -1;

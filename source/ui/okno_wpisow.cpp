@@ -4,7 +4,6 @@
 #include "core/tlumaczenia.h"
 #include "ui/akcje.h"
 #include "ui/kontrolki.h"
-#include "ui/odroczone_usuwanie.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
 #include "ui/widok_wpisu.h"
@@ -391,7 +390,7 @@ void OknoWpisow::wyswietlStrone(std::uint64_t strona)
         if (znaleziony >= 0)
             usunWidokiWpisowOdIndeksu(k, znaleziony - k);
         else
-            listaWidokowKart_->wstaw(k, new WidokWpisu(QString(), wpis));
+            listaWidokowKart_->wstaw(k, new WidokWpisu(QString(), wpis, listaWidokowKart_));
     }
     usunWidokiWpisowOdIndeksu(liczba, listaWidokowKart_->liczbaWidokow() - liczba);
 
@@ -417,9 +416,11 @@ void OknoWpisow::weryfikujUI()
 void OknoWpisow::usunWidokPozniej(WidokWpisu* widok)
 {
     // The view may be the one whose button is being handled: it only stops showing its
-    // card now and is destroyed after the event.
+    // card now and is destroyed after the event. It stays a hidden child of the container
+    // until then (moving it to another parent would restyle its whole tree).
     widok->odlaczOdWpisu();
-    usunPoZdarzeniu(widok);
+    widok->hide();
+    widok->deleteLater();
 }
 
 void OknoWpisow::usunWszystkieWidokiWpisow()
