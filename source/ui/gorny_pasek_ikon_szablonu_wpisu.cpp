@@ -1,12 +1,12 @@
 #include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
 
 #include "core/dokument.h"
+#include "core/globalna_lista_aktywnosci.h"
 #include "core/globalna_lista_wpisow.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
 #include "ui/konfiguracja_programu.h"
 #include "ui/kontrolki.h"
-#include "ui/most_modelu_wpisow.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
@@ -334,7 +334,7 @@ void GornyPasekIkonSzablonuWpisu::kliknietoPrzycisk(Przycisk przycisk)
     const StatusWpisu stary = wpis->status();
     if (stary != cel) {
         if (dokument) {
-            mostModeluWpisow::zmienionoStatus(dokument->aktywnosci, czas, wpis, stary, cel);
+            dokument->aktywnosci.dodajAktywnoscWpisZmienionoStatus(czas, wpis, stary, cel);
             dokument->ustawDokumentZmodyfikowany();
         }
         wpis->status(cel);
@@ -346,7 +346,7 @@ void GornyPasekIkonSzablonuWpisu::kliknietoPrzycisk(Przycisk przycisk)
         const OszacowanieWpisu aktualne = wpis->oszacowanieAktualne();
         if (aktualne != OszacowanieWpisu::punkty0) {
             if (dokument) {
-                mostModeluWpisow::zmienionoAktualneOszacowanie(dokument->aktywnosci, czas, wpis, aktualne,
+                dokument->aktywnosci.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, wpis, aktualne,
                                                                OszacowanieWpisu::punkty0);
                 dokument->ustawDokumentZmodyfikowany();
             }
@@ -365,15 +365,15 @@ void GornyPasekIkonSzablonuWpisu::kliknietoOszacowanie(OszacowanieWpisu oszacowa
     const PunktCzasu czas = Narzedzia::teraz();
 
     // Both records even when a value does not change: the estimate was given on purpose.
-    mostModeluWpisow::zmienionoPoczatkoweOszacowanie(dokument->aktywnosci, czas, wpis, wpis->oszacowaniePoczatkowe(),
+    dokument->aktywnosci.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(czas, wpis, wpis->oszacowaniePoczatkowe(),
                                                      oszacowanie);
-    mostModeluWpisow::zmienionoAktualneOszacowanie(dokument->aktywnosci, czas, wpis, wpis->oszacowanieAktualne(),
+    dokument->aktywnosci.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, wpis, wpis->oszacowanieAktualne(),
                                                    oszacowanie);
     wpis->oszacowaniePoczatkowe(oszacowanie);
     wpis->oszacowanieAktualne(oszacowanie);
 
     if (wpis->status() == StatusWpisu::doOszacowania) {
-        mostModeluWpisow::zmienionoStatus(dokument->aktywnosci, czas, wpis, StatusWpisu::doOszacowania,
+        dokument->aktywnosci.dodajAktywnoscWpisZmienionoStatus(czas, wpis, StatusWpisu::doOszacowania,
                                           StatusWpisu::nierozpoczety);
         wpis->status(StatusWpisu::nierozpoczety);
     }

@@ -1,10 +1,10 @@
 #include "ui/przenoszenie_wpisow.h"
 
 #include "core/dokument.h"
+#include "core/globalna_lista_aktywnosci.h"
 #include "core/globalna_lista_wpisow.h"
 #include "core/wpis.h"
 #include "ui/konfiguracja_programu.h"
-#include "ui/most_modelu_wpisow.h"
 #include "ui/okno_wpisow.h"
 #include "ui/widok_wpisu.h"
 
@@ -236,31 +236,31 @@ void PrzenoszenieWpisow::upusc(QPoint punkt)
         const OszacowanieWpisu p = wpis->oszacowaniePoczatkowe();
         const OszacowanieWpisu a = wpis->oszacowanieAktualne();
         if (p == doOszacowania && a == doOszacowania) {
-            mostModeluWpisow::zmienionoPoczatkoweOszacowanie(log, czas, wpis, doOszacowania, zero);
-            mostModeluWpisow::zmienionoAktualneOszacowanie(log, czas, wpis, doOszacowania, zero);
+            log.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(czas, wpis, doOszacowania, zero);
+            log.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, wpis, doOszacowania, zero);
             wpis->oszacowaniePoczatkowe(zero);
             wpis->oszacowanieAktualne(zero);
             wpis->dataModyfikacji(czas);
         } else if (p == doOszacowania) {
-            mostModeluWpisow::zmienionoPoczatkoweOszacowanie(log, czas, wpis, doOszacowania, a);
+            log.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(czas, wpis, doOszacowania, a);
             wpis->oszacowaniePoczatkowe(a);
             wpis->dataModyfikacji(czas);
         } else if (a == doOszacowania) {
             const OszacowanieWpisu nowe = zakonczenie ? zero : p;
-            mostModeluWpisow::zmienionoAktualneOszacowanie(log, czas, wpis, doOszacowania, nowe);
+            log.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, wpis, doOszacowania, nowe);
             wpis->oszacowanieAktualne(nowe);
             wpis->dataModyfikacji(czas);
         }
         // A finished card has no work left.
         if (zakonczenie && wpis->oszacowanieAktualne() != zero) {
-            mostModeluWpisow::zmienionoAktualneOszacowanie(log, czas, wpis, wpis->oszacowanieAktualne(), zero);
+            log.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, wpis, wpis->oszacowanieAktualne(), zero);
             wpis->oszacowanieAktualne(zero);
             wpis->dataModyfikacji(czas);
         }
     }
 
     const StatusWpisu status = statusDlaOkna(cel, wpis);
-    mostModeluWpisow::zmienionoStatus(log, czas, wpis, wpis->status(), status);
+    log.dodajAktywnoscWpisZmienionoStatus(czas, wpis, wpis->status(), status);
     wpis->status(status);
     wpis->dataModyfikacji(czas);
 

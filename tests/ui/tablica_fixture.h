@@ -3,7 +3,10 @@
 // A board to test the list windows and card views on: six board list windows side by
 // side, driven by a real document.
 
+#include "core/aktywnosc.h"
 #include "core/dokument.h"
+#include "core/globalna_lista_aktywnosci.h"
+#include "core/tlumaczenia.h"
 #include "core/globalna_lista_wpisow.h"
 #include "core/narzedzia.h"
 #include "core/wpis.h"
@@ -17,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace testy {
@@ -90,7 +95,9 @@ class TablicaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Narzedzia::ustawZegar([this] { return zegar; });
+        // With a step, every reading of the clock gives a later time: a change that reads
+        // it twice shows as two times.
+        Narzedzia::ustawZegar([this] { return zegar += krokZegara; });
         tablica = std::make_unique<Tablica>();
         tablica->resize(1300, 700);
         tablica->show();
@@ -162,7 +169,40 @@ protected:
         dok().filtrujWszystkieOknaWpisow();
     }
 
+    // The activity log as short texts: "S New>Done" (state), "P To evaluate>0" (initial
+    // estimate), "A 5>0" (current estimate), each for the given card only.
+    std::vector<std::string> rekordy(const Wpis* wpis = nullptr) const
+    {
+        std::vector<std::string> r;
+        const GlobalnaListaAktywnosci& log = tablica->dokument->aktywnosci;
+        for (std::uint64_t i = 0; i < log.liczbaAktywnosci(); ++i) {
+            const Aktywnosc* a = log.pobierzAktywnoscOIndeksie(i);
+            const auto* aw = dynamic_cast<const AktywnoscWpisu*>(a);
+            if (wpis && (!aw || aw->wpis() != wpis))
+                continue;
+            std::string rodzaj = "?";
+            switch (a->typAktywnosci()) {
+            case TypAktywnosci::wpisZmienionoStatus: rodzaj = "S"; break;
+            case TypAktywnosci::wpisZmienionoPoczatkoweOszacowanie: rodzaj = "P"; break;
+            case TypAktywnosci::wpisZmienionoAktualneOszacowanie: rodzaj = "A"; break;
+            default: break;
+            }
+            r.push_back(rodzaj + " " + a->poprzedniaWartoscJakoTekst().toStdString() + ">"
+                        + a->nowaWartoscJakoTekst().toStdString());
+        }
+        return r;
+    }
+    std::set<PunktCzasu> czasyRekordow() const
+    {
+        std::set<PunktCzasu> c;
+        const GlobalnaListaAktywnosci& log = tablica->dokument->aktywnosci;
+        for (std::uint64_t i = 0; i < log.liczbaAktywnosci(); ++i)
+            c.insert(log.pobierzAktywnoscOIndeksie(i)->dataUtworzenia());
+        return c;
+    }
+
     PunktCzasu zegar = 1700000000;
+    PunktCzasu krokZegara = 0;
     std::unique_ptr<Tablica> tablica;
 };
 

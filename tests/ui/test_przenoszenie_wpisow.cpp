@@ -152,6 +152,7 @@ TEST_F(PrzenoszenieTest, ReorderingWithinAListMarksTheProjectModifiedOnly)
     for (Wpis* x : w)
         x->dataModyfikacji(100);
     OknoWpisow* o = tablica->nowe;
+    krokZegara = 1;
 
     // Onto the upper half of card 2: before it.
     WidokWpisu* v = widok(o, w[3]);
@@ -171,6 +172,7 @@ TEST_F(PrzenoszenieTest, ReorderingWithinAListMarksTheProjectModifiedOnly)
     przeciagnij(widok(o, w[3]), pustyObszar(o));
     EXPECT_EQ(kolejnosc(dok().globalnaListaNowe), (std::vector<Wpis*>{w[1], w[2], w[0], w[3]}));
     EXPECT_EQ(pokazane(o), kolejnosc(dok().globalnaListaNowe));
+    EXPECT_TRUE(rekordy().empty());
 }
 
 TEST_F(PrzenoszenieTest, BelowTheLastViewOfPageOneMeansAfterItsLastCard)
@@ -195,41 +197,46 @@ TEST_F(PrzenoszenieTest, IntoAnotherListEstimatesFollowTheTargetAndTheStateIsSet
         OknoWpisow* Tablica::*okno;
         OszacowanieWpisu noweP, noweA;
         StatusWpisu status;
+        std::vector<std::string> rekordy;
     };
     using O = OszacowanieWpisu;
     const Przypadek przypadki[] = {
         {"both unknown into done", O::doOszacowania, O::doOszacowania, &Tablica::zrobione, O::punkty0, O::punkty0,
-         StatusWpisu::zakonczony},
+         StatusWpisu::zakonczony, {"P To evaluate>0", "A To evaluate>0", "S New>Done"}},
         {"initial 3 into in progress", O::punkty3, O::doOszacowania, &Tablica::wTrakcie, O::punkty3, O::punkty3,
-         StatusWpisu::rozpoczety},
+         StatusWpisu::rozpoczety, {"A To evaluate>3", "S New>Started"}},
         {"initial 3 into done", O::punkty3, O::doOszacowania, &Tablica::zrobione, O::punkty3, O::punkty0,
-         StatusWpisu::zakonczony},
+         StatusWpisu::zakonczony, {"A To evaluate>0", "S New>Done"}},
         {"current 2 only into in progress", O::doOszacowania, O::punkty2, &Tablica::wTrakcie, O::punkty2, O::punkty2,
-         StatusWpisu::rozpoczety},
+         StatusWpisu::rozpoczety, {"P To evaluate>2", "S New>Started"}},
         {"both 5 into archive", O::punkty5, O::punkty5, &Tablica::archiwum, O::punkty5, O::punkty0,
-         StatusWpisu::zarchiwizowany},
+         StatusWpisu::zarchiwizowany, {"A 5>0", "S New>Archived"}},
         {"both unknown into in progress", O::doOszacowania, O::doOszacowania, &Tablica::wTrakcie, O::punkty0,
-         O::punkty0, StatusWpisu::rozpoczety},
+         O::punkty0, StatusWpisu::rozpoczety, {"P To evaluate>0", "A To evaluate>0", "S New>Started"}},
         {"unknown into accepted", O::doOszacowania, O::punkty3, &Tablica::zaakceptowane, O::doOszacowania, O::punkty3,
-         StatusWpisu::doOszacowania},
+         StatusWpisu::doOszacowania, {"S New>To evaluate"}},
         {"estimated into accepted", O::punkty1, O::doOszacowania, &Tablica::zaakceptowane, O::punkty1,
-         O::doOszacowania, StatusWpisu::nierozpoczety},
+         O::doOszacowania, StatusWpisu::nierozpoczety, {"S New>Not started"}},
         {"into deleted", O::doOszacowania, O::doOszacowania, &Tablica::usuniete, O::doOszacowania, O::doOszacowania,
-         StatusWpisu::usuniety},
+         StatusWpisu::usuniety, {"S New>Deleted"}},
     };
     tablica->archiwum->show();
     tablica->usuniete->show();
     QApplication::processEvents();
-    zegar = 777;
+    krokZegara = 1;
     for (const Przypadek& p : przypadki) {
         Wpis* wpis = dodajWpis(dok().globalnaListaNowe, QString::fromLatin1(p.nazwa), p.p, p.a);
         dok().filtrujWszystkieOknaWpisow();
         OknoWpisow* cel = tablica.get()->*p.okno;
+        const std::size_t przed = czasyRekordow().size();
         przeciagnij(widok(tablica->nowe, wpis), pustyObszar(cel));
+        EXPECT_EQ(rekordy(wpis), p.rekordy) << p.nazwa;
+        // One time for the whole drop, every record and the modification time.
+        EXPECT_EQ(czasyRekordow().size(), przed + 1) << p.nazwa;
+        EXPECT_EQ(wpis->dataModyfikacji(), *czasyRekordow().rbegin()) << p.nazwa;
         EXPECT_EQ(wpis->status(), p.status) << p.nazwa;
         EXPECT_EQ(wpis->oszacowaniePoczatkowe(), p.noweP) << p.nazwa;
         EXPECT_EQ(wpis->oszacowanieAktualne(), p.noweA) << p.nazwa;
-        EXPECT_EQ(wpis->dataModyfikacji(), 777) << p.nazwa;
         EXPECT_EQ(okno(*wpis->globalnaListaWlasciciel()), cel) << p.nazwa;
         EXPECT_NE(widok(cel, wpis), nullptr) << p.nazwa;
         EXPECT_EQ(widok(tablica->nowe, wpis), nullptr) << p.nazwa;
