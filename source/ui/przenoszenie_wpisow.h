@@ -68,7 +68,7 @@ private:
     StatusWpisu statusDlaOkna(const OknoWpisow* okno, const class Wpis* wpis) const;
 
     QWidget* obszar_;
-    QWidget* warstwa_;
+    QPointer<QWidget> warstwa_;
     Dokument* dokument_;
     Okna okna_;
 

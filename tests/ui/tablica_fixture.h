@@ -58,10 +58,10 @@ public:
     }
     ~Tablica() override
     {
+        // The windows (with their views) go before the document they listen to.
         for (OknoWpisow* o : {archiwum, zrobione, wTrakcie, zaakceptowane, nowe, usuniete})
-            o->usunWszystkieWidokiWpisowBezposrednio();
+            delete o;
         archiwum = zrobione = wTrakcie = zaakceptowane = nowe = usuniete = nullptr;
-        // The views are gone; the windows are destroyed with this widget, after the cards.
         dokument.reset();
     }
 
