@@ -20,8 +20,21 @@ PrzenoszenieWpisow::PrzenoszenieWpisow(QWidget* obszar, QWidget* warstwa, Dokume
 
 PrzenoszenieWpisow::~PrzenoszenieWpisow()
 {
-    if (warstwa_ && QWidget::mouseGrabber() == warstwa_)
-        warstwa_->releaseMouse();
+    porzuc();
+}
+
+WidokWpisu* PrzenoszenieWpisow::przeciaganyWidokWpisu() const
+{
+    return przeciaganyWidokWpisu_;
+}
+
+void PrzenoszenieWpisow::porzuc()
+{
+    WidokWpisu* widok = przeciaganyWidokWpisu_;
+    const bool naWarstwie = widok && warstwa_ && widok->parentWidget() == warstwa_;
+    zapomnij();
+    if (naWarstwie)
+        delete widok;
 }
 
 bool PrzenoszenieWpisow::eventFilter(QObject* obiekt, QEvent* e)
@@ -161,7 +174,7 @@ void PrzenoszenieWpisow::umiesc(QPoint punkt)
 
 void PrzenoszenieWpisow::zapomnij()
 {
-    if (QWidget::mouseGrabber() == warstwa_)
+    if (warstwa_ && QWidget::mouseGrabber() == warstwa_)
         warstwa_->releaseMouse();
     przeciaganyWidokWpisu_ = nullptr;
     oknoZrodlowe_ = nullptr;

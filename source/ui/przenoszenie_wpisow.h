@@ -53,8 +53,12 @@ public:
     // The board list a window shows, or null for any other window.
     GlobalnaListaWpisow* globalnaListaWpisowDlaOkna(const OknoWpisow* okno) const;
 
+    // Forgets the press and destroys a view lying on the layer at once: the cards are about
+    // to be destroyed (a reset).
+    void porzuc();
+
     bool przeciaganie() const { return przeciaganie_; }
-    WidokWpisu* przeciaganyWidokWpisu() const { return przeciaganyWidokWpisu_; }
+    WidokWpisu* przeciaganyWidokWpisu() const;
     bool wcisnietyPrzycisk() const { return wcisnietyPrzycisk_; }
 
 protected:

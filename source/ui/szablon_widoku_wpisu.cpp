@@ -3,6 +3,7 @@
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
+#include "ui/glowne_okno.h"
 #include "ui/widok_wpisu.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <type_traits>
 
 SzablonWidokuWpisu::SzablonWidokuWpisu(Wpis* wpis, WidokWpisu* widokWpisu, QWidget* rodzic)
     : QWidget(rodzic), wpis_(wpis), widokWpisu_(widokWpisu)
@@ -22,20 +24,92 @@ SzablonWidokuWpisu::~SzablonWidokuWpisu() = default;
 // ---------------------------------------------------------------------------------------
 // Card commands
 
+namespace {
+
+GlowneOkno* glowneOknoWpisu(const Wpis* wpis)
+{
+    return dynamic_cast<GlowneOkno*>(wpis->glowneOkno());
+}
+
+// Opens the card's dialog in a per-card registry, given as the main window's getter gives it.
+template <class Rejestr>
+void wyswietlWRejestrze(Rejestr&& rejestr, Wpis* wpis)
+{
+    if constexpr (std::is_pointer_v<std::remove_cvref_t<Rejestr>>) {
+        if (rejestr)
+            rejestr->wyswietlOkno(wpis);
+    } else {
+        rejestr.wyswietlOkno(wpis);
+    }
+}
+
+// The per-card dialog registries come with the card dialogs: until the main window offers
+// its registry getters, these commands have no dialog to open.
+template <class G>
+void wyswietlOknoEdycji(G& g, Wpis* wpis)
+{
+    if constexpr (requires { g.listaOkienEdycjiWpisow(); })
+        wyswietlWRejestrze(g.listaOkienEdycjiWpisow(), wpis);
+}
+
+template <class G>
+void wyswietlOknoKomentarza(G& g, Wpis* wpis)
+{
+    if constexpr (requires { g.listaOkienDodawaniaKomentarza(); })
+        wyswietlWRejestrze(g.listaOkienDodawaniaKomentarza(), wpis);
+}
+
+template <class G>
+void wyswietlOknoLinku(G& g, Wpis* wpis)
+{
+    if constexpr (requires { g.listaOkienDodawaniaLinkow(); })
+        wyswietlWRejestrze(g.listaOkienDodawaniaLinkow(), wpis);
+}
+
+template <class G>
+void wyswietlOknoPliku(G& g, Wpis* wpis)
+{
+    if constexpr (requires { g.listaOkienDodawaniaPlikowDoFStore(); })
+        wyswietlWRejestrze(g.listaOkienDodawaniaPlikowDoFStore(), wpis);
+}
+
+// Links and stored files need a project file on disk; without one the user is told so.
+bool czyMoznaUzycLinkow(const Wpis* wpis, GlowneOkno& glowne)
+{
+    const Dokument* dokument = wpis->dokument();
+    if (dokument->czyMoznaUzycLinkow())
+        return true;
+    glowne.wyswietlKomunikatBledu(
+        tlumacz("EXPANDED_STORY_TEMPL_LINKS_FUNCTIONALITY_NEED_PROJECT_BE_SAVED_ON_DISK_ERROR_MESSAGE"));
+    return false;
+}
+
+} // namespace
+
 void SzablonWidokuWpisu::edytujKarte()
 {
+    if (GlowneOkno* glowne = glowneOknoWpisu(wpis_))
+        wyswietlOknoEdycji(*glowne, wpis_);
 }
 
 void SzablonWidokuWpisu::dodajKomentarz()
 {
+    if (GlowneOkno* glowne = glowneOknoWpisu(wpis_))
+        wyswietlOknoKomentarza(*glowne, wpis_);
 }
 
 void SzablonWidokuWpisu::dodajLink()
 {
+    GlowneOkno* glowne = glowneOknoWpisu(wpis_);
+    if (glowne && wpis_->dokument() && czyMoznaUzycLinkow(wpis_, *glowne))
+        wyswietlOknoLinku(*glowne, wpis_);
 }
 
 void SzablonWidokuWpisu::dodajPlik()
 {
+    GlowneOkno* glowne = glowneOknoWpisu(wpis_);
+    if (glowne && wpis_->dokument() && czyMoznaUzycLinkow(wpis_, *glowne))
+        wyswietlOknoPliku(*glowne, wpis_);
 }
 
 void SzablonWidokuWpisu::kopiujKarteDoSchowka()
@@ -55,6 +129,8 @@ void SzablonWidokuWpisu::kopiujOpisKartyDoSchowka()
 
 void SzablonWidokuWpisu::pokazLogAktywnosciKarty()
 {
+    if (GlowneOkno* glowne = glowneOknoWpisu(wpis_))
+        glowne->wyswietlOknoAktywnosciDlaWpisu(wpis_);
 }
 
 // ---------------------------------------------------------------------------------------

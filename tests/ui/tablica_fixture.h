@@ -1,22 +1,26 @@
 #pragma once
 
-// A board to test the list windows and card views on: six board list windows side by
-// side, driven by a real document.
+// The board of a real main window, offscreen, to test the board list windows, the card
+// views and card dragging on. All six board list windows are shown.
 
 #include "core/aktywnosc.h"
 #include "core/dokument.h"
 #include "core/globalna_lista_aktywnosci.h"
-#include "core/tlumaczenia.h"
 #include "core/globalna_lista_wpisow.h"
+#include "core/konfiguracja.h"
 #include "core/narzedzia.h"
+#include "core/tlumaczenia.h"
 #include "core/wpis.h"
+#include "ui/glowne_okno.h"
+#include "ui/okno_komunikatu.h"
 #include "ui/okno_wpisow.h"
 #include "ui/przenoszenie_wpisow.h"
 #include "ui/szablon_widoku_wpisu_zwiniety.h"
 #include "ui/widok_wpisu.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,90 +30,68 @@
 
 namespace testy {
 
-inline constexpr std::uint64_t wszystkieTypy = 63;
-
-class Tablica : public QWidget, public InterfejsGlownegoOkna {
-public:
-    Tablica()
+// What the tests reach of the main window, by short names.
+struct Tablica {
+    explicit Tablica(GlowneOkno* g)
+        : glowne(g), okno(g->okno()), dokument(g->dokument()), archiwum(g->oknoWpisowArchiwum),
+          zrobione(g->oknoWpisowZrobione), wTrakcie(g->oknoWpisowWTrakcie),
+          zaakceptowane(g->oknoWpisowZaakceptowane), nowe(g->oknoWpisowNowe), usuniete(g->oknoWpisowUsuniete),
+          warstwa(g->warstwaPrzenoszenia()), przenoszenie(g->przenoszenieWpisow())
     {
-        dokument = std::make_unique<Dokument>(this);
-        auto* uklad = new QHBoxLayout(this);
-        Dokument& d = *dokument;
-        archiwum = new OknoWpisow(QStringLiteral("oknoWpisowArchiwum"), "STORYLISTWIN_TITLE_ARCHIVE",
-                                  &d.globalnaListaArchiwum, this);
-        zrobione = new OknoWpisow(QStringLiteral("oknoWpisowZrobione"), "STORYLISTWIN_TITLE_DONE",
-                                  &d.globalnaListaZrobione, this);
-        wTrakcie = new OknoWpisow(QStringLiteral("oknoWpisowWTrakcie"), "STORYLISTWIN_TITLE_IN_PROGRESS",
-                                  &d.globalnaListaWTrakcie, this);
-        zaakceptowane = new OknoWpisow(QStringLiteral("oknoWpisowZaakceptowane"), "STORYLISTWIN_TITLE_ACCEPTED",
-                                       &d.globalnaListaZaakceptowane, this);
-        nowe = new OknoWpisow(QStringLiteral("oknoWpisowNowe"), "STORYLISTWIN_TITLE_NEW", &d.globalnaListaNowe, this);
-        usuniete = new OknoWpisow(QStringLiteral("oknoWpisowUsuniete"), "STORYLISTWIN_TITLE_DELETED",
-                                  &d.globalnaListaUsuniete, this);
-        for (OknoWpisow* o : {archiwum, zrobione, wTrakcie, zaakceptowane, nowe, usuniete})
-            uklad->addWidget(o);
-        warstwa = new QWidget(this);
-        warstwa->setAttribute(Qt::WA_TransparentForMouseEvents);
-        warstwa->raise();
-        przenoszenie = new PrzenoszenieWpisow(this, warstwa, dokument.get(),
-                                              {archiwum, zrobione, wTrakcie, zaakceptowane, nowe, usuniete});
-        d.ustawOpcjeFiltrowaniaWpisow(QString(), wszystkieTypy);
-        d.filtrujWszystkieOknaWpisow();
-    }
-    ~Tablica() override
-    {
-        // The windows (with their views) go before the document they listen to.
-        for (OknoWpisow* o : {archiwum, zrobione, wTrakcie, zaakceptowane, nowe, usuniete})
-            delete o;
-        archiwum = zrobione = wTrakcie = zaakceptowane = nowe = usuniete = nullptr;
-        dokument.reset();
     }
 
-    InterfejsOknaWpisow* oknoArchiwum() override { return archiwum; }
-    InterfejsOknaWpisow* oknoZrobione() override { return zrobione; }
-    InterfejsOknaWpisow* oknoWTrakcie() override { return wTrakcie; }
-    InterfejsOknaWpisow* oknoZaakceptowane() override { return zaakceptowane; }
-    InterfejsOknaWpisow* oknoNowe() override { return nowe; }
-    InterfejsOknaWpisow* oknoUsuniete() override { return usuniete; }
-    void usunOknaPrzypisaneDoWpisow() override {}
-
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QWidget::resizeEvent(e);
-        if (warstwa)
-            warstwa->setGeometry(rect());
-    }
-
-    std::unique_ptr<Dokument> dokument;
-    OknoWpisow* archiwum = nullptr;
-    OknoWpisow* zrobione = nullptr;
-    OknoWpisow* wTrakcie = nullptr;
-    OknoWpisow* zaakceptowane = nullptr;
-    OknoWpisow* nowe = nullptr;
-    OknoWpisow* usuniete = nullptr;
-    QWidget* warstwa = nullptr;
-    PrzenoszenieWpisow* przenoszenie = nullptr;
+    QPointer<GlowneOkno> glowne;
+    QWidget* okno;       // the top-level window; "window coordinates" are its own
+    Dokument* dokument;
+    OknoWpisow* archiwum;
+    OknoWpisow* zrobione;
+    OknoWpisow* wTrakcie;
+    OknoWpisow* zaakceptowane;
+    OknoWpisow* nowe;
+    OknoWpisow* usuniete;
+    QWidget* warstwa;
+    PrzenoszenieWpisow* przenoszenie;
 };
 
 class TablicaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ustawJezyk(QStringLiteral("en"));
+        konfiguracja_ = std::make_unique<Konfiguracja>();
+        Konfiguracja::ustawInstancje(konfiguracja_.get());
         // With a step, every reading of the clock gives a later time: a change that reads
         // it twice shows as two times.
         Narzedzia::ustawZegar([this] { return zegar += krokZegara; });
-        tablica = std::make_unique<Tablica>();
-        tablica->resize(1300, 700);
-        tablica->show();
+        auto* g = new GlowneOkno(1300, 700, {"zelvaro"});
+        g->wyswietlOknoWpisow(g->oknoWpisowArchiwum, true);
+        g->wyswietlOknoWpisow(g->oknoWpisowUsuniete, true);
+        g->wyswietl();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(g->okno()));
+        tablica = std::make_unique<Tablica>(g);
+        ulozOkno();
     }
+
     void TearDown() override
     {
+        if (tablica && tablica->glowne)
+            delete tablica->glowne->okno();
         tablica.reset();
         przetworzUsuwanie();
         Narzedzia::ustawZegar(nullptr);
+        Konfiguracja::ustawInstancje(nullptr);
+        konfiguracja_.reset();
+        ustawJezyk(QStringLiteral("en"));
     }
 
     Dokument& dok() { return *tablica->dokument; }
+
+    // Lets the window lay out what changed (layouts settle over a few passes).
+    static void ulozOkno()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
 
     OknoWpisow* okno(const GlobalnaListaWpisow& lista)
     {
@@ -122,7 +104,7 @@ protected:
         return tablica->usuniete;
     }
 
-    // A card at the end of the list, given its state's list; the window shows it at once.
+    // A card in the list, in the list's state; shown at the next filtering.
     Wpis* dodajWpis(GlobalnaListaWpisow& lista, const QString& tytul,
                     OszacowanieWpisu poczatkowe = OszacowanieWpisu::doOszacowania,
                     OszacowanieWpisu aktualne = OszacowanieWpisu::doOszacowania)
@@ -140,6 +122,7 @@ protected:
         for (int i = 0; i < n; ++i)
             w.push_back(dodajWpis(lista, QStringLiteral("Card %1").arg(i + 1)));
         dok().filtrujWszystkieOknaWpisow();
+        ulozOkno();
         return w;
     }
 
@@ -162,15 +145,16 @@ protected:
         return nullptr;
     }
 
-    // The filter of the text box, applied to every list.
+    // The main window's text filter.
     void filtruj(const QString& tekst)
     {
-        dok().ustawOpcjeFiltrowaniaWpisow(tekst, wszystkieTypy);
-        dok().filtrujWszystkieOknaWpisow();
+        tablica->glowne->elFiltrTekstowy()->setText(tekst);
+        tablica->glowne->filtruj();
+        ulozOkno();
     }
 
     // The activity log as short texts: "S New>Done" (state), "P To evaluate>0" (initial
-    // estimate), "A 5>0" (current estimate), each for the given card only.
+    // estimate), "A 5>0" (current estimate); only the given card's when one is given.
     std::vector<std::string> rekordy(const Wpis* wpis = nullptr) const
     {
         std::vector<std::string> r;
@@ -204,6 +188,9 @@ protected:
     PunktCzasu zegar = 1700000000;
     PunktCzasu krokZegara = 0;
     std::unique_ptr<Tablica> tablica;
+
+private:
+    std::unique_ptr<Konfiguracja> konfiguracja_;
 };
 
 } // namespace testy

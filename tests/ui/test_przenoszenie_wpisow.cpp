@@ -36,10 +36,10 @@ protected:
         wcisniecie = punkt(cel);
         QTest::mousePress(cel, Qt::LeftButton, {}, cel->rect().center());
     }
-    void przesun(QPoint wOknie) { QTest::mouseMove(warstwa(), warstwa()->mapFrom(tablica.get(), wOknie)); }
+    void przesun(QPoint wOknie) { QTest::mouseMove(warstwa(), warstwa()->mapFrom(tablica->okno, wOknie)); }
     void pusc(QPoint wOknie)
     {
-        QTest::mouseRelease(warstwa(), Qt::LeftButton, {}, warstwa()->mapFrom(tablica.get(), wOknie));
+        QTest::mouseRelease(warstwa(), Qt::LeftButton, {}, warstwa()->mapFrom(tablica->okno, wOknie));
         przetworzUsuwanie();
     }
     // The whole gesture: press on the view, a move past the threshold, then on to the target.
@@ -99,7 +99,7 @@ TEST_F(PrzenoszenieTest, TheViewFollowsThePointerOrStaysBesideIt)
     const QPoint uchwyt = wcisniecie - lewyGorny;
     przesun(wcisniecie + QPoint(40, 60));
     EXPECT_EQ(punkt(v, QPoint(0, 0)), wcisniecie + QPoint(40, 60) - uchwyt);
-    EXPECT_EQ(tablica->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(tablica->okno->cursor().shape(), Qt::PointingHandCursor);
     pusc(QPoint(1, 1));
 
     konfiguracjaProgramu().pokazPodKursoremPrzyPrzeciaganiu = true;
@@ -107,7 +107,7 @@ TEST_F(PrzenoszenieTest, TheViewFollowsThePointerOrStaysBesideIt)
     wcisnij(v);
     przesun(wcisniecie + QPoint(0, 30));
     EXPECT_EQ(punkt(v, QPoint(0, 0)), wcisniecie + QPoint(15, 45));
-    EXPECT_EQ(tablica->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(tablica->okno->cursor().shape(), Qt::ArrowCursor);
     pusc(QPoint(1, 1));
     konfiguracjaProgramu().pokazPodKursoremPrzyPrzeciaganiu = false;
 }
@@ -119,7 +119,7 @@ TEST_F(PrzenoszenieTest, AnExpandedCardIsNotDragged)
     v->ustawSzablonRozwiniety();
     przetworzUsuwanie();
     const QPoint p = punkt(v, QPoint(v->width() / 2, v->height() - 3));
-    QTest::mousePress(v, Qt::LeftButton, {}, v->mapFrom(tablica.get(), p));
+    QTest::mousePress(v, Qt::LeftButton, {}, v->mapFrom(tablica->okno, p));
     przesun(p + QPoint(0, 40));
     EXPECT_FALSE(przenoszenie()->przeciaganie());
     EXPECT_EQ(v->parentWidget(), tablica->nowe->listaWidokowKart());
@@ -139,11 +139,22 @@ TEST_F(PrzenoszenieTest, ADropOutsideEveryListPutsTheViewBack)
 {
     const std::vector<Wpis*> w = dodajWpisy(dok().globalnaListaNowe, 3);
     WidokWpisu* v = widok(tablica->nowe, w[1]);
-    tablica->archiwum->hide(); // hidden windows do not count
-    przeciagnij(v, punkt(tablica->archiwum, QPoint(10, 10)));
+    przeciagnij(v, QPoint(5, 5)); // over the toolbar
     EXPECT_EQ(tablica->nowe->pozycjaWpisuNaLiscie(v), 1);
     EXPECT_EQ(kolejnosc(dok().globalnaListaNowe), w);
     EXPECT_FALSE(dok().czyDokumentZmodyfikowany());
+}
+
+TEST_F(PrzenoszenieTest, OnlyVisibleListWindowsAreHit)
+{
+    const QPoint wArchiwum = punkt(tablica->archiwum, QPoint(10, 60));
+    EXPECT_EQ(przenoszenie()->zwrocOknoWpisowWPunkcieOkna(wArchiwum.x(), wArchiwum.y()), tablica->archiwum);
+    tablica->archiwum->hide(); // before any new layout: nothing else lies there yet
+    EXPECT_EQ(przenoszenie()->zwrocOknoWpisowWPunkcieOkna(wArchiwum.x(), wArchiwum.y()), nullptr);
+    const QPoint wNowych = punkt(tablica->nowe, QPoint(10, 60));
+    EXPECT_EQ(przenoszenie()->zwrocOknoWpisowWPunkcieOkna(wNowych.x(), wNowych.y()), tablica->nowe);
+    EXPECT_EQ(przenoszenie()->globalnaListaWpisowDlaOkna(tablica->nowe), &dok().globalnaListaNowe);
+    EXPECT_EQ(przenoszenie()->globalnaListaWpisowDlaOkna(nullptr), nullptr);
 }
 
 TEST_F(PrzenoszenieTest, ReorderingWithinAListMarksTheProjectModifiedOnly)
@@ -180,7 +191,7 @@ TEST_F(PrzenoszenieTest, BelowTheLastViewOfPageOneMeansAfterItsLastCard)
     const std::vector<Wpis*> w = dodajWpisy(dok().globalnaListaNowe, 25);
     OknoWpisow* o = tablica->nowe;
     o->przewijaczWpisow()->verticalScrollBar()->setValue(o->przewijaczWpisow()->verticalScrollBar()->maximum());
-    QApplication::processEvents();
+    ulozOkno();
     przeciagnij(widok(o, w[17]), pustyObszar(o));
     const std::vector<Wpis*> po = kolejnosc(dok().globalnaListaNowe);
     EXPECT_EQ(po[18], w[19]);
@@ -220,14 +231,11 @@ TEST_F(PrzenoszenieTest, IntoAnotherListEstimatesFollowTheTargetAndTheStateIsSet
         {"into deleted", O::doOszacowania, O::doOszacowania, &Tablica::usuniete, O::doOszacowania, O::doOszacowania,
          StatusWpisu::usuniety, {"S New>Deleted"}},
     };
-    tablica->archiwum->show();
-    tablica->usuniete->show();
-    QApplication::processEvents();
     krokZegara = 1;
     for (const Przypadek& p : przypadki) {
         Wpis* wpis = dodajWpis(dok().globalnaListaNowe, QString::fromLatin1(p.nazwa), p.p, p.a);
         dok().filtrujWszystkieOknaWpisow();
-        OknoWpisow* cel = tablica.get()->*p.okno;
+        OknoWpisow* cel = (*tablica).*p.okno;
         const std::size_t przed = czasyRekordow().size();
         przeciagnij(widok(tablica->nowe, wpis), pustyObszar(cel));
         EXPECT_EQ(rekordy(wpis), p.rekordy) << p.nazwa;
@@ -271,6 +279,20 @@ TEST_F(PrzenoszenieTest, AViewDroppedByItsWindowDuringThePressIsForgotten)
     EXPECT_FALSE(przenoszenie()->przeciaganie());
     pusc(wcisniecie + QPoint(0, 30));
     EXPECT_EQ(kolejnosc(dok().globalnaListaNowe), w);
+}
+
+TEST_F(PrzenoszenieTest, AResetDuringADragDropsTheDraggedView)
+{
+    const std::vector<Wpis*> w = dodajWpisy(dok().globalnaListaNowe, 2);
+    QPointer<WidokWpisu> v = widok(tablica->nowe, w[0]);
+    wcisnij(v);
+    przesun(wcisniecie + QPoint(0, 30));
+    ASSERT_TRUE(przenoszenie()->przeciaganie());
+    dok().nowy(); // the cards go: so does the view that shows one
+    EXPECT_FALSE(v);
+    EXPECT_FALSE(przenoszenie()->przeciaganie());
+    pusc(wcisniecie + QPoint(0, 30));
+    EXPECT_TRUE(rekordy().empty());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "ui/toolkit/styl.h"
 
 #include <QAction>
+#include <QDir>
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
@@ -388,6 +389,31 @@ TEST_F(WidokWpisuTest, ALooseCardChangesStateWithoutRecordsAndIgnoresEstimateBut
     pasek->kliknietoOszacowanie(OszacowanieWpisu::punkty5);
     EXPECT_EQ(luzny.status(), StatusWpisu::doOszacowania);
     EXPECT_EQ(luzny.oszacowaniePoczatkowe(), OszacowanieWpisu::doOszacowania);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WidokWpisuTest, LinksAndFilesNeedAProjectFileOnDisk)
+{
+    for (Akcja akcja : {Akcja::dodajLinkDoKarty, Akcja::dodajPlikDoKarty}) {
+        EXPECT_TRUE(zwiniety()->obsluzAkcje(akcja));
+        const QList<OknoKomunikatu*> otwarte = OknoKomunikatu::otwarte();
+        ASSERT_EQ(otwarte.size(), 1);
+        EXPECT_EQ(otwarte[0]->tekst(), QStringLiteral("The links & files functionality requires a project file "
+                                                      "stored on the disk. Please save project and try again."));
+        EXPECT_EQ(otwarte[0]->tytul(), QStringLiteral("Error"));
+        otwarte[0]->odpowiedz(AkcjaKomunikatu::ok);
+        przetworzUsuwanie();
+    }
+
+    // With a project file the refusal is not shown.
+    dok().nazwaPlikuProjektu(QDir::tempPath().toStdString() + "/project.zelv");
+    ASSERT_TRUE(dok().czyMoznaUzycLinkow());
+    EXPECT_TRUE(zwiniety()->obsluzAkcje(Akcja::dodajLinkDoKarty));
+    EXPECT_TRUE(zwiniety()->obsluzAkcje(Akcja::dodajPlikDoKarty));
+    EXPECT_TRUE(OknoKomunikatu::otwarte().isEmpty());
 }
 
 } // namespace
