@@ -15,6 +15,7 @@
 #include "ui/okno_ostrzezen.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
+#include "ui/przenoszenie_wpisow.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/styl.h"
@@ -119,7 +120,8 @@ public:
     {
         setObjectName(QStringLiteral("warstwaPrzenoszenia"));
         setAttribute(Qt::WA_NoSystemBackground);
-        // The board receives the mouse until card dragging is built on this layer.
+        // The board under it receives the mouse; what the board leaves unconsumed reaches
+        // the main window, where card dragging (PrzenoszenieWpisow) takes it.
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 };
@@ -216,6 +218,8 @@ GlowneOkno::~GlowneOkno()
     listaOkienDodawaniaKomentarza_.reset();
     listaOkienDodawaniaLinkow_.reset();
     listaOkienDodawaniaPlikowDoFStore_.reset();
+    delete przenoszenieWpisow_; // with a card view it may be dragging
+    przenoszenieWpisow_ = nullptr;
     oknoWpisowArchiwum = oknoWpisowZrobione = oknoWpisowWTrakcie = nullptr;
     oknoWpisowZaakceptowane = oknoWpisowNowe = oknoWpisowUsuniete = nullptr;
     delete ukladGlowny_;
@@ -270,6 +274,11 @@ void GlowneOkno::tworzGUI()
 
     tworzOknaWpisow();
     tworzPrzelacznikiList();
+
+    // Last, the drag layer's mouse listener.
+    przenoszenieWpisow_ = new PrzenoszenieWpisow(this, warstwaPrzenoszenia_, dokument_.get(),
+                                                 {oknoWpisowArchiwum, oknoWpisowZrobione, oknoWpisowWTrakcie,
+                                                  oknoWpisowZaakceptowane, oknoWpisowNowe, oknoWpisowUsuniete});
 }
 
 QToolButton* GlowneOkno::tworzPrzyciskObrazkowy(const char* id, const char* obraz, const char* podpowiedz)
@@ -420,7 +429,7 @@ void GlowneOkno::tworzOknaWpisow()
     for (const Opis& o : opisy) {
         auto* okno = new OknoWpisow(QString::fromLatin1(o.id), o.klucz, o.lista, pasekOkienWpisow_);
         const StatusWpisu status = o.status;
-        okno->onAddCardClick = [this, status](OknoWpisow*) { wyswietlOknoNowyWpis(status); };
+        okno->onAddCardClick = [this, status](ListaKart*) { wyswietlOknoNowyWpis(status); };
         pasekOkienWpisow_->dodaj(okno);
         *o.pole = okno;
     }
@@ -547,6 +556,9 @@ InterfejsOknaWpisow* GlowneOkno::oknoUsuniete()
 
 void GlowneOkno::usunOknaPrzypisaneDoWpisow()
 {
+    // A card view being dragged shows a card that the reset is about to destroy.
+    if (przenoszenieWpisow_)
+        przenoszenieWpisow_->porzuc();
     // The document resets itself in its constructor, before the registries exist.
     if (listaOkienEdycjiWpisow_)
         listaOkienEdycjiWpisow_->usunWszystkieOkna();

@@ -22,6 +22,7 @@ class Konfiguracja;
 class OknoNowyWpis;
 class OknoOstrzezen;
 class OknoWpisow;
+class PrzenoszenieWpisow;
 class PasekOkienWpisow;
 class QAction;
 class QLabel;
@@ -148,6 +149,8 @@ public:
     QToolButton* przyciskFiltru(std::uint64_t typ) const;
     QPushButton* przelacznikListy(OknoWpisow* okno) const;
     QWidget* warstwaPrzenoszenia() const { return warstwaPrzenoszenia_; }
+    // Card drag and drop on the drag layer; null only while the constructor runs.
+    PrzenoszenieWpisow* przenoszenieWpisow() const { return przenoszenieWpisow_; }
     PasekOkienWpisow* pasekOkienWpisow() const { return pasekOkienWpisow_; }
     OknoOstrzezen* oknoOstrzezen() const { return oknoOstrzezen_.get(); }
     OknoNowyWpis* oknoNowyWpis() const { return oknoNowyWpis_.get(); }
@@ -181,6 +184,7 @@ private:
     std::unique_ptr<Dokument> dokument_;
     QWidget* ukladGlowny_ = nullptr;
     QWidget* warstwaPrzenoszenia_ = nullptr;
+    PrzenoszenieWpisow* przenoszenieWpisow_ = nullptr;
     QLabel* twNazwaProjektu_ = nullptr;
     QLabel* twPostepProjektu_ = nullptr;
     QToolButton* ibFiltruj_ = nullptr;
