@@ -56,8 +56,9 @@ TEST_P(PrzyciskPrzeplywu, RecordsFirstThenChangesWithOneTime)
     EXPECT_EQ(wpis->globalnaListaWlasciciel(), cel->globalnaListaWpisow());
     WidokWpisu* nowy = widok(cel, wpis);
     ASSERT_NE(nowy, nullptr);
-    if (cel != zrodlo)
+    if (cel != zrodlo) {
         EXPECT_EQ(widok(zrodlo, wpis), nullptr);
+    }
     auto* pasek = qobject_cast<SzablonWidokuWpisuZwiniety*>(nowy->szablon())->gornyPasek();
     EXPECT_NE(pasek->widocznyWidzetPrzeplywu(), nullptr);
 }

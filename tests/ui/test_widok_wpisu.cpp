@@ -133,8 +133,9 @@ TEST_F(WidokWpisuTest, ClipboardCommandsAndTheDisabledEmptyDescription)
     wpis->opis(QStringLiteral("Steps: 1, 2"));
     menu.reset(zwiniety()->tworzMenuKontekstowe(nullptr));
     for (QAction* a : menu->actions()) {
-        if (a->data().toInt() == static_cast<int>(Akcja::kopiujOpisKartyDoSchowka))
+        if (a->data().toInt() == static_cast<int>(Akcja::kopiujOpisKartyDoSchowka)) {
             EXPECT_TRUE(a->isEnabled());
+        }
     }
 
     EXPECT_TRUE(zwiniety()->obsluzAkcje(Akcja::kopiujTytulKartyDoSchowka));
