@@ -2,12 +2,19 @@
 
 #include "core/identyfikatory.h"
 #include "core/komentarz.h"
+#include "core/konfiguracja.h"
 #include "core/logi.h"
 #include "core/male_litery.h"
 #include "core/tlumaczenia.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <bit>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -581,4 +588,255 @@ Wpis* Dokument::wpisOID(std::uint64_t id) const
         if (Wpis* w = l->wpisOID(id))
             return w;
     return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The project file.
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr std::int64_t wersjaFormatu = 3;
+constexpr const char* plikZrodlowy = "source/core/dokument";
+
+[[noreturn]] void bladOdczytu(const QString& sciezka, const QString& opis)
+{
+    throw std::runtime_error((sciezka + QStringLiteral(": ") + opis).toStdString());
+}
+
+// The whole file as bytes. Only a regular file is read: a folder holds no text, and a
+// pipe or a device could block or never end.
+std::string wczytajCalyPlik(const QString& sciezka)
+{
+    const QFileInfo info(sciezka);
+    if (info.exists() && !info.isFile()) {
+        const std::errc blad = info.isDir() ? std::errc::is_a_directory : std::errc::invalid_argument;
+        bladOdczytu(sciezka, QString::fromStdString(std::make_error_code(blad).message()));
+    }
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        bladOdczytu(sciezka, plik.errorString());
+    std::string tekst;
+    // The size is only a hint: read until the end, whatever it turns out to be.
+    tekst.resize(std::size_t(std::max<qint64>(plik.size(), 0)) + 1);
+    std::size_t odczytano = 0;
+    for (;;) {
+        if (odczytano == tekst.size())
+            tekst.resize(tekst.size() * 2);
+        const qint64 n = plik.read(tekst.data() + odczytano, qint64(tekst.size() - odczytano));
+        if (n < 0)
+            bladOdczytu(sciezka, plik.errorString());
+        if (n == 0)
+            break;
+        odczytano += std::size_t(n);
+    }
+    tekst.resize(odczytano);
+    return tekst;
+}
+
+QString wersjaProgramu()
+{
+    if (const Konfiguracja* k = Konfiguracja::instancja())
+        return k->wersjaProgramu;
+    return Konfiguracja().wersjaProgramu;
+}
+
+// The six card arrays in the order they are read.
+struct TablicaKart {
+    const char* klucz;
+    GlobalnaListaWpisow Dokument::*lista;
+    const char* komunikatBraku;
+};
+constexpr TablicaKart tabliceKart[] = {
+    {"window_archive", &Dokument::globalnaListaArchiwum, "DOCUMENT_JSON_LOAD_ERROR_NO_ARCHIVE_WINDOW_DATA"},
+    {"window_done", &Dokument::globalnaListaZrobione, "DOCUMENT_JSON_LOAD_ERROR_NO_DONE_WINDOW_DATA"},
+    {"window_in_progress", &Dokument::globalnaListaWTrakcie, "DOCUMENT_JSON_LOAD_ERROR_NO_IN_PROGRESS_WINDOW_DATA"},
+    {"window_in_accepted", &Dokument::globalnaListaZaakceptowane, "DOCUMENT_JSON_LOAD_ERROR_NO_ACCEPTED_WINDOW_DATA"},
+    {"window_new", &Dokument::globalnaListaNowe, "DOCUMENT_JSON_LOAD_ERROR_NO_NEW_WINDOW_DATA"},
+    {"window_deleted", &Dokument::globalnaListaUsuniete, "DOCUMENT_JSON_LOAD_ERROR_NO_DELETED_WINDOW_DATA"},
+};
+
+// Files older than this have no archive list, so its absence says nothing.
+constexpr std::uint64_t pierwszaWersjaZArchiwum = 3;
+
+} // namespace
+
+void Dokument::zapiszWJSON(json& korzen) const
+{
+    korzen = json(json::value_t::object);
+
+    json& plik = korzen["file"];
+    plik["format"] = "zelv";
+    plik["version"] = wersjaFormatu;
+    plik["program_version"] = Narzedzia::tekstJakoUtf8(wersjaProgramu());
+
+    json& ids = korzen["ids"];
+    ids["max_story_id"] = ostatniIDWpisu;
+    ids["max_story_number"] = ostatniNrWpisu;
+
+    json& info = korzen["project_info"];
+    info["uuid"] = uuid;
+    info["create_data"] = dataUtworzenia_;
+    info["name"] = Narzedzia::tekstJakoUtf8(nazwaProjektu_);
+    info["description"] = Narzedzia::tekstJakoUtf8(opisProjektu_);
+    info["in_progress_card_limit"] = ograniczenieListyWTrakcie;
+
+    ustawienia.zapiszWJSON(korzen["project_settings"]);
+    for (const TablicaKart& t : tabliceKart)
+        (this->*t.lista).zapiszWJSON(korzen[t.klucz]);
+}
+
+void Dokument::zapiszPlik(const std::string& sciezka)
+{
+    std::string tekst;
+    {
+        json korzen;
+        zapiszWJSON(korzen);
+        tekst = korzen.dump(4, ' ', false, json::error_handler_t::replace);
+    } // the tree goes before the bytes are written
+    Narzedzia::zapiszPlikAtomowo(QString::fromStdString(sciezka), tekst.data(), tekst.size());
+    nazwaPlikuProjektu(sciezka);
+    ustawZmodyfikowanie(false);
+}
+
+void Dokument::wczytajZJSON(const std::string& sciezka, QStringList& komunikaty)
+{
+    nowy();
+    nazwaPlikuProjektu(sciezka);
+    try {
+        json korzen;
+        {
+            const std::string tekst = wczytajCalyPlik(QString::fromStdString(sciezka));
+            korzen = json::parse(tekst);
+        } // the bytes go before the project is built
+        wczytajSekcje(korzen, komunikaty);
+    } catch (...) {
+        nowy();
+        throw;
+    }
+    ustawZmodyfikowanie(false);
+    if (InterfejsOknaWpisow* o = okno(wTrakcie))
+        o->ograniczenieListyWpisow(ograniczenieListyWTrakcie);
+    filtrujWszystkieOknaWpisow();
+    statystyki.przeliczDanePodstawowe();
+}
+
+void Dokument::wczytajSekcje(json& korzen, QStringList& komunikaty)
+{
+    wczytajDanePlikuZJSON(korzen, komunikaty);
+    wczytajOstatniIDiNrWpisu(korzen, komunikaty);
+    wczytajDaneProjektu(korzen, komunikaty);
+    wczytajUstawieniaProjektu(korzen, komunikaty);
+
+    const bool plikZArchiwum = daneWczytywaniaPliku_.wczytanaWersjaPliku >= pierwszaWersjaZArchiwum;
+    for (const TablicaKart& t : tabliceKart) {
+        const auto it = korzen.find(t.klucz);
+        if (it != korzen.end() && it->is_array()) {
+            (this->*t.lista).wczytajZJSON(*it, komunikaty, *this);
+            *it = nullptr; // read: its part of the tree is no longer needed
+        } else if (t.lista != &Dokument::globalnaListaArchiwum || plikZArchiwum) {
+            komunikaty.append(tlumacz(t.komunikatBraku));
+        }
+    }
+
+    wyrownajLiczniki();
+}
+
+void Dokument::wczytajDanePlikuZJSON(const json& korzen, QStringList& komunikaty)
+{
+    if (!korzen.is_object())
+        throw Wyjatek(tlumacz("DOCUMENT_JSON_LOAD_ERROR_BAD_FILE_STRUCTURE"), plikZrodlowy);
+    const auto it = korzen.find("file");
+    if (it == korzen.end())
+        throw Wyjatek(tlumacz("DOCUMENT_JSON_LOAD_ERROR_NO_FILE_SECTION"), plikZrodlowy);
+    std::string format;
+    std::uint64_t wersja = 0;
+    if (!it->is_object() || !Narzedzia::pobierzWartoscStr(*it, "format", format, Wymagany::tak) || format != "zelv"
+        || !Narzedzia::pobierzWartoscULong(*it, "version", wersja, Wymagany::tak))
+        throw Wyjatek(tlumacz("DOCUMENT_JSON_LOAD_ERROR_BAD_FILE_STRUCTURE"), plikZrodlowy);
+
+    Narzedzia::pobierzWartoscStr(*it, "program_version", daneWczytywaniaPliku_.wczytanaWersjaProgramu,
+                                 Wymagany::nie, tlumacz("DOCUMENT_FILE_VERSION_UNKNOWN").toStdString());
+    daneWczytywaniaPliku_.wczytanaWersjaPliku = wersja;
+    if (wersja > std::uint64_t(wersjaFormatu))
+        komunikaty.append(tlumaczFormat("DOCUMENT_JSON_LOAD_WARNING_CREATED_IN_NEWER_VERSION_FILE_VER_%s_PROGRAM_VER_%s",
+                                        {QString::number(wersja),
+                                         QString::fromStdString(daneWczytywaniaPliku_.wczytanaWersjaProgramu)}));
+}
+
+void Dokument::wczytajOstatniIDiNrWpisu(const json& korzen, QStringList& komunikaty)
+{
+    bool czyID = false;
+    bool czyNr = false;
+    const auto it = korzen.find("ids");
+    if (it != korzen.end() && it->is_object()) {
+        czyID = Narzedzia::pobierzWartoscULong(*it, "max_story_id", ostatniIDWpisu, Wymagany::tak);
+        czyNr = Narzedzia::pobierzWartoscULong(*it, "max_story_number", ostatniNrWpisu, Wymagany::tak);
+    }
+    daneWczytywaniaPliku_.czyWczytanoOstatniIDWpisu = czyID;
+    daneWczytywaniaPliku_.czyWczytanoOstatniNrWpisu = czyNr;
+    if (!czyID)
+        komunikaty.append(tlumacz("DOCUMENT_JSON_LOAD_ERROR_NO_MAX_STORY_ID"));
+    if (!czyNr)
+        komunikaty.append(tlumacz("DOCUMENT_JSON_LOAD_ERROR_NO_MAX_STORY_NUMBER"));
+}
+
+void Dokument::wczytajDaneProjektu(const json& korzen, QStringList& komunikaty)
+{
+    QString nazwa;
+    QString opis;
+    std::string uuidProjektu;
+    PunktCzasu data = 0;
+    bool czyNazwa = false;
+    bool czyOpis = false;
+    bool czyUuid = false;
+    bool czyData = false;
+    const auto it = korzen.find("project_info");
+    if (it != korzen.end() && it->is_object()) {
+        czyNazwa = Narzedzia::pobierzWartoscDStr(*it, "name", nazwa, Wymagany::tak);
+        czyOpis = Narzedzia::pobierzWartoscDStr(*it, "description", opis, Wymagany::tak);
+        czyUuid = Narzedzia::pobierzWartoscStr(*it, "uuid", uuidProjektu, Wymagany::tak);
+        czyData = Narzedzia::pobierzCzas(*it, "create_data", data);
+        Narzedzia::pobierzWartoscULong(*it, "in_progress_card_limit", ograniczenieListyWTrakcie, Wymagany::nie, 0);
+    }
+    if (!czyNazwa) {
+        komunikaty.append(tlumacz("DOCUMENT_JSON_LOAD_ERROR_NO_PROJECT_NAME"));
+        nazwa = tlumacz("DOCUMENT_PROJECT_NO_NAME");
+    }
+    nazwaProjektu(nazwa);
+    if (!czyOpis)
+        komunikaty.append(tlumacz("DOCUMENT_JSON_LOAD_ERROR_NO_PROJECT_DESCRIPTION"));
+    opisProjektu_ = opis;
+    if (!czyUuid) {
+        komunikaty.append(tlumacz("DOCUMENT_JSON_LOAD_ERROR_NO_PROJECT_UUID"));
+        uuidProjektu = nowyUuid();
+    }
+    uuid = std::move(uuidProjektu);
+    if (!czyData) {
+        komunikaty.append(tlumacz("DOCUMENT_JSON_LOAD_ERROR_NO_PROJECT_CREATION_DATE"));
+        data = Narzedzia::teraz();
+    }
+    dataUtworzenia_ = data;
+}
+
+void Dokument::wczytajUstawieniaProjektu(const json& korzen, QStringList& komunikaty)
+{
+    const auto it = korzen.find("project_settings");
+    if (it != korzen.end() && it->is_object())
+        ustawienia.wczytajZJSON(*it, komunikaty, *this);
+}
+
+// A damaged file may hold IDs or numbers above its counters; new items must never
+// take them again, so each counter is raised to the largest value read.
+void Dokument::wyrownajLiczniki()
+{
+    for (int i = 0; i < liczbaList; ++i) {
+        const GlobalnaListaWpisow& l = lista(i);
+        for (std::uint64_t j = 0, n = l.liczbaWpisow(); j < n; ++j) {
+            const Wpis* w = l.wpisOIndeksie(j);
+            ostatniIDWpisu = std::max(ostatniIDWpisu, w->IDWpisu());
+            ostatniNrWpisu = std::max(ostatniNrWpisu, w->nrWpisu());
+        }
+    }
 }

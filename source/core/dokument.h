@@ -11,8 +11,10 @@
 #include "core/wpis.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,26 @@ public:
     virtual bool czyMoznaUzycLinkow() const;
     // Sets the path, derives both folders and tells the file-name listener.
     virtual void nazwaPlikuProjektu(const std::string& sciezka);
+
+    // Writes the whole project to the file in one go. The text goes beside the file first
+    // and replaces it only when complete, so a failure leaves the old file as it was. Then
+    // sets the path and clears the modified flag. A failure propagates (its text through
+    // komunikatWyjatku) and leaves the path and the modified flag as they were.
+    virtual void zapiszPlik(const std::string& sciezka);
+    // Resets, then loads the project file. Each problem the load gets over appends one
+    // translated message to the list (never cleared here). A file that cannot be read, is
+    // not JSON or has a broken "file" section throws (Wyjatek for the "file" section, the
+    // reader's or parser's own error otherwise) after resetting the document again to an
+    // empty new project; the messages appended before stay. The file is only read.
+    virtual void wczytajZJSON(const std::string& sciezka, QStringList& komunikaty);
+    // The project as the JSON tree its file holds.
+    virtual void zapiszWJSON(nlohmann::json& korzen) const;
+
+    // Section readers, each given the top-level object. Only the "file" reader throws.
+    virtual void wczytajDanePlikuZJSON(const nlohmann::json& korzen, QStringList& komunikaty);
+    virtual void wczytajOstatniIDiNrWpisu(const nlohmann::json& korzen, QStringList& komunikaty);
+    virtual void wczytajDaneProjektu(const nlohmann::json& korzen, QStringList& komunikaty);
+    virtual void wczytajUstawieniaProjektu(const nlohmann::json& korzen, QStringList& komunikaty);
 
     virtual DaneWczytywaniaPliku& daneWczytywaniaPliku();
 
@@ -129,6 +151,8 @@ private:
     void filtrujOkno(int indeks);
     void filtrujListe(const GlobalnaListaWpisow& lista, std::vector<Wpis*>& wynik) const;
     void ustawZmodyfikowanie(bool zmodyfikowany);
+    void wczytajSekcje(nlohmann::json& korzen, QStringList& komunikaty);
+    void wyrownajLiczniki();
 
     InterfejsGlownegoOkna* glowneOkno_;
     DaneWczytywaniaPliku daneWczytywaniaPliku_;

@@ -4,10 +4,12 @@
 
 #include <QDateTime>
 #include <QSaveFile>
+#include <QStringEncoder>
 #include <QTimeZone>
 #include <charconv>
 #include <deque>
 #include <filesystem>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -136,6 +138,42 @@ bool Narzedzia::pobierzWartoscInt(const nlohmann::json& obiekt, const char* kluc
         return true;
     }
     return false;
+}
+
+bool Narzedzia::pobierzCzas(const nlohmann::json& obiekt, const char* klucz, PunktCzasu& wynik)
+{
+    wynik = 0;
+    const nlohmann::json* w = znajdz(obiekt, klucz);
+    if (!w || !w->is_number_integer())
+        return false;
+    if (w->is_number_unsigned() && w->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+        return false;
+    const std::int64_t czas = w->get<std::int64_t>();
+    if (!czyCzasPoprawny(czas))
+        return false;
+    wynik = czas;
+    return true;
+}
+
+std::string Narzedzia::tekstJakoUtf8(QStringView tekst)
+{
+    std::string wynik;
+    const qsizetype dlugosc = tekst.size();
+    const char16_t* znaki = tekst.utf16();
+    qsizetype i = 0;
+    while (i < dlugosc && znaki[i] < 0x80)
+        ++i;
+    if (i == dlugosc) { // plain ASCII, the common case
+        wynik.resize(std::size_t(dlugosc));
+        for (qsizetype j = 0; j < dlugosc; ++j)
+            wynik[std::size_t(j)] = char(znaki[j]);
+        return wynik;
+    }
+    QStringEncoder koder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    wynik.resize(std::size_t(koder.requiredSpace(dlugosc)));
+    char* koniec = koder.appendToBuffer(wynik.data(), tekst);
+    wynik.resize(std::size_t(koniec - wynik.data()));
+    return wynik;
 }
 
 QString Narzedzia::pobierzFolderDomowy()

@@ -49,6 +49,14 @@ public:
     static bool pobierzWartoscInt(const nlohmann::json& obiekt, const char* klucz, std::int32_t& wynik,
                                   Wymagany wymagany, std::int32_t domyslna = 0);
 
+    // A time member: a JSON integer (seconds since 1970) that the local-time conversion
+    // can represent. Anything else, a time out of that range included, counts as missing:
+    // the out value is 0 and the result false.
+    static bool pobierzCzas(const nlohmann::json& obiekt, const char* klucz, PunktCzasu& wynik);
+
+    // The text in UTF-8 for a JSON string, without the detour through QByteArray.
+    static std::string tekstJakoUtf8(QStringView tekst);
+
     // HOME when set (even when empty), "." otherwise.
     static QString pobierzFolderDomowy();
 
