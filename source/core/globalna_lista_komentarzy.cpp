@@ -1,5 +1,7 @@
 #include "core/globalna_lista_komentarzy.h"
 
+#include "core/dokument.h"
+#include "core/tlumaczenia.h"
 #include "core/wpis.h"
 
 GlobalnaListaKomentarzy::~GlobalnaListaKomentarzy()
@@ -48,4 +50,66 @@ std::uint64_t GlobalnaListaKomentarzy::pobierzKolejnyIDKomentarza()
 std::uint64_t GlobalnaListaKomentarzy::pobierzKolejnyNrKomentarza()
 {
     return ++ostatniNrKomentarza;
+}
+
+void GlobalnaListaKomentarzy::zapiszWJSON(nlohmann::json& wynik) const
+{
+    wynik = nlohmann::json::object();
+    wynik["max_comment_id"] = ostatnieIDKomentarza;
+    wynik["max_comment_number"] = ostatniNrKomentarza;
+    nlohmann::json elementy = nlohmann::json::array();
+    for (const auto& k : komentarze_) {
+        nlohmann::json o;
+        k->zapiszWJSON(o);
+        elementy.push_back(std::move(o));
+    }
+    wynik["items"] = std::move(elementy);
+}
+
+void GlobalnaListaKomentarzy::wczytajZJSON(const nlohmann::json& sekcja, QStringList& komunikaty, Dokument* dokument)
+{
+    if (!sekcja.is_object())
+        return;
+    const bool jestID = Narzedzia::pobierzWartoscULong(sekcja, "max_comment_id", ostatnieIDKomentarza, Wymagany::tak);
+    const bool jestNr =
+        Narzedzia::pobierzWartoscULong(sekcja, "max_comment_number", ostatniNrKomentarza, Wymagany::tak);
+    if (dokument) {
+        dokument->daneWczytywaniaPliku().czyWczytanoOstatniIDKomentarza = jestID;
+        dokument->daneWczytywaniaPliku().czyWczytanoOstatniNrKomentarza = jestNr;
+    }
+    if (!jestID)
+        komunikaty.append(tlumacz("COMMENTGLIST_JSON_LOAD_ERROR_NO_MAX_COMMENT_ID"));
+    if (!jestNr)
+        komunikaty.append(tlumacz("COMMENTGLIST_JSON_LOAD_ERROR_NO_MAX_COMMENT_NUMBER"));
+
+    const auto elementy = sekcja.find("items");
+    if (elementy == sekcja.end() || !elementy->is_array())
+        return;
+    for (const nlohmann::json& o : *elementy) {
+        if (!o.is_object()) {
+            komunikaty.append(tlumacz("COMMENTGLIST_JSON_LOAD_ERROR_UNEXPECTED_ELEMENT_TYPE"));
+            continue;
+        }
+        std::uint64_t idWpisu = 0;
+        if (!Narzedzia::pobierzWartoscULong(o, "story_id", idWpisu, Wymagany::tak)) {
+            komunikaty.append(tlumacz("COMMENTGLIST_JSON_LOAD_ERROR_NO_STORY_ID"));
+            continue;
+        }
+        std::uint64_t id = 0;
+        if (!Narzedzia::pobierzWartoscULong(o, "id", id, Wymagany::tak)) {
+            if (jestID) {
+                id = pobierzKolejnyIDKomentarza();
+                komunikaty.append(tlumaczFormat("COMMENTGLIST_JSON_LOAD_ERROR_NO_COMMENT_ID_SETTING_TO_%s",
+                                                {QString::number(id)}));
+            } else {
+                komunikaty.append(tlumacz("COMMENTGLIST_JSON_LOAD_ERROR_NO_COMMENT_ID"));
+                continue;
+            }
+        }
+        Wpis* wpis = dokument ? dokument->wpisOID(idWpisu) : nullptr;
+        auto komentarz = std::make_unique<Komentarz>(id, wpis, QString());
+        if (!wpis)
+            komentarz->IDWpisuBezKarty(idWpisu);
+        dodajKomentarz(std::move(komentarz))->wczytajZJSON(o, komunikaty, dokument);
+    }
 }

@@ -3,7 +3,9 @@
 #include "core/komentarz.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
     virtual void usunWszystkieKomentarze();
     virtual std::uint64_t pobierzKolejnyIDKomentarza();
     virtual std::uint64_t pobierzKolejnyNrKomentarza();
+    // The "comments" section.
+    virtual void zapiszWJSON(nlohmann::json& wynik) const;
+    virtual void wczytajZJSON(const nlohmann::json& sekcja, QStringList& komunikaty, Dokument* dokument);
 
     std::uint64_t liczbaKomentarzy() const { return komentarze_.size(); }
     Komentarz* pobierzKomentarzOIndeksie(std::uint64_t indeks) const { return komentarze_[indeks].get(); }

@@ -2,32 +2,53 @@
 
 #include "core/link.h"
 
+#include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 class Dokument;
+class Wpis;
 
-// Every link of the project, deleted ones included, owned, in the project-wide order.
+// Every link of the project, deleted ones included, owned, in the project-wide order
+// (which also orders each card's visible links).
 class GlobalnaListaLinkow {
 public:
     explicit GlobalnaListaLinkow(Dokument* dokument) : dokument_(dokument) {}
-    virtual ~GlobalnaListaLinkow() { usunWszystkieLinki(); }
+    virtual ~GlobalnaListaLinkow();
 
     GlobalnaListaLinkow(const GlobalnaListaLinkow&) = delete;
     GlobalnaListaLinkow& operator=(const GlobalnaListaLinkow&) = delete;
 
-    virtual void usunWszystkieLinki()
-    {
-        linki_.clear();
-        ostatnieIDLinku = 0;
-        ostatniNrLinku = 0;
-    }
+    // The reader's append: also hands the link to its card (unless it is marked deleted).
+    virtual Link* dodajLink(std::unique_ptr<Link> link);
+    // A new link with the next ID and number and the current time, shown on its card.
+    virtual Link* dodajLink(Wpis* wpis, TypLinku typ, const QString& cel, const QString& nazwa);
+    // The first link of that card, kind and stored target (exact), deleted ones included.
+    virtual Link* pobierzLinkWpisuOTypieICelu(const Wpis* wpis, TypLinku typ, const QString& cel) const;
+    virtual Link* pobierzLinkOID(std::uint64_t id) const;
+    virtual void usunWszystkieLinki();
+    virtual std::uint64_t pobierzKolejnyID();
+    virtual std::uint64_t pobierzKolejnyNr();
+    // The "links" section.
+    virtual void zapiszWJSON(nlohmann::json& wynik) const;
+    virtual void wczytajZJSON(const nlohmann::json& sekcja, QStringList& komunikaty, Dokument* dokument);
+    // Reorders, then tells the moved link's card. Nothing when a link is not in the list,
+    // the moved link has no card, or both are the same link.
+    virtual void przeniesLinkPrzedLink(Link* przenoszony, Link* kotwica);
+    virtual void przeniesLinkZaLink(Link* przenoszony, Link* kotwica);
+
+    std::uint64_t liczbaLinkow() const { return linki_.size(); }
+    Link* pobierzLinkOIndeksie(std::uint64_t indeks) const { return linki_[indeks].get(); }
 
     std::uint64_t ostatnieIDLinku = 0;
     std::uint64_t ostatniNrLinku = 0;
 
 private:
+    bool przenies(Link* przenoszony, Link* kotwica, bool za);
+
     std::vector<std::unique_ptr<Link>> linki_;
     Dokument* dokument_;
 };

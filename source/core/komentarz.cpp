@@ -1,5 +1,6 @@
 #include "core/komentarz.h"
 
+#include "core/dokument.h"
 #include "core/identyfikatory.h"
 #include "core/tlumaczenia.h"
 
@@ -22,4 +23,39 @@ QString Komentarz::jakoTekst() const
 {
     return nrKomentarzaJakoTekst() + u'\n' + tresc_ + u'\n' + tlumacz("COMMENT_CREATION_DATE_TITLE") + u' '
            + dataUtworzeniaJakoTekst() + u'\n';
+}
+
+void Komentarz::zapiszWJSON(nlohmann::json& wynik) const
+{
+    wynik = nlohmann::json::object();
+    wynik["id"] = id_;
+    if (wpis_)
+        wynik["story_id"] = wpis_->IDWpisu();
+    else if (idWpisuBezKarty_)
+        wynik["story_id"] = *idWpisuBezKarty_;
+    wynik["uuid"] = uuid;
+    wynik["number"] = nr_;
+    wynik["create_date"] = dataUtworzenia_;
+    wynik["text"] = tresc_.toStdString();
+}
+
+void Komentarz::wczytajZJSON(const nlohmann::json& obiekt, QStringList&, Dokument* dokument)
+{
+    std::uint64_t nr = 0;
+    if (Narzedzia::pobierzWartoscULong(obiekt, "number", nr, Wymagany::tak))
+        nr_ = nr;
+    else if (dokument)
+        nr_ = dokument->komentarze.pobierzKolejnyNrKomentarza();
+    if (!Narzedzia::pobierzWartoscDStr(obiekt, "text", tresc_, Wymagany::tak))
+        tresc_ = tlumacz("COMMENT_CONTENT_UNKNOW");
+    std::string u;
+    if (Narzedzia::pobierzWartoscStr(obiekt, "uuid", u, Wymagany::tak))
+        uuid = u;
+    // A time the local-time conversion cannot show counts as missing.
+    std::uint64_t czas = 0;
+    if (Narzedzia::pobierzWartoscULong(obiekt, "create_date", czas, Wymagany::tak)
+        && czas <= std::uint64_t(INT64_MAX) && Narzedzia::czyCzasPoprawny(std::int64_t(czas)))
+        dataUtworzenia_ = std::int64_t(czas);
+    else
+        dataUtworzenia_ = Narzedzia::teraz();
 }

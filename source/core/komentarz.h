@@ -3,9 +3,13 @@
 #include "core/narzedzia.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
+class Dokument;
 class Wpis;
 
 // A dated text attached to one card; owned by the project-wide comment list.
@@ -28,11 +32,21 @@ public:
     virtual void dataUtworzenia(PunktCzasu czas) { dataUtworzenia_ = czas; }
     virtual PunktCzasu dataUtworzenia() const { return dataUtworzenia_; }
 
+    // The comment object. A comment without its card is written with the card ID it was
+    // read with, so that saving never loses it.
+    virtual void zapiszWJSON(nlohmann::json& wynik) const;
+    // Reads "number", "text", "uuid" and "create_date" of a comment the list has just made.
+    virtual void wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument* dokument);
+
     // "#C:" and the number.
     virtual QString nrKomentarzaJakoTekst() const;
     virtual QString dataUtworzeniaJakoTekst() const;
     // The clipboard form, ending with a line feed.
     virtual QString jakoTekst() const;
+
+    // The card ID of a comment read without its card (no card has that ID).
+    void IDWpisuBezKarty(std::uint64_t id) { idWpisuBezKarty_ = id; }
+    std::optional<std::uint64_t> IDWpisuBezKarty() const { return idWpisuBezKarty_; }
 
     std::string uuid;
 
@@ -42,4 +56,5 @@ private:
     std::uint64_t nr_ = 0;
     QString tresc_;
     PunktCzasu dataUtworzenia_;
+    std::optional<std::uint64_t> idWpisuBezKarty_;
 };

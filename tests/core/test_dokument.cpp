@@ -246,11 +246,11 @@ TEST_F(Plansza, Filtr)
         w->typWpisu(k.typ);
         w->opis(QString::fromUtf8(k.opis));
     }
-    auto karta = [&](char t) { return dok->globalnaListaNowe.wpisOIndeksie(std::uint64_t(t - 'a')); };
-    dok->komentarze.dodajKomentarz(karta('a'), "one");
-    dok->komentarze.dodajKomentarz(karta('a'), "two");
-    dok->komentarze.dodajKomentarz(karta('f'), "Zebra crossing");
-    karta('d')->dataModyfikacji(chwila + 86400 * 40); // 2023.12.24
+    auto litera = [&](char t) { return dok->globalnaListaNowe.wpisOIndeksie(std::uint64_t(t - 'a')); };
+    dok->komentarze.dodajKomentarz(litera('a'), "one");
+    dok->komentarze.dodajKomentarz(litera('a'), "two");
+    dok->komentarze.dodajKomentarz(litera('f'), "Zebra crossing");
+    litera('d')->dataModyfikacji(chwila + 86400 * 40); // 2023.12.24
 
     struct {
         const char* tekst;

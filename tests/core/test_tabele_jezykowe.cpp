@@ -257,6 +257,9 @@ const std::vector<Grupa>& grupyKluczy()
             "LINKGLIST_JSON_LOAD_ERROR_BAD_LINK_TYPE_SKIPPING",
             "LINKGLIST_JSON_LOAD_ERROR_NO_LINK_TARGET_SKIPPING",
         }},
+        {"link file store", 1, {
+            "LINKGLIST_FSTORE_ERROR_FILE_OUTSIDE_FILE_STORE",
+        }},
         {"comment", 2, {
             "COMMENT_CONTENT_UNKNOW",
             "COMMENT_CREATION_DATE_TITLE",
@@ -897,7 +900,7 @@ TEST(TabelaAngielska, HoldsEveryListedKeyUnderItsBanner)
     ASSERT_FALSE(tekst.isEmpty());
     const auto wiersze = wierszeTabeli(tekst);
     sprawdzUklad(wiersze, false);
-    EXPECT_EQ(wiersze.size(), 518u);
+    EXPECT_EQ(wiersze.size(), 519u); // the listed keys, the overwrite title and the file-store refusal
 
     for (const Grupa& g : grupyKluczy())
         EXPECT_EQ(g.klucze.size(), g.liczba) << g.baner;
@@ -957,7 +960,7 @@ TEST(TabelaPolska, SameKeysButTheTwoLeftToEnglish)
 
     const auto wiersze = wierszeTabeli(tekst);
     sprawdzUklad(wiersze, true);
-    EXPECT_EQ(wiersze.size(), 516u);
+    EXPECT_EQ(wiersze.size(), 517u);
 
     std::map<std::string, std::string> angielskie;
     for (const Wiersz& w : wierszeTabeli(wczytajZasob(en)))

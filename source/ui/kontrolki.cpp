@@ -1,0 +1,368 @@
+#include "ui/kontrolki.h"
+
+#include "core/tlumaczenia.h"
+#include "ui/toolkit/kolory.h"
+#include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/paleta.h"
+#include "ui/toolkit/styl.h"
+#include "ui/toolkit/teksty.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QVBoxLayout>
+#include <algorithm>
+
+// ------------------------------------------------------------ key tracking --
+
+VerticalLayoutWithKeyTracking::VerticalLayoutWithKeyTracking(QWidget* rodzic)
+    : QWidget(rodzic)
+    , uklad_(new QVBoxLayout(this))
+{
+    // Unconsumed presses travel from the focused widget up to its window, where we take
+    // them; Qt's editors accept every release, so releases are watched wherever they go
+    // in the window. Only the application sees both.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool VerticalLayoutWithKeyTracking::eventFilter(QObject* obiekt, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        if (obiekt != window())
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->isAutoRepeat())
+            wcisniete_.insert(k->key());
+        return obsluga_ && obsluga_(k);
+    }
+    case QEvent::KeyRelease: {
+        auto* w = qobject_cast<QWidget*>(obiekt);
+        if (!w || w->window() != window())
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Taking the key out also keeps a release that travels on to the parents from
+        // being handled twice.
+        if (k->isAutoRepeat() || !wcisniete_.remove(k->key()) || !obsluga_)
+            return false;
+        const QPointer<VerticalLayoutWithKeyTracking> zyje(this);
+        const bool obsluzony = obsluga_(k);
+        return obsluzony || !zyje;
+    }
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        // A key released elsewhere never comes back here; forget what was pressed.
+        if (obiekt == window())
+            wcisniete_.clear();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// ------------------------------------------------------------ CheckButton ---
+
+CheckButton::CheckButton(const QString& idWidzetu, std::string_view kluczTekstu, QWidget* rodzic)
+    : QPushButton(rodzic)
+{
+    setObjectName(idWidzetu);
+    // QPushButton's own click on a checkable button inverts the state, then emits clicked().
+    setCheckable(true);
+    setAutoDefault(false);
+    teksty::ustawTekst(this, kluczTekstu);
+    wyglad::ustawStyl(this, "BUTTON_CHECK_TRANSPARENT");
+    wyglad::ustawMarginesy(this, QMargins(2, 2, 2, 2));
+}
+
+// -------------------------------------------------------- FlatImageButton ---
+
+FlatImageButton::FlatImageButton(const QString& idWidzetu, QStringView idObrazu, QWidget* rodzic)
+    : QToolButton(rodzic)
+{
+    setObjectName(idWidzetu);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    obrazy::ustawObraz(this, idObrazu);
+    wyglad::ustawStyl(this, "TOOLBAR_BUTTON");
+}
+
+// ------------------------------------------------------- ImageRadioButton ---
+
+ImageRadioButton::ImageRadioButton(const QString& idWidzetu, QStringView idObrazu, QWidget* rodzic)
+    : QToolButton(rodzic)
+{
+    setObjectName(idWidzetu);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setCheckable(true);
+    setAutoExclusive(false); // the group is ours: see uncheckSiblings
+    obrazy::ustawObraz(this, idObrazu);
+    wyglad::ustawStyl(this, "BUTTON_CHECK_TRANSPARENT");
+    wyglad::ustawMarginesy(this, QMargins(2, 2, 2, 2));
+    // toggled() comes only with a real change of the state, by a click or by the owner.
+    connect(this, &QAbstractButton::toggled, this, &ImageRadioButton::handleCheckChange);
+}
+
+void ImageRadioButton::nextCheckState()
+{
+    uncheckSiblings();
+    setChecked(allowUncheck ? !isChecked() : true);
+}
+
+void ImageRadioButton::handleCheckChange(bool zaznaczony)
+{
+    update();
+    if (siblingUncheck)
+        return;
+    uncheckSiblings();
+    emit zmienionoZaznaczenie(this, zaznaczony);
+}
+
+void ImageRadioButton::uncheckSiblings()
+{
+    QWidget* rodzic = parentWidget();
+    if (!rodzic)
+        return;
+    const auto dzieci = rodzic->children();
+    for (QObject* o : dzieci) {
+        auto* b = qobject_cast<ImageRadioButton*>(o);
+        if (!b || b == this)
+            continue;
+        b->siblingUncheck = true;
+        b->setChecked(false);
+        b->siblingUncheck = false;
+    }
+}
+
+// --------------------------------------------------------- HorizontalLine ---
+
+HorizontalLine::HorizontalLine(const QString& idWidzetu, QWidget* rodzic)
+    : HorizontalLine(idWidzetu, QMargins(1, 4, 1, 4), rodzic)
+{
+}
+
+HorizontalLine::HorizontalLine(const QString& idWidzetu, const QMargins& marginesy, QWidget* rodzic)
+    : QWidget(rodzic)
+{
+    setObjectName(idWidzetu);
+    setContentsMargins(marginesy);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(false);
+    setAttribute(Qt::WA_Hover, false);
+    // Clicks go to what lies under the line (a card's menu, a drag).
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize HorizontalLine::minimumSizeHint() const
+{
+    const QMargins m = contentsMargins();
+    return QSize(10 + m.left() + m.right(), 1 + m.top() + m.bottom());
+}
+
+QSize HorizontalLine::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+void HorizontalLine::paintEvent(QPaintEvent*)
+{
+    QPainter malarz(this);
+    QStyleOption opcja;
+    opcja.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &opcja, &malarz, this);
+    const QRect r = contentsRect();
+    if (r.width() > 0)
+        malarz.fillRect(QRect(r.left(), r.top(), r.width(), 1), wyglad::kolor(paleta::LINIA_SEPARATORA));
+}
+
+LiniaPrzedNawigacja::LiniaPrzedNawigacja(const QString& idWidzetu, QWidget* rodzic)
+    : HorizontalLine(idWidzetu, QMargins(4, 6, 4, 4), rodzic)
+{
+}
+
+// ---------------------------------------------------------- DigitEditLine ---
+
+namespace {
+
+// A key event that types text, as opposed to editing keys and shortcuts: the events that
+// the editor itself would insert (Qt's rule: a printable first character, and no Control
+// without Alt, since AltGr arrives as Control + Alt).
+bool czyWpisanyTekst(const QKeyEvent* e)
+{
+    const QString t = e->text();
+    if (t.isEmpty())
+        return false;
+    const Qt::KeyboardModifiers m = e->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (m == Qt::ControlModifier || m == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    const QChar c = t.front();
+    return c.isPrint() || c.category() == QChar::Other_Format || c.category() == QChar::Other_PrivateUse
+           || (c.isHighSurrogate() && t.size() > 1 && t.at(1).isLowSurrogate());
+}
+
+qsizetype liczbaZnakow(const QString& t)
+{
+    return t.toUcs4().size();
+}
+
+} // namespace
+
+DigitEditLine::DigitEditLine(const QString& idWidzetu, const QString& tekstPoczatkowy, QWidget* rodzic)
+    : QLineEdit(tekstPoczatkowy, rodzic)
+{
+    setObjectName(idWidzetu);
+}
+
+void DigitEditLine::ustawTekstZKlucza(std::string_view klucz)
+{
+    setText(tlumacz(klucz));
+}
+
+bool DigitEditLine::czyPrzyjac(const QString& obecny, const QString& wpisany)
+{
+    if (liczbaZnakow(obecny) > NAJDLUZSZY_PRZED_WPISANIEM)
+        return false;
+    return std::all_of(wpisany.cbegin(), wpisany.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+void DigitEditLine::keyPressEvent(QKeyEvent* e)
+{
+    if (czyWpisanyTekst(e) && !czyPrzyjac(text(), e->text())) {
+        e->accept(); // consumed: the window's key handler does not see it either
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void DigitEditLine::inputMethodEvent(QInputMethodEvent* e)
+{
+    // Text composed by an input method is typed text too.
+    if (!e->commitString().isEmpty() && !czyPrzyjac(text(), e->commitString())) {
+        QInputMethodEvent bezTekstu(e->preeditString(), e->attributes());
+        QLineEdit::inputMethodEvent(&bezTekstu);
+        e->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(e);
+}
+
+// ---------------------------------------------------- equal-width rows ------
+
+UkladRownychSzerokosci::UkladRownychSzerokosci(QWidget* rodzic)
+    : QLayout(rodzic)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setSpacing(0);
+}
+
+UkladRownychSzerokosci::~UkladRownychSzerokosci()
+{
+    while (QLayoutItem* e = takeAt(0))
+        delete e;
+}
+
+void UkladRownychSzerokosci::addItem(QLayoutItem* element)
+{
+    elementy_.append(element);
+}
+
+QLayoutItem* UkladRownychSzerokosci::itemAt(int indeks) const
+{
+    return elementy_.value(indeks);
+}
+
+QLayoutItem* UkladRownychSzerokosci::takeAt(int indeks)
+{
+    if (indeks < 0 || indeks >= elementy_.size())
+        return nullptr;
+    return elementy_.takeAt(indeks);
+}
+
+int UkladRownychSzerokosci::count() const
+{
+    return static_cast<int>(elementy_.size());
+}
+
+namespace {
+
+// Only children whose visibility is "visible" take part; a hidden one takes no room.
+bool czyWidoczny(const QLayoutItem* e)
+{
+    if (const QWidget* w = e->widget())
+        return !w->isHidden();
+    return !e->isEmpty();
+}
+
+} // namespace
+
+void UkladRownychSzerokosci::zmierz() const
+{
+    maxMinChildWidth_ = 0;
+    visibleChildCount_ = 0;
+    maxMinChildHeight_ = 0;
+    for (const QLayoutItem* e : elementy_) {
+        if (!czyWidoczny(e))
+            continue;
+        const QSize m = e->minimumSize();
+        maxMinChildWidth_ = std::max(maxMinChildWidth_, m.width());
+        maxMinChildHeight_ = std::max(maxMinChildHeight_, m.height());
+        ++visibleChildCount_;
+    }
+}
+
+QSize UkladRownychSzerokosci::minimumSize() const
+{
+    zmierz();
+    const QMargins m = contentsMargins();
+    return QSize(maxMinChildWidth_ * visibleChildCount_ + m.left() + m.right(),
+                 maxMinChildHeight_ + m.top() + m.bottom());
+}
+
+QSize UkladRownychSzerokosci::sizeHint() const
+{
+    QSize s = minimumSize();
+    int wysokosc = maxMinChildHeight_;
+    for (const QLayoutItem* e : elementy_)
+        if (czyWidoczny(e))
+            wysokosc = std::max(wysokosc, e->sizeHint().height());
+    const QMargins m = contentsMargins();
+    s.setHeight(wysokosc + m.top() + m.bottom());
+    return s;
+}
+
+void UkladRownychSzerokosci::setGeometry(const QRect& prostokat)
+{
+    QLayout::setGeometry(prostokat);
+    zmierz();
+    const QRect r = contentsRect();
+    const int n = visibleChildCount_;
+    // Truncates toward zero, as the row shares out the surplus (or the lack) alike.
+    const int nadwyzka = n > 0 ? (r.width() - n * maxMinChildWidth_) / n : 0;
+    const int szerokosc = std::max(0, maxMinChildWidth_ + nadwyzka);
+    int x = r.left();
+    for (QLayoutItem* e : elementy_) {
+        if (!czyWidoczny(e))
+            continue;
+        const QRect miejsce(x, r.top(), szerokosc, r.height());
+        if (QWidget* w = e->widget())
+            w->setGeometry(miejsce); // the full share, whatever the child's own preferences
+        else
+            e->setGeometry(miejsce);
+        x += szerokosc;
+    }
+}
+
+RzadRownychSzerokosci::RzadRownychSzerokosci(QWidget* rodzic)
+    : QWidget(rodzic)
+    , uklad_(new UkladRownychSzerokosci(this))
+{
+}
+
+void RzadRownychSzerokosci::dodaj(QWidget* dziecko)
+{
+    uklad_->addWidget(dziecko);
+}

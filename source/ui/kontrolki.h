@@ -1,0 +1,206 @@
+#pragma once
+
+#include <QLayout>
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+class QKeyEvent;
+class QVBoxLayout;
+
+// The program's own small widgets. Each changes one behaviour of a Qt widget; none holds
+// model data. The first constructor argument is the widget id (the object name).
+
+// Root of a dialog or secondary window: sees the key events that the focused widget and
+// its parents left unconsumed, wherever the focus lies in its window, so that the window
+// gets Escape and Return from any field unless an editor consumed them itself.
+//
+// The handler is given every such key press and, for a key whose press it saw, the
+// release; auto-repeated releases and releases without a press seen in this window (the
+// Escape that closed another window) never reach it. It returns whether it handled the
+// event. It may close or hide the window; delete the window only with deleteLater().
+class VerticalLayoutWithKeyTracking : public QWidget {
+    Q_OBJECT
+public:
+    using ObslugaKlawiszy = std::function<bool(QKeyEvent*)>;
+
+    explicit VerticalLayoutWithKeyTracking(QWidget* rodzic = nullptr);
+
+    // The vertical layout that holds the window's rows.
+    QVBoxLayout* uklad() const { return uklad_; }
+
+    bool wantsKeyTracking() const { return true; }
+
+    void ustawObslugeKlawiszy(ObslugaKlawiszy obsluga) { obsluga_ = std::move(obsluga); }
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    QVBoxLayout* uklad_;
+    QSet<int> wcisniete_;
+    ObslugaKlawiszy obsluga_;
+};
+
+// A text button that stays pressed while checked; every click inverts the state, then
+// clicked() is emitted. Style "BUTTON_CHECK_TRANSPARENT", margins 2. The text is a key.
+class CheckButton : public QPushButton {
+    Q_OBJECT
+public:
+    CheckButton(const QString& idWidzetu, std::string_view kluczTekstu, QWidget* rodzic = nullptr);
+};
+
+// A flat image button (style "TOOLBAR_BUTTON"): not focusable, as big as its image.
+// Place it with FlatImageButton::WYROWNANIE in its layout.
+class FlatImageButton : public QToolButton {
+    Q_OBJECT
+public:
+    static constexpr Qt::Alignment WYROWNANIE = Qt::AlignLeft | Qt::AlignTop;
+
+    FlatImageButton(const QString& idWidzetu, QStringView idObrazu, QWidget* rodzic = nullptr);
+};
+
+// An image button that behaves as a radio button among the ImageRadioButton children of
+// its parent (other siblings are ignored): at most one of them is checked.
+//
+// The owner listens to zmienionoZaznaczenie (not toggled()): it is told by the button whose
+// state the user or the owner changed, with the new state, and never by a sibling that
+// button unchecked. Setting a button's state from code reports like a click does; setting
+// the state it already has reports nothing.
+class ImageRadioButton : public QToolButton {
+    Q_OBJECT
+public:
+    ImageRadioButton(const QString& idWidzetu, QStringView idObrazu, QWidget* rodzic = nullptr);
+
+    // True only while a sibling unchecks this button; silences its reaction.
+    bool siblingUncheck = false;
+    // Whether a click on the checked button unchecks it (otherwise it stays checked).
+    bool allowUncheck = false;
+
+    // Unchecks every other ImageRadioButton of the parent, silently.
+    void uncheckSiblings();
+
+signals:
+    void zmienionoZaznaczenie(ImageRadioButton* przycisk, bool zaznaczony);
+
+protected:
+    // A click: siblings first, then this button's new state.
+    void nextCheckState() override;
+
+private:
+    void handleCheckChange(bool zaznaczony);
+};
+
+// A one-pixel separator line, #736E82, along the top of the widget inside its margins
+// (left 1, top 4, right 1, bottom 4). Fills the width; takes no clicks, focus or hover.
+class HorizontalLine : public QWidget {
+    Q_OBJECT
+public:
+    explicit HorizontalLine(const QString& idWidzetu, QWidget* rodzic = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    HorizontalLine(const QString& idWidzetu, const QMargins& marginesy, QWidget* rodzic);
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// The separator above a window's bottom button row: margins left 4, top 6, right 4, bottom 4.
+class LiniaPrzedNawigacja : public HorizontalLine {
+    Q_OBJECT
+public:
+    explicit LiniaPrzedNawigacja(const QString& idWidzetu, QWidget* rodzic = nullptr);
+};
+
+// A one-line editor that takes digits only from the keyboard: a typed text is refused
+// whole when the editor already holds more than 6 characters or the text holds anything
+// but the digits 0-9. Editing keys, shortcuts, Return, pasted text and texts set by the
+// program pass unfiltered; whoever reads the number checks it.
+class DigitEditLine : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int NAJDLUZSZY_PRZED_WPISANIEM = 6;
+
+    DigitEditLine(const QString& idWidzetu, const QString& tekstPoczatkowy, QWidget* rodzic = nullptr);
+
+    // Sets the key's text, translated now.
+    void ustawTekstZKlucza(std::string_view klucz);
+
+    // Whether typed text `wpisany` may enter an editor holding `obecny`.
+    static bool czyPrzyjac(const QString& obecny, const QString& wpisany);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+};
+
+// Layout of the equal-width rows: every visible child gets the same width, the largest
+// minimum width of the visible children plus an equal share of the space left (integer
+// division truncating toward zero, so it can be negative; the remainder stays unused at
+// the right end), and the row's full height, placed left to right without gaps. Hidden
+// children take no room. Minimum width = largest minimum × visible children.
+class UkladRownychSzerokosci : public QLayout {
+public:
+    explicit UkladRownychSzerokosci(QWidget* rodzic = nullptr);
+    ~UkladRownychSzerokosci() override;
+
+    void addItem(QLayoutItem* element) override;
+    QLayoutItem* itemAt(int indeks) const override;
+    QLayoutItem* takeAt(int indeks) override;
+    int count() const override;
+    QSize minimumSize() const override;
+    QSize sizeHint() const override;
+    void setGeometry(const QRect& prostokat) override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+
+    // Figures of the last measurement.
+    int maxMinChildWidth() const { return maxMinChildWidth_; }
+    int visibleChildCount() const { return visibleChildCount_; }
+    int maxMinChildHeight() const { return maxMinChildHeight_; }
+
+private:
+    void zmierz() const;
+
+    QList<QLayoutItem*> elementy_;
+    mutable int maxMinChildWidth_ = 0;
+    mutable int visibleChildCount_ = 0;
+    mutable int maxMinChildHeight_ = 0;
+};
+
+// A widget whose children form an equal-width row. The caller gives the size policies.
+class RzadRownychSzerokosci : public QWidget {
+    Q_OBJECT
+public:
+    explicit RzadRownychSzerokosci(QWidget* rodzic = nullptr);
+
+    // Appends a child at the right end.
+    void dodaj(QWidget* dziecko);
+
+    int maxMinChildWidth() const { return uklad_->maxMinChildWidth(); }
+    int visibleChildCount() const { return uklad_->visibleChildCount(); }
+    int maxMinChildHeight() const { return uklad_->maxMinChildHeight(); }
+
+private:
+    UkladRownychSzerokosci* uklad_;
+};
+
+// The main window's row of the six board list windows.
+class PasekOkienWpisow : public RzadRownychSzerokosci {
+    Q_OBJECT
+public:
+    using RzadRownychSzerokosci::RzadRownychSzerokosci;
+};
+
+// The expanded card's row of the add-link and add-stored-file buttons.
+class BalancedHLayout : public RzadRownychSzerokosci {
+    Q_OBJECT
+public:
+    using RzadRownychSzerokosci::RzadRownychSzerokosci;
+};

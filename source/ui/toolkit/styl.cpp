@@ -1,0 +1,138 @@
+#include "ui/toolkit/styl.h"
+
+#include "ui/toolkit/motyw.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QStyle>
+#include <QWidget>
+#include <map>
+
+namespace wyglad {
+
+namespace {
+
+const char* const WLASCIWOSC_PUDELKA = "pudelko";
+const char* const WLASCIWOSC_MARGINESOW = "marginesyPudelka";
+const char* const WLASCIWOSC_DOPELNIENIA = "dopelnieniePudelka";
+
+// Box key -> its rule; ordered, so the style sheet is the same from run to run.
+std::map<QString, QString>& pudelka()
+{
+    static std::map<QString, QString> p;
+    return p;
+}
+
+QString tekstMarginesow(const QMargins& m)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+}
+
+// Style sheets list the sides top, right, bottom, left.
+QString wartoscQss(const QMargins& m)
+{
+    return QStringLiteral("%1px %2px %3px %4px").arg(m.top()).arg(m.right()).arg(m.bottom()).arg(m.left());
+}
+
+void ustawPudelko(QWidget* w)
+{
+    const QVariant m = w->property(WLASCIWOSC_MARGINESOW);
+    const QVariant p = w->property(WLASCIWOSC_DOPELNIENIA);
+    QString klucz;
+    QString deklaracje;
+    if (m.isValid()) {
+        klucz += QStringLiteral("m") + tekstMarginesow(m.value<QMargins>());
+        deklaracje += QStringLiteral(" margin: ") + wartoscQss(m.value<QMargins>()) + u';';
+    }
+    if (p.isValid()) {
+        klucz += QStringLiteral("p") + tekstMarginesow(p.value<QMargins>());
+        deklaracje += QStringLiteral(" padding: ") + wartoscQss(p.value<QMargins>()) + u';';
+    }
+    auto& wszystkie = pudelka();
+    const bool nowe = wszystkie.find(klucz) == wszystkie.end();
+    if (nowe)
+        wszystkie.emplace(klucz, QStringLiteral("QWidget[%1=\"%2\"] {%3 }\n")
+                                     .arg(QLatin1String(WLASCIWOSC_PUDELKA), klucz, deklaracje));
+    w->setProperty(WLASCIWOSC_PUDELKA, klucz);
+    if (nowe)
+        odswiezArkuszStylu(); // the new rule must reach the application's style sheet
+    przepoleruj(w);
+}
+
+// Qt paints a style sheet's background and border of a plain container (QWidget or a class
+// of ours derived from it) only with Qt::WA_StyledBackground; Qt's own controls paint
+// theirs themselves and would paint it twice.
+bool czyZwyklyKontener(const QWidget* w)
+{
+    return !(qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QFrame*>(w)
+             || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+             || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w)
+             || qobject_cast<const QTabWidget*>(w) || qobject_cast<const QGroupBox*>(w)
+             || qobject_cast<const QMenu*>(w) || qobject_cast<const QAbstractSlider*>(w)
+             || qobject_cast<const QProgressBar*>(w));
+}
+
+} // namespace
+
+void przepoleruj(QWidget* w)
+{
+    QStyle* s = w->style();
+    s->unpolish(w);
+    s->polish(w);
+    w->update();
+}
+
+void ustawStyl(QWidget* w, const char* styleId)
+{
+    ustawStyl(w, QString::fromLatin1(styleId));
+}
+
+void ustawStyl(QWidget* w, const QString& styleId)
+{
+    if (!w || w->property(WLASCIWOSC_STYLU).toString() == styleId)
+        return;
+    if (czyZwyklyKontener(w))
+        w->setAttribute(Qt::WA_StyledBackground, true);
+    w->setProperty(WLASCIWOSC_STYLU, styleId);
+    przepoleruj(w);
+}
+
+QString styl(const QWidget* w)
+{
+    return w ? w->property(WLASCIWOSC_STYLU).toString() : QString();
+}
+
+void ustawMarginesy(QWidget* w, const QMargins& marginesy)
+{
+    if (!w)
+        return;
+    w->setProperty(WLASCIWOSC_MARGINESOW, QVariant::fromValue(marginesy));
+    ustawPudelko(w);
+}
+
+void ustawDopelnienie(QWidget* w, const QMargins& dopelnienie)
+{
+    if (!w)
+        return;
+    w->setProperty(WLASCIWOSC_DOPELNIENIA, QVariant::fromValue(dopelnienie));
+    ustawPudelko(w);
+}
+
+QString regulyPudelek()
+{
+    QString r;
+    for (const auto& [klucz, regula] : pudelka())
+        r += regula;
+    return r;
+}
+
+} // namespace wyglad

@@ -1,0 +1,66 @@
+#include "ui/toolkit/teksty.h"
+
+#include "core/tlumaczenia.h"
+
+#include <QWidget>
+
+namespace teksty {
+
+namespace {
+
+const char* const KLUCZ_TEKSTU = "kluczTekstu";
+const char* const KLUCZ_PODPOWIEDZI = "kluczPodpowiedzi";
+
+void pokazTekst(QWidget* w, const QByteArray& klucz)
+{
+    const QString tekst = tlumacz(std::string_view(klucz.constData(), static_cast<std::size_t>(klucz.size())));
+    const char* wlasciwosc = w->metaObject()->indexOfProperty("text") >= 0 ? "text" : "title";
+    w->setProperty(wlasciwosc, tekst);
+}
+
+void pokazPodpowiedz(QWidget* w, const QByteArray& klucz)
+{
+    w->setToolTip(tlumacz(std::string_view(klucz.constData(), static_cast<std::size_t>(klucz.size()))));
+}
+
+void odswiez(QWidget* w)
+{
+    const QVariant t = w->property(KLUCZ_TEKSTU);
+    if (t.isValid())
+        pokazTekst(w, t.toByteArray());
+    const QVariant p = w->property(KLUCZ_PODPOWIEDZI);
+    if (p.isValid())
+        pokazPodpowiedz(w, p.toByteArray());
+}
+
+} // namespace
+
+void ustawTekst(QWidget* w, std::string_view klucz)
+{
+    if (!w)
+        return;
+    const QByteArray k(klucz.data(), static_cast<qsizetype>(klucz.size()));
+    w->setProperty(KLUCZ_TEKSTU, k);
+    pokazTekst(w, k);
+}
+
+void ustawPodpowiedz(QWidget* w, std::string_view klucz)
+{
+    if (!w)
+        return;
+    const QByteArray k(klucz.data(), static_cast<qsizetype>(klucz.size()));
+    w->setProperty(KLUCZ_PODPOWIEDZI, k);
+    pokazPodpowiedz(w, k);
+}
+
+void aktualizujTeksty(QWidget* korzen)
+{
+    if (!korzen)
+        return;
+    odswiez(korzen);
+    const auto potomki = korzen->findChildren<QWidget*>();
+    for (QWidget* w : potomki)
+        odswiez(w);
+}
+
+} // namespace teksty
