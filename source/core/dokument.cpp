@@ -3,6 +3,7 @@
 #include "core/identyfikatory.h"
 #include "core/komentarz.h"
 #include "core/konfiguracja.h"
+#include "core/link.h"
 #include "core/logi.h"
 #include "core/male_litery.h"
 #include "core/tlumaczenia.h"
@@ -583,6 +584,10 @@ std::uint64_t Dokument::pobierzKolejnyNrWpisu()
 
 Wpis* Dokument::wpisOID(std::uint64_t id) const
 {
+    if (!indeksWpisow_.empty()) {
+        const auto it = indeksWpisow_.find(id);
+        return it == indeksWpisow_.end() ? nullptr : it->second;
+    }
     for (const GlobalnaListaWpisow* l : {&globalnaListaNowe, &globalnaListaZaakceptowane, &globalnaListaWTrakcie,
                                          &globalnaListaZrobione, &globalnaListaArchiwum, &globalnaListaUsuniete})
         if (Wpis* w = l->wpisOID(id))
@@ -685,6 +690,8 @@ void Dokument::zapiszWJSON(json& korzen) const
     ustawienia.zapiszWJSON(korzen["project_settings"]);
     for (const TablicaKart& t : tabliceKart)
         (this->*t.lista).zapiszWJSON(korzen[t.klucz]);
+    komentarze.zapiszWJSON(korzen["comments"]);
+    linki.zapiszWJSON(korzen["links"]);
 }
 
 void Dokument::zapiszPlik(const std::string& sciezka)
@@ -738,6 +745,30 @@ void Dokument::wczytajSekcje(json& korzen, QStringList& komunikaty)
         } else if (t.lista != &Dokument::globalnaListaArchiwum || plikZArchiwum) {
             komunikaty.append(tlumacz(t.komunikatBraku));
         }
+    }
+
+    // Comments, links and activities find their cards by ID, each once: an index keeps
+    // that from walking the lists for every item. No card is added or moved meanwhile.
+    struct IndeksNaCzasOdczytu {
+        Dokument& d;
+        ~IndeksNaCzasOdczytu() { d.indeksWpisow_.clear(); }
+    } indeks{*this};
+    for (const GlobalnaListaWpisow* l : {&globalnaListaNowe, &globalnaListaZaakceptowane, &globalnaListaWTrakcie,
+                                         &globalnaListaZrobione, &globalnaListaArchiwum, &globalnaListaUsuniete}) {
+        for (std::uint64_t i = 0, n = l->liczbaWpisow(); i < n; ++i) {
+            Wpis* w = l->wpisOIndeksie(i);
+            indeksWpisow_.try_emplace(w->IDWpisu(), w); // the first one wins, as in the search
+        }
+    }
+
+    // Sections missing or of another type are passed over without a message.
+    if (const auto it = korzen.find("comments"); it != korzen.end() && it->is_object()) {
+        komentarze.wczytajZJSON(*it, komunikaty, this);
+        *it = nullptr;
+    }
+    if (const auto it = korzen.find("links"); it != korzen.end() && it->is_object()) {
+        linki.wczytajZJSON(*it, komunikaty, this);
+        *it = nullptr;
     }
 
     wyrownajLiczniki();
@@ -838,5 +869,15 @@ void Dokument::wyrownajLiczniki()
             ostatniIDWpisu = std::max(ostatniIDWpisu, w->IDWpisu());
             ostatniNrWpisu = std::max(ostatniNrWpisu, w->nrWpisu());
         }
+    }
+    for (std::uint64_t i = 0, n = komentarze.liczbaKomentarzy(); i < n; ++i) {
+        const Komentarz* k = komentarze.pobierzKomentarzOIndeksie(i);
+        komentarze.ostatnieIDKomentarza = std::max(komentarze.ostatnieIDKomentarza, k->IDKomentarza());
+        komentarze.ostatniNrKomentarza = std::max(komentarze.ostatniNrKomentarza, k->nrKomentarza());
+    }
+    for (std::uint64_t i = 0, n = linki.liczbaLinkow(); i < n; ++i) {
+        const Link* l = linki.pobierzLinkOIndeksie(i);
+        linki.ostatnieIDLinku = std::max(linki.ostatnieIDLinku, l->IDLinku());
+        linki.ostatniNrLinku = std::max(linki.ostatniNrLinku, l->nrLinku);
     }
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Facts gathered by the last load of a project file; a reset leaves them as they are.
@@ -163,6 +164,9 @@ private:
     QString tekstFiltru_;
     std::uint64_t maskaTypowFiltru_ = 0;
     std::array<std::vector<Wpis*>, liczbaList> przefiltrowane_;
+    // While a load reads the items that name their card by ID, the cards by ID (the
+    // first one in the search order); empty otherwise.
+    std::unordered_map<std::uint64_t, Wpis*> indeksWpisow_;
     std::string nazwaPliku_;
     std::string folderPliku_;
     std::string folderMagazynu_;

@@ -451,7 +451,11 @@ void Wpis::zapiszWJSON(nlohmann::json& wynik) const
     auto& o = wynik.get_ref<json::object_t&>();
     // Members go in in key order, so each lands at the end of the map at once.
     const auto dodaj = [&o](const char* klucz, json wartosc) { o.emplace_hint(o.end(), klucz, std::move(wartosc)); };
-    // The checklist's own writer fills "checklist", only when it has items.
+    if (listaKontrolna_->liczbaElementow() > 0) {
+        json elementy;
+        listaKontrolna_->zapiszWJSON(elementy);
+        dodaj("checklist", std::move(elementy));
+    }
     dodaj("create_date", dataUtworzenia_);
     dodaj("current_estimation", static_cast<std::uint64_t>(oszacowanieAktualne_));
     dodaj("description", Narzedzia::tekstJakoUtf8(opis_));
@@ -468,7 +472,6 @@ void Wpis::zapiszWJSON(nlohmann::json& wynik) const
 
 void Wpis::wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument& dokument)
 {
-    (void)komunikaty; // only the checklist reader adds messages
     std::uint64_t liczba = 0;
     const auto liczbaZ = [&obiekt, &liczba](const char* klucz) {
         return Narzedzia::pobierzWartoscULong(obiekt, klucz, liczba, Wymagany::tak);
@@ -524,4 +527,8 @@ void Wpis::wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, D
     PunktCzasu czas = 0;
     dataUtworzenia_ = Narzedzia::pobierzCzas(obiekt, "create_date", czas) && czas >= 0 ? czas : Narzedzia::teraz();
     dataModyfikacji_ = Narzedzia::pobierzCzas(obiekt, "modify_date", czas) && czas >= 0 ? czas : Narzedzia::teraz();
+
+    const auto lista = obiekt.find("checklist");
+    if (lista != obiekt.end() && lista->is_array())
+        listaKontrolna_->wczytajZJSON(*lista, komunikaty, &dokument);
 }

@@ -1,4 +1,5 @@
 #include "core/dokument.h"
+#include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 #include "support/atrapy_widokow.h"
 #include "support/test_support.h"
@@ -316,6 +317,26 @@ void wypelnijProjekt(Dokument& d)
     // Counters ahead of the cards, as after cards that were never saved.
     d.ostatniIDWpisu += 5;
     d.ostatniNrWpisu += 7;
+
+    // Checklist items, comments and links on some of the cards.
+    Wpis* pierwsza = d.globalnaListaNowe.wpisOIndeksie(0);
+    Wpis* wToku = d.globalnaListaWTrakcie.wpisOIndeksie(0);
+    pierwsza->listaKontrolna().dodajElement(QStringLiteral("Krok „1”"));
+    pierwsza->listaKontrolna().dodajElement(QStringLiteral("Krok 2"))->czyZaznaczony(true);
+    wToku->listaKontrolna().dodajElement(QString());
+    d.komentarze.dodajKomentarz(pierwsza, QStringLiteral("Komentarz\nz \"cudzysłowem\" 😀"));
+    d.komentarze.dodajKomentarz(wToku, QString());
+    d.komentarze.dodajKomentarz(pierwsza, QStringLiteral("Drugi"));
+    d.linki.dodajLink(pierwsza, TypLinku::adresWWW, QStringLiteral("https://example.com/a?b=c&d"), QString());
+    d.linki.dodajLink(wToku, TypLinku::plikAbsolutny, QStringLiteral("/tmp/plik.txt"), QStringLiteral("Plik"));
+    d.linki.dodajLink(pierwsza, TypLinku::folderAbsolutny, QStringLiteral("/tmp"), QStringLiteral("Folder"))
+        ->usuniety(true);
+    if (d.czyMoznaUzycLinkow()) {
+        d.linki.dodajLink(wToku, TypLinku::plikRelatywny, QStringLiteral("dokumenty/opis.txt"), QString());
+        d.linki.dodajLink(pierwsza, TypLinku::plikWFStore, QStringLiteral("1/zrzut.png"), QString());
+    }
+    d.komentarze.ostatnieIDKomentarza += 2;
+    d.linki.ostatniNrLinku += 3;
 }
 
 std::string opisKarty(const Wpis& w)
@@ -343,6 +364,7 @@ std::vector<std::string> opisKart(const GlobalnaListaWpisow& l)
 
 TEST_F(PlikProjektu, ZapisIOdczytOdtwarzajaProjekt)
 {
+    dok->nazwaPlikuProjektu(sciezkaStd()); // relative links need the project's folder
     wypelnijProjekt(*dok);
     dok->ustawDokumentZmodyfikowany();
     dziennik.clear();
@@ -372,24 +394,32 @@ TEST_F(PlikProjektu, ZapisIOdczytOdtwarzajaProjekt)
                                                 {"done_list", 0},
                                                 {"archive_list", 1},
                                                 {"deleted_list", 0}}}}));
-    const Wpis* drugi = dok->globalnaListaNowe.wpisOIndeksie(0); // new takes cards at its top now
-    EXPECT_EQ(plik["window_new"][0], (json{{"name", "story"},
-                                           {"id", 2},
-                                           {"number", 2},
-                                           {"uuid", drugi->uuid},
-                                           {"title", "Błąd zapisu – ąęśćżźńół ÄÖÜ 日本 😀"},
-                                           {"description", "wiele\nlinii\r\n"},
-                                           {"type", 1},
-                                           {"status", 1},
-                                           {"estimation", 4},
-                                           {"current_estimation", 4},
-                                           {"create_date", chwila},
-                                           {"modify_date", 1600000000 + 2 * 3601}}));
-    for (const char* t : {"window_archive", "window_done", "window_in_progress", "window_in_accepted", "window_new",
-                          "window_deleted"})
-        for (const json& k : plik[t])
-            EXPECT_FALSE(k.contains("checklist")) << "an empty checklist is not written";
+    // The second card, at the top of the new list now, with the first card's checklist.
+    const Wpis* drugi = dok->globalnaListaNowe.wpisOIndeksie(0);
+    json karta = plik["window_new"][0];
+    ASSERT_TRUE(karta.contains("checklist"));
+    EXPECT_EQ(karta["checklist"].size(), 2u);
+    EXPECT_EQ(karta["checklist"][1]["checked"], "true");
+    karta.erase("checklist");
+    EXPECT_EQ(karta, (json{{"name", "story"},
+                           {"id", 2},
+                           {"number", 2},
+                           {"uuid", drugi->uuid},
+                           {"title", "Błąd zapisu – ąęśćżźńół ÄÖÜ 日本 😀"},
+                           {"description", "wiele\nlinii\r\n"},
+                           {"type", 1},
+                           {"status", 1},
+                           {"estimation", 4},
+                           {"current_estimation", 4},
+                           {"create_date", chwila},
+                           {"modify_date", 1600000000 + 2 * 3601}}));
+    EXPECT_FALSE(plik["window_new"][1].contains("checklist")) << "an empty checklist is not written";
+    EXPECT_EQ(plik["window_in_progress"][0]["checklist"].size(), 1u);
     EXPECT_EQ(plik["window_in_progress"].size(), 3u);
+    EXPECT_EQ(plik["comments"]["items"].size(), 3u);
+    EXPECT_EQ(plik["comments"]["max_comment_id"], 5);
+    EXPECT_EQ(plik["links"]["items"].size(), 5u);
+    EXPECT_EQ(plik["links"]["max_link_number"], 8);
 
     // Loaded into another document and saved again: the same tree, the same bytes.
     std::map<GlobalnaListaWpisow*, std::vector<std::string>> przed;
@@ -416,6 +446,12 @@ TEST_F(PlikProjektu, ZapisIOdczytOdtwarzajaProjekt)
     EXPECT_EQ(dok->nazwaPlikuProjektu(), sciezkaStd());
     EXPECT_EQ(dok->daneWczytywaniaPliku().wczytanaWersjaPliku, 3u);
     EXPECT_EQ(dok->daneWczytywaniaPliku().wczytanaWersjaProgramu, "1.2.3");
+    Wpis* pierwsza = dok->globalnaListaNowe.wpisOIndeksie(0);
+    EXPECT_EQ(pierwsza->liczbaKomentarzy(), 2u);
+    EXPECT_EQ(pierwsza->liczbaLinkow(), 2u) << "the deleted link is kept but not shown";
+    EXPECT_EQ(pierwsza->listaKontrolna().liczbaElementow(), 2u);
+    EXPECT_EQ(dok->komentarze.ostatnieIDKomentarza, 5u);
+    EXPECT_EQ(dok->linki.ostatniNrLinku, 8u);
     EXPECT_TRUE(dok->daneWczytywaniaPliku().czyWczytanoOstatniIDWpisu);
     EXPECT_TRUE(dok->daneWczytywaniaPliku().czyWczytanoOstatniNrWpisu);
 
@@ -1002,6 +1038,7 @@ namespace {
 // A rich valid project as the damaged files' starting point.
 json bogatyPlik(Dokument& d, const QString& sciezka)
 {
+    d.nazwaPlikuProjektu(sciezka.toStdString());
     wypelnijProjekt(d);
     d.zapiszPlik(sciezka.toStdString());
     return czytajJson(sciezka);
@@ -1042,13 +1079,16 @@ protected:
         if (!wczytany)
             return false;
         EXPECT_FALSE(dok->czyDokumentZmodyfikowany());
-        dok->zapiszPlik(ponowny.toStdString());
-        const QByteArray pierwszy = czytajBajty(ponowny);
+        // Written without the atomic save's flush to disk: thousands of them would wait on it.
+        json pierwszy;
+        dok->zapiszWJSON(pierwszy);
+        zapiszBajty(ponowny, QByteArray::fromStdString(pierwszy.dump(4)));
         QStringList drugie;
         dok->wczytajZJSON(ponowny.toStdString(), drugie);
         EXPECT_EQ(tekstyStd(drugie), std::vector<std::string>{});
-        dok->zapiszPlik(ponowny.toStdString());
-        EXPECT_EQ(czytajBajty(ponowny), pierwszy);
+        json drugi;
+        dok->zapiszWJSON(drugi);
+        EXPECT_EQ(roznice(pierwszy, drugi), std::vector<std::string>{});
         return true;
     }
 
