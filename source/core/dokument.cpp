@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -610,35 +611,71 @@ constexpr const char* plikZrodlowy = "source/core/dokument";
     throw std::runtime_error((sciezka + QStringLiteral(": ") + opis).toStdString());
 }
 
-// The whole file as bytes. Only a regular file is read: a folder holds no text, and a
-// pipe or a device could block or never end.
-std::string wczytajCalyPlik(const QString& sciezka)
-{
-    const QFileInfo info(sciezka);
-    if (info.exists() && !info.isFile()) {
-        const std::errc blad = info.isDir() ? std::errc::is_a_directory : std::errc::invalid_argument;
-        bladOdczytu(sciezka, QString::fromStdString(std::make_error_code(blad).message()));
+// The file read a megabyte at a time while the parser goes through it, so that its text
+// and its tree are never both whole in memory. Only a regular file is read: a folder
+// holds no text, and a pipe or a device could block or never end.
+class CzytnikPliku {
+public:
+    explicit CzytnikPliku(const QString& sciezka) : sciezka_(sciezka), plik_(sciezka)
+    {
+        const QFileInfo info(sciezka);
+        if (info.exists() && !info.isFile()) {
+            const std::errc blad = info.isDir() ? std::errc::is_a_directory : std::errc::invalid_argument;
+            bladOdczytu(sciezka, QString::fromStdString(std::make_error_code(blad).message()));
+        }
+        if (!plik_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            bladOdczytu(sciezka, plik_.errorString());
+        bufor_.resize(pojemnosc);
+        wczytajKawalek();
     }
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        bladOdczytu(sciezka, plik.errorString());
-    std::string tekst;
-    // The size is only a hint: read until the end, whatever it turns out to be.
-    tekst.resize(std::size_t(std::max<qint64>(plik.size(), 0)) + 1);
-    std::size_t odczytano = 0;
-    for (;;) {
-        if (odczytano == tekst.size())
-            tekst.resize(tekst.size() * 2);
-        const qint64 n = plik.read(tekst.data() + odczytano, qint64(tekst.size() - odczytano));
+
+    // An input iterator over the bytes; the default one is the end.
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char*;
+        using reference = const char&;
+
+        Iterator() = default;
+        explicit Iterator(CzytnikPliku* czytnik) : czytnik_(czytnik) {}
+        const char& operator*() const { return czytnik_->bufor_[czytnik_->pozycja_]; }
+        Iterator& operator++()
+        {
+            if (++czytnik_->pozycja_ == czytnik_->dlugosc_)
+                czytnik_->wczytajKawalek();
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        bool operator==(const Iterator& inny) const { return koniec() == inny.koniec(); }
+
+    private:
+        bool koniec() const { return !czytnik_ || czytnik_->dlugosc_ == 0; }
+        CzytnikPliku* czytnik_ = nullptr;
+    };
+
+    Iterator begin() { return Iterator(this); }
+    static Iterator end() { return Iterator(); }
+
+private:
+    static constexpr std::size_t pojemnosc = std::size_t{1} << 20;
+
+    void wczytajKawalek()
+    {
+        const qint64 n = plik_.read(bufor_.data(), qint64(bufor_.size()));
         if (n < 0)
-            bladOdczytu(sciezka, plik.errorString());
-        if (n == 0)
-            break;
-        odczytano += std::size_t(n);
+            bladOdczytu(sciezka_, plik_.errorString());
+        dlugosc_ = std::size_t(n);
+        pozycja_ = 0;
     }
-    tekst.resize(odczytano);
-    return tekst;
-}
+
+    QString sciezka_;
+    QFile plik_;
+    std::vector<char> bufor_;
+    std::size_t dlugosc_ = 0;
+    std::size_t pozycja_ = 0;
+};
 
 QString wersjaProgramu()
 {
@@ -667,26 +704,37 @@ constexpr std::uint64_t pierwszaWersjaZArchiwum = 3;
 
 } // namespace
 
+void Dokument::zapiszDanePlikuWJSON(json& wynik) const
+{
+    wynik = json(json::value_t::object);
+    wynik["format"] = "zelv";
+    wynik["version"] = wersjaFormatu;
+    wynik["program_version"] = Narzedzia::tekstJakoUtf8(wersjaProgramu());
+}
+
+void Dokument::zapiszOstatniIDiNrWpisuWJSON(json& wynik) const
+{
+    wynik = json(json::value_t::object);
+    wynik["max_story_id"] = ostatniIDWpisu;
+    wynik["max_story_number"] = ostatniNrWpisu;
+}
+
+void Dokument::zapiszDaneProjektuWJSON(json& wynik) const
+{
+    wynik = json(json::value_t::object);
+    wynik["uuid"] = uuid;
+    wynik["create_data"] = dataUtworzenia_;
+    wynik["name"] = Narzedzia::tekstJakoUtf8(nazwaProjektu_);
+    wynik["description"] = Narzedzia::tekstJakoUtf8(opisProjektu_);
+    wynik["in_progress_card_limit"] = ograniczenieListyWTrakcie;
+}
+
 void Dokument::zapiszWJSON(json& korzen) const
 {
     korzen = json(json::value_t::object);
-
-    json& plik = korzen["file"];
-    plik["format"] = "zelv";
-    plik["version"] = wersjaFormatu;
-    plik["program_version"] = Narzedzia::tekstJakoUtf8(wersjaProgramu());
-
-    json& ids = korzen["ids"];
-    ids["max_story_id"] = ostatniIDWpisu;
-    ids["max_story_number"] = ostatniNrWpisu;
-
-    json& info = korzen["project_info"];
-    info["uuid"] = uuid;
-    info["create_data"] = dataUtworzenia_;
-    info["name"] = Narzedzia::tekstJakoUtf8(nazwaProjektu_);
-    info["description"] = Narzedzia::tekstJakoUtf8(opisProjektu_);
-    info["in_progress_card_limit"] = ograniczenieListyWTrakcie;
-
+    zapiszDanePlikuWJSON(korzen["file"]);
+    zapiszOstatniIDiNrWpisuWJSON(korzen["ids"]);
+    zapiszDaneProjektuWJSON(korzen["project_info"]);
     ustawienia.zapiszWJSON(korzen["project_settings"]);
     for (const TablicaKart& t : tabliceKart)
         (this->*t.lista).zapiszWJSON(korzen[t.klucz]);
@@ -694,15 +742,190 @@ void Dokument::zapiszWJSON(json& korzen) const
     linki.zapiszWJSON(korzen["links"]);
 }
 
+namespace {
+
+// The JSON writer's text going straight into the file, a megabyte at a time.
+class WyjscieDoPliku final : public nlohmann::detail::output_adapter_protocol<char> {
+public:
+    explicit WyjscieDoPliku(ZapisAtomowy& plik) : plik_(plik) { bufor_.reserve(pojemnosc); }
+
+    void write_character(char znak) override
+    {
+        bufor_.push_back(znak);
+        if (bufor_.size() >= pojemnosc)
+            oproznij();
+    }
+
+    void write_characters(const char* znaki, std::size_t ile) override
+    {
+        if (bufor_.size() + ile > pojemnosc)
+            oproznij();
+        if (ile >= pojemnosc)
+            plik_.dopisz(znaki, ile);
+        else
+            bufor_.append(znaki, ile);
+    }
+
+    void oproznij()
+    {
+        if (!bufor_.empty())
+            plik_.dopisz(bufor_.data(), bufor_.size());
+        bufor_.clear();
+    }
+
+private:
+    static constexpr std::size_t pojemnosc = std::size_t{4} << 20;
+    ZapisAtomowy& plik_;
+    std::string bufor_;
+};
+
+// Writes the top-level object as dump(4) would write the whole tree, one member at a
+// time: each member's tree is built, written and dropped before the next, and the long
+// arrays (cards, comments, links) one element at a time, so the tree of the whole
+// project never exists at once.
+class PisarzKorzenia {
+public:
+    explicit PisarzKorzenia(std::shared_ptr<WyjscieDoPliku> wyjscie)
+        : wyjscie_(wyjscie), serializer_(std::move(wyjscie), ' ', json::error_handler_t::replace)
+    {
+        wyjscie_->write_character('{');
+    }
+
+    template <class Wypelnij>
+    void czlon(const char* klucz, Wypelnij&& wypelnij)
+    {
+        json wartosc;
+        wypelnij(wartosc);
+        zacznijCzlon(klucz, krok);
+        serializer_.dump(wartosc, true, false, krok, krok);
+    }
+
+    // A card array: each card's object is built and written in turn.
+    void tablicaKart(const char* klucz, const GlobalnaListaWpisow& lista)
+    {
+        zacznijCzlon(klucz, krok);
+        tablica(lista.liczbaWpisow(), krok, [&lista](std::uint64_t i, json& j) { lista.wpisOIndeksie(i)->zapiszWJSON(j); });
+    }
+
+    // A section object made of the small members of `reszta` and of "items", an array
+    // whose elements are built and written in turn.
+    template <class Element>
+    void sekcjaZElementami(const char* klucz, const json& reszta, std::uint64_t liczba, Element&& element)
+    {
+        static const std::string elementy = "items";
+        zacznijCzlon(klucz, krok);
+        wyjscie_->write_character('{');
+        bool pierwszy = true;
+        bool elementyZapisane = false;
+        const auto zapiszElementy = [&] {
+            zacznijPole(elementy, pierwszy);
+            tablica(liczba, 2 * krok, element);
+            elementyZapisane = true;
+        };
+        for (const auto& [k, v] : reszta.items()) {
+            if (!elementyZapisane && elementy < k)
+                zapiszElementy();
+            zacznijPole(k, pierwszy);
+            serializer_.dump(v, true, false, krok, 2 * krok);
+        }
+        if (!elementyZapisane)
+            zapiszElementy();
+        wyjscie_->write_character('\n');
+        wyjscie_->write_characters(spacje, krok);
+        wyjscie_->write_character('}');
+    }
+
+    void zakoncz()
+    {
+        wyjscie_->write_characters(pierwszy_ ? "}" : "\n}", pierwszy_ ? 1 : 2);
+        wyjscie_->oproznij();
+    }
+
+private:
+    static constexpr unsigned krok = 4;
+    static constexpr const char* spacje = "                "; // enough for three levels
+
+    // An array at the indent `wciecie` whose elements are filled in turn.
+    template <class Element>
+    void tablica(std::uint64_t liczba, unsigned wciecie, Element&& element)
+    {
+        if (liczba == 0) {
+            wyjscie_->write_characters("[]", 2);
+            return;
+        }
+        wyjscie_->write_characters("[\n", 2);
+        json wartosc;
+        for (std::uint64_t i = 0; i < liczba; ++i) {
+            if (i > 0)
+                wyjscie_->write_characters(",\n", 2);
+            wyjscie_->write_characters(spacje, wciecie + krok);
+            element(i, wartosc);
+            serializer_.dump(wartosc, true, false, krok, wciecie + krok);
+        }
+        wyjscie_->write_character('\n');
+        wyjscie_->write_characters(spacje, wciecie);
+        wyjscie_->write_character(']');
+    }
+
+    // Keys are plain ASCII and need no escaping.
+    void zacznijCzlon(const char* klucz, unsigned wciecie)
+    {
+        wyjscie_->write_characters(pierwszy_ ? "\n" : ",\n", pierwszy_ ? 1 : 2);
+        pierwszy_ = false;
+        wyjscie_->write_characters(spacje, wciecie);
+        wyjscie_->write_character('"');
+        wyjscie_->write_characters(klucz, std::strlen(klucz));
+        wyjscie_->write_characters("\": ", 3);
+    }
+
+    void zacznijPole(const std::string& klucz, bool& pierwszy)
+    {
+        wyjscie_->write_characters(pierwszy ? "\n" : ",\n", pierwszy ? 1 : 2);
+        pierwszy = false;
+        wyjscie_->write_characters(spacje, 2 * krok);
+        wyjscie_->write_character('"');
+        wyjscie_->write_characters(klucz.data(), klucz.size());
+        wyjscie_->write_characters("\": ", 3);
+    }
+
+    std::shared_ptr<WyjscieDoPliku> wyjscie_;
+    nlohmann::detail::serializer<json> serializer_;
+    bool pierwszy_ = true;
+};
+
+} // namespace
+
 void Dokument::zapiszPlik(const std::string& sciezka)
 {
-    std::string tekst;
     {
-        json korzen;
-        zapiszWJSON(korzen);
-        tekst = korzen.dump(4, ' ', false, json::error_handler_t::replace);
-    } // the tree goes before the bytes are written
-    Narzedzia::zapiszPlikAtomowo(QString::fromStdString(sciezka), tekst.data(), tekst.size());
+        ZapisAtomowy plik(QString::fromStdString(sciezka));
+        PisarzKorzenia pisarz(std::make_shared<WyjscieDoPliku>(plik));
+        // The members in key order, as the sorted tree would have them. The comments and
+        // links sections are written as their own writers build them, with their items
+        // one at a time (zapiszWJSON gives the whole tree, and the tests hold both equal).
+        pisarz.sekcjaZElementami("comments",
+                                 json{{"max_comment_id", komentarze.ostatnieIDKomentarza},
+                                      {"max_comment_number", komentarze.ostatniNrKomentarza}},
+                                 komentarze.liczbaKomentarzy(), [this](std::uint64_t i, json& j) {
+                                     komentarze.pobierzKomentarzOIndeksie(i)->zapiszWJSON(j);
+                                 });
+        pisarz.czlon("file", [this](json& j) { zapiszDanePlikuWJSON(j); });
+        pisarz.czlon("ids", [this](json& j) { zapiszOstatniIDiNrWpisuWJSON(j); });
+        pisarz.sekcjaZElementami("links",
+                                 json{{"max_link_id", linki.ostatnieIDLinku}, {"max_link_number", linki.ostatniNrLinku}},
+                                 linki.liczbaLinkow(),
+                                 [this](std::uint64_t i, json& j) { linki.pobierzLinkOIndeksie(i)->zapiszWJSON(j); });
+        pisarz.czlon("project_info", [this](json& j) { zapiszDaneProjektuWJSON(j); });
+        pisarz.czlon("project_settings", [this](json& j) { ustawienia.zapiszWJSON(j); });
+        pisarz.tablicaKart("window_archive", globalnaListaArchiwum);
+        pisarz.tablicaKart("window_deleted", globalnaListaUsuniete);
+        pisarz.tablicaKart("window_done", globalnaListaZrobione);
+        pisarz.tablicaKart("window_in_accepted", globalnaListaZaakceptowane);
+        pisarz.tablicaKart("window_in_progress", globalnaListaWTrakcie);
+        pisarz.tablicaKart("window_new", globalnaListaNowe);
+        pisarz.zakoncz();
+        plik.zatwierdz();
+    }
     nazwaPlikuProjektu(sciezka);
     ustawZmodyfikowanie(false);
 }
@@ -714,9 +937,9 @@ void Dokument::wczytajZJSON(const std::string& sciezka, QStringList& komunikaty)
     try {
         json korzen;
         {
-            const std::string tekst = wczytajCalyPlik(QString::fromStdString(sciezka));
-            korzen = json::parse(tekst);
-        } // the bytes go before the project is built
+            CzytnikPliku czytnik(QString::fromStdString(sciezka));
+            korzen = json::parse(czytnik.begin(), czytnik.end());
+        }
         wczytajSekcje(korzen, komunikaty);
     } catch (...) {
         nowy();

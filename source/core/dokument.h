@@ -153,6 +153,9 @@ private:
     void filtrujListe(const GlobalnaListaWpisow& lista, std::vector<Wpis*>& wynik) const;
     void ustawZmodyfikowanie(bool zmodyfikowany);
     void wczytajSekcje(nlohmann::json& korzen, QStringList& komunikaty);
+    void zapiszDanePlikuWJSON(nlohmann::json& wynik) const;
+    void zapiszOstatniIDiNrWpisuWJSON(nlohmann::json& wynik) const;
+    void zapiszDaneProjektuWJSON(nlohmann::json& wynik) const;
     void wyrownajLiczniki();
 
     InterfejsGlownegoOkna* glowneOkno_;

@@ -294,25 +294,41 @@ namespace {
 }
 } // namespace
 
-void Narzedzia::zapiszPlikAtomowo(const QString& sciezka, const char* dane, std::size_t rozmiar)
+ZapisAtomowy::ZapisAtomowy(const QString& sciezka) : sciezka_(sciezka), plik_(std::make_unique<QSaveFile>(sciezka))
 {
     // Unbuffered, because commit() does not notice a failed flush of QSaveFile's own buffer
     // and would rename a truncated file over the old one (a full disk, a file-size limit).
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        bladZapisu(sciezka, plik.errorString());
+    if (!plik_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        bladZapisu(sciezka_, plik_->errorString());
+}
+
+ZapisAtomowy::~ZapisAtomowy() = default; // an uncommitted QSaveFile removes its temporary
+
+void ZapisAtomowy::dopisz(const char* dane, std::size_t rozmiar)
+{
     qint64 pozostalo = static_cast<qint64>(rozmiar);
     while (pozostalo > 0) {
         // A short write is no error by itself; the next one reports why.
-        const qint64 zapisano = plik.write(dane, pozostalo);
+        const qint64 zapisano = plik_->write(dane, pozostalo);
         if (zapisano <= 0) {
-            const QString opis = plik.errorString();
-            plik.cancelWriting();
-            bladZapisu(sciezka, opis);
+            const QString opis = plik_->errorString();
+            plik_->cancelWriting();
+            bladZapisu(sciezka_, opis);
         }
         dane += zapisano;
         pozostalo -= zapisano;
     }
-    if (!plik.commit())
-        bladZapisu(sciezka, plik.errorString());
+}
+
+void ZapisAtomowy::zatwierdz()
+{
+    if (!plik_->commit())
+        bladZapisu(sciezka_, plik_->errorString());
+}
+
+void Narzedzia::zapiszPlikAtomowo(const QString& sciezka, const char* dane, std::size_t rozmiar)
+{
+    ZapisAtomowy plik(sciezka);
+    plik.dopisz(dane, rozmiar);
+    plik.zatwierdz();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,28 @@ private:
 
 // The message of any failure as the user should read it.
 QString komunikatWyjatku(const std::exception& e);
+
+class QSaveFile;
+
+// A file written in pieces that replaces the old one only when complete: the text goes
+// beside the file and is renamed over it by zatwierdz(). Any failure (full disk, missing
+// folder, a folder in the file's place) throws std::runtime_error("<path>: <reason>")
+// and leaves the old file intact; so does dropping the object before zatwierdz().
+class ZapisAtomowy {
+public:
+    explicit ZapisAtomowy(const QString& sciezka);
+    ~ZapisAtomowy();
+
+    ZapisAtomowy(const ZapisAtomowy&) = delete;
+    ZapisAtomowy& operator=(const ZapisAtomowy&) = delete;
+
+    void dopisz(const char* dane, std::size_t rozmiar);
+    void zatwierdz();
+
+private:
+    QString sciezka_;
+    std::unique_ptr<QSaveFile> plik_;
+};
 
 class Narzedzia {
 public:

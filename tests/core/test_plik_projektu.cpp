@@ -378,6 +378,9 @@ TEST_F(PlikProjektu, ZapisIOdczytOdtwarzajaProjekt)
     const QByteArray bajty = czytajBajty(sciezka);
     const json plik = json::parse(bajty.toStdString());
     EXPECT_EQ(bajty.toStdString(), plik.dump(4));
+    json drzewo; // the file is written member by member; it must be the tree's text
+    dok->zapiszWJSON(drzewo);
+    EXPECT_EQ(bajty.toStdString(), drzewo.dump(4));
     EXPECT_TRUE(bajty.contains("Projekt „Żółw” 🐢"));
     EXPECT_EQ(plik["file"], (json{{"format", "zelv"}, {"version", 3}, {"program_version", "1.2.3"}}));
     EXPECT_EQ(plik["ids"], (json{{"max_story_id", 15}, {"max_story_number", 17}}));
@@ -480,6 +483,13 @@ TEST_F(PlikProjektu, ZapisIOdczytOdtwarzajaProjekt)
 
 TEST_F(PlikProjektu, PustyProjektIJednaKarta)
 {
+    // Empty lists and sections are written as the tree would have them.
+    dok->zapiszPlik(sciezkaStd());
+    json drzewo;
+    dok->zapiszWJSON(drzewo);
+    EXPECT_EQ(czytajBajty(sciezka).toStdString(), drzewo.dump(4));
+    EXPECT_EQ(drzewo["window_new"], json::array());
+
     // A new project with one card in the new list.
     Wpis* w = dok->tworzWpisWGlobalnejLiscie(&dok->globalnaListaNowe);
     w->tytul(QStringLiteral("Jedyna"));
