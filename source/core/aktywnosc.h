@@ -1,23 +1,550 @@
 #pragma once
 
+#include "core/narzedzia.h"
+#include "core/wpis.h"
+
+#include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
-// Placeholder of the activity records: only what the cards and the document use so far.
+class Dokument;
+class ElementListyKontrolnej;
+class Komentarz;
+class Link;
+
+// The kind of an activity record: one bit per record class, stored in files as that
+// number. The current-estimate kind came last, so it is not next to the initial one.
+enum class TypAktywnosci : std::uint64_t {
+    wpisDodano = 0x1,
+    wpisZmienionoTyp = 0x2,
+    wpisZmienionoTytul = 0x4,
+    wpisZmienionoOpis = 0x8,
+    wpisZmienionoPoczatkoweOszacowanie = 0x10,
+    wpisZmienionoStatus = 0x20,
+    wpisDodanoKomentarz = 0x40,
+    projektZmienionoNazwe = 0x80,
+    projektZmienionoOpis = 0x100,
+    wpisDodanoElementListyKontrolnej = 0x200,
+    wpisZmienionoTrescElementListyKontrolnej = 0x400,
+    wpisZmienionoZaznaczenieElementListyKontrolnej = 0x800,
+    wpisUsunietoElementListyKontrolnej = 0x1000,
+    wpisDodanoLink = 0x2000,
+    wpisUsunietoLink = 0x4000,
+    wpisZmieninoNazweLinku = 0x8000,
+    wpisZmienionoAktualneOszacowanie = 0x10000,
+};
+
+bool czyWartoscToElementEnumeracjiTypuAktywnosci(std::uint64_t wartosc);
+
+// One record of the activity log. Records are made once (by the log's factories or its
+// loader) and never change afterwards; every text is computed when asked, so translated
+// parts follow the current language and card, comment and link numbers are read live.
 class Aktywnosc {
 public:
     virtual ~Aktywnosc() = default;
+
+    Aktywnosc(const Aktywnosc&) = delete;
+    Aktywnosc& operator=(const Aktywnosc&) = delete;
+
+    virtual TypAktywnosci typAktywnosci() const;
+    virtual QString typAktywnosciJakoTekst() const = 0;
+    // Empty when the kind has no old (new) value.
+    virtual QString poprzedniaWartoscJakoTekst() const = 0;
+    virtual QString nowaWartoscJakoTekst() const = 0;
+    virtual QString krotkiOpisZmiany() const = 0;
+    // Drawable id of the kind's icon.
+    virtual const char* ikona() const = 0;
+    // What was changed, and the item within it (empty where there is none).
+    virtual QString element() const = 0;
+    virtual QString podelement() const = 0;
+    // The clipboard form: several lines, no line feed at the end.
+    virtual QString jakoTekst() const = 0;
+    // "#A" and the number.
+    virtual QString nrAktywnosciJakoTekst() const;
+    virtual QString dataUtworzeniaJakoTekst() const;
+    // `slowa` are already lower-case; the masks are unions of TypWpisu and TypAktywnosci bits.
+    virtual bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
+                                         std::uint64_t maskaTypowAktywnosci) const = 0;
+
+    // The record object of the "activities" section.
+    virtual void zapiszWJSON(nlohmann::json& wyjscie) const;
+    virtual void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const = 0;
+    // False drops the record (silently: the reasons that deserve a message add it).
+    virtual bool wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument* dokument);
+    virtual bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                                     Dokument* dokument) = 0;
+
+    std::uint64_t IDAktywnosci() const { return id_; }
+    std::uint64_t nrAktywnosci() const { return nr_; }
+    // Only the log numbers a record.
+    void nrAktywnosci(std::uint64_t nr) { nr_ = nr; }
+    PunktCzasu dataUtworzenia() const { return dataUtworzenia_; }
+
+    // JSON "uuid".
+    std::string uuid;
+
+protected:
+    // Creating a record of a change made at `czas`.
+    Aktywnosc(TypAktywnosci typ, std::uint64_t id, PunktCzasu czas);
+    // An empty record for the loader to fill.
+    explicit Aktywnosc(TypAktywnosci typ);
+
+    // The common clipboard form; the sub-element line and the short description only
+    // where the class asks for them.
+    QString zlozJakoTekst(bool zPodelementem, bool zOpisemZmiany) const;
+    // Whether every word occurs in one of the searched texts.
+    bool czyZawieraSlowa(const QStringList& slowa) const;
+
+private:
+    std::uint64_t id_;
+    std::uint64_t nr_ = 0;
+    PunktCzasu dataUtworzenia_;
+    TypAktywnosci typ_;
 };
 
-// A card's own list of its records; it does not own them.
-class ListaAktywnosci {
+// A record about one card: it keeps a snapshot of the card's values at the change, the
+// changed one holding its old value, and the card itself (null when a file named no card,
+// or a card that does not exist).
+class AktywnoscWpisu : public Aktywnosc {
 public:
-    virtual ~ListaAktywnosci() = default;
+    // "#12: Title", or "#?: Title" without a card.
+    QString element() const override;
+    QString podelement() const override;
+    bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
+                                 std::uint64_t maskaTypowAktywnosci) const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
 
-    virtual std::uint64_t liczbaAktywnosci() const { return aktywnosci_.size(); }
-    virtual Aktywnosc* pobierzAktywnoscOIndeksie(std::uint64_t indeks) const { return aktywnosci_[indeks]; }
-    virtual void odlaczWszystkieAktywnosci() { aktywnosci_.clear(); }
-    virtual void dodajAktywnosc(Aktywnosc* aktywnosc) { aktywnosci_.push_back(aktywnosc); }
+    Wpis* wpis() const { return wpis_; }
+    QString tytulWpisu() const { return tytul_; }
+    QString opisWpisu() const { return opis_; }
+    OszacowanieWpisu oszacowaniePoczatkoweWpisu() const { return oszacowaniePoczatkowe_; }
+    OszacowanieWpisu oszacowanieAktualneWpisu() const { return oszacowanieAktualne_; }
+    TypWpisu typWpisu() const { return typ_; }
+    StatusWpisu statusWpisu() const { return status_; }
+
+protected:
+    AktywnoscWpisu(TypAktywnosci typ, std::uint64_t id, PunktCzasu czas, Wpis* wpis);
+    explicit AktywnoscWpisu(TypAktywnosci typ);
+
+    // "#12" from the live card, "#?" without one.
+    QString numerWpisuJakoTekst() const;
+    // Reads "new_story_data" after the card keys; null when the record must be dropped.
+    const nlohmann::json* wczytajNowyStan(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                          Dokument* dokument);
+
+    // The snapshot.
+    QString tytul_;
+    QString opis_;
+    OszacowanieWpisu oszacowaniePoczatkowe_ = OszacowanieWpisu{0};
+    OszacowanieWpisu oszacowanieAktualne_ = OszacowanieWpisu{0};
+    TypWpisu typ_ = TypWpisu{0};
+    StatusWpisu status_ = StatusWpisu{0};
+    Wpis* wpis_ = nullptr;
+
+private:
+    // The "story_id" a loaded record was read with, written back while its card is
+    // missing so that a save does not cut the record off its card for good.
+    std::uint64_t IDWpisuZPliku_ = 0;
+    bool czyIDWpisuZPliku_ = false;
+};
+
+class AktywnoscWpisDodano : public AktywnoscWpisu {
+public:
+    AktywnoscWpisDodano(std::uint64_t id, PunktCzasu czas, Wpis* wpis);
+    AktywnoscWpisDodano();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString jakoTekst() const override;
+};
+
+class AktywnoscWpisZmienionoTyp : public AktywnoscWpisu {
+public:
+    AktywnoscWpisZmienionoTyp(std::uint64_t id, PunktCzasu czas, Wpis* wpis, TypWpisu stary, TypWpisu nowy);
+    AktywnoscWpisZmienionoTyp();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString jakoTekst() const override;
+    // Both the old and the new type must be selected.
+    bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
+                                 std::uint64_t maskaTypowAktywnosci) const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+private:
+    TypWpisu nowyTyp_ = TypWpisu{0};
+};
+
+class AktywnoscWpisZmienionoTytul : public AktywnoscWpisu {
+public:
+    AktywnoscWpisZmienionoTytul(std::uint64_t id, PunktCzasu czas, Wpis* wpis, const QString& stary,
+                                const QString& nowy);
+    AktywnoscWpisZmienionoTytul();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+private:
+    QString nowyTytul_;
+};
+
+class AktywnoscWpisZmienionoOpis : public AktywnoscWpisu {
+public:
+    AktywnoscWpisZmienionoOpis(std::uint64_t id, PunktCzasu czas, Wpis* wpis, const QString& stary,
+                               const QString& nowy);
+    AktywnoscWpisZmienionoOpis();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+private:
+    QString nowyOpis_;
+};
+
+class AktywnoscWpisZmienionoPoczatkoweOszacowanie : public AktywnoscWpisu {
+public:
+    AktywnoscWpisZmienionoPoczatkoweOszacowanie(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                                OszacowanieWpisu stare, OszacowanieWpisu nowe);
+    AktywnoscWpisZmienionoPoczatkoweOszacowanie();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+private:
+    OszacowanieWpisu noweOszacowanie_ = OszacowanieWpisu{0};
+};
+
+class AktywnoscWpisZmienionoAktualneOszacowanie : public AktywnoscWpisu {
+public:
+    AktywnoscWpisZmienionoAktualneOszacowanie(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                              OszacowanieWpisu stare, OszacowanieWpisu nowe);
+    AktywnoscWpisZmienionoAktualneOszacowanie();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+private:
+    OszacowanieWpisu noweOszacowanie_ = OszacowanieWpisu{0};
+};
+
+class AktywnoscWpisZmienionoStatus : public AktywnoscWpisu {
+public:
+    AktywnoscWpisZmienionoStatus(std::uint64_t id, PunktCzasu czas, Wpis* wpis, StatusWpisu stary,
+                                 StatusWpisu nowy);
+    AktywnoscWpisZmienionoStatus();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+private:
+    StatusWpisu nowyStatus_ = StatusWpisu{0};
+};
+
+class AktywnoscWpisDodanoKomentarz : public AktywnoscWpisu {
+public:
+    AktywnoscWpisDodanoKomentarz(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Komentarz* komentarz);
+    AktywnoscWpisDodanoKomentarz();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+    Komentarz* komentarz() const { return komentarz_; }
+
+private:
+    Komentarz* komentarz_ = nullptr;
+    QString trescKomentarza_;
+};
+
+class AktywnoscWpisDodanoElementListyKontrolnej : public AktywnoscWpisu {
+public:
+    AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                              ElementListyKontrolnej* element);
+    AktywnoscWpisDodanoElementListyKontrolnej();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString podelement() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+private:
+    QString trescElementu_;
+    std::string uuidElementu_;
+};
+
+class AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej : public AktywnoscWpisu {
+public:
+    AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                                            ElementListyKontrolnej* element, bool stare,
+                                                            bool nowe);
+    AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString podelement() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+private:
+    QString trescElementu_;
+    std::string uuidElementu_;
+    bool staraWartosc_ = false;
+    bool nowaWartosc_ = false;
+};
+
+class AktywnoscWpisZmienionoTrescElementListyKontrolnej : public AktywnoscWpisu {
+public:
+    AktywnoscWpisZmienionoTrescElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                                      ElementListyKontrolnej* element, const QString& stara,
+                                                      const QString& nowa);
+    AktywnoscWpisZmienionoTrescElementListyKontrolnej();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString podelement() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+private:
+    QString staraTresc_;
+    QString nowaTresc_;
+    std::string uuidElementu_;
+};
+
+class AktywnoscWpisUsunietoElementListyKontrolnej : public AktywnoscWpisu {
+public:
+    AktywnoscWpisUsunietoElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                                ElementListyKontrolnej* element);
+    AktywnoscWpisUsunietoElementListyKontrolnej();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString podelement() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+private:
+    QString trescElementu_;
+    std::string uuidElementu_;
+};
+
+// The three link records name a stored file or a link after the link's current kind.
+class AktywnoscWpisDodanoLink : public AktywnoscWpisu {
+public:
+    AktywnoscWpisDodanoLink(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link);
+    AktywnoscWpisDodanoLink();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString podelement() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+    Link* link() const { return link_; }
+
+private:
+    Link* link_ = nullptr;
+    QString cel_;
+    QString nazwa_;
+};
+
+class AktywnoscWpisUsunietoLink : public AktywnoscWpisu {
+public:
+    AktywnoscWpisUsunietoLink(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link);
+    AktywnoscWpisUsunietoLink();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString podelement() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+    Link* link() const { return link_; }
+
+private:
+    Link* link_ = nullptr;
+    QString cel_;
+    QString nazwa_;
+};
+
+class AktywnoscWpisZmieninoNazweLinku : public AktywnoscWpisu {
+public:
+    AktywnoscWpisZmieninoNazweLinku(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link,
+                                    const QString& staraNazwa, const QString& nowaNazwa);
+    AktywnoscWpisZmieninoNazweLinku();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString podelement() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+    Link* link() const { return link_; }
+
+private:
+    Link* link_ = nullptr;
+    QString cel_;
+    QString staraNazwa_;
+    QString nowaNazwa_;
+};
+
+// The two project records have no card: no snapshot, no card-type test.
+class AktywnoscProjektZmienionoNazwe : public Aktywnosc {
+public:
+    AktywnoscProjektZmienionoNazwe(std::uint64_t id, PunktCzasu czas, const QString& stara, const QString& nowa);
+    AktywnoscProjektZmienionoNazwe();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString element() const override;
+    QString podelement() const override;
+    QString jakoTekst() const override;
+    bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
+                                 std::uint64_t maskaTypowAktywnosci) const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+private:
+    QString staraNazwa_;
+    QString nowaNazwa_;
+};
+
+class AktywnoscProjektZmienionoOpis : public Aktywnosc {
+public:
+    AktywnoscProjektZmienionoOpis(std::uint64_t id, PunktCzasu czas, const QString& stary, const QString& nowy);
+    AktywnoscProjektZmienionoOpis();
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString element() const override;
+    QString podelement() const override;
+    QString jakoTekst() const override;
+    bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
+                                 std::uint64_t maskaTypowAktywnosci) const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+private:
+    QString staryOpis_;
+    QString nowyOpis_;
+};
+
+// What the activity window browses: the whole log or one card's list.
+class AbstrakcyjnaListaAktywnosci {
+public:
+    virtual ~AbstrakcyjnaListaAktywnosci() = default;
+
+    virtual std::uint64_t liczbaAktywnosci() const = 0;
+    // No bounds test: the caller keeps the index below liczbaAktywnosci().
+    virtual Aktywnosc* pobierzAktywnoscOIndeksie(std::uint64_t indeks) const = 0;
+};
+
+// A list of records it does not own: a card's own records, or a filtered view of a list.
+class ListaAktywnosci : public AbstrakcyjnaListaAktywnosci {
+public:
+    std::uint64_t liczbaAktywnosci() const override;
+    Aktywnosc* pobierzAktywnoscOIndeksie(std::uint64_t indeks) const override;
+    // Empties the list; the records stay where they are owned.
+    virtual void odlaczWszystkieAktywnosci();
+    virtual void dodajAktywnosc(Aktywnosc* aktywnosc);
 
 private:
     std::vector<Aktywnosc*> aktywnosci_;

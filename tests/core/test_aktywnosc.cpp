@@ -1,0 +1,857 @@
+#include "core/aktywnosc.h"
+#include "core/dokument.h"
+#include "core/globalna_lista_aktywnosci.h"
+#include "core/komentarz.h"
+#include "core/link.h"
+#include "core/lista_kontrolna.h"
+#include "core/tlumaczenia.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+
+namespace {
+
+// 2024.03.05 14:02:09 in Warsaw (the tests' zone).
+constexpr PunktCzasu chwila = 1709643729;
+constexpr PunktCzasu czasWczytania = 1700000000;
+constexpr std::uint64_t wszystkieTypyWpisow = 63;
+constexpr std::uint64_t wszystkieTypyAktywnosci = 0x1ffff;
+const char* const uuidElementu = "0c6a1f0e-8d3b-4a57-9a0e-2f4b7c1d9e11";
+
+std::uint64_t bit(TypAktywnosci t)
+{
+    return static_cast<std::uint64_t>(t);
+}
+
+// What the records are about: card #12 "Login" with a comment, a checklist item and a link.
+struct Zestaw {
+    Wpis* karta;
+    Komentarz* komentarz;
+    ElementListyKontrolnej* element;
+    Link* link;
+};
+
+// A document with one card (#12 "Login"), one comment on it, one checklist item and one link.
+class Log : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ustawJezyk("en");
+        Narzedzia::ustawZegar([] { return czasWczytania; });
+        dok = std::make_unique<Dokument>(nullptr);
+        karta = nowaKarta(*dok);
+        komentarz = dok->komentarze.dodajKomentarz(karta, QStringLiteral("Looks good"));
+        element = karta->listaKontrolna().dodajElement(QStringLiteral("Write tests"));
+        element->uuid = uuidElementu;
+        link = dok->linki.dodajLink(karta, TypLinku::adresWWW, "example.com", "Example");
+    }
+    void TearDown() override
+    {
+        ustawJezyk("en");
+        Narzedzia::ustawZegar({});
+    }
+
+    static Wpis* nowaKarta(Dokument& d)
+    {
+        Wpis* w = d.tworzWpisWGlobalnejLiscie(&d.globalnaListaNowe);
+        w->nrWpisu(12);
+        w->tytul(QStringLiteral("Login"));
+        w->opis(QStringLiteral("Form"));
+        w->typWpisu(TypWpisu::funkcjonalnosc);
+        w->oszacowaniePoczatkowe(OszacowanieWpisu::punkty3);
+        w->oszacowanieAktualne(OszacowanieWpisu::punkty5);
+        return w;
+    }
+
+    GlobalnaListaAktywnosci& log() { return dok->aktywnosci; }
+
+    std::unique_ptr<Aktywnosc> wczytaj(const json& o, QStringList& komunikaty)
+    {
+        return log().wczytajAktywnoscZJSONWgTypu(o, komunikaty, dok.get());
+    }
+
+    json zapisz(const Aktywnosc& a)
+    {
+        json j;
+        a.zapiszWJSON(j);
+        return j;
+    }
+
+    std::unique_ptr<Dokument> dok;
+    Wpis* karta = nullptr;
+    Komentarz* komentarz = nullptr;
+    ElementListyKontrolnej* element = nullptr;
+    Link* link = nullptr;
+};
+
+// --- the seventeen kinds ---------------------------------------------------------
+
+struct Rodzaj {
+    const char* nazwa;
+    TypAktywnosci typ;
+    std::function<Aktywnosc*(GlobalnaListaAktywnosci&, const Zestaw&)> utworz;
+    QString typTekst, poprzednia, nowa, opis, element, podelement;
+    const char* ikona;
+    bool podelementWSchowku;
+    bool opisWSchowku;
+    json klucze; // the class's own keys: "new_story_data", or "old_data"/"new_data"
+};
+
+void PrintTo(const Rodzaj& r, std::ostream* os)
+{
+    *os << r.nazwa;
+}
+
+const QString wpisLogin = QStringLiteral("#12: Login");
+
+std::vector<Rodzaj> rodzaje()
+{
+    using L = GlobalnaListaAktywnosci;
+    return {
+        {"wpisDodano", TypAktywnosci::wpisDodano,
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodano(chwila, z.karta); },
+         "Kanban card added", "", "#12 Login\nForm", R"(Kanban card with number #12 and title \"Login\" added.)",
+         wpisLogin, "", "ikona_aktywn_wpis_nowy", false, false, json::object()},
+        {"typ", TypAktywnosci::wpisZmienionoTyp,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoTyp(chwila, z.karta, TypWpisu::funkcjonalnosc, TypWpisu::blad);
+         },
+         "Kanban card type changed", "Feature", "Bug", "Kanban card type changed from Feature to Bug.", wpisLogin, "",
+         "ikona_aktywn_wpis_edytuj", false, true, {{"new_story_data", {{"type", 1}}}}},
+        {"tytul", TypAktywnosci::wpisZmienionoTytul,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoTytul(chwila, z.karta, "Logon", "Sign in");
+         },
+         "Kanban card title changed", "Logon", "Sign in", "Kanban card title changed from Logon to Sign in.",
+         "#12: Logon", "", "ikona_aktywn_wpis_zmiana_tytulu", false, true,
+         {{"new_story_data", {{"title", "Sign in"}}}}},
+        {"opis", TypAktywnosci::wpisZmienionoOpis,
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisZmienionoOpis(chwila, z.karta, "Form", "Page"); },
+         "Kanban card description changed", "Form", "Page", "Kanban card description changed from Form to Page.",
+         wpisLogin, "", "ikona_aktywn_wpis_zmiana_opisu", false, true,
+         {{"new_story_data", {{"description", "Page"}}}}},
+        {"poczatkoweOszacowanie", TypAktywnosci::wpisZmienionoPoczatkoweOszacowanie,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(chwila, z.karta, OszacowanieWpisu::punkty3,
+                                                                       OszacowanieWpisu::punkty8);
+         },
+         "Kanban card initial estimation changed", "3", "8", "Kanban card initial estimation changed from 3 to 8.",
+         wpisLogin, "", "ikona_aktywn_oszacowanie_zmiana", false, true,
+         {{"new_story_data", {{"estimation", 64}}}}},
+        {"aktualneOszacowanie", TypAktywnosci::wpisZmienionoAktualneOszacowanie,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoAktualneOszacowanie(chwila, z.karta, OszacowanieWpisu::punkty5,
+                                                                     OszacowanieWpisu::doOszacowania);
+         },
+         "Kanban card current estimation changed", "5", "To evaluate",
+         "Kanban card current estimation changed from 5 to To evaluate.", wpisLogin, "",
+         "ikona_aktywn_oszacowanie_zmiana", false, true, {{"new_story_data", {{"current_estimation", 1}}}}},
+        {"status", TypAktywnosci::wpisZmienionoStatus,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoStatus(chwila, z.karta, StatusWpisu::nowy, StatusWpisu::rozpoczety);
+         },
+         "Kanban card state changed", "New", "Started", "Kanban card state changed from New to Started.", wpisLogin,
+         "", "ikona_aktywn_wpis_zmiana_statusu", false, true, {{"new_story_data", {{"status", 8}}}}},
+        {"komentarz", TypAktywnosci::wpisDodanoKomentarz,
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodanoKomentarz(chwila, z.karta, z.komentarz); },
+         "Comment added to card", "", "#C:1\nLooks good", R"(Comment \"Looks good\" added to card.)", wpisLogin, "",
+         "ikona_aktywn_komentarz", false, true, {{"new_story_data", {{"id", 1}, {"text", "Looks good"}}}}},
+        {"dodanoElement", TypAktywnosci::wpisDodanoElementListyKontrolnej,
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, z.karta, z.element); },
+         "Checklist item added to card", "", "Write tests", "Checklist item added to card with content: Write tests",
+         wpisLogin, "Write tests", "ikona_aktywn_checklista", true, true,
+         {{"new_story_data", {{"uuid", uuidElementu}, {"text", "Write tests"}}}}},
+        {"zaznaczenie", TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, z.karta, z.element, false, true);
+         },
+         "Checklist item check changed", "unchecked", "checked",
+         "checklist item check changed from unchecked to checked.", wpisLogin, "Write tests",
+         "ikona_aktywn_checklista", true, true,
+         {{"new_story_data",
+           {{"uuid", uuidElementu}, {"text", "Write tests"}, {"old_check_value", "false"}, {"new_check_value", "true"}}}}},
+        {"tresc", TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(chwila, z.karta, z.element, "Write tests",
+                                                                            "Write more tests");
+         },
+         "Checklist item text edited", "Write tests", "Write more tests",
+         "Checklist item text changed from Write tests to Write more tests.", wpisLogin,
+         "Write tests / Write more tests", "ikona_aktywn_checklista", true, true,
+         {{"new_story_data",
+           {{"uuid", uuidElementu}, {"old_text_value", "Write tests"}, {"new_text_value", "Write more tests"}}}}},
+        {"usunietoElement", TypAktywnosci::wpisUsunietoElementListyKontrolnej,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisUsunietoElementListyKontrolnej(chwila, z.karta, z.element);
+         },
+         "Checklist item removed from card", "Write tests", "", R"(Checklist item \"Write tests\" removed from card.)",
+         wpisLogin, "Write tests", "ikona_aktywn_checklista", true, true,
+         {{"new_story_data", {{"uuid", uuidElementu}, {"text", "Write tests"}}}}},
+        {"dodanoLink", TypAktywnosci::wpisDodanoLink,
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodanoLink(chwila, z.karta, z.link); },
+         "Link added to card", "", "Example (example.com)", "Link Example (example.com) added to card.", wpisLogin,
+         "Example (example.com)", "ikona_aktywn_link_lub_plik", false, true,
+         {{"new_story_data", {{"id", 1}, {"name", "Example"}, {"target", "example.com"}}}}},
+        {"usunietoLink", TypAktywnosci::wpisUsunietoLink,
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisUsunietoLink(chwila, z.karta, z.link); },
+         "Link deleted from card", "Example (example.com)", "", "Link Example (example.com) deleted from card.",
+         wpisLogin, "Example (example.com)", "ikona_aktywn_link_lub_plik", false, true,
+         {{"new_story_data", {{"id", 1}, {"name", "Example"}, {"target", "example.com"}}}}},
+        {"zmienionoNazweLinku", TypAktywnosci::wpisZmieninoNazweLinku,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmieninoNazweLinku(chwila, z.karta, z.link, "Example", "Home");
+         },
+         "Link name changed", "Example", "Home", "Link name changed from Example to Home.", wpisLogin,
+         "Home (example.com)", "ikona_aktywn_link_lub_plik", true, true,
+         {{"new_story_data", {{"id", 1}, {"old_name", "Example"}, {"new_name", "Home"}, {"target", "example.com"}}}}},
+        {"projektNazwa", TypAktywnosci::projektZmienionoNazwe,
+         [](L& l, const Zestaw&) { return l.dodajAktywnoscProjektZmienionoNazwe(chwila, "Alpha", "Beta"); },
+         "Project name changed", "Alpha", "Beta", "Project name changed from Alpha to Beta.", "Project", "",
+         "ikona_aktywn_projekt_edycja_danych", false, true,
+         {{"old_data", {{"name", "Alpha"}}}, {"new_data", {{"name", "Beta"}}}}},
+        {"projektOpis", TypAktywnosci::projektZmienionoOpis,
+         [](L& l, const Zestaw&) { return l.dodajAktywnoscProjektZmienionoOpis(chwila, "", "Our board"); },
+         "Project description changed", "", "Our board", "Project description changed from  to Our board.",
+         "Project", "", "ikona_aktywn_projekt_edycja_danych", false, true,
+         {{"old_data", {{"description", ""}}}, {"new_data", {{"description", "Our board"}}}}},
+    };
+}
+
+class RodzajeAktywnosci : public Log, public ::testing::WithParamInterface<Rodzaj> {};
+
+TEST_P(RodzajeAktywnosci, FactoryTextsClipboardJsonAndBack)
+{
+    const Rodzaj& r = GetParam();
+    Aktywnosc* a = r.utworz(log(), Zestaw{karta, komentarz, element, link});
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->typAktywnosci(), r.typ);
+    EXPECT_EQ(a->IDAktywnosci(), 1u);
+    EXPECT_EQ(a->nrAktywnosci(), 1u);
+    EXPECT_EQ(a->dataUtworzenia(), chwila);
+    EXPECT_EQ(a->uuid.size(), 36u);
+
+    EXPECT_EQ(a->typAktywnosciJakoTekst(), r.typTekst);
+    EXPECT_EQ(a->poprzedniaWartoscJakoTekst(), r.poprzednia);
+    EXPECT_EQ(a->nowaWartoscJakoTekst(), r.nowa);
+    EXPECT_EQ(a->krotkiOpisZmiany(), r.opis);
+    EXPECT_EQ(a->element(), r.element);
+    EXPECT_EQ(a->podelement(), r.podelement);
+    EXPECT_STREQ(a->ikona(), r.ikona);
+    EXPECT_EQ(a->nrAktywnosciJakoTekst(), "#A1");
+    EXPECT_EQ(a->dataUtworzeniaJakoTekst(), "2024.03.05 14:02:09");
+
+    QString schowek = "#A1\nDate: 2024.03.05 14:02:09\n" + r.element + "\n";
+    if (r.podelementWSchowku)
+        schowek += r.podelement + "\n";
+    schowek += r.typTekst;
+    if (r.opisWSchowku)
+        schowek += "\n" + r.opis;
+    EXPECT_EQ(a->jakoTekst(), schowek);
+
+    const bool kartowa = r.typ != TypAktywnosci::projektZmienionoNazwe && r.typ != TypAktywnosci::projektZmienionoOpis;
+    EXPECT_EQ(karta->listaAktywnosci().liczbaAktywnosci(), kartowa ? 1u : 0u);
+
+    const json j = zapisz(*a);
+    EXPECT_EQ(j["type"], bit(r.typ));
+    EXPECT_EQ(j["id"], 1u);
+    EXPECT_EQ(j["number"], 1u);
+    EXPECT_EQ(j["uuid"], a->uuid);
+    EXPECT_EQ(j["create_date"], chwila);
+    json klucze = j;
+    for (const char* wspolny : {"type", "id", "uuid", "number", "create_date", "story_id", "old_story_data"})
+        klucze.erase(wspolny);
+    EXPECT_EQ(klucze, r.klucze) << j.dump();
+    if (kartowa) {
+        EXPECT_EQ(j["story_id"], karta->IDWpisu());
+        const json& stary = j["old_story_data"];
+        EXPECT_EQ(stary.size(), 6u);
+    } else {
+        EXPECT_FALSE(j.contains("story_id"));
+        EXPECT_FALSE(j.contains("old_story_data"));
+    }
+
+    QStringList komunikaty;
+    std::unique_ptr<Aktywnosc> b = wczytaj(j, komunikaty);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(komunikaty.isEmpty()) << komunikaty.join('|').toStdString();
+    const Aktywnosc& pierwsza = *a;
+    const Aktywnosc& wczytana = *b;
+    EXPECT_EQ(typeid(wczytana), typeid(pierwsza));
+    EXPECT_EQ(b->IDAktywnosci(), 1u);
+    EXPECT_EQ(b->nrAktywnosci(), 1u);
+    EXPECT_EQ(b->uuid, a->uuid);
+    EXPECT_EQ(b->dataUtworzenia(), chwila);
+    EXPECT_EQ(b->jakoTekst(), a->jakoTekst());
+    EXPECT_EQ(b->poprzedniaWartoscJakoTekst(), r.poprzednia);
+    EXPECT_EQ(b->nowaWartoscJakoTekst(), r.nowa);
+    EXPECT_EQ(b->podelement(), r.podelement);
+    EXPECT_EQ(zapisz(*b), j);
+    // The loader attaches a card record to its card.
+    EXPECT_EQ(karta->listaAktywnosci().liczbaAktywnosci(), kartowa ? 2u : 0u);
+    if (kartowa) {
+        EXPECT_EQ(karta->listaAktywnosci().pobierzAktywnoscOIndeksie(1), b.get());
+    }
+    // The counters are the file's business: reading a record with its own ID raises nothing.
+    EXPECT_EQ(log().ostatnieIDAktywnosci, 1u);
+    EXPECT_EQ(log().ostatniNrAktywnosci, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aktywnosc, RodzajeAktywnosci, ::testing::ValuesIn(rodzaje()),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST(TypAktywnosci, SeventeenSingleBitsUpTo0x10000)
+{
+    int ile = 0;
+    for (std::uint64_t v = 0; v <= 0x40000; ++v)
+        ile += czyWartoscToElementEnumeracjiTypuAktywnosci(v);
+    EXPECT_EQ(ile, 17);
+    EXPECT_EQ(bit(TypAktywnosci::wpisZmienionoAktualneOszacowanie), 0x10000u);
+    EXPECT_EQ(bit(TypAktywnosci::wpisZmieninoNazweLinku), 0x8000u);
+    EXPECT_FALSE(czyWartoscToElementEnumeracjiTypuAktywnosci(3));
+    EXPECT_FALSE(czyWartoscToElementEnumeracjiTypuAktywnosci(0x20000));
+}
+
+// --- texts -------------------------------------------------------------------------
+
+TEST_F(Log, StateChangeClipboardTextHasFiveLines)
+{
+    for (int i = 0; i < 6; ++i)
+        log().dodajAktywnoscProjektZmienionoNazwe(chwila, "a", "b");
+    Aktywnosc* a =
+        log().dodajAktywnoscWpisZmienionoStatus(chwila, karta, StatusWpisu::nowy, StatusWpisu::rozpoczety);
+    EXPECT_EQ(a->jakoTekst(), "#A7\n"
+                              "Date: 2024.03.05 14:02:09\n"
+                              "#12: Login\n"
+                              "Kanban card state changed\n"
+                              "Kanban card state changed from New to Started.");
+}
+
+TEST_F(Log, SnapshotHoldsTheOldValueAndTheCardsOthers)
+{
+    karta->status(StatusWpisu::doWeryfikacji);
+    Aktywnosc* a = log().dodajAktywnoscWpisZmienionoAktualneOszacowanie(chwila, karta, OszacowanieWpisu::punkty1,
+                                                                        OszacowanieWpisu::punkty2);
+    // Applying the change afterwards does not reach the record.
+    karta->oszacowanieAktualne(OszacowanieWpisu::punkty2);
+    karta->tytul("Renamed later");
+    const json j = zapisz(*a);
+    EXPECT_EQ(j["old_story_data"], (json{{"type", 2},
+                                         {"status", 16},
+                                         {"estimation", 16},
+                                         {"current_estimation", 4},
+                                         {"title", "Login"},
+                                         {"description", "Form"}}));
+    EXPECT_EQ(a->element(), "#12: Login");
+}
+
+TEST_F(Log, CardAndCommentNumbersAndLanguageAreReadWhenAsked)
+{
+    Aktywnosc* dodano = log().dodajAktywnoscWpisDodano(chwila, karta);
+    Aktywnosc* kom = log().dodajAktywnoscWpisDodanoKomentarz(chwila, karta, komentarz);
+    karta->nrWpisu(40);
+    komentarz->nrKomentarza(9);
+    komentarz->tresc("edited later");
+    EXPECT_EQ(dodano->element(), "#40: Login");
+    EXPECT_EQ(dodano->nowaWartoscJakoTekst(), "#40 Login\nForm");
+    EXPECT_EQ(kom->nowaWartoscJakoTekst(), "#C:9\nLooks good"); // the text kept at creation
+
+    ustawJezyk("pl");
+    EXPECT_NE(dodano->typAktywnosciJakoTekst(), "Kanban card added");
+    EXPECT_EQ(dodano->typAktywnosciJakoTekst(), tlumacz("ACTIVITY_STORY_ADDED_TYPE_AS_TEXT"));
+}
+
+TEST_F(Log, RecordWithoutCardUsesQuestionMarkForms)
+{
+    json j = zapisz(*log().dodajAktywnoscWpisDodano(chwila, karta));
+    j.erase("story_id");
+    QStringList komunikaty;
+    auto a = wczytaj(j, komunikaty);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->element(), "#?: Login");
+    EXPECT_EQ(a->nowaWartoscJakoTekst(), "#?: Login\nForm");
+    EXPECT_EQ(a->krotkiOpisZmiany(), "Kanban card added.");
+    EXPECT_EQ(a->jakoTekst(), "#A1\nDate: 2024.03.05 14:02:09\n#?: Login\nKanban card added");
+}
+
+TEST_F(Log, UserTextWithFormatMarkersPassesUnchanged)
+{
+    const QString t = QStringLiteral("50%s %1 %% done");
+    const QString u = QStringLiteral("%s%s");
+    karta->tytul(t);
+    karta->opis(u);
+    komentarz->tresc(t);
+    ElementListyKontrolnej* el = karta->listaKontrolna().dodajElement(t);
+    std::vector<Aktywnosc*> rekordy = {
+        log().dodajAktywnoscWpisDodano(chwila, karta),
+        log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, t, u),
+        log().dodajAktywnoscWpisZmienionoOpis(chwila, karta, u, t),
+        log().dodajAktywnoscWpisDodanoKomentarz(chwila, karta, komentarz),
+        log().dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, karta, el),
+        log().dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(chwila, karta, el, t, u),
+        log().dodajAktywnoscWpisUsunietoElementListyKontrolnej(chwila, karta, el),
+        log().dodajAktywnoscProjektZmienionoNazwe(chwila, t, u),
+        log().dodajAktywnoscProjektZmienionoOpis(chwila, u, t),
+    };
+    EXPECT_EQ(rekordy[0]->krotkiOpisZmiany(), R"(Kanban card with number #12 and title \")" + t + R"(\" added.)");
+    EXPECT_EQ(rekordy[0]->nowaWartoscJakoTekst(), "#12 " + t + "\n" + u);
+    EXPECT_EQ(rekordy[1]->krotkiOpisZmiany(), "Kanban card title changed from " + t + " to " + u + ".");
+    EXPECT_EQ(rekordy[2]->krotkiOpisZmiany(), "Kanban card description changed from " + u + " to " + t + ".");
+    EXPECT_EQ(rekordy[3]->krotkiOpisZmiany(), R"(Comment \")" + t + R"(\" added to card.)");
+    EXPECT_EQ(rekordy[4]->krotkiOpisZmiany(), "Checklist item added to card with content: " + t);
+    EXPECT_EQ(rekordy[5]->podelement(), t + " / " + u);
+    EXPECT_EQ(rekordy[5]->krotkiOpisZmiany(), "Checklist item text changed from " + t + " to " + u + ".");
+    EXPECT_EQ(rekordy[6]->krotkiOpisZmiany(), R"(Checklist item \")" + t + R"(\" removed from card.)");
+    EXPECT_EQ(rekordy[7]->krotkiOpisZmiany(), "Project name changed from " + t + " to " + u + ".");
+    EXPECT_EQ(rekordy[8]->krotkiOpisZmiany(), "Project description changed from " + u + " to " + t + ".");
+    for (Aktywnosc* a : rekordy) {
+        EXPECT_FALSE(a->jakoTekst().contains("UNTRANSLATED"));
+        EXPECT_TRUE(a->jakoTekst().contains(t) || a->jakoTekst().contains(u)) << a->jakoTekst().toStdString();
+    }
+}
+
+TEST_F(Log, LinkRecordsNameFileOrLinkByTheLinksKind)
+{
+    // A stored file keeps its target relative to the file store; its name is given.
+    Link* plik = dok->linki.dodajLink(karta, TypLinku::plikWFStore, "12/report.pdf", "12/report.pdf");
+    Aktywnosc* dodany = log().dodajAktywnoscWpisDodanoLink(chwila, karta, plik);
+    Aktywnosc* usuniety = log().dodajAktywnoscWpisUsunietoLink(chwila, karta, plik);
+    Aktywnosc* nazwa = log().dodajAktywnoscWpisZmieninoNazweLinku(chwila, karta, plik, "12/report.pdf", "Report");
+    EXPECT_EQ(dodany->typAktywnosciJakoTekst(), "File added to project file store");
+    EXPECT_EQ(dodany->krotkiOpisZmiany(), "File 12/report.pdf (12/report.pdf) added to project file store.");
+    EXPECT_EQ(dodany->nowaWartoscJakoTekst(), "12/report.pdf"); // name equal to target: the name alone
+    EXPECT_EQ(dodany->podelement(), "12/report.pdf");
+    EXPECT_EQ(usuniety->typAktywnosciJakoTekst(), "File deleted from project file store");
+    EXPECT_EQ(usuniety->krotkiOpisZmiany(), "File 12/report.pdf (12/report.pdf) deleted from project file store.");
+    EXPECT_EQ(nazwa->typAktywnosciJakoTekst(), "Display file name changed");
+    EXPECT_EQ(nazwa->krotkiOpisZmiany(), "Display file name changed from 12/report.pdf to Report.");
+    EXPECT_EQ(nazwa->podelement(), "Report (12/report.pdf)");
+    // The added-link record has a sub-element but keeps it out of its clipboard text.
+    EXPECT_EQ(dodany->jakoTekst().count('\n'), 4);
+    EXPECT_EQ(nazwa->jakoTekst().count('\n'), 5);
+
+    // The record keeps the name and target of the change, whatever the link is called later.
+    plik->nazwa("Renamed");
+    EXPECT_EQ(dodany->nowaWartoscJakoTekst(), "12/report.pdf");
+    // The link's ID is read from the link when written.
+    EXPECT_EQ(zapisz(*nazwa)["new_story_data"]["id"], plik->IDLinku());
+
+    json j = zapisz(*dodany);
+    j["new_story_data"]["id"] = 99;
+    QStringList komunikaty;
+    EXPECT_EQ(wczytaj(j, komunikaty), nullptr);
+    j["new_story_data"] = {{"id", plik->IDLinku()}};
+    auto b = wczytaj(j, komunikaty);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(static_cast<AktywnoscWpisDodanoLink*>(b.get())->link(), plik);
+    EXPECT_EQ(b->nowaWartoscJakoTekst(), "");
+    EXPECT_EQ(b->krotkiOpisZmiany(), "File  () added to project file store.");
+    EXPECT_TRUE(komunikaty.isEmpty());
+}
+
+// --- the log ---------------------------------------------------------------------
+
+TEST_F(Log, IdsAndNumbersStartAtOneAgainAfterReset)
+{
+    Aktywnosc* a = log().dodajAktywnoscWpisDodano(chwila, karta);
+    Aktywnosc* b = log().dodajAktywnoscProjektZmienionoNazwe(chwila, "", "P");
+    EXPECT_EQ(a->IDAktywnosci(), 1u);
+    EXPECT_EQ(b->IDAktywnosci(), 2u);
+    EXPECT_EQ(b->nrAktywnosci(), 2u);
+
+    dok->nowy();
+    EXPECT_EQ(log().liczbaAktywnosci(), 0u);
+    EXPECT_EQ(log().ostatnieIDAktywnosci, 0u);
+    EXPECT_EQ(log().ostatniNrAktywnosci, 0u);
+    Wpis* w = nowaKarta(*dok);
+    Aktywnosc* c = log().dodajAktywnoscWpisDodano(chwila, w);
+    EXPECT_EQ(c->IDAktywnosci(), 1u);
+    EXPECT_EQ(c->nrAktywnosci(), 1u);
+}
+
+TEST_F(Log, NullCardRecordsNothing)
+{
+    log().dodajAktywnoscWpisDodano(chwila, karta);
+    EXPECT_EQ(log().dodajAktywnoscWpisDodano(chwila, nullptr), nullptr);
+    EXPECT_EQ(log().dodajAktywnoscWpisZmienionoTytul(chwila, nullptr, "a", "b"), nullptr);
+    EXPECT_EQ(log().dodajAktywnoscWpisDodanoKomentarz(chwila, nullptr, komentarz), nullptr);
+    EXPECT_EQ(log().dodajAktywnoscWpisUsunietoElementListyKontrolnej(chwila, nullptr, element), nullptr);
+    EXPECT_EQ(log().liczbaAktywnosci(), 1u);
+    EXPECT_EQ(log().ostatnieIDAktywnosci, 1u);
+    EXPECT_EQ(log().ostatniNrAktywnosci, 1u);
+}
+
+TEST_F(Log, CardRecordsInLogAndCardListProjectRecordsOnlyInLog)
+{
+    Wpis* druga = nowaKarta(*dok);
+    Aktywnosc* a = log().dodajAktywnoscWpisDodano(chwila, karta);
+    Aktywnosc* p = log().dodajAktywnoscProjektZmienionoNazwe(chwila, "", "P");
+    Aktywnosc* b = log().dodajAktywnoscWpisDodano(chwila, druga);
+    Aktywnosc* c = log().dodajAktywnoscWpisZmienionoOpis(chwila, karta, "Form", "x");
+    ASSERT_EQ(log().liczbaAktywnosci(), 4u);
+    EXPECT_EQ(log().pobierzAktywnoscOIndeksie(0), a);
+    EXPECT_EQ(log().pobierzAktywnoscOIndeksie(1), p);
+    EXPECT_EQ(log().pobierzAktywnoscOIndeksie(2), b);
+    EXPECT_EQ(log().pobierzAktywnoscOIndeksie(3), c);
+    ListaAktywnosci& l = karta->listaAktywnosci();
+    ASSERT_EQ(l.liczbaAktywnosci(), 2u);
+    EXPECT_EQ(l.pobierzAktywnoscOIndeksie(0), a);
+    EXPECT_EQ(l.pobierzAktywnoscOIndeksie(1), c);
+    EXPECT_EQ(druga->listaAktywnosci().liczbaAktywnosci(), 1u);
+
+    // Either list through the common interface; a filtered list only refers to the records.
+    ListaAktywnosci przefiltrowane;
+    for (const AbstrakcyjnaListaAktywnosci* zrodlo : {static_cast<AbstrakcyjnaListaAktywnosci*>(&log()),
+                                                      static_cast<AbstrakcyjnaListaAktywnosci*>(&l)}) {
+        przefiltrowane.odlaczWszystkieAktywnosci();
+        for (std::uint64_t i = 0; i < zrodlo->liczbaAktywnosci(); ++i)
+            przefiltrowane.dodajAktywnosc(zrodlo->pobierzAktywnoscOIndeksie(i));
+        EXPECT_EQ(przefiltrowane.liczbaAktywnosci(), zrodlo->liczbaAktywnosci());
+    }
+    przefiltrowane.odlaczWszystkieAktywnosci();
+    EXPECT_EQ(log().liczbaAktywnosci(), 4u);
+}
+
+// --- filter ----------------------------------------------------------------------
+
+TEST_F(Log, TypeChangePassesOnlyWhenBothTypesAreSelected)
+{
+    const std::uint64_t blad = 1, funkcjonalnosc = 2;
+    Aktywnosc* bladNaFunkcjonalnosc =
+        log().dodajAktywnoscWpisZmienionoTyp(chwila, karta, TypWpisu::blad, TypWpisu::funkcjonalnosc);
+    Aktywnosc* funkcjonalnoscNaBlad =
+        log().dodajAktywnoscWpisZmienionoTyp(chwila, karta, TypWpisu::funkcjonalnosc, TypWpisu::blad);
+    for (Aktywnosc* a : {bladNaFunkcjonalnosc, funkcjonalnoscNaBlad}) {
+        EXPECT_FALSE(a->czySpelniaWarunkiFiltru({}, blad, wszystkieTypyAktywnosci));
+        EXPECT_FALSE(a->czySpelniaWarunkiFiltru({}, funkcjonalnosc, wszystkieTypyAktywnosci));
+        EXPECT_TRUE(a->czySpelniaWarunkiFiltru({}, blad | funkcjonalnosc, wszystkieTypyAktywnosci));
+    }
+}
+
+TEST_F(Log, KindAndCardTypeMasks)
+{
+    Aktywnosc* tytul = log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Login", "Sign in");
+    Aktywnosc* projekt = log().dodajAktywnoscProjektZmienionoNazwe(chwila, "Alpha", "Beta");
+    const std::uint64_t bezTytulu = wszystkieTypyAktywnosci & ~bit(TypAktywnosci::wpisZmienionoTytul);
+    EXPECT_TRUE(tytul->czySpelniaWarunkiFiltru({}, wszystkieTypyWpisow, wszystkieTypyAktywnosci));
+    EXPECT_FALSE(tytul->czySpelniaWarunkiFiltru({}, wszystkieTypyWpisow, bezTytulu));
+    EXPECT_FALSE(tytul->czySpelniaWarunkiFiltru({}, wszystkieTypyWpisow & ~2u, wszystkieTypyAktywnosci));
+    // Project records make no card-type test; only their kind bit counts.
+    EXPECT_TRUE(projekt->czySpelniaWarunkiFiltru({}, 0, bit(TypAktywnosci::projektZmienionoNazwe)));
+    EXPECT_FALSE(projekt->czySpelniaWarunkiFiltru({}, wszystkieTypyWpisow, bit(TypAktywnosci::projektZmienionoOpis)));
+}
+
+TEST_F(Log, WordsAreSearchedInTheShownTextsButNotInTheShortDescription)
+{
+    for (int i = 0; i < 6; ++i)
+        log().dodajAktywnoscProjektZmienionoNazwe(chwila - 86400 * 40, "a", "b"); // January 2024
+    Aktywnosc* a = log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Login", "Sign ÉCRAN");
+    Aktywnosc* el = log().dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, karta, element);
+    struct Przypadek {
+        QStringList slowa;
+        bool tytul;
+    };
+    const Przypadek przypadki[] = {
+        {{}, true},
+        {{"#a7"}, true},              // the number text, lower-cased
+        {{"2024.03"}, true},          // the date text
+        {{"title"}, true},            // the kind text
+        {{"login", "écran"}, true},   // old value and a lower-cased new value, both words needed
+        {{"login", "absent"}, false},
+        {{"from"}, false},            // only in the short description
+        {{"#12:"}, true},             // the element
+        {{"Login"}, false},           // words are compared as given, texts lower-cased
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(a->czySpelniaWarunkiFiltru(p.slowa, wszystkieTypyWpisow, wszystkieTypyAktywnosci), p.tytul)
+            << p.slowa.join(' ').toStdString();
+    EXPECT_FALSE(log().pobierzAktywnoscOIndeksie(0)->czySpelniaWarunkiFiltru({"2024.03"}, wszystkieTypyWpisow,
+                                                                             wszystkieTypyAktywnosci));
+    EXPECT_TRUE(el->czySpelniaWarunkiFiltru({"write"}, wszystkieTypyWpisow, wszystkieTypyAktywnosci)); // sub-element
+    EXPECT_FALSE(el->czySpelniaWarunkiFiltru({"#a7"}, wszystkieTypyWpisow, wszystkieTypyAktywnosci));
+}
+
+// --- loading ---------------------------------------------------------------------
+
+class WczytywanieLogu : public Log {
+protected:
+    json rekordTytulu()
+    {
+        Aktywnosc* a = log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Login", "Sign in");
+        json j = zapisz(*a);
+        dok->aktywnosci.usunWszystkieAktywnosci();
+        karta->listaAktywnosci().odlaczWszystkieAktywnosci();
+        return j;
+    }
+    std::unique_ptr<Aktywnosc> wczytajBezKomunikatow(const json& o)
+    {
+        QStringList komunikaty;
+        auto a = wczytaj(o, komunikaty);
+        EXPECT_TRUE(komunikaty.isEmpty()) << komunikaty.join('|').toStdString();
+        return a;
+    }
+};
+
+TEST_F(WczytywanieLogu, DamagedSectionGivesMessagesInOrderAndKeepsGoodRecords)
+{
+    const json dobry = rekordTytulu();
+    json bezTypu = dobry;
+    bezTypu.erase("type");
+    json typ3 = dobry;
+    typ3["type"] = 3;
+    const json sekcja = {{"items", {dobry, "x", bezTypu, 5, typ3, dobry}}};
+    dok->daneWczytywaniaPliku().czyWczytanoOstatniIDAktywnosci = true;
+
+    QStringList komunikaty;
+    log().wczytajZJSON(sekcja, komunikaty, dok.get());
+    EXPECT_EQ(komunikaty, (QStringList{"No max activity ID - file corrupted!",
+                                       "No max activity number - file corrupted!",
+                                       "Activity type load error - file corrupted!",
+                                       "Activity load error - no type, ignoring.",
+                                       "Activity type load error - file corrupted!",
+                                       "Activity load error - no type, ignoring."}));
+    EXPECT_EQ(log().liczbaAktywnosci(), 2u);
+    EXPECT_EQ(karta->listaAktywnosci().liczbaAktywnosci(), 2u);
+    EXPECT_EQ(log().ostatnieIDAktywnosci, 0u);
+    EXPECT_EQ(log().ostatniNrAktywnosci, 0u);
+    EXPECT_FALSE(dok->daneWczytywaniaPliku().czyWczytanoOstatniIDAktywnosci);
+    EXPECT_FALSE(dok->daneWczytywaniaPliku().czyWczytanoOstatniNrAktywnosci);
+}
+
+TEST_F(WczytywanieLogu, CountersKeepTheFileValuesAndItemsMayBeMissing)
+{
+    json dobry = rekordTytulu();
+    dobry["id"] = 9;
+    QStringList komunikaty;
+    log().wczytajZJSON({{"max_activity_id", 5}, {"max_activity_number", -1}, {"items", json::array({dobry})}}, komunikaty, dok.get());
+    EXPECT_EQ(komunikaty, QStringList{"No max activity number - file corrupted!"});
+    EXPECT_TRUE(dok->daneWczytywaniaPliku().czyWczytanoOstatniIDAktywnosci);
+    EXPECT_FALSE(dok->daneWczytywaniaPliku().czyWczytanoOstatniNrAktywnosci);
+    EXPECT_EQ(log().ostatnieIDAktywnosci, 5u);
+    EXPECT_EQ(log().dodajAktywnoscWpisDodano(chwila, karta)->IDAktywnosci(), 6u);
+
+    for (const json& sekcja : {json{{"max_activity_id", 1}, {"max_activity_number", 1}},
+                               json{{"max_activity_id", 1}, {"max_activity_number", 1}, {"items", json::object({{"a", 1}})}}}) {
+        dok->nowy();
+        komunikaty.clear();
+        log().wczytajZJSON(sekcja, komunikaty, dok.get());
+        EXPECT_TRUE(komunikaty.isEmpty());
+        EXPECT_EQ(log().liczbaAktywnosci(), 0u);
+    }
+}
+
+TEST_F(WczytywanieLogu, CardMissingOrUnknown)
+{
+    const json j = rekordTytulu();
+
+    json bezKarty = j;
+    bezKarty.erase("story_id");
+    bezKarty["id"] = 42;
+    QStringList komunikaty;
+    auto a = wczytaj(bezKarty, komunikaty);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(komunikaty, QStringList{"Activity load error - no kanban card id in activity with id 42."});
+    EXPECT_EQ(karta->listaAktywnosci().liczbaAktywnosci(), 0u);
+    EXPECT_FALSE(zapisz(*a).contains("story_id"));
+
+    // An unknown card: kept silently, and saved again with the card ID it was read with.
+    json nieznana = j;
+    nieznana["story_id"] = 777;
+    auto b = wczytajBezKomunikatow(nieznana);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(static_cast<AktywnoscWpisu*>(b.get())->wpis(), nullptr);
+    EXPECT_EQ(b->element(), "#?: Login");
+    EXPECT_EQ(karta->listaAktywnosci().liczbaAktywnosci(), 0u);
+    EXPECT_EQ(zapisz(*b), nieznana);
+    // Its filter uses the snapshot.
+    EXPECT_TRUE(b->czySpelniaWarunkiFiltru({"login"}, 2, wszystkieTypyAktywnosci));
+    EXPECT_FALSE(b->czySpelniaWarunkiFiltru({}, 1, wszystkieTypyAktywnosci));
+}
+
+TEST_F(WczytywanieLogu, MissingCommonKeysAreSupplied)
+{
+    json j = rekordTytulu();
+    log().ostatnieIDAktywnosci = 10;
+    log().ostatniNrAktywnosci = 20;
+    j.erase("id");
+    j.erase("number");
+    j.erase("uuid");
+    j.erase("create_date");
+    auto a = wczytajBezKomunikatow(j);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->IDAktywnosci(), 11u);
+    EXPECT_EQ(a->nrAktywnosci(), 21u);
+    EXPECT_EQ(log().ostatnieIDAktywnosci, 11u);
+    EXPECT_EQ(log().ostatniNrAktywnosci, 21u);
+    EXPECT_EQ(a->uuid.size(), 36u);
+    EXPECT_EQ(a->dataUtworzenia(), czasWczytania);
+
+    // A date that is negative, or that the local time cannot show, is the load time too.
+    for (const json& data : {json(-5), json(std::int64_t{1} << 50), json(std::numeric_limits<std::uint64_t>::max()),
+                             json("2024"), json(1.5e9)}) {
+        j["create_date"] = data;
+        auto b = wczytajBezKomunikatow(j);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->dataUtworzenia(), czasWczytania) << data.dump();
+        EXPECT_FALSE(b->dataUtworzeniaJakoTekst().isEmpty());
+    }
+    j["create_date"] = 0;
+    EXPECT_EQ(wczytajBezKomunikatow(j)->dataUtworzenia(), 0);
+}
+
+TEST_F(WczytywanieLogu, SnapshotDefaults)
+{
+    json j = rekordTytulu();
+    j["old_story_data"] = {{"status", 2}};
+    karta->typWpisu(TypWpisu::wydanie);
+    auto a = wczytajBezKomunikatow(j);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(zapisz(*a)["old_story_data"], (json{{"type", 8},
+                                                  {"status", 2},
+                                                  {"estimation", 1},
+                                                  {"current_estimation", 1},
+                                                  {"title", "Unknown"},
+                                                  {"description", ""}}));
+
+    // Without a card: the fixed defaults; bad values count as missing.
+    j["story_id"] = 777;
+    j["old_story_data"] = {{"type", 3}, {"status", "1"}, {"estimation", 128}, {"title", 5}};
+    j["new_story_data"] = json::object();
+    auto b = wczytajBezKomunikatow(j);
+    ASSERT_NE(b, nullptr);
+    const json zapisany = zapisz(*b);
+    EXPECT_EQ(zapisany["old_story_data"], (json{{"type", 1},
+                                                {"status", 1},
+                                                {"estimation", 2},
+                                                {"current_estimation", 2},
+                                                {"title", "Unknown"},
+                                                {"description", ""}}));
+    EXPECT_EQ(zapisany["new_story_data"], (json{{"title", "Unknown"}}));
+}
+
+TEST_F(WczytywanieLogu, RecordsDroppedWithoutMessage)
+{
+    std::vector<json> upuszczane;
+    {
+        json j = rekordTytulu();
+        j.erase("old_story_data");
+        upuszczane.push_back(j);
+        j = rekordTytulu();
+        j["old_story_data"] = "x";
+        upuszczane.push_back(j);
+        j = rekordTytulu();
+        j.erase("new_story_data");
+        upuszczane.push_back(j);
+    }
+    Aktywnosc* kom = log().dodajAktywnoscWpisDodanoKomentarz(chwila, karta, komentarz);
+    Aktywnosc* dodany = log().dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, karta, element);
+    Aktywnosc* zazn =
+        log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, karta, element, true, false);
+    Aktywnosc* tresc =
+        log().dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(chwila, karta, element, "a", "b");
+    Aktywnosc* projekt = log().dodajAktywnoscProjektZmienionoNazwe(chwila, "a", "b");
+    json j = zapisz(*kom);
+    j["new_story_data"]["id"] = 99; // names no comment
+    upuszczane.push_back(j);
+    j["new_story_data"].erase("id");
+    upuszczane.push_back(j);
+    j = zapisz(*dodany);
+    j["new_story_data"].erase("text");
+    upuszczane.push_back(j);
+    j = zapisz(*zazn);
+    EXPECT_EQ(j["new_story_data"]["old_check_value"], "true");
+    EXPECT_EQ(j["new_story_data"]["new_check_value"], "false");
+    j["new_story_data"]["old_check_value"] = true;
+    j["new_story_data"]["new_check_value"] = false;
+    upuszczane.push_back(j);
+    j["new_story_data"]["old_check_value"] = "true";
+    j["new_story_data"].erase("new_check_value");
+    upuszczane.push_back(j);
+    j = zapisz(*tresc);
+    j["new_story_data"].erase("new_text_value");
+    upuszczane.push_back(j);
+    j = zapisz(*projekt);
+    j["new_data"] = "b";
+    upuszczane.push_back(j);
+    j.erase("new_data");
+    upuszczane.push_back(j);
+
+    const std::uint64_t naKarcie = karta->listaAktywnosci().liczbaAktywnosci();
+    for (const json& o : upuszczane)
+        EXPECT_EQ(wczytajBezKomunikatow(o), nullptr) << o.dump();
+    EXPECT_EQ(karta->listaAktywnosci().liczbaAktywnosci(), naKarcie);
+}
+
+TEST_F(WczytywanieLogu, OptionalClassKeysTakeTheirDefaults)
+{
+    Aktywnosc* zazn =
+        log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, karta, element, true, false);
+    Aktywnosc* nazwa = log().dodajAktywnoscProjektZmienionoNazwe(chwila, "Alpha", "Beta");
+    Aktywnosc* opis = log().dodajAktywnoscProjektZmienionoOpis(chwila, "Alpha", "Beta");
+    Aktywnosc* kom = log().dodajAktywnoscWpisDodanoKomentarz(chwila, karta, komentarz);
+
+    json j = zapisz(*zazn);
+    auto a = wczytajBezKomunikatow(j);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->poprzedniaWartoscJakoTekst(), "checked");
+    EXPECT_EQ(a->nowaWartoscJakoTekst(), "unchecked");
+    j["new_story_data"] = {{"old_check_value", "TRUE"}, {"new_check_value", "true"}};
+    a = wczytajBezKomunikatow(j);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->poprzedniaWartoscJakoTekst(), "unchecked"); // only the exact string counts
+    EXPECT_EQ(a->podelement(), "");
+
+    j = zapisz(*nazwa);
+    j["old_data"] = json::object();
+    a = wczytajBezKomunikatow(j);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->poprzedniaWartoscJakoTekst(), "Unknown");
+    EXPECT_EQ(a->nowaWartoscJakoTekst(), "Beta");
+
+    j = zapisz(*opis);
+    j["new_data"] = json::object();
+    a = wczytajBezKomunikatow(j);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->nowaWartoscJakoTekst(), "");
+
+    j = zapisz(*kom);
+    j["new_story_data"].erase("text");
+    a = wczytajBezKomunikatow(j);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(static_cast<AktywnoscWpisDodanoKomentarz*>(a.get())->komentarz(), komentarz);
+    EXPECT_EQ(a->nowaWartoscJakoTekst(), "#C:1\n");
+}
+
+TEST_F(Log, WholeSectionReadsBackIntoAnotherDocument)
+{
+    log().dodajAktywnoscWpisDodano(chwila, karta);
+    log().dodajAktywnoscProjektZmienionoNazwe(chwila + 1, "", "Board");
+    log().dodajAktywnoscWpisZmienionoStatus(chwila + 2, karta, StatusWpisu::nowy, StatusWpisu::rozpoczety);
+    log().dodajAktywnoscWpisDodanoKomentarz(chwila + 3, karta, komentarz);
+    log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila + 4, karta, element, false, true);
+    log().dodajAktywnoscWpisUsunietoLink(chwila + 5, karta, link);
+    json sekcja;
+    log().zapiszWJSON(sekcja);
+    EXPECT_EQ(sekcja["max_activity_id"], 6u);
+    EXPECT_EQ(sekcja["max_activity_number"], 6u);
+    ASSERT_EQ(sekcja["items"].size(), 6u);
+
+    Dokument inny(nullptr);
+    Wpis* k = nowaKarta(inny);
+    inny.komentarze.dodajKomentarz(k, QStringLiteral("Looks good"));
+    inny.linki.dodajLink(k, TypLinku::adresWWW, "example.com", "Example");
+    QStringList komunikaty;
+    inny.aktywnosci.wczytajZJSON(sekcja, komunikaty, &inny);
+    EXPECT_TRUE(komunikaty.isEmpty());
+    EXPECT_EQ(inny.aktywnosci.liczbaAktywnosci(), 6u);
+    EXPECT_EQ(k->listaAktywnosci().liczbaAktywnosci(), 5u);
+    json ponownie;
+    inny.aktywnosci.zapiszWJSON(ponownie);
+    EXPECT_EQ(ponownie, sekcja);
+    for (std::uint64_t i = 0; i < 6; ++i)
+        EXPECT_EQ(inny.aktywnosci.pobierzAktywnoscOIndeksie(i)->jakoTekst(),
+                  log().pobierzAktywnoscOIndeksie(i)->jakoTekst());
+}
+
+} // namespace
