@@ -740,6 +740,7 @@ void Dokument::zapiszWJSON(json& korzen) const
         (this->*t.lista).zapiszWJSON(korzen[t.klucz]);
     komentarze.zapiszWJSON(korzen["comments"]);
     linki.zapiszWJSON(korzen["links"]);
+    aktywnosci.zapiszWJSON(korzen["activities"]);
 }
 
 namespace {
@@ -900,9 +901,16 @@ void Dokument::zapiszPlik(const std::string& sciezka)
     {
         ZapisAtomowy plik(QString::fromStdString(sciezka));
         PisarzKorzenia pisarz(std::make_shared<WyjscieDoPliku>(plik));
-        // The members in key order, as the sorted tree would have them. The comments and
-        // links sections are written as their own writers build them, with their items
-        // one at a time (zapiszWJSON gives the whole tree, and the tests hold both equal).
+        // The members in key order, as the sorted tree would have them. The activities,
+        // comments and links sections are written as their own writers build them, with
+        // their items one at a time (zapiszWJSON gives the whole tree; the tests hold the
+        // two equal).
+        pisarz.sekcjaZElementami("activities",
+                                 json{{"max_activity_id", aktywnosci.ostatnieIDAktywnosci},
+                                      {"max_activity_number", aktywnosci.ostatniNrAktywnosci}},
+                                 aktywnosci.liczbaAktywnosci(), [this](std::uint64_t i, json& j) {
+                                     aktywnosci.pobierzAktywnoscOIndeksie(i)->zapiszWJSON(j);
+                                 });
         pisarz.sekcjaZElementami("comments",
                                  json{{"max_comment_id", komentarze.ostatnieIDKomentarza},
                                       {"max_comment_number", komentarze.ostatniNrKomentarza}},
@@ -991,6 +999,10 @@ void Dokument::wczytajSekcje(json& korzen, QStringList& komunikaty)
     }
     if (const auto it = korzen.find("links"); it != korzen.end() && it->is_object()) {
         linki.wczytajZJSON(*it, komunikaty, this);
+        *it = nullptr;
+    }
+    if (const auto it = korzen.find("activities"); it != korzen.end() && it->is_object()) {
+        aktywnosci.wczytajZJSON(*it, komunikaty, this);
         *it = nullptr;
     }
 
@@ -1102,5 +1114,10 @@ void Dokument::wyrownajLiczniki()
         const Link* l = linki.pobierzLinkOIndeksie(i);
         linki.ostatnieIDLinku = std::max(linki.ostatnieIDLinku, l->IDLinku());
         linki.ostatniNrLinku = std::max(linki.ostatniNrLinku, l->nrLinku);
+    }
+    for (std::uint64_t i = 0, n = aktywnosci.liczbaAktywnosci(); i < n; ++i) {
+        const Aktywnosc* a = aktywnosci.pobierzAktywnoscOIndeksie(i);
+        aktywnosci.ostatnieIDAktywnosci = std::max(aktywnosci.ostatnieIDAktywnosci, a->IDAktywnosci());
+        aktywnosci.ostatniNrAktywnosci = std::max(aktywnosci.ostatniNrAktywnosci, a->nrAktywnosci());
     }
 }
