@@ -1,4 +1,7 @@
+#include "core/aktywnosc.h"
 #include "core/dokument.h"
+#include "core/komentarz.h"
+#include "core/link.h"
 #include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 
@@ -17,7 +20,8 @@
 #include <unistd.h>
 
 // Loading and saving a big project, against nlohmann's bare parse and bare dump of the
-// same bytes: 10,000 cards, each with 3 comments, 2 links and 5 checklist items. The
+// same bytes: 10,000 cards, each with 3 comments, 2 links and 5 checklist items, and
+// 100,000 activity records of every family. The
 // peak memory of a load and of a save, each measured in a child process of its own as
 // the growth of its resident set, is set against the file's size.
 
@@ -27,6 +31,7 @@ constexpr int liczbaKart = 10000;
 constexpr int komentarzyNaKarte = 3;
 constexpr int linkowNaKarte = 2;
 constexpr int elementowNaKarte = 5;
+constexpr int liczbaAktywnosci = 100000;
 
 const char* const slowaAngielskie[] = {"login", "crash", "screen", "report", "export", "user", "settings",
                                        "window", "slow", "missing", "button", "import", "Server", "Cache"};
@@ -69,21 +74,65 @@ Projekt& projekt()
         GlobalnaListaWpisow* listy[] = {&d.globalnaListaNowe, &d.globalnaListaZaakceptowane,
                                         &d.globalnaListaWTrakcie, &d.globalnaListaZrobione,
                                         &d.globalnaListaArchiwum, &d.globalnaListaUsuniete};
+        struct Elementy {
+            Wpis* wpis;
+            std::vector<Komentarz*> komentarze;
+            std::vector<Link*> linki;
+            std::vector<ElementListyKontrolnej*> elementy;
+        };
+        std::vector<Elementy> karty;
         for (int i = 0; i < liczbaKart; ++i) {
             Wpis* w = d.tworzWpisWGlobalnejLiscie(listy[los() % 6]);
+            Elementy e{w, {}, {}, {}};
             w->tytul(zdanie(los, 3 + int(los() % 5)));
             w->opis(zdanie(los, 10 + int(los() % 30)));
             w->typWpisu(static_cast<TypWpisu>(std::uint64_t{1} << (los() % 6)));
             w->oszacowaniePoczatkowe(static_cast<OszacowanieWpisu>(std::uint64_t{1} << (los() % 7)));
             w->oszacowanieAktualne(static_cast<OszacowanieWpisu>(std::uint64_t{1} << (los() % 7)));
             for (int k = 0; k < komentarzyNaKarte; ++k)
-                d.komentarze.dodajKomentarz(w, zdanie(los, 8 + int(los() % 12)));
-            d.linki.dodajLink(w, TypLinku::adresWWW,
-                              QStringLiteral("https://example.com/issues/%1").arg(i), zdanie(los, 2));
-            d.linki.dodajLink(w, TypLinku::plikAbsolutny, QStringLiteral("/home/user/docs/spec-%1.odt").arg(i),
-                              QString());
-            for (int e = 0; e < elementowNaKarte; ++e)
-                w->listaKontrolna().dodajElement(zdanie(los, 2 + int(los() % 4)))->czyZaznaczony(los() % 2);
+                e.komentarze.push_back(d.komentarze.dodajKomentarz(w, zdanie(los, 8 + int(los() % 12))));
+            e.linki.push_back(d.linki.dodajLink(w, TypLinku::adresWWW,
+                                                QStringLiteral("https://example.com/issues/%1").arg(i),
+                                                zdanie(los, 2)));
+            e.linki.push_back(d.linki.dodajLink(
+                w, TypLinku::plikAbsolutny, QStringLiteral("/home/user/docs/spec-%1.odt").arg(i), QString()));
+            for (int k = 0; k < elementowNaKarte; ++k) {
+                ElementListyKontrolnej* el = w->listaKontrolna().dodajElement(zdanie(los, 2 + int(los() % 4)));
+                el->czyZaznaczony(los() % 2);
+                e.elementy.push_back(el);
+            }
+            karty.push_back(std::move(e));
+        }
+        // Ten records a card, of the kinds a user makes most, and a few for the project.
+        GlobalnaListaAktywnosci& log = d.aktywnosci;
+        PunktCzasu czas = 1700000000;
+        for (int i = 0; i < liczbaAktywnosci; ++i) {
+            const Elementy& e = karty[std::size_t(i) % karty.size()];
+            Wpis* w = e.wpis;
+            czas += 60;
+            switch ((i / liczbaKart) % 10) {
+            case 0: log.dodajAktywnoscWpisDodano(czas, w); break;
+            case 1: log.dodajAktywnoscWpisZmienionoTytul(czas, w, zdanie(los, 4), w->tytul()); break;
+            case 2: log.dodajAktywnoscWpisZmienionoOpis(czas, w, zdanie(los, 12), w->opis()); break;
+            case 3:
+                log.dodajAktywnoscWpisZmienionoStatus(czas, w, StatusWpisu::nowy, w->status());
+                break;
+            case 4:
+                log.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, w, OszacowanieWpisu::doOszacowania,
+                                                                    w->oszacowanieAktualne());
+                break;
+            case 5: log.dodajAktywnoscWpisDodanoKomentarz(czas, w, e.komentarze[0]); break;
+            case 6: log.dodajAktywnoscWpisDodanoElementListyKontrolnej(czas, w, e.elementy[0]); break;
+            case 7:
+                log.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(czas, w, e.elementy[1], false, true);
+                break;
+            case 8: log.dodajAktywnoscWpisDodanoLink(czas, w, e.linki[0]); break;
+            default:
+                if (i % 100 == 0)
+                    log.dodajAktywnoscProjektZmienionoNazwe(czas, zdanie(los, 2), d.nazwaProjektu());
+                else
+                    log.dodajAktywnoscWpisZmienionoTyp(czas, w, TypWpisu::funkcjonalnosc, w->typWpisu());
+            }
         }
         d.zapiszPlik(p->sciezka);
         QFile f(QString::fromStdString(p->sciezka));
@@ -132,8 +181,21 @@ void BM_Zapisz(benchmark::State& stan)
 }
 BENCHMARK(BM_Zapisz)->Unit(benchmark::kMillisecond);
 
-// The save without the file: the tree built from the document and its text.
-void BM_ZapiszDoTekstu(benchmark::State& stan)
+// The save's text alone: the same writer handing its pieces to nothing.
+void BM_TekstZapisu(benchmark::State& stan)
+{
+    Projekt& p = projekt();
+    for (auto _ : stan) {
+        std::size_t bajty = 0;
+        p.dokument->zapiszTekstPliku([&bajty](const char*, std::size_t n) { bajty += n; });
+        benchmark::DoNotOptimize(bajty);
+    }
+}
+BENCHMARK(BM_TekstZapisu)->Unit(benchmark::kMillisecond);
+
+// For comparison: the whole tree built from the document at once and dumped, as a
+// writer without the member-by-member output would do (no file).
+void BM_ZapiszCaleDrzewo(benchmark::State& stan)
 {
     Projekt& p = projekt();
     for (auto _ : stan) {
@@ -146,7 +208,7 @@ void BM_ZapiszDoTekstu(benchmark::State& stan)
         benchmark::DoNotOptimize(tekst);
     }
 }
-BENCHMARK(BM_ZapiszDoTekstu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZapiszCaleDrzewo)->Unit(benchmark::kMillisecond);
 
 void BM_SamZrzut(benchmark::State& stan)
 {
@@ -223,13 +285,26 @@ int main(int argc, char** argv)
     ustawJezyk("en");
     benchmark::Initialize(&argc, argv);
     Projekt& p = projekt();
+    // Peaks, measured first, on a heap the benchmarks have not churned: a load into an
+    // empty document, a save of the loaded project.
+    const std::size_t szczytWczytania = szczytPamieci([] {}, [&] {
+        Dokument d(nullptr);
+        QStringList komunikaty;
+        d.wczytajZJSON(p.sciezka, komunikaty);
+    });
+    const std::size_t szczytZapisu = szczytPamieci([&] { p.drzewo = nullptr; },
+                                                   [&] { p.dokument->zapiszPlik(p.sciezkaZapisu); });
+    const double rozmiar = double(p.bajty.size());
+    std::printf("peak memory while loading %s MB = %s x file; while saving %s MB = %s x file\n",
+                qPrintable(tekst(double(szczytWczytania) / 1e6)), qPrintable(tekst(double(szczytWczytania) / rozmiar)),
+                qPrintable(tekst(double(szczytZapisu) / 1e6)), qPrintable(tekst(double(szczytZapisu) / rozmiar)));
+
     Raport raport;
     benchmark::RunSpecifiedBenchmarks(&raport);
 
-    const double rozmiar = double(p.bajty.size());
-    std::printf("project: %d cards, %d comments, %d links, %d checklist items; file %s MB\n", liczbaKart,
-                liczbaKart * komentarzyNaKarte, liczbaKart * linkowNaKarte, liczbaKart * elementowNaKarte,
-                qPrintable(tekst(rozmiar / 1e6)));
+    std::printf("project: %d cards, %d comments, %d links, %d checklist items, %d activity records; file %s MB\n",
+                liczbaKart, liczbaKart * komentarzyNaKarte, liczbaKart * linkowNaKarte, liczbaKart * elementowNaKarte,
+                liczbaAktywnosci, qPrintable(tekst(rozmiar / 1e6)));
     const auto czas = [&](const char* nazwa) {
         const auto it = raport.czasy.find(nazwa);
         return it == raport.czasy.end() ? 0.0 : it->second;
@@ -238,24 +313,19 @@ int main(int argc, char** argv)
         std::printf("load %s ms / bare parse %s ms = %s\n", qPrintable(tekst(czas("BM_Wczytaj"), 1)),
                     qPrintable(tekst(czas("BM_SamoParsowanie"), 1)),
                     qPrintable(tekst(czas("BM_Wczytaj") / czas("BM_SamoParsowanie"))));
-        std::printf("save %s ms / bare dump %s ms = %s (to the text only: %s ms = %s)\n",
-                    qPrintable(tekst(czas("BM_Zapisz"), 1)), qPrintable(tekst(czas("BM_SamZrzut"), 1)),
-                    qPrintable(tekst(czas("BM_Zapisz") / czas("BM_SamZrzut"))),
-                    qPrintable(tekst(czas("BM_ZapiszDoTekstu"), 1)),
-                    qPrintable(tekst(czas("BM_ZapiszDoTekstu") / czas("BM_SamZrzut"))));
+        std::printf("save %s ms / bare dump %s ms = %s\n", qPrintable(tekst(czas("BM_Zapisz"), 1)),
+                    qPrintable(tekst(czas("BM_SamZrzut"), 1)),
+                    qPrintable(tekst(czas("BM_Zapisz") / czas("BM_SamZrzut"))));
+        if (czas("BM_TekstZapisu") > 0)
+            std::printf("  of which the text alone (no file, no flush to disk) %s ms = %s x bare dump\n",
+                        qPrintable(tekst(czas("BM_TekstZapisu"), 1)),
+                        qPrintable(tekst(czas("BM_TekstZapisu") / czas("BM_SamZrzut"))));
+        if (czas("BM_ZapiszCaleDrzewo") > 0)
+            std::printf("for comparison, the whole tree built at once and dumped, no file: %s ms = %s x bare dump\n",
+                        qPrintable(tekst(czas("BM_ZapiszCaleDrzewo"), 1)),
+                        qPrintable(tekst(czas("BM_ZapiszCaleDrzewo") / czas("BM_SamZrzut"))));
     }
 
-    // Peaks: a load into an empty document, a save of the loaded project.
-    const std::size_t szczytWczytania = szczytPamieci([] {}, [&] {
-        Dokument d(nullptr);
-        QStringList komunikaty;
-        d.wczytajZJSON(p.sciezka, komunikaty);
-    });
-    const std::size_t szczytZapisu = szczytPamieci([&] { p.drzewo = nullptr; },
-                                                   [&] { p.dokument->zapiszPlik(p.sciezkaZapisu); });
-    std::printf("peak memory while loading %s MB = %s x file; while saving %s MB = %s x file\n",
-                qPrintable(tekst(double(szczytWczytania) / 1e6)), qPrintable(tekst(double(szczytWczytania) / rozmiar)),
-                qPrintable(tekst(double(szczytZapisu) / 1e6)), qPrintable(tekst(double(szczytZapisu) / rozmiar)));
     benchmark::Shutdown();
     return 0;
 }

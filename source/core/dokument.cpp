@@ -745,10 +745,13 @@ void Dokument::zapiszWJSON(json& korzen) const
 
 namespace {
 
-// The JSON writer's text going straight into the file, a megabyte at a time.
+// The JSON writer's text handed on a few megabytes at a time.
 class WyjscieDoPliku final : public nlohmann::detail::output_adapter_protocol<char> {
 public:
-    explicit WyjscieDoPliku(ZapisAtomowy& plik) : plik_(plik) { bufor_.reserve(pojemnosc); }
+    explicit WyjscieDoPliku(const std::function<void(const char*, std::size_t)>& plik) : plik_(plik)
+    {
+        bufor_.reserve(pojemnosc);
+    }
 
     void write_character(char znak) override
     {
@@ -762,7 +765,7 @@ public:
         if (bufor_.size() + ile > pojemnosc)
             oproznij();
         if (ile >= pojemnosc)
-            plik_.dopisz(znaki, ile);
+            plik_(znaki, ile);
         else
             bufor_.append(znaki, ile);
     }
@@ -770,13 +773,13 @@ public:
     void oproznij()
     {
         if (!bufor_.empty())
-            plik_.dopisz(bufor_.data(), bufor_.size());
+            plik_(bufor_.data(), bufor_.size());
         bufor_.clear();
     }
 
 private:
     static constexpr std::size_t pojemnosc = std::size_t{4} << 20;
-    ZapisAtomowy& plik_;
+    const std::function<void(const char*, std::size_t)>& plik_;
     std::string bufor_;
 };
 
@@ -900,42 +903,47 @@ void Dokument::zapiszPlik(const std::string& sciezka)
 {
     {
         ZapisAtomowy plik(QString::fromStdString(sciezka));
-        PisarzKorzenia pisarz(std::make_shared<WyjscieDoPliku>(plik));
-        // The members in key order, as the sorted tree would have them. The activities,
-        // comments and links sections are written as their own writers build them, with
-        // their items one at a time (zapiszWJSON gives the whole tree; the tests hold the
-        // two equal).
-        pisarz.sekcjaZElementami("activities",
-                                 json{{"max_activity_id", aktywnosci.ostatnieIDAktywnosci},
-                                      {"max_activity_number", aktywnosci.ostatniNrAktywnosci}},
-                                 aktywnosci.liczbaAktywnosci(), [this](std::uint64_t i, json& j) {
-                                     aktywnosci.pobierzAktywnoscOIndeksie(i)->zapiszWJSON(j);
-                                 });
-        pisarz.sekcjaZElementami("comments",
-                                 json{{"max_comment_id", komentarze.ostatnieIDKomentarza},
-                                      {"max_comment_number", komentarze.ostatniNrKomentarza}},
-                                 komentarze.liczbaKomentarzy(), [this](std::uint64_t i, json& j) {
-                                     komentarze.pobierzKomentarzOIndeksie(i)->zapiszWJSON(j);
-                                 });
-        pisarz.czlon("file", [this](json& j) { zapiszDanePlikuWJSON(j); });
-        pisarz.czlon("ids", [this](json& j) { zapiszOstatniIDiNrWpisuWJSON(j); });
-        pisarz.sekcjaZElementami("links",
-                                 json{{"max_link_id", linki.ostatnieIDLinku}, {"max_link_number", linki.ostatniNrLinku}},
-                                 linki.liczbaLinkow(),
-                                 [this](std::uint64_t i, json& j) { linki.pobierzLinkOIndeksie(i)->zapiszWJSON(j); });
-        pisarz.czlon("project_info", [this](json& j) { zapiszDaneProjektuWJSON(j); });
-        pisarz.czlon("project_settings", [this](json& j) { ustawienia.zapiszWJSON(j); });
-        pisarz.tablicaKart("window_archive", globalnaListaArchiwum);
-        pisarz.tablicaKart("window_deleted", globalnaListaUsuniete);
-        pisarz.tablicaKart("window_done", globalnaListaZrobione);
-        pisarz.tablicaKart("window_in_accepted", globalnaListaZaakceptowane);
-        pisarz.tablicaKart("window_in_progress", globalnaListaWTrakcie);
-        pisarz.tablicaKart("window_new", globalnaListaNowe);
-        pisarz.zakoncz();
+        zapiszTekstPliku([&plik](const char* dane, std::size_t rozmiar) { plik.dopisz(dane, rozmiar); });
         plik.zatwierdz();
     }
     nazwaPlikuProjektu(sciezka);
     ustawZmodyfikowanie(false);
+}
+
+void Dokument::zapiszTekstPliku(const std::function<void(const char*, std::size_t)>& dopisz) const
+{
+    PisarzKorzenia pisarz(std::make_shared<WyjscieDoPliku>(dopisz));
+    // The members in key order, as the sorted tree would have them. The activities,
+    // comments and links sections are written as their own writers build them, with
+    // their items one at a time (zapiszWJSON gives the whole tree; the tests hold the
+    // two equal).
+    pisarz.sekcjaZElementami("activities",
+                             json{{"max_activity_id", aktywnosci.ostatnieIDAktywnosci},
+                                  {"max_activity_number", aktywnosci.ostatniNrAktywnosci}},
+                             aktywnosci.liczbaAktywnosci(), [this](std::uint64_t i, json& j) {
+                                 aktywnosci.pobierzAktywnoscOIndeksie(i)->zapiszWJSON(j);
+                             });
+    pisarz.sekcjaZElementami("comments",
+                             json{{"max_comment_id", komentarze.ostatnieIDKomentarza},
+                                  {"max_comment_number", komentarze.ostatniNrKomentarza}},
+                             komentarze.liczbaKomentarzy(), [this](std::uint64_t i, json& j) {
+                                 komentarze.pobierzKomentarzOIndeksie(i)->zapiszWJSON(j);
+                             });
+    pisarz.czlon("file", [this](json& j) { zapiszDanePlikuWJSON(j); });
+    pisarz.czlon("ids", [this](json& j) { zapiszOstatniIDiNrWpisuWJSON(j); });
+    pisarz.sekcjaZElementami("links",
+                             json{{"max_link_id", linki.ostatnieIDLinku}, {"max_link_number", linki.ostatniNrLinku}},
+                             linki.liczbaLinkow(),
+                             [this](std::uint64_t i, json& j) { linki.pobierzLinkOIndeksie(i)->zapiszWJSON(j); });
+    pisarz.czlon("project_info", [this](json& j) { zapiszDaneProjektuWJSON(j); });
+    pisarz.czlon("project_settings", [this](json& j) { ustawienia.zapiszWJSON(j); });
+    pisarz.tablicaKart("window_archive", globalnaListaArchiwum);
+    pisarz.tablicaKart("window_deleted", globalnaListaUsuniete);
+    pisarz.tablicaKart("window_done", globalnaListaZrobione);
+    pisarz.tablicaKart("window_in_accepted", globalnaListaZaakceptowane);
+    pisarz.tablicaKart("window_in_progress", globalnaListaWTrakcie);
+    pisarz.tablicaKart("window_new", globalnaListaNowe);
+    pisarz.zakoncz();
 }
 
 void Dokument::wczytajZJSON(const std::string& sciezka, QStringList& komunikaty)

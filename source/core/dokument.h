@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <unordered_map>
@@ -81,6 +82,9 @@ public:
     virtual void wczytajZJSON(const std::string& sciezka, QStringList& komunikaty);
     // The project as the JSON tree its file holds.
     virtual void zapiszWJSON(nlohmann::json& korzen) const;
+    // The file's text (the tree's text, indented by four), handed on in pieces as it is
+    // made, without the whole tree ever existing at once.
+    virtual void zapiszTekstPliku(const std::function<void(const char*, std::size_t)>& dopisz) const;
 
     // Section readers, each given the top-level object. Only the "file" reader throws.
     virtual void wczytajDanePlikuZJSON(const nlohmann::json& korzen, QStringList& komunikaty);
