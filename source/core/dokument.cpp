@@ -785,8 +785,8 @@ private:
 
 // Writes the top-level object as dump(4) would write the whole tree, one member at a
 // time: each member's tree is built, written and dropped before the next, and the long
-// arrays (cards, comments, links) one element at a time, so the tree of the whole
-// project never exists at once.
+// arrays (cards, activities, comments, links) one element at a time, so the tree of the
+// whole project never exists at once.
 class PisarzKorzenia {
 public:
     explicit PisarzKorzenia(std::shared_ptr<WyjscieDoPliku> wyjscie)
@@ -808,7 +808,8 @@ public:
     void tablicaKart(const char* klucz, const GlobalnaListaWpisow& lista)
     {
         zacznijCzlon(klucz, krok);
-        tablica(lista.liczbaWpisow(), krok, [&lista](std::uint64_t i, json& j) { lista.wpisOIndeksie(i)->zapiszWJSON(j); });
+        tablica(lista.liczbaWpisow(), krok,
+                [&lista](std::uint64_t i, json& j) { lista.wpisOIndeksie(i)->zapiszWJSON(j); });
     }
 
     // A section object made of the small members of `reszta` and of "items", an array
@@ -1034,9 +1035,9 @@ void Dokument::wczytajDanePlikuZJSON(const json& korzen, QStringList& komunikaty
                                  Wymagany::nie, tlumacz("DOCUMENT_FILE_VERSION_UNKNOWN").toStdString());
     daneWczytywaniaPliku_.wczytanaWersjaPliku = wersja;
     if (wersja > std::uint64_t(wersjaFormatu))
-        komunikaty.append(tlumaczFormat("DOCUMENT_JSON_LOAD_WARNING_CREATED_IN_NEWER_VERSION_FILE_VER_%s_PROGRAM_VER_%s",
-                                        {QString::number(wersja),
-                                         QString::fromStdString(daneWczytywaniaPliku_.wczytanaWersjaProgramu)}));
+        komunikaty.append(
+            tlumaczFormat("DOCUMENT_JSON_LOAD_WARNING_CREATED_IN_NEWER_VERSION_FILE_VER_%s_PROGRAM_VER_%s",
+                          {QString::number(wersja), QString::fromStdString(daneWczytywaniaPliku_.wczytanaWersjaProgramu)}));
 }
 
 void Dokument::wczytajOstatniIDiNrWpisu(const json& korzen, QStringList& komunikaty)

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -1203,8 +1204,22 @@ TEST_F(UszkodzonyPlik, Obciecia)
 TEST_F(UszkodzonyPlik, ZleTypyWKazdymMiejscu)
 {
     const json wzor = bogatyPlik(*dok, sciezka);
+    std::vector<json::json_pointer> wszystkie;
+    wszystkieWskazniki(wzor, json::json_pointer(), wszystkie);
+    // One place of each kind: the same member of another element of the same array
+    // adds nothing but time ("/window_new/1/title" is "/window_new/*/title").
     std::vector<json::json_pointer> wskazniki;
-    wszystkieWskazniki(wzor, json::json_pointer(), wskazniki);
+    std::set<std::string> rodzaje;
+    for (const json::json_pointer& w : wszystkie) {
+        std::string rodzaj;
+        for (json::json_pointer c = w; !c.empty(); c = c.parent_pointer()) {
+            const std::string& czesc = c.back();
+            rodzaj.insert(0, "/" + (czesc.find_first_not_of("0123456789") == std::string::npos ? "*" : czesc));
+        }
+        if (rodzaje.insert(rodzaj).second)
+            wskazniki.push_back(w);
+    }
+    ASSERT_GT(wskazniki.size(), 100u);
     const json zamienniki[] = {
         nullptr,
         "tekst",
