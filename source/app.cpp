@@ -1,50 +1,69 @@
 #include "app.h"
 
+#include "core/konfiguracja.h"
 #include "core/logi.h"
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
+#include "ui/glowne_okno.h"
+#include "ui/toolkit/ekran.h"
+#include "ui/toolkit/motyw.h"
+#include "ui/toolkit/obrazy.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <cstdio>
+#include <QPointer>
 #include <exception>
 
-namespace {
+int UIAppMain(const std::vector<std::string>& argumenty)
+{
+    // The embedded resources under res/ are registered by the build when the program
+    // loads ("res/i18n/en.ini" is ":/res/i18n/en.ini").
 
-// A failure that escapes an event handler ends the program with its message.
-class Aplikacja : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* odbiorca, QEvent* zdarzenie) override
-    {
-        try {
-            return QApplication::notify(odbiorca, zdarzenie);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s\n", komunikatWyjatku(e).toLocal8Bit().constData());
-            std::fflush(stderr);
-            std::exit(1);
-        }
+    Konfiguracja konfiguracja;
+    Konfiguracja::ustawInstancje(&konfiguracja);
+    try {
+        konfiguracja.wczytajKonfiguracje();
+    } catch (const std::exception& e) {
+        // Start with the defaults and whatever was read before the failure.
+        logi::blad(komunikatWyjatku(e));
     }
-};
 
-} // namespace
+    ustawJezyk(QString::fromStdString(konfiguracja.jezyk));
+    QApplication::setWindowIcon(obrazy::ikonaWszystkichGestosci(u"ikona_programu"));
+    wyglad::zastosujMotyw();
 
-int UIAppMain(int argc, char** argv)
-{
-    (void)argc;
-    (void)argv;
-    ustawJezyk(QStringLiteral("en"));
+    bool motywZmieniony = false;
+    const int dpi = konfiguracja.dpi;
+    // Any other value (600, 50) is kept in the settings but never applied.
+    if (dpi != ekran::nadpisanieDpi() && ekran::ustawNadpisanieDpi(dpi))
+        motywZmieniony = true;
+    if (!konfiguracja.font.empty()) {
+        wyglad::ustawKrojCzcionki(QString::fromStdString(konfiguracja.font));
+        motywZmieniony = true;
+    }
+    if (konfiguracja.rozmiarFonta != wyglad::rozmiarCzcionki()) {
+        wyglad::ustawRozmiarCzcionki(konfiguracja.rozmiarFonta);
+        motywZmieniony = true;
+    }
+    if (motywZmieniony)
+        wyglad::powiadomOZmianieMotywu();
 
-    QMainWindow okno;
-    okno.setWindowTitle(QStringLiteral("Zelvaro - ") + tlumacz("UNKNOWN_FILE_NAME"));
-    okno.resize(1300, 600);
-    okno.show();
-    return QApplication::exec();
-}
+    // Every dialog and message box is a window of its own, as Qt shows them.
 
-int main(int argc, char** argv)
-{
-    Aplikacja aplikacja(argc, argv);
-    return UIAppMain(argc, argv);
+    auto* glowneOkno = new GlowneOkno(konfiguracja.oknoSzerokosc, konfiguracja.oknoWysokosc, argumenty);
+    QPointer<QWidget> okno = glowneOkno->okno();
+    glowneOkno->wyswietl();
+
+    const int wynik = QApplication::exec();
+
+    // The closed window is deleted after the event that closed it; the loop may have
+    // ended before that happened.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete okno.data();
+
+    try {
+        konfiguracja.zapiszKonfiguracje();
+    } catch (const std::exception& e) {
+        logi::blad(komunikatWyjatku(e));
+    }
+    return wynik;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test Zelvaro.
-# Idempotent: does nothing (and prints nothing) when everything is present.
+# Installs the Debian packages needed to build, run and test Zelvaro, and the Polish
+# locale the tests format numbers under. Idempotent: prints nothing when all is there.
 set -euo pipefail
 
 packages=(
@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
     nlohmann-json3-dev libzip-dev zlib1g-dev libsdl2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core locales tzdata
 )
 
 missing=()
@@ -17,18 +17,22 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]}; run as root (or with sudo) to install them." >&2
-    exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages: ${missing[*]}; run as root (or with sudo) to install them." >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    echo "Installing: ${missing[*]}"
+    # Refresh the package lists only when an install fails for want of them.
+    if ! apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/zelvaro-apt.log 2>&1; then
+        apt-get update -q >/tmp/zelvaro-apt-update.log 2>&1
+        apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/zelvaro-apt.log 2>&1 \
+            || { cat /tmp/zelvaro-apt.log >&2; exit 1; }
+    fi
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-echo "Installing: ${missing[*]}"
-# Refresh the package lists only when an install fails for want of them.
-if ! apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/zelvaro-apt.log 2>&1; then
-    apt-get update -q >/tmp/zelvaro-apt-update.log 2>&1
-    apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/zelvaro-apt.log 2>&1 \
-        || { cat /tmp/zelvaro-apt.log >&2; exit 1; }
+if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$' && [ "$(id -u)" -eq 0 ]; then
+    localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
 fi

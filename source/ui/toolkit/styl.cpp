@@ -85,6 +85,9 @@ bool czyZwyklyKontener(const QWidget* w)
 
 void przepoleruj(QWidget* w)
 {
+    // A widget not yet polished takes the new properties when it is first polished.
+    if (!w->testAttribute(Qt::WA_WState_Polished))
+        return;
     QStyle* s = w->style();
     s->unpolish(w);
     s->polish(w);

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "core/widoki.h"
+#include "ui/akcje.h"
+#include "ui/okno_komunikatu.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Dokument;
+class Konfiguracja;
+class OknoOstrzezen;
+class OknoWpisow;
+class PrzenoszenieWpisow;
+class PasekOkienWpisow;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class StatystykiProjektu;
+class Wpis;
+enum class StatusWpisu : std::uint64_t;
+
+// The main window's controller and root widget. It owns the top-level window (which in
+// turn owns this widget), the open project's document, the board list windows and the
+// secondary windows, turns the document's notices into the title, the labels and the
+// Save action's state, and runs the project commands.
+class GlowneOkno : public QWidget,
+                   public InterfejsGlownegoOkna,
+                   public OnZmienionoNazweProjektuHandler,
+                   public OnZmienionoNazwePlikuProjektuHandler,
+                   public OnZmienionoZmodyfikowanieDokumentuHandler,
+                   public OnPrzeliczonoPodstawoweStatystykiHandler {
+    Q_OBJECT
+
+public:
+    // Builds the (hidden) top-level window of the given size, the document and the widget
+    // tree, and runs the start-up action. `argumenty` holds the program name first.
+    GlowneOkno(int szerokosc, int wysokosc, std::vector<std::string> argumenty);
+    ~GlowneOkno() override;
+
+    // The board list windows, left to right; null only while the constructor runs.
+    OknoWpisow* oknoWpisowArchiwum = nullptr;
+    OknoWpisow* oknoWpisowZrobione = nullptr;
+    OknoWpisow* oknoWpisowWTrakcie = nullptr;
+    OknoWpisow* oknoWpisowZaakceptowane = nullptr;
+    OknoWpisow* oknoWpisowNowe = nullptr;
+    OknoWpisow* oknoWpisowUsuniete = nullptr;
+
+    Dokument* dokument() const { return dokument_.get(); }
+    // The top-level window; null once it has been destroyed.
+    QWidget* okno() const { return okno_; }
+    const std::vector<std::string>& argumenty() const { return argumenty_; }
+
+    // As the document sees the main window.
+    InterfejsOknaWpisow* oknoArchiwum() override;
+    InterfejsOknaWpisow* oknoZrobione() override;
+    InterfejsOknaWpisow* oknoWTrakcie() override;
+    InterfejsOknaWpisow* oknoZaakceptowane() override;
+    InterfejsOknaWpisow* oknoNowe() override;
+    InterfejsOknaWpisow* oknoUsuniete() override;
+    void usunOknaPrzypisaneDoWpisow() override;
+
+    void ustawNazweProjektu();
+    void ustawTytulOkna();
+    void wyswietl();
+
+    // Message boxes over the main window; ignored once the top-level window is gone.
+    // An error box titled "Error" with a translated text and OK.
+    void wyswietlKomunikatBledu(const QString& przetlumaczonyTekst);
+    // The same box with a failure's own message.
+    void wyswietlKomunikatBleduZWyjatku(const QString& tekst);
+    void wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
+                         int domyslna, OknoKomunikatu::Sluchacz sluchacz);
+
+    // Project commands.
+    void zapiszDokumentJako(bool zamknijPotem, bool nowyProjektPotem, const std::string& sciezkaDoOtwarciaPotem);
+    void wczytajProjektZeSprawdzeniemZmodyfikowaniaAktualnego(const std::string& sciezka);
+    void nowyProjektZeSprawdzeniemZmodyfikowaniaAktualnego();
+    void wczytajProjekt(const std::string& sciezka);
+    void poUruchomieniu();
+    void przedZamknieciem();
+    // The Open dialog (action 1010002) and Save (action 1010003).
+    void otworzProjekt();
+    void zapiszProjekt();
+    // Files dropped on a window: the last one is opened when the window is this one or none.
+    void obsluzUpuszczonePliki(const std::vector<std::string>& sciezki, QWidget* okno);
+
+    // Secondary windows.
+    void wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis);
+    void wyswietlOknoLicencji(QWidget* rodzic);
+    void wyswietlOknoTechnologii(QWidget* rodzic);
+    void wyswietlOknoNowyWpis(StatusWpisu status);
+    void wyswietlOknoOProjekcie();
+    void wyswietlOknoStatystyki();
+    void wyswietlOknoAktywnosci();
+    void wyswietlOknoKonfiguracja();
+    void wyswietlOknoOProgramie();
+    void wyswietlOknoPomoc();
+
+    void filtruj();
+    void aktualizujTlumaczenie();
+    void aktualizujStylWidokowWpisow();
+    void ustawPostepProjektu(StatystykiProjektu& statystyki);
+
+    // Actions: the handler of the five static actions and the state request.
+    bool handleAction(QAction* akcja);
+    bool handleActionStateRequest(QAction* akcja);
+    // Asks the state of every static action again.
+    void aktualizujStanAkcji();
+    QAction* akcja(Akcja id) const;
+
+    void wyswietlOknoWpisow(OknoWpisow* okno, bool widoczne);
+
+    // Listeners of the document and the statistics.
+    void zmienionoNazweProjektu(const QString& nazwa) override;
+    void zmienionoNazwePlikuProjektu(const std::string& sciezka) override;
+    void zmienionoZmodyfikowanieDokumentu(bool zmodyfikowany) override;
+    void przeliczonoPodstawoweStatystyki(StatystykiProjektu& statystyki) override;
+
+    // Widgets that tests and other windows read.
+    QLabel* twNazwaProjektu() const { return twNazwaProjektu_; }
+    QLabel* twPostepProjektu() const { return twPostepProjektu_; }
+    QLineEdit* elFiltrTekstowy() const { return elFiltrTekstowy_; }
+    QToolButton* przyciskFiltru(std::uint64_t typ) const;
+    QPushButton* przelacznikListy(OknoWpisow* okno) const;
+    QWidget* warstwaPrzenoszenia() const { return warstwaPrzenoszenia_; }
+    // Card drag and drop on the drag layer; null only while the constructor runs.
+    PrzenoszenieWpisow* przenoszenieWpisow() const { return przenoszenieWpisow_; }
+    PasekOkienWpisow* pasekOkienWpisow() const { return pasekOkienWpisow_; }
+    OknoOstrzezen* oknoOstrzezen() const { return oknoOstrzezen_.get(); }
+
+    // Runs a file operation; a failure is shown in the error box. True when it succeeded.
+    bool chronione(const std::function<void()>& dzialanie);
+
+    // The top-level window's close request and close (called by the window).
+    void obsluzProsbeOZamkniecie(bool& mozeZamknac);
+    void obsluzZamkniecie();
+
+private:
+    void tworzGUI();
+    void tworzPasekNarzedzi(class QBoxLayout* uklad);
+    void tworzWierszInformacjiIFiltru(class QBoxLayout* uklad);
+    void tworzOknaWpisow();
+    void tworzPrzelacznikiList();
+    void tworzAkcje();
+    QToolButton* tworzPrzyciskObrazkowy(const char* id, const char* obraz, const char* podpowiedz);
+    void filtrujPoZmianie();
+    // The unsaved-changes question; `dalej` continues the command after Yes (once saved) or No.
+    void zapytajONiezapisaneZmiany(std::function<void()> dalej, bool zamknijPotem, bool nowyProjektPotem,
+                                   const std::string& sciezkaDoOtwarciaPotem);
+    void zapiszJako(const QString& wybranaSciezka, bool zamknijPotem, bool nowyProjektPotem,
+                    const std::string& sciezkaDoOtwarciaPotem);
+    void zamknijOkno();
+    Konfiguracja& konfiguracja() const;
+
+    std::vector<std::string> argumenty_;
+    QPointer<QWidget> okno_;
+    std::unique_ptr<Dokument> dokument_;
+    QWidget* ukladGlowny_ = nullptr;
+    QWidget* warstwaPrzenoszenia_ = nullptr;
+    PrzenoszenieWpisow* przenoszenieWpisow_ = nullptr;
+    QLabel* twNazwaProjektu_ = nullptr;
+    QLabel* twPostepProjektu_ = nullptr;
+    QToolButton* ibFiltruj_ = nullptr;
+    QLineEdit* elFiltrTekstowy_ = nullptr;
+    // type bit and its toggle, in the order of the bar
+    std::vector<std::pair<std::uint64_t, QToolButton*>> filtryTypow_;
+    PasekOkienWpisow* pasekOkienWpisow_ = nullptr;
+    std::array<QPushButton*, 6> przelacznikiList_{};
+    std::vector<QAction*> akcje_;
+    std::unique_ptr<OknoOstrzezen> oknoOstrzezen_;
+    // set while the window closes on the program's own request, after the question
+    bool zamykanieZatwierdzone_ = false;
+};

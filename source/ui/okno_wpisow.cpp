@@ -1,0 +1,559 @@
+#include "ui/okno_wpisow.h"
+
+#include "core/globalna_lista_wpisow.h"
+#include "core/tlumaczenia.h"
+#include "ui/akcje.h"
+#include "ui/kontrolki.h"
+#include "ui/toolkit/styl.h"
+#include "ui/toolkit/teksty.h"
+#include "ui/widok_wpisu.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+// ---------------------------------------------------------------------------------------
+// ListaKart
+
+ListaKart::ListaKart(const QString& idWidgetu, QWidget* rodzic) : QFrame(rodzic)
+{
+    setObjectName(idWidgetu);
+    initialize();
+}
+
+void ListaKart::initialize()
+{
+    wyglad::ustawStyl(this, "DOCK_WINDOW");
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+
+    panelTytulu_ = new QFrame(this);
+    panelTytulu_->setObjectName(QStringLiteral("DOCK_WINDOW_CAPTION_PANEL"));
+    panelTytulu_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    wyglad::ustawStyl(panelTytulu_, "DOCK_WINDOW_CAPTION");
+    auto* ukladTytulu = new QHBoxLayout(panelTytulu_);
+    ukladTytulu->setContentsMargins(0, 0, 0, 0);
+    ukladTytulu->setSpacing(2);
+
+    caption_ = new QLabel(panelTytulu_);
+    caption_->setObjectName(QStringLiteral("DOCK_WINDOW_CAPTION"));
+    caption_->setTextFormat(Qt::PlainText);
+    // A long caption must not widen the column.
+    caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    caption_->setMinimumWidth(1);
+    wyglad::ustawStyl(caption_, "DOCK_WINDOW_CAPTION_LABEL");
+    ukladTytulu->addWidget(caption_, 1);
+
+    addButton_ = new QPushButton(panelTytulu_);
+    addButton_->setObjectName(QStringLiteral("_addButton"));
+    addButton_->setFocusPolicy(Qt::NoFocus);
+    teksty::ustawTekst(addButton_, "CARDLISTWIN_CAPTION_ADD_CARD_BUTTON_TITLE");
+    wyglad::ustawStyl(addButton_, "BUTTON_TRANSPARENT");
+    connect(addButton_, &QPushButton::clicked, this, [this] { onAddButtonClick(); });
+    ukladTytulu->addWidget(addButton_);
+    uklad->addWidget(panelTytulu_);
+
+    panelTresci_ = new QFrame(this);
+    wyglad::ustawStyl(panelTresci_, "DOCK_WINDOW_BODY");
+    auto* ukladTresci = new QHBoxLayout(panelTresci_);
+    ukladTresci->setContentsMargins(0, 0, 0, 0);
+    ukladTresci->setSpacing(0);
+    uklad->addWidget(panelTresci_, 1);
+
+    bodyWidget(createBodyWidget());
+}
+
+QWidget* ListaKart::createBodyWidget()
+{
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("DOCK_WINDOW_BODY"));
+    return body;
+}
+
+void ListaKart::bodyWidget(QWidget* body)
+{
+    if (bodyWidget_ == body)
+        return;
+    delete bodyWidget_;
+    bodyWidget_ = body;
+    if (body) {
+        body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        panelTresci_->layout()->addWidget(body);
+    }
+    panelTresci_->layout()->activate();
+}
+
+bool ListaKart::onAddButtonClick()
+{
+    if (onAddCardClick)
+        onAddCardClick(this);
+    return true;
+}
+
+void ListaKart::setCaptionStyle(const char* styl)
+{
+    wyglad::ustawStyl(panelTytulu_, styl);
+}
+
+QString ListaKart::captionStyle() const
+{
+    return wyglad::styl(panelTytulu_);
+}
+
+QMenu* ListaKart::tworzMenuKontekstowe(QWidget* rodzic)
+{
+    auto* menu = new QMenu(rodzic);
+    QAction* akcja = menu->addAction(tlumacz("CARDLISTWIN_POPUP_ADD_CARD"));
+    akcja->setData(static_cast<int>(Akcja::nowyWpis));
+    connect(menu, &QMenu::triggered, this, [this](QAction* a) { obsluzAkcje(a->data().toInt()); });
+    return menu;
+}
+
+bool ListaKart::obsluzAkcje(int akcja)
+{
+    if (akcja != static_cast<int>(Akcja::nowyWpis))
+        return false;
+    return onAddButtonClick();
+}
+
+void ListaKart::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu* menu = tworzMenuKontekstowe(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+    e->accept();
+}
+
+// ---------------------------------------------------------------------------------------
+// ListaWidokowKart
+
+ListaWidokowKart::ListaWidokowKart(OknoWpisow* oknoWpisow, QWidget* rodzic)
+    : QWidget(rodzic), oknoWpisow_(oknoWpisow), uklad_(new QVBoxLayout(this))
+{
+    uklad_->setContentsMargins(0, 0, 0, 0);
+    uklad_->setSpacing(0);
+    // Cards gather at the top; the space left stays under them.
+    uklad_->addStretch(1);
+    setMinimumWidth(ScrollWidgetWpisow::MINIMALNA_SZEROKOSC_TRESCI);
+}
+
+int ListaWidokowKart::indeks(const WidokWpisu* widok) const
+{
+    const auto it = std::find(widoki_.begin(), widoki_.end(), widok);
+    return it == widoki_.end() ? -1 : static_cast<int>(it - widoki_.begin());
+}
+
+void ListaWidokowKart::wstaw(int indeks, WidokWpisu* widok)
+{
+    indeks = std::clamp(indeks, 0, liczbaWidokow());
+    if (widok->parentWidget() != this)
+        widok->setParent(this);
+    uklad_->insertWidget(indeks, widok);
+    widoki_.insert(widoki_.begin() + indeks, widok);
+    widok->show();
+}
+
+WidokWpisu* ListaWidokowKart::odlacz(int indeks)
+{
+    if (indeks < 0 || indeks >= liczbaWidokow())
+        return nullptr;
+    WidokWpisu* widok = widoki_[static_cast<std::size_t>(indeks)];
+    widoki_.erase(widoki_.begin() + indeks);
+    uklad_->removeWidget(widok);
+    widok->hide();
+    return widok;
+}
+
+// ---------------------------------------------------------------------------------------
+// ScrollWidgetWpisow
+
+ScrollWidgetWpisow::ScrollWidgetWpisow(const QString& idWidgetu, Qt::ScrollBarPolicy pionowy,
+                                       Qt::ScrollBarPolicy poziomy, QWidget* rodzic)
+    : QScrollArea(rodzic)
+{
+    setObjectName(idWidgetu);
+    setVerticalScrollBarPolicy(pionowy);
+    setHorizontalScrollBarPolicy(poziomy);
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+}
+
+QSize ScrollWidgetWpisow::sizeHint() const
+{
+    return {MINIMALNA_SZEROKOSC_TRESCI, 200};
+}
+
+// ---------------------------------------------------------------------------------------
+// OknoWpisow
+
+OknoWpisow::OknoWpisow(const QString& idWidgetu, const std::string& kluczTytulu, GlobalnaListaWpisow* lista,
+                       QWidget* rodzic)
+    : ListaKart(idWidgetu, rodzic), globalnaListaWpisow_(lista)
+{
+    tworzCialo();
+    sprawdzOganiczenieLiczbyWpisow(globalnaListaWpisow_ ? globalnaListaWpisow_->liczbaWpisow() : 0);
+    if (globalnaListaWpisow_)
+        globalnaListaWpisow_->onZmienionoLiczbeWpisow.przypisz(this);
+    ustawPoczatekTytulu(kluczTytulu);
+}
+
+OknoWpisow::~OknoWpisow()
+{
+    if (globalnaListaWpisow_)
+        globalnaListaWpisow_->onZmienionoLiczbeWpisow.odlacz(this);
+}
+
+void OknoWpisow::tworzCialo()
+{
+    auto* cialo = new QWidget(this);
+    auto* uklad = new QVBoxLayout(cialo);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(2);
+
+    // The vertical bar always takes its room, so cards keep their width as the page fills.
+    przewijaczWpisow_ = new ScrollWidgetWpisow(QStringLiteral("przewijaczWpisow"), Qt::ScrollBarAlwaysOn,
+                                               Qt::ScrollBarAsNeeded, cialo);
+    przewijaczWpisow_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    listaWidokowKart_ = new ListaWidokowKart(this);
+    przewijaczWpisow_->setWidget(listaWidokowKart_);
+    uklad->addWidget(przewijaczWpisow_, 1);
+
+    nawigator_ = new QWidget(cialo);
+    auto* ukladNawigatora = new QHBoxLayout(nawigator_);
+    ukladNawigatora->setContentsMargins(0, 0, 0, 0);
+    ukladNawigatora->setSpacing(3);
+    ukladNawigatora->addStretch(1);
+
+    auto* twTytulStrona = new QLabel(nawigator_);
+    twTytulStrona->setObjectName(QStringLiteral("twTytulStrona"));
+    teksty::ustawTekst(twTytulStrona, "STORYLISTWIN_NAVIGATION_LABEL_SITE_TITLE");
+    elNumerStrony_ = new DigitEditLine(QStringLiteral("elNumerStrony"), QString(), nawigator_);
+    elNumerStrony_->setAlignment(Qt::AlignRight);
+    elNumerStrony_->setMaximumWidth(elNumerStrony_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 10);
+    elNumerStrony_->installEventFilter(this);
+    auto* twTytulZ = new QLabel(nawigator_);
+    twTytulZ->setObjectName(QStringLiteral("twTytulZ"));
+    teksty::ustawTekst(twTytulZ, "STORYLISTWIN_NAVIGATION_LABEL_FROM_TITLE");
+    twLiczbaStron_ = new QLabel(nawigator_);
+    twLiczbaStron_->setObjectName(QStringLiteral("twLiczbaStron"));
+    twLiczbaStron_->setText(QStringLiteral("1"));
+
+    btPoprzedniaStrona_ = new QPushButton(QStringLiteral("<"), nawigator_);
+    btPoprzedniaStrona_->setObjectName(QStringLiteral("btPoprzedniaStrona"));
+    teksty::ustawPodpowiedz(btPoprzedniaStrona_, "STORYLISTWIN_NAVIGATION_PREV_BTN_TOOLTIP");
+    btNastepnaStrona_ = new QPushButton(QStringLiteral(">"), nawigator_);
+    btNastepnaStrona_->setObjectName(QStringLiteral("btNastepnaStrona"));
+    teksty::ustawPodpowiedz(btNastepnaStrona_, "STORYLISTWIN_NAVIGATION_NEXT_BTN_TOOLTIP");
+    for (QPushButton* b : {btPoprzedniaStrona_, btNastepnaStrona_}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
+    }
+    connect(btPoprzedniaStrona_, &QPushButton::clicked, this, [this] {
+        if (aktywnaStrona_ >= 2)
+            wyswietlStrone(aktywnaStrona_ - 1);
+    });
+    connect(btNastepnaStrona_, &QPushButton::clicked, this, [this] {
+        if (aktywnaStrona_ < liczbaStron_)
+            wyswietlStrone(aktywnaStrona_ + 1);
+    });
+
+    for (QWidget* w : std::initializer_list<QWidget*>{twTytulStrona, elNumerStrony_, twTytulZ, twLiczbaStron_,
+                                                      btPoprzedniaStrona_, btNastepnaStrona_})
+        ukladNawigatora->addWidget(w, 0, Qt::AlignVCenter);
+    nawigator_->hide();
+    uklad->addWidget(nawigator_);
+
+    bodyWidget(cialo);
+}
+
+std::uint64_t OknoWpisow::ograniczenieListyWpisow() const
+{
+    return ograniczenie_;
+}
+
+void OknoWpisow::ograniczenieListyWpisow(std::uint64_t ograniczenie)
+{
+    if (ograniczenie == ograniczenie_)
+        return;
+    ograniczenie_ = ograniczenie;
+    sprawdzOganiczenieLiczbyWpisow(globalnaListaWpisow_ ? globalnaListaWpisow_->liczbaWpisow() : 0);
+    aktualizujTytul();
+}
+
+void OknoWpisow::sprawdzOganiczenieLiczbyWpisow(std::uint64_t liczba)
+{
+    const bool przekroczone = ograniczenie_ != 0 && liczba > ograniczenie_;
+    setCaptionStyle(przekroczone ? "DOCK_WINDOW_CAPTION_ALERT" : "DOCK_WINDOW_CAPTION");
+}
+
+void OknoWpisow::zmienionoLiczbeWpisow(std::uint64_t liczba)
+{
+    sprawdzOganiczenieLiczbyWpisow(liczba);
+}
+
+void OknoWpisow::aktualizujTytul()
+{
+    QString tekst = tlumacz(poczatekTytulu_) + QStringLiteral(" (") + QString::number(listaWpisow_.size())
+                    + QLatin1Char('/')
+                    + QString::number(globalnaListaWpisow_ ? globalnaListaWpisow_->liczbaWpisow() : 0);
+    if (ograniczenie_ != 0)
+        tekst += QStringLiteral(") ") + tlumacz("CARDLISTWIN_MAX_ALLOWED_CARD_NUMBER") + QLatin1Char(' ')
+                 + QString::number(ograniczenie_);
+    else
+        tekst += QLatin1Char(')');
+    caption()->setText(tekst);
+}
+
+void OknoWpisow::aktualizujTlumaczenie()
+{
+    aktualizujTytul();
+    for (WidokWpisu* widok : listaWidokowKart_->widoki())
+        widok->aktualizujTlumaczenie();
+}
+
+void OknoWpisow::aktualizujStylWidokowWpisow()
+{
+    for (WidokWpisu* widok : listaWidokowKart_->widoki())
+        widok->aktualizujStylWidokuWpisu();
+}
+
+void OknoWpisow::ustawPoczatekTytulu(const std::string& klucz)
+{
+    poczatekTytulu_ = klucz;
+    aktualizujTytul();
+}
+
+void OknoWpisow::ustawListeWpisow(const std::vector<Wpis*>& wpisy)
+{
+    listaWpisow_ = wpisy;
+    const std::uint64_t n = listaWpisow_.size();
+    liczbaStron_ = std::max<std::uint64_t>(1, (n + liczbaWpisowNaStronie_ - 1) / liczbaWpisowNaStronie_);
+    twLiczbaStron_->setText(QString::number(liczbaStron_));
+}
+
+void OknoWpisow::przeladujAktywnaStrone()
+{
+    if (aktywnaStrona_ == 0)
+        wyswietlStrone(1);
+    else if (aktywnaStrona_ > liczbaStron_)
+        wyswietlStrone(liczbaStron_);
+    else
+        wyswietlStrone(aktywnaStrona_);
+    update();
+}
+
+void OknoWpisow::pokazNumerStrony()
+{
+    elNumerStrony_->setText(QString::number(aktywnaStrona_));
+}
+
+void OknoWpisow::wyswietlStrone(std::uint64_t strona)
+{
+    const std::uint64_t p = std::min(strona, liczbaStron_);
+    if (listaWpisow_.empty()) {
+        usunWszystkieWidokiWpisow();
+        aktywnaStrona_ = 1;
+        pokazNumerStrony();
+        weryfikujUI();
+        return;
+    }
+    if (p == 0)
+        return;
+    const std::uint64_t pierwszy = (p - 1) * liczbaWpisowNaStronie_;
+    const std::uint64_t ostatni = std::min<std::uint64_t>(p * liczbaWpisowNaStronie_ - 1, listaWpisow_.size() - 1);
+    if (ostatni < pierwszy)
+        return;
+    const bool innaStrona = p != aktywnaStrona_;
+    aktywnaStrona_ = p;
+    pokazNumerStrony();
+
+    // Reconcile the views with the page's cards, keeping every view that already shows one
+    // of them (an expanded card stays expanded).
+    const int liczba = static_cast<int>(ostatni - pierwszy + 1);
+    for (int k = 0; k < liczba; ++k) {
+        Wpis* wpis = listaWpisow_[pierwszy + static_cast<std::uint64_t>(k)];
+        int znaleziony = -1;
+        for (int i = k; i < listaWidokowKart_->liczbaWidokow(); ++i)
+            if (listaWidokowKart_->widok(i)->wpis() == wpis) {
+                znaleziony = i;
+                break;
+            }
+        if (znaleziony >= 0)
+            usunWidokiWpisowOdIndeksu(k, znaleziony - k);
+        else
+            listaWidokowKart_->wstaw(k, new WidokWpisu(QString(), wpis, listaWidokowKart_));
+    }
+    usunWidokiWpisowOdIndeksu(liczba, listaWidokowKart_->liczbaWidokow() - liczba);
+
+    if (innaStrona)
+        przewijaczWpisow_->verticalScrollBar()->setValue(0);
+    listaWidokowKart_->updateGeometry();
+    weryfikujUI();
+}
+
+void OknoWpisow::weryfikujUI()
+{
+    if (liczbaStron_ <= 1) {
+        nawigator_->hide();
+    } else {
+        nawigator_->show();
+        btNastepnaStrona_->setEnabled(aktywnaStrona_ < liczbaStron_);
+        btPoprzedniaStrona_->setEnabled(aktywnaStrona_ > 1);
+        elNumerStrony_->setEnabled(true);
+    }
+    aktualizujTytul();
+}
+
+void OknoWpisow::usunWidokPozniej(WidokWpisu* widok)
+{
+    // The view may be the one whose button is being handled: it only stops showing its
+    // card now and is destroyed after the event. It stays a hidden child of the container
+    // until then (moving it to another parent would restyle its whole tree).
+    widok->odlaczOdWpisu();
+    widok->hide();
+    widok->deleteLater();
+}
+
+void OknoWpisow::usunWszystkieWidokiWpisow()
+{
+    while (listaWidokowKart_->liczbaWidokow() > 0)
+        usunWidokPozniej(listaWidokowKart_->odlacz(listaWidokowKart_->liczbaWidokow() - 1));
+}
+
+void OknoWpisow::usunWszystkieWidokiWpisowBezposrednio()
+{
+    while (listaWidokowKart_->liczbaWidokow() > 0)
+        delete listaWidokowKart_->odlacz(listaWidokowKart_->liczbaWidokow() - 1);
+}
+
+void OknoWpisow::usunWidokWpisuOIndeksie(int indeks)
+{
+    if (WidokWpisu* widok = listaWidokowKart_->odlacz(indeks))
+        usunWidokPozniej(widok);
+}
+
+void OknoWpisow::usunWidokiWpisowOdIndeksu(int indeks, int liczba)
+{
+    for (int i = 0; i < liczba; ++i)
+        usunWidokWpisuOIndeksie(indeks);
+}
+
+void OknoWpisow::dodajWidokWpisu(WidokWpisu* nowy, WidokWpisu* poprzedni)
+{
+    const int i = poprzedni ? listaWidokowKart_->indeks(poprzedni) : -1;
+    listaWidokowKart_->wstaw(i + 1, nowy);
+}
+
+void OknoWpisow::dodajWidokWpisuNaKoncu(WidokWpisu* widok)
+{
+    listaWidokowKart_->wstaw(listaWidokowKart_->liczbaWidokow(), widok);
+}
+
+void OknoWpisow::dodajWidokWpisuPodIndeksem(WidokWpisu* widok, int indeks)
+{
+    listaWidokowKart_->wstaw(indeks, widok);
+}
+
+WidokWpisu* OknoWpisow::zwrocWidokWpisuWPunkcieOkna(int x, int y) const
+{
+    const QPoint punkt(x, y);
+    QWidget* okno = window();
+    // A view scrolled out of sight is not under the pointer.
+    const QWidget* obszar = przewijaczWpisow_->viewport();
+    if (!QRect(obszar->mapTo(okno, QPoint(0, 0)), obszar->size()).contains(punkt))
+        return nullptr;
+    for (WidokWpisu* widok : listaWidokowKart_->widoki())
+        if (QRect(widok->mapTo(okno, QPoint(0, 0)), widok->size()).contains(punkt))
+            return widok;
+    return nullptr;
+}
+
+int OknoWpisow::pozycjaWpisuNaLiscie(const WidokWpisu* widok) const
+{
+    return listaWidokowKart_->indeks(widok);
+}
+
+void OknoWpisow::odlaczWidokWpisu(WidokWpisu* widok)
+{
+    listaWidokowKart_->odlacz(listaWidokowKart_->indeks(widok));
+}
+
+WidokWpisu* OknoWpisow::odlaczWidokWpisu(int indeks)
+{
+    return listaWidokowKart_->odlacz(indeks);
+}
+
+WidokWpisu* OknoWpisow::ostatniWidokWpisu() const
+{
+    const int n = listaWidokowKart_->liczbaWidokow();
+    return n > 0 ? listaWidokowKart_->widok(n - 1) : nullptr;
+}
+
+Wpis* OknoWpisow::pobierzWpisPowyzejWpisu(const Wpis* wpis) const
+{
+    const auto it = std::find(listaWpisow_.begin(), listaWpisow_.end(), wpis);
+    if (it == listaWpisow_.end() || it == listaWpisow_.begin())
+        return nullptr;
+    return *(it - 1);
+}
+
+Wpis* OknoWpisow::pobierzWpisPonizejWpisu(const Wpis* wpis) const
+{
+    const auto it = std::find(listaWpisow_.begin(), listaWpisow_.end(), wpis);
+    if (it == listaWpisow_.end() || it + 1 == listaWpisow_.end())
+        return nullptr;
+    return *(it + 1);
+}
+
+Wpis* OknoWpisow::pobierzPierwszyWpis() const
+{
+    return listaWpisow_.empty() ? nullptr : listaWpisow_.front();
+}
+
+Wpis* OknoWpisow::pobierzOstatniWpis() const
+{
+    return listaWpisow_.empty() ? nullptr : listaWpisow_.back();
+}
+
+// ---------------------------------------------------------------------------------------
+// The page field
+
+bool OknoWpisow::eventFilter(QObject* obiekt, QEvent* e)
+{
+    if (obiekt == elNumerStrony_) {
+        if (e->type() == QEvent::KeyPress) {
+            const int klawisz = static_cast<QKeyEvent*>(e)->key();
+            if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+                zatwierdzNumerStrony();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            pokazNumerStrony();
+        }
+    }
+    return ListaKart::eventFilter(obiekt, e);
+}
+
+void OknoWpisow::zatwierdzNumerStrony()
+{
+    const QString tekst = elNumerStrony_->text();
+    bool liczba = !tekst.isEmpty();
+    for (QChar z : tekst)
+        liczba = liczba && z >= u'0' && z <= u'9';
+    const std::uint64_t strona = liczba ? tekst.toULongLong(&liczba) : 0;
+    // Page 0 does not exist: the current page stays, and so does its number.
+    if (!liczba || strona == 0) {
+        pokazNumerStrony();
+        return;
+    }
+    wyswietlStrone(strona);
+}

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "core/widoki.h"
+
+#include <QFrame>
+#include <QScrollArea>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class DigitEditLine;
+class GlobalnaListaWpisow;
+class OknoWpisow;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QVBoxLayout;
+class WidokWpisu;
+class Wpis;
+
+// A column with a caption (a text and the add-card button), a body under it and a popup
+// menu with the add-card item.
+class ListaKart : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit ListaKart(const QString& idWidgetu, QWidget* rodzic = nullptr);
+
+    QWidget* bodyWidget() const { return bodyWidget_; }
+    // Replaces the body; the old one is destroyed.
+    void bodyWidget(QWidget* body);
+    QLabel* caption() const { return caption_; }
+    QPushButton* addButton() const { return addButton_; }
+    // Emits onAddCardClick when it has a listener; reports handled.
+    bool onAddButtonClick();
+    void setCaptionStyle(const char* styl);
+    QString captionStyle() const;
+
+    // The popup menu as the window shows it (the caller owns it), and its handler: the
+    // add-card item (1010001) is handled, any other id is not.
+    QMenu* tworzMenuKontekstowe(QWidget* rodzic);
+    bool obsluzAkcje(int akcja);
+
+    // The add-card button and menu item; the main window listens.
+    std::function<void(ListaKart*)> onAddCardClick;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void initialize();
+    QWidget* createBodyWidget();
+
+    QWidget* bodyWidget_ = nullptr;
+    QFrame* panelTytulu_ = nullptr;
+    QLabel* caption_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QFrame* panelTresci_ = nullptr;
+};
+
+// The content of a board list window's scroll area: the card views of the current page,
+// in card order. A card view finds its board list window through it.
+class ListaWidokowKart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ListaWidokowKart(OknoWpisow* oknoWpisow, QWidget* rodzic = nullptr);
+
+    OknoWpisow* oknoWpisow() const { return oknoWpisow_; }
+
+    int liczbaWidokow() const { return static_cast<int>(widoki_.size()); }
+    WidokWpisu* widok(int indeks) const { return widoki_[static_cast<std::size_t>(indeks)]; }
+    const std::vector<WidokWpisu*>& widoki() const { return widoki_; }
+    // -1 when the view is not here.
+    int indeks(const WidokWpisu* widok) const;
+    // Inserts at the index (clamped to the count); the container becomes the view's parent.
+    void wstaw(int indeks, WidokWpisu* widok);
+    // Takes the view out; it keeps no parent of this container's.
+    WidokWpisu* odlacz(int indeks);
+
+private:
+    OknoWpisow* oknoWpisow_;
+    QVBoxLayout* uklad_;
+    std::vector<WidokWpisu*> widoki_;
+};
+
+// The scroll area of a board list window. Its content is laid out at the width available
+// inside it, never narrower than 230 pixels: a narrower column scrolls sideways.
+class ScrollWidgetWpisow : public QScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int MINIMALNA_SZEROKOSC_TRESCI = 230;
+
+    ScrollWidgetWpisow(const QString& idWidgetu, Qt::ScrollBarPolicy pionowy, Qt::ScrollBarPolicy poziomy,
+                       QWidget* rodzic = nullptr);
+
+    QSize sizeHint() const override;
+};
+
+// One board list window: the cards that the document hands over (the list's filtered
+// cards), shown twenty a page, with the page navigator under them. Card views that still
+// show a card of the page are kept when the page is shown again.
+class OknoWpisow : public ListaKart, public InterfejsOknaWpisow, public OnZmienionoLiczbeWpisowHandler {
+    Q_OBJECT
+
+public:
+    static constexpr std::uint32_t WPISOW_NA_STRONIE = 20;
+
+    OknoWpisow(const QString& idWidgetu, const std::string& kluczTytulu, GlobalnaListaWpisow* lista,
+               QWidget* rodzic = nullptr);
+    ~OknoWpisow() override;
+
+    // The card limit; 0 means none. Only the caption shows it: nothing is ever refused.
+    virtual std::uint64_t ograniczenieListyWpisow() const;
+    void ograniczenieListyWpisow(std::uint64_t ograniczenie) override;
+    // Caption style by the board list's whole card count (not the filtered one).
+    virtual void sprawdzOganiczenieLiczbyWpisow(std::uint64_t liczba);
+    // "Name (filtered/total)", and " allowed: N" with a limit.
+    virtual void aktualizujTytul();
+    virtual void aktualizujTlumaczenie();
+    virtual void aktualizujStylWidokowWpisow();
+    virtual void ustawPoczatekTytulu(const std::string& klucz);
+
+    // Keeps the list and computes the page count; shows nothing yet.
+    void ustawListeWpisow(const std::vector<Wpis*>& wpisy) override;
+    // Shows the current page again (page 1 before any, the last when it got shorter).
+    void przeladujAktywnaStrone() override;
+    virtual void wyswietlStrone(std::uint64_t strona);
+    // Every card view goes, each destroyed after the current event.
+    virtual void usunWszystkieWidokiWpisow();
+    // Every card view goes, destroyed at once (a reset destroys the cards next).
+    void usunWszystkieWidokiWpisowBezposrednio() override;
+    virtual void weryfikujUI();
+
+    // Card views, for drag and drop (coordinates in the top-level window's).
+    virtual void usunWidokWpisuOIndeksie(int indeks);
+    virtual void usunWidokiWpisowOdIndeksu(int indeks, int liczba);
+    // After `poprzedni`; with none, as the first.
+    virtual void dodajWidokWpisu(WidokWpisu* nowy, WidokWpisu* poprzedni);
+    virtual void dodajWidokWpisuNaKoncu(WidokWpisu* widok);
+    virtual void dodajWidokWpisuPodIndeksem(WidokWpisu* widok, int indeks);
+    // The first card view whose rectangle contains the point, in the visible part of the
+    // scroll area; null when there is none.
+    virtual WidokWpisu* zwrocWidokWpisuWPunkcieOkna(int x, int y) const;
+    virtual int pozycjaWpisuNaLiscie(const WidokWpisu* widok) const;
+    // Takes a view out without destroying it.
+    virtual void odlaczWidokWpisu(WidokWpisu* widok);
+    virtual WidokWpisu* odlaczWidokWpisu(int indeks);
+    virtual WidokWpisu* ostatniWidokWpisu() const;
+
+    // Neighbours among the handed-over cards (all pages), for the card menu's moves.
+    virtual Wpis* pobierzWpisPowyzejWpisu(const Wpis* wpis) const;
+    virtual Wpis* pobierzWpisPonizejWpisu(const Wpis* wpis) const;
+    virtual Wpis* pobierzPierwszyWpis() const;
+    virtual Wpis* pobierzOstatniWpis() const;
+
+    void zmienionoLiczbeWpisow(std::uint64_t liczba) override;
+
+    GlobalnaListaWpisow* globalnaListaWpisow() const { return globalnaListaWpisow_; }
+    const std::vector<Wpis*>& listaWpisow() const { return listaWpisow_; }
+    std::uint64_t liczbaStron() const { return liczbaStron_; }
+    std::uint64_t aktywnaStrona() const { return aktywnaStrona_; }
+    ListaWidokowKart* listaWidokowKart() const { return listaWidokowKart_; }
+    ScrollWidgetWpisow* przewijaczWpisow() const { return przewijaczWpisow_; }
+    QWidget* nawigator() const { return nawigator_; }
+    DigitEditLine* elNumerStrony() const { return elNumerStrony_; }
+    QLabel* twLiczbaStron() const { return twLiczbaStron_; }
+    QPushButton* btPoprzedniaStrona() const { return btPoprzedniaStrona_; }
+    QPushButton* btNastepnaStrona() const { return btNastepnaStrona_; }
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    void tworzCialo();
+    void pokazNumerStrony();
+    // Return in the page field: shows the page typed, or puts the current one back.
+    void zatwierdzNumerStrony();
+    void usunWidokPozniej(WidokWpisu* widok);
+
+    GlobalnaListaWpisow* globalnaListaWpisow_;
+    std::string poczatekTytulu_;
+    std::vector<Wpis*> listaWpisow_;
+    std::uint64_t liczbaStron_ = 1;
+    std::uint32_t liczbaWpisowNaStronie_ = WPISOW_NA_STRONIE;
+    std::uint64_t aktywnaStrona_ = 0;
+    std::uint64_t ograniczenie_ = 0;
+
+    ScrollWidgetWpisow* przewijaczWpisow_ = nullptr;
+    ListaWidokowKart* listaWidokowKart_ = nullptr;
+    QWidget* nawigator_ = nullptr;
+    DigitEditLine* elNumerStrony_ = nullptr;
+    QLabel* twLiczbaStron_ = nullptr;
+    QPushButton* btPoprzedniaStrona_ = nullptr;
+    QPushButton* btNastepnaStrona_ = nullptr;
+};

@@ -1,0 +1,154 @@
+#pragma once
+
+// Shared by the main window suites: a real main window, offscreen, with the file dialogs
+// answered by the test and the message boxes read and answered through their buttons.
+
+#include "core/dokument.h"
+#include "core/konfiguracja.h"
+#include "core/tlumaczenia.h"
+#include "ui/dialog_pliku.h"
+#include "ui/glowne_okno.h"
+#include "ui/okno_komunikatu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class GlowneOknoTest : public ::testing::Test {
+protected:
+    struct ZapytanieODialog {
+        ParametryDialoguPliku parametry;
+        DialogPliku::Odpowiedz odpowiedz;
+    };
+
+    void SetUp() override
+    {
+        ustawJezyk(QStringLiteral("en"));
+        konfiguracja_ = std::make_unique<Konfiguracja>();
+        Konfiguracja::ustawInstancje(konfiguracja_.get());
+        DialogPliku::ustawPodstawienie([this](const ParametryDialoguPliku& p, DialogPliku::Odpowiedz o) {
+            dialogi_.push_back({p, std::move(o)});
+        });
+        ASSERT_TRUE(folder_.isValid());
+    }
+
+    void TearDown() override
+    {
+        if (glowne_)
+            delete glowne_->okno();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DialogPliku::ustawPodstawienie({});
+        Konfiguracja::ustawInstancje(nullptr);
+        konfiguracja_.reset();
+        ustawJezyk(QStringLiteral("en"));
+    }
+
+    GlowneOkno& tworz(std::vector<std::string> argumenty = {"zelvaro"}, bool pokaz = true)
+    {
+        glowne_ = new GlowneOkno(1300, 600, std::move(argumenty));
+        if (pokaz) {
+            glowne_->wyswietl();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(glowne_->okno()));
+        }
+        return *glowne_;
+    }
+
+    Konfiguracja& konf() { return *konfiguracja_; }
+    Dokument& dok() { return *glowne_->dokument(); }
+    QString tytul() const { return glowne_->okno()->windowTitle(); }
+    QString sciezka(const QString& nazwa) const { return folder_.filePath(nazwa); }
+
+    // A card in the new list, the document marked modified.
+    Wpis* zmodyfikuj()
+    {
+        Wpis* w = dok().tworzWpisWGlobalnejLiscie(&dok().globalnaListaNowe);
+        dok().ustawDokumentZmodyfikowany();
+        return w;
+    }
+
+    std::uint64_t liczbaWpisow()
+    {
+        Dokument& d = dok();
+        return d.globalnaListaArchiwum.liczbaWpisow() + d.globalnaListaZrobione.liczbaWpisow()
+               + d.globalnaListaWTrakcie.liczbaWpisow() + d.globalnaListaZaakceptowane.liczbaWpisow()
+               + d.globalnaListaNowe.liczbaWpisow() + d.globalnaListaUsuniete.liczbaWpisow();
+    }
+
+    // The one open message box (a failure when there is none or more).
+    OknoKomunikatu* komunikat()
+    {
+        const QList<OknoKomunikatu*> otwarte = OknoKomunikatu::otwarte();
+        EXPECT_EQ(otwarte.size(), 1);
+        return otwarte.isEmpty() ? nullptr : otwarte.back();
+    }
+
+    // Clicks the button of the one open box.
+    void odpowiedz(AkcjaKomunikatu akcja)
+    {
+        OknoKomunikatu* k = komunikat();
+        ASSERT_NE(k, nullptr);
+        QPushButton* przycisk = k->przycisk(akcja);
+        ASSERT_NE(przycisk, nullptr);
+        QTest::mouseClick(przycisk, Qt::LeftButton);
+    }
+
+    // Answers the oldest pending file dialog.
+    void odpowiedzDialogowi(std::optional<QString> wybor)
+    {
+        ASSERT_FALSE(dialogi_.empty());
+        ZapytanieODialog z = std::move(dialogi_.front());
+        dialogi_.erase(dialogi_.begin());
+        z.odpowiedz(std::move(wybor));
+    }
+
+    void kliknij(const char* idPrzycisku)
+    {
+        auto* p = glowne_->findChild<QAbstractButton*>(QString::fromLatin1(idPrzycisku));
+        ASSERT_NE(p, nullptr) << idPrzycisku;
+        QTest::mouseClick(p, Qt::LeftButton);
+    }
+
+    static nlohmann::json projekt(const std::string& nazwa)
+    {
+        nlohmann::json j;
+        j["file"] = {{"format", "zelv"}, {"version", 3}, {"program_version", "1.2.3"}};
+        j["ids"] = {{"max_story_id", 0}, {"max_story_number", 0}};
+        j["project_info"] = {{"name", nazwa},
+                             {"description", "d"},
+                             {"uuid", "0b0e2a3c-4b9e-4a61-9d7e-6f3c2a1b0c9d"},
+                             {"create_data", 1700000000}};
+        for (const char* okno : {"window_archive", "window_done", "window_in_progress", "window_in_accepted",
+                                 "window_new", "window_deleted"})
+            j[okno] = nlohmann::json::array();
+        return j;
+    }
+
+    static void zapiszJson(const QString& sciezka, const nlohmann::json& j)
+    {
+        QFile f(sciezka);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray::fromStdString(j.dump(4)));
+    }
+
+    static QByteArray bajty(const QString& sciezka)
+    {
+        QFile f(sciezka);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<Konfiguracja> konfiguracja_;
+    QPointer<GlowneOkno> glowne_;
+    std::vector<ZapytanieODialog> dialogi_;
+    QTemporaryDir folder_;
+};

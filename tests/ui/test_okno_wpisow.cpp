@@ -1,0 +1,246 @@
+#include "tablica_fixture.h"
+
+#include "core/tlumaczenia.h"
+#include "ui/akcje.h"
+#include "ui/kontrolki.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace testy;
+
+namespace {
+
+class OknoWpisowTest : public TablicaTest {
+protected:
+    OknoWpisow* noweOkno() { return tablica->nowe; }
+
+    void wpiszStrone(const QString& tekst)
+    {
+        DigitEditLine* pole = noweOkno()->elNumerStrony();
+        pole->setText(tekst);
+        QTest::keyClick(pole, Qt::Key_Return);
+        przetworzUsuwanie();
+    }
+};
+
+TEST_F(OknoWpisowTest, AnEmptyListShowsOnePageWithoutNavigator)
+{
+    dodajWpisy(dok().globalnaListaNowe, 3);
+    filtruj(QStringLiteral("nothing matches this"));
+    przetworzUsuwanie();
+    OknoWpisow* o = noweOkno();
+    EXPECT_EQ(o->listaWidokowKart()->liczbaWidokow(), 0);
+    EXPECT_EQ(o->aktywnaStrona(), 1u);
+    EXPECT_EQ(o->twLiczbaStron()->text(), QStringLiteral("1"));
+    EXPECT_EQ(o->elNumerStrony()->text(), QStringLiteral("1"));
+    EXPECT_FALSE(o->nawigator()->isVisible());
+    EXPECT_EQ(o->caption()->text(), QStringLiteral("New (0/3)"));
+}
+
+TEST_F(OknoWpisowTest, TwentyCardsMakeOnePageAndTwentyOneTwo)
+{
+    std::vector<Wpis*> wpisy = dodajWpisy(dok().globalnaListaNowe, 20);
+    OknoWpisow* o = noweOkno();
+    EXPECT_EQ(o->liczbaStron(), 1u);
+    EXPECT_FALSE(o->nawigator()->isVisible());
+    EXPECT_EQ(pokazane(o), wpisy);
+
+    wpisy.push_back(dodajWpis(dok().globalnaListaNowe, QStringLiteral("Card 21")));
+    dok().filtrujWszystkieOknaWpisow();
+    EXPECT_EQ(o->liczbaStron(), 2u);
+    EXPECT_EQ(o->twLiczbaStron()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(o->nawigator()->isVisible());
+    EXPECT_EQ(o->aktywnaStrona(), 1u);
+    EXPECT_FALSE(o->btPoprzedniaStrona()->isEnabled());
+    EXPECT_TRUE(o->btNastepnaStrona()->isEnabled());
+    EXPECT_EQ(o->listaWidokowKart()->liczbaWidokow(), 20);
+
+    QTest::mouseClick(o->btNastepnaStrona(), Qt::LeftButton);
+    przetworzUsuwanie();
+    EXPECT_EQ(o->aktywnaStrona(), 2u);
+    EXPECT_EQ(pokazane(o), std::vector<Wpis*>{wpisy[20]});
+    EXPECT_EQ(o->elNumerStrony()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(o->btPoprzedniaStrona()->isEnabled());
+    EXPECT_FALSE(o->btNastepnaStrona()->isEnabled());
+    EXPECT_EQ(o->caption()->text(), QStringLiteral("New (21/21)"));
+
+    QTest::mouseClick(o->btPoprzedniaStrona(), Qt::LeftButton);
+    EXPECT_EQ(o->aktywnaStrona(), 1u);
+}
+
+TEST_F(OknoWpisowTest, TheCurrentPageSurvivesFilteringAndIsLoweredWhenNeeded)
+{
+    // Titles "Card 1" .. "Card 50"; the 30 cards whose title holds "x" stay under the filter.
+    for (int i = 1; i <= 50; ++i)
+        dodajWpis(dok().globalnaListaNowe, QStringLiteral("Card %1%2").arg(i).arg(i <= 30 ? QStringLiteral(" x") : QString()));
+    dok().filtrujWszystkieOknaWpisow();
+    OknoWpisow* o = noweOkno();
+    o->wyswietlStrone(3);
+    ASSERT_EQ(o->aktywnaStrona(), 3u);
+    ASSERT_EQ(o->listaWidokowKart()->liczbaWidokow(), 10);
+
+    filtruj(QStringLiteral("x"));
+    przetworzUsuwanie();
+    EXPECT_EQ(o->liczbaStron(), 2u);
+    EXPECT_EQ(o->aktywnaStrona(), 2u);
+    EXPECT_EQ(o->listaWidokowKart()->liczbaWidokow(), 10);
+    EXPECT_EQ(o->listaWidokowKart()->widok(0)->wpis(), o->listaWpisow()[20]);
+
+    // Page 2 of 2 stays page 2 when the filter lets all cards through again.
+    filtruj(QString());
+    EXPECT_EQ(o->aktywnaStrona(), 2u);
+    EXPECT_EQ(o->listaWidokowKart()->widok(0)->wpis(), dok().globalnaListaNowe.wpisOIndeksie(20));
+}
+
+TEST_F(OknoWpisowTest, ViewsOfCardsThatStayAreKeptAndAnExpandedCardStaysExpanded)
+{
+    const std::vector<Wpis*> w = dodajWpisy(dok().globalnaListaNowe, 5);
+    w[1]->opis(QStringLiteral("keep"));
+    w[3]->opis(QStringLiteral("keep"));
+    w[4]->opis(QStringLiteral("keep"));
+    OknoWpisow* o = noweOkno();
+    WidokWpisu* druga = widok(o, w[1]);
+    WidokWpisu* czwarta = widok(o, w[3]);
+    druga->ustawSzablonRozwiniety();
+    QPointer<WidokWpisu> trzecia = widok(o, w[2]);
+
+    filtruj(QStringLiteral("keep"));
+    EXPECT_EQ(pokazane(o), (std::vector<Wpis*>{w[1], w[3], w[4]}));
+    EXPECT_EQ(widok(o, w[1]), druga);
+    EXPECT_FALSE(druga->czyZwiniety());
+    EXPECT_EQ(widok(o, w[3]), czwarta);
+    // A dropped view goes after the event.
+    ASSERT_TRUE(trzecia);
+    EXPECT_TRUE(trzecia->czyOdlaczonyOdWpisu());
+    przetworzUsuwanie();
+    EXPECT_FALSE(trzecia);
+
+    // Card 3 comes back between the kept views; the others are not rebuilt.
+    filtruj(QString());
+    EXPECT_EQ(pokazane(o), w);
+    EXPECT_EQ(widok(o, w[1]), druga);
+    EXPECT_EQ(widok(o, w[3]), czwarta);
+    EXPECT_FALSE(druga->czyZwiniety());
+}
+
+TEST_F(OknoWpisowTest, CaptionCountsAndAlertWithACardLimit)
+{
+    OknoWpisow* o = tablica->wTrakcie;
+    GlobalnaListaWpisow& lista = dok().globalnaListaWTrakcie;
+    for (int i = 0; i < 4; ++i)
+        dodajWpis(lista, i < 2 ? QStringLiteral("Shown %1").arg(i) : QStringLiteral("Hidden %1").arg(i))->status(StatusWpisu::rozpoczety);
+    filtruj(QStringLiteral("shown"));
+
+    o->ograniczenieListyWpisow(4);
+    EXPECT_EQ(o->caption()->text(), QStringLiteral("In progress (2/4) allowed: 4"));
+    EXPECT_EQ(o->captionStyle(), QStringLiteral("DOCK_WINDOW_CAPTION")); // equal to the limit is no alert
+
+    // The count signal changes the style at once, but not the caption's counts.
+    dodajWpis(lista, QStringLiteral("Hidden 5"));
+    EXPECT_EQ(o->captionStyle(), QStringLiteral("DOCK_WINDOW_CAPTION_ALERT"));
+    EXPECT_EQ(o->caption()->text(), QStringLiteral("In progress (2/4) allowed: 4"));
+    dok().filtrujWszystkieOknaWpisow();
+    EXPECT_EQ(o->caption()->text(), QStringLiteral("In progress (2/5) allowed: 4"));
+
+    o->ograniczenieListyWpisow(0);
+    EXPECT_EQ(o->caption()->text(), QStringLiteral("In progress (2/5)"));
+    EXPECT_EQ(o->captionStyle(), QStringLiteral("DOCK_WINDOW_CAPTION"));
+}
+
+TEST_F(OknoWpisowTest, PageFieldShowsTheTypedPageAndPutsTheCurrentOneBack)
+{
+    dodajWpisy(dok().globalnaListaNowe, 45);
+    OknoWpisow* o = noweOkno();
+    o->show();
+
+    wpiszStrone(QStringLiteral("2"));
+    EXPECT_EQ(o->aktywnaStrona(), 2u);
+
+    struct Przypadek {
+        QString tekst;
+        std::uint64_t strona;
+        QString pole;
+    };
+    const Przypadek przypadki[] = {
+        {QStringLiteral("0"), 2, QStringLiteral("2")},      // there is no page 0
+        {QString(), 2, QStringLiteral("2")},                 // empty: refilled
+        {QStringLiteral("9999999"), 3, QStringLiteral("3")}, // beyond the last: the last
+        {QStringLiteral("1x"), 3, QStringLiteral("3")},      // pasted text that is no number
+        {QStringLiteral("99999999999999999999999"), 3, QStringLiteral("3")}, // too large to read
+        {QStringLiteral("1"), 1, QStringLiteral("1")},
+    };
+    for (const Przypadek& p : przypadki) {
+        wpiszStrone(p.tekst);
+        EXPECT_EQ(o->aktywnaStrona(), p.strona) << p.tekst.toStdString();
+        EXPECT_EQ(o->elNumerStrony()->text(), p.pole) << p.tekst.toStdString();
+    }
+
+    // Leaving the field puts the current page back.
+    o->elNumerStrony()->setText(QStringLiteral("3"));
+    QFocusEvent wyjscie(QEvent::FocusOut);
+    QApplication::sendEvent(o->elNumerStrony(), &wyjscie);
+    EXPECT_EQ(o->elNumerStrony()->text(), QStringLiteral("1"));
+    EXPECT_EQ(o->aktywnaStrona(), 1u);
+}
+
+TEST_F(OknoWpisowTest, AResetDropsEveryViewAtOnce)
+{
+    dodajWpisy(dok().globalnaListaNowe, 3);
+    QPointer<WidokWpisu> v = noweOkno()->listaWidokowKart()->widok(0);
+    dok().nowy();
+    EXPECT_FALSE(v); // destroyed before the cards, not after the event
+    EXPECT_EQ(noweOkno()->listaWidokowKart()->liczbaWidokow(), 0);
+    EXPECT_EQ(noweOkno()->caption()->text(), QStringLiteral("New (0/0)"));
+}
+
+TEST_F(OknoWpisowTest, AddCardButtonAndMenuItemReachTheListener)
+{
+    OknoWpisow* o = noweOkno();
+    int wywolania = 0;
+    o->onAddCardClick = [&](ListaKart* okno) {
+        EXPECT_EQ(okno, o);
+        ++wywolania;
+    };
+    QTest::mouseClick(o->addButton(), Qt::LeftButton);
+    EXPECT_EQ(wywolania, 1);
+    EXPECT_EQ(o->addButton()->focusPolicy(), Qt::NoFocus);
+
+    std::unique_ptr<QMenu> menu(o->tworzMenuKontekstowe(nullptr));
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Add card..."));
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(wywolania, 2);
+    EXPECT_FALSE(o->obsluzAkcje(static_cast<int>(Akcja::edytujKarte)));
+    EXPECT_EQ(wywolania, 2);
+}
+
+TEST_F(OknoWpisowTest, NeighboursAreTakenFromTheFilteredCards)
+{
+    const std::vector<Wpis*> w = dodajWpisy(dok().globalnaListaNowe, 4);
+    w[1]->tytul(QStringLiteral("hidden"));
+    w[2]->tytul(QStringLiteral("hidden"));
+    filtruj(QStringLiteral("card"));
+    OknoWpisow* o = noweOkno();
+    EXPECT_EQ(o->pobierzWpisPowyzejWpisu(w[3]), w[0]);
+    EXPECT_EQ(o->pobierzWpisPonizejWpisu(w[0]), w[3]);
+    EXPECT_EQ(o->pobierzWpisPowyzejWpisu(w[0]), nullptr);
+    EXPECT_EQ(o->pobierzWpisPonizejWpisu(w[3]), nullptr);
+    EXPECT_EQ(o->pobierzWpisPowyzejWpisu(w[1]), nullptr); // not in the window
+    EXPECT_EQ(o->pobierzPierwszyWpis(), w[0]);
+    EXPECT_EQ(o->pobierzOstatniWpis(), w[3]);
+}
+
+TEST_F(OknoWpisowTest, LanguageRefreshRebuildsTheCaption)
+{
+    dodajWpisy(dok().globalnaListaNowe, 2);
+    ustawJezyk(QStringLiteral("pl"));
+    noweOkno()->aktualizujTlumaczenie();
+    EXPECT_EQ(noweOkno()->caption()->text(), tlumacz("STORYLISTWIN_TITLE_NEW") + QStringLiteral(" (2/2)"));
+    EXPECT_NE(noweOkno()->caption()->text(), QStringLiteral("New (2/2)"));
+    ustawJezyk(QStringLiteral("en"));
+}
+
+} // namespace
