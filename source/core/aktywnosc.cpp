@@ -40,7 +40,7 @@ std::uint64_t wartosc(OszacowanieWpisu o) { return static_cast<std::uint64_t>(o)
 
 std::string utf8(const QString& tekst)
 {
-    return tekst.toStdString();
+    return Narzedzia::tekstJakoUtf8(tekst);
 }
 
 // An enumeration member read from `obiekt`, or the card's current value, or the fixed default.

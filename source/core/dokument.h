@@ -11,9 +11,13 @@
 #include "core/wpis.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Facts gathered by the last load of a project file; a reset leaves them as they are.
@@ -64,6 +68,29 @@ public:
     virtual bool czyMoznaUzycLinkow() const;
     // Sets the path, derives both folders and tells the file-name listener.
     virtual void nazwaPlikuProjektu(const std::string& sciezka);
+
+    // Writes the whole project to the file in one go. The text goes beside the file first
+    // and replaces it only when complete, so a failure leaves the old file as it was. Then
+    // sets the path and clears the modified flag. A failure propagates (its text through
+    // komunikatWyjatku) and leaves the path and the modified flag as they were.
+    virtual void zapiszPlik(const std::string& sciezka);
+    // Resets, then loads the project file. Each problem the load gets over appends one
+    // translated message to the list (never cleared here). A file that cannot be read, is
+    // not JSON or has a broken "file" section throws (Wyjatek for the "file" section, the
+    // reader's or parser's own error otherwise) after resetting the document again to an
+    // empty new project; the messages appended before stay. The file is only read.
+    virtual void wczytajZJSON(const std::string& sciezka, QStringList& komunikaty);
+    // The project as the JSON tree its file holds.
+    virtual void zapiszWJSON(nlohmann::json& korzen) const;
+    // The file's text (the tree's text, indented by four), handed on in pieces as it is
+    // made, without the whole tree ever existing at once.
+    virtual void zapiszTekstPliku(const std::function<void(const char*, std::size_t)>& dopisz) const;
+
+    // Section readers, each given the top-level object. Only the "file" reader throws.
+    virtual void wczytajDanePlikuZJSON(const nlohmann::json& korzen, QStringList& komunikaty);
+    virtual void wczytajOstatniIDiNrWpisu(const nlohmann::json& korzen, QStringList& komunikaty);
+    virtual void wczytajDaneProjektu(const nlohmann::json& korzen, QStringList& komunikaty);
+    virtual void wczytajUstawieniaProjektu(const nlohmann::json& korzen, QStringList& komunikaty);
 
     virtual DaneWczytywaniaPliku& daneWczytywaniaPliku();
 
@@ -129,6 +156,11 @@ private:
     void filtrujOkno(int indeks);
     void filtrujListe(const GlobalnaListaWpisow& lista, std::vector<Wpis*>& wynik) const;
     void ustawZmodyfikowanie(bool zmodyfikowany);
+    void wczytajSekcje(nlohmann::json& korzen, QStringList& komunikaty);
+    void zapiszDanePlikuWJSON(nlohmann::json& wynik) const;
+    void zapiszOstatniIDiNrWpisuWJSON(nlohmann::json& wynik) const;
+    void zapiszDaneProjektuWJSON(nlohmann::json& wynik) const;
+    void wyrownajLiczniki();
 
     InterfejsGlownegoOkna* glowneOkno_;
     DaneWczytywaniaPliku daneWczytywaniaPliku_;
@@ -139,6 +171,9 @@ private:
     QString tekstFiltru_;
     std::uint64_t maskaTypowFiltru_ = 0;
     std::array<std::vector<Wpis*>, liczbaList> przefiltrowane_;
+    // While a load reads the items that name their card by ID, the cards by ID (the
+    // first one in the search order); empty otherwise.
+    std::unordered_map<std::uint64_t, Wpis*> indeksWpisow_;
     std::string nazwaPliku_;
     std::string folderPliku_;
     std::string folderMagazynu_;

@@ -1,9 +1,11 @@
 #include "core/globalna_lista_wpisow.h"
 
 #include "core/dokument.h"
+#include "core/tlumaczenia.h"
 #include "core/ustawienia_projektu.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 bool czyWartoscToElementEnumeracjiPozycjiWstawianiaKart(std::uint64_t wartosc)
 {
@@ -197,4 +199,54 @@ std::int64_t GlobalnaListaWpisow::odwiedzWpisy(const std::function<std::int64_t(
         if (const std::int64_t wynik = odwiedzajacy(*w))
             return wynik;
     return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The list as a JSON array of card objects.
+
+void GlobalnaListaWpisow::zapiszWJSON(nlohmann::json& wynik) const
+{
+    wynik = nlohmann::json(nlohmann::json::value_t::array);
+    auto& tablica = wynik.get_ref<nlohmann::json::array_t&>();
+    tablica.reserve(wpisy_.size());
+    for (const auto& w : wpisy_)
+        w->zapiszWJSON(tablica.emplace_back());
+}
+
+void GlobalnaListaWpisow::wczytajZJSON(const nlohmann::json& tablica, QStringList& komunikaty, Dokument& dokument)
+{
+    if (!tablica.is_array())
+        return;
+    wpisy_.reserve(wpisy_.size() + tablica.size());
+    for (const nlohmann::json& element : tablica) {
+        if (!element.is_object()) {
+            komunikaty.append(tlumacz("STORYGLIST_JSON_LOAD_ERROR_UNEXPECTED_ELEMENT_TYPE"));
+            continue;
+        }
+        const auto nazwa = element.find("name");
+        if (nazwa == element.end() || !nazwa->is_string()) {
+            komunikaty.append(tlumacz("STORYGLIST_JSON_LOAD_ERROR_NO_NAME_OBJECT"));
+            continue;
+        }
+        const std::string& tekstNazwy = nazwa->get_ref<const std::string&>();
+        if (tekstNazwy != "story") {
+            komunikaty.append(tlumaczFormat("STORYGLIST_JSON_LOAD_ERROR_INVALID_NAME_OBJECT_VALUE_%s",
+                                            {QString::fromStdString(tekstNazwy)}));
+            continue;
+        }
+        std::uint64_t id = 0;
+        if (!Narzedzia::pobierzWartoscULong(element, "id", id, Wymagany::tak)) {
+            if (!dokument.daneWczytywaniaPliku().czyWczytanoOstatniIDWpisu) {
+                komunikaty.append(tlumacz("STORYGLIST_JSON_LOAD_ERROR_NO_STORY_ID"));
+                continue;
+            }
+            id = dokument.pobierzKolejnyIDWpisu();
+            komunikaty.append(
+                tlumaczFormat("STORYGLIST_JSON_LOAD_ERROR_NO_STORY_ID_SET_TO_%s", {QString::number(id)}));
+        }
+        auto wpis = std::make_unique<Wpis>(id, this);
+        Wpis* w = wpis.get();
+        dodajWpis(std::move(wpis), PozycjaWstawianiaKart::naKoncu);
+        w->wczytajZJSON(element, komunikaty, dokument);
+    }
 }

@@ -3,8 +3,10 @@
 #include "core/widoki.h"
 #include "core/wpis.h"
 
+#include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <memory>
 #include <vector>
 
@@ -55,6 +57,11 @@ public:
 
     // Visits the cards in order; a non-zero result stops the walk and is returned.
     virtual std::int64_t odwiedzWpisy(const std::function<std::int64_t(Wpis&)>& odwiedzajacy) const;
+
+    // Storage: the list as a JSON array of card objects, top first. The reader appends
+    // each card at the end, whatever the insert settings.
+    virtual void zapiszWJSON(nlohmann::json& wynik) const;
+    virtual void wczytajZJSON(const nlohmann::json& tablica, QStringList& komunikaty, Dokument& dokument);
 
     // The state a card created here takes, and a card read here without a valid one.
     StatusWpisu statusListy() const { return status_; }

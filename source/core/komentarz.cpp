@@ -27,16 +27,18 @@ QString Komentarz::jakoTekst() const
 
 void Komentarz::zapiszWJSON(nlohmann::json& wynik) const
 {
-    wynik = nlohmann::json::object();
-    wynik["id"] = id_;
+    // Members in key order: each lands at the end of the map at once (saving big projects).
+    wynik = nlohmann::json(nlohmann::json::value_t::object);
+    auto& o = wynik.get_ref<nlohmann::json::object_t&>();
+    o.emplace_hint(o.end(), "create_date", dataUtworzenia_);
+    o.emplace_hint(o.end(), "id", id_);
+    o.emplace_hint(o.end(), "number", nr_);
     if (wpis_)
-        wynik["story_id"] = wpis_->IDWpisu();
+        o.emplace_hint(o.end(), "story_id", wpis_->IDWpisu());
     else if (idWpisuBezKarty_)
-        wynik["story_id"] = *idWpisuBezKarty_;
-    wynik["uuid"] = uuid;
-    wynik["number"] = nr_;
-    wynik["create_date"] = dataUtworzenia_;
-    wynik["text"] = tresc_.toStdString();
+        o.emplace_hint(o.end(), "story_id", *idWpisuBezKarty_);
+    o.emplace_hint(o.end(), "text", Narzedzia::tekstJakoUtf8(tresc_));
+    o.emplace_hint(o.end(), "uuid", uuid);
 }
 
 void Komentarz::wczytajZJSON(const nlohmann::json& obiekt, QStringList&, Dokument* dokument)

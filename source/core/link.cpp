@@ -206,17 +206,19 @@ void Link::otworz() const
 
 void Link::zapiszWJSON(nlohmann::json& wynik) const
 {
-    wynik = nlohmann::json::object();
-    wynik["id"] = id_;
-    wynik["type"] = static_cast<std::uint64_t>(typ_);
+    // Members in key order: each lands at the end of the map at once (saving big projects).
+    wynik = nlohmann::json(nlohmann::json::value_t::object);
+    auto& o = wynik.get_ref<nlohmann::json::object_t&>();
+    o.emplace_hint(o.end(), "create_date", dataUtworzenia);
+    o.emplace_hint(o.end(), "deleted", usuniety_ ? "true" : "false");
+    o.emplace_hint(o.end(), "id", id_);
+    o.emplace_hint(o.end(), "name", Narzedzia::tekstJakoUtf8(nazwa_));
+    o.emplace_hint(o.end(), "number", nrLinku);
     if (wpis_)
-        wynik["story_id"] = wpis_->IDWpisu();
-    wynik["uuid"] = uuid;
-    wynik["number"] = nrLinku;
-    wynik["create_date"] = dataUtworzenia;
-    wynik["target"] = cel_.toStdString();
-    wynik["name"] = nazwa_.toStdString();
-    wynik["deleted"] = usuniety_ ? "true" : "false";
+        o.emplace_hint(o.end(), "story_id", wpis_->IDWpisu());
+    o.emplace_hint(o.end(), "target", Narzedzia::tekstJakoUtf8(cel_));
+    o.emplace_hint(o.end(), "type", static_cast<std::uint64_t>(typ_));
+    o.emplace_hint(o.end(), "uuid", uuid);
 }
 
 void Link::wczytajZJSON(const nlohmann::json& obiekt, QStringList&, Dokument* dokument)

@@ -42,11 +42,13 @@ void ElementListyKontrolnej::czyZaznaczony(bool zaznaczony)
 
 void ElementListyKontrolnej::zapiszWJSON(nlohmann::json& wynik) const
 {
-    wynik = nlohmann::json::object();
-    wynik["name"] = "chlistitem";
-    wynik["uuid"] = uuid;
-    wynik["text"] = nazwa_.toStdString();
-    wynik["checked"] = czyZaznaczony_ ? "true" : "false";
+    // Members in key order: each lands at the end of the map at once (saving big projects).
+    wynik = nlohmann::json(nlohmann::json::value_t::object);
+    auto& o = wynik.get_ref<nlohmann::json::object_t&>();
+    o.emplace_hint(o.end(), "checked", czyZaznaczony_ ? "true" : "false");
+    o.emplace_hint(o.end(), "name", "chlistitem");
+    o.emplace_hint(o.end(), "text", Narzedzia::tekstJakoUtf8(nazwa_));
+    o.emplace_hint(o.end(), "uuid", uuid);
 }
 
 void ElementListyKontrolnej::wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument*)
@@ -134,12 +136,11 @@ void ListaKontrolna::usunElement(ElementListyKontrolnej* element)
 
 void ListaKontrolna::zapiszWJSON(nlohmann::json& wynik) const
 {
-    wynik = nlohmann::json::array();
-    for (const auto& e : elementy_) {
-        nlohmann::json o;
-        e->zapiszWJSON(o);
-        wynik.push_back(std::move(o));
-    }
+    wynik = nlohmann::json(nlohmann::json::value_t::array);
+    auto& tablica = wynik.get_ref<nlohmann::json::array_t&>();
+    tablica.reserve(elementy_.size());
+    for (const auto& e : elementy_)
+        e->zapiszWJSON(tablica.emplace_back());
 }
 
 void ListaKontrolna::wczytajZJSON(const nlohmann::json& tablica, QStringList& komunikaty, Dokument* dokument)

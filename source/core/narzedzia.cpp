@@ -4,10 +4,12 @@
 
 #include <QDateTime>
 #include <QSaveFile>
+#include <QStringEncoder>
 #include <QTimeZone>
 #include <charconv>
 #include <deque>
 #include <filesystem>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -138,6 +140,42 @@ bool Narzedzia::pobierzWartoscInt(const nlohmann::json& obiekt, const char* kluc
     return false;
 }
 
+bool Narzedzia::pobierzCzas(const nlohmann::json& obiekt, const char* klucz, PunktCzasu& wynik)
+{
+    wynik = 0;
+    const nlohmann::json* w = znajdz(obiekt, klucz);
+    if (!w || !w->is_number_integer())
+        return false;
+    if (w->is_number_unsigned() && w->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+        return false;
+    const std::int64_t czas = w->get<std::int64_t>();
+    if (!czyCzasPoprawny(czas))
+        return false;
+    wynik = czas;
+    return true;
+}
+
+std::string Narzedzia::tekstJakoUtf8(QStringView tekst)
+{
+    std::string wynik;
+    const qsizetype dlugosc = tekst.size();
+    const char16_t* znaki = tekst.utf16();
+    qsizetype i = 0;
+    while (i < dlugosc && znaki[i] < 0x80)
+        ++i;
+    if (i == dlugosc) { // plain ASCII, the common case
+        wynik.resize(std::size_t(dlugosc));
+        for (qsizetype j = 0; j < dlugosc; ++j)
+            wynik[std::size_t(j)] = char(znaki[j]);
+        return wynik;
+    }
+    QStringEncoder koder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    wynik.resize(std::size_t(koder.requiredSpace(dlugosc)));
+    char* koniec = koder.appendToBuffer(wynik.data(), tekst);
+    wynik.resize(std::size_t(koniec - wynik.data()));
+    return wynik;
+}
+
 QString Narzedzia::pobierzFolderDomowy()
 {
     if (!qEnvironmentVariableIsSet("HOME"))
@@ -256,25 +294,41 @@ namespace {
 }
 } // namespace
 
-void Narzedzia::zapiszPlikAtomowo(const QString& sciezka, const char* dane, std::size_t rozmiar)
+ZapisAtomowy::ZapisAtomowy(const QString& sciezka) : sciezka_(sciezka), plik_(std::make_unique<QSaveFile>(sciezka))
 {
     // Unbuffered, because commit() does not notice a failed flush of QSaveFile's own buffer
     // and would rename a truncated file over the old one (a full disk, a file-size limit).
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        bladZapisu(sciezka, plik.errorString());
+    if (!plik_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        bladZapisu(sciezka_, plik_->errorString());
+}
+
+ZapisAtomowy::~ZapisAtomowy() = default; // an uncommitted QSaveFile removes its temporary
+
+void ZapisAtomowy::dopisz(const char* dane, std::size_t rozmiar)
+{
     qint64 pozostalo = static_cast<qint64>(rozmiar);
     while (pozostalo > 0) {
         // A short write is no error by itself; the next one reports why.
-        const qint64 zapisano = plik.write(dane, pozostalo);
+        const qint64 zapisano = plik_->write(dane, pozostalo);
         if (zapisano <= 0) {
-            const QString opis = plik.errorString();
-            plik.cancelWriting();
-            bladZapisu(sciezka, opis);
+            const QString opis = plik_->errorString();
+            plik_->cancelWriting();
+            bladZapisu(sciezka_, opis);
         }
         dane += zapisano;
         pozostalo -= zapisano;
     }
-    if (!plik.commit())
-        bladZapisu(sciezka, plik.errorString());
+}
+
+void ZapisAtomowy::zatwierdz()
+{
+    if (!plik_->commit())
+        bladZapisu(sciezka_, plik_->errorString());
+}
+
+void Narzedzia::zapiszPlikAtomowo(const QString& sciezka, const char* dane, std::size_t rozmiar)
+{
+    ZapisAtomowy plik(sciezka);
+    plik.dopisz(dane, rozmiar);
+    plik.zatwierdz();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,28 @@ private:
 // The message of any failure as the user should read it.
 QString komunikatWyjatku(const std::exception& e);
 
+class QSaveFile;
+
+// A file written in pieces that replaces the old one only when complete: the text goes
+// beside the file and is renamed over it by zatwierdz(). Any failure (full disk, missing
+// folder, a folder in the file's place) throws std::runtime_error("<path>: <reason>")
+// and leaves the old file intact; so does dropping the object before zatwierdz().
+class ZapisAtomowy {
+public:
+    explicit ZapisAtomowy(const QString& sciezka);
+    ~ZapisAtomowy();
+
+    ZapisAtomowy(const ZapisAtomowy&) = delete;
+    ZapisAtomowy& operator=(const ZapisAtomowy&) = delete;
+
+    void dopisz(const char* dane, std::size_t rozmiar);
+    void zatwierdz();
+
+private:
+    QString sciezka_;
+    std::unique_ptr<QSaveFile> plik_;
+};
+
 class Narzedzia {
 public:
     Narzedzia() = delete;
@@ -48,6 +71,14 @@ public:
                                     Wymagany wymagany, std::uint64_t domyslna = 0);
     static bool pobierzWartoscInt(const nlohmann::json& obiekt, const char* klucz, std::int32_t& wynik,
                                   Wymagany wymagany, std::int32_t domyslna = 0);
+
+    // A time member: a JSON integer (seconds since 1970) that the local-time conversion
+    // can represent. Anything else, a time out of that range included, counts as missing:
+    // the out value is 0 and the result false.
+    static bool pobierzCzas(const nlohmann::json& obiekt, const char* klucz, PunktCzasu& wynik);
+
+    // The text in UTF-8 for a JSON string, without the detour through QByteArray.
+    static std::string tekstJakoUtf8(QStringView tekst);
 
     // HOME when set (even when empty), "." otherwise.
     static QString pobierzFolderDomowy();

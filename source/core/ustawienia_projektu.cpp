@@ -2,6 +2,8 @@
 
 #include "core/dokument.h"
 
+#include <nlohmann/json.hpp>
+
 PozycjaWstawianiaKart UstawieniaProjektu::pozycjaWstawianiaKartDlaGlobalnejListy(const GlobalnaListaWpisow* lista) const
 {
     if (!dokument_ || !lista)
@@ -30,4 +32,46 @@ void UstawieniaProjektu::ustawieniaDomyslne()
     pozycjaWTrakcie = PozycjaWstawianiaKart::naKoncu;
     pozycjaZaakceptowane = PozycjaWstawianiaKart::naKoncu;
     pozycjaNowe = PozycjaWstawianiaKart::naKoncu;
+}
+
+namespace {
+
+// The six lists' keys inside "card_ins_position".
+struct PolePozycji {
+    const char* klucz;
+    PozycjaWstawianiaKart UstawieniaProjektu::*pole;
+};
+constexpr PolePozycji polaPozycji[] = {
+    {"accepted_list", &UstawieniaProjektu::pozycjaZaakceptowane},
+    {"archive_list", &UstawieniaProjektu::pozycjaArchiwum},
+    {"deleted_list", &UstawieniaProjektu::pozycjaUsuniete},
+    {"done_list", &UstawieniaProjektu::pozycjaZrobione},
+    {"in_progress_list", &UstawieniaProjektu::pozycjaWTrakcie},
+    {"new_list", &UstawieniaProjektu::pozycjaNowe},
+};
+
+} // namespace
+
+void UstawieniaProjektu::zapiszWJSON(nlohmann::json& wynik) const
+{
+    nlohmann::json pozycje(nlohmann::json::value_t::object);
+    for (const PolePozycji& p : polaPozycji)
+        pozycje[p.klucz] = static_cast<std::uint64_t>(this->*p.pole);
+    wynik = nlohmann::json(nlohmann::json::value_t::object);
+    wynik["card_ins_position"] = std::move(pozycje);
+}
+
+void UstawieniaProjektu::wczytajZJSON(const nlohmann::json& obiekt, QStringList&, Dokument&)
+{
+    if (!obiekt.is_object())
+        return;
+    const auto it = obiekt.find("card_ins_position");
+    if (it == obiekt.end() || !it->is_object())
+        return;
+    for (const PolePozycji& p : polaPozycji) {
+        std::uint64_t wartosc = 0;
+        if (Narzedzia::pobierzWartoscULong(*it, p.klucz, wartosc, Wymagany::tak)
+            && czyWartoscToElementEnumeracjiPozycjiWstawianiaKart(wartosc))
+            this->*p.pole = static_cast<PozycjaWstawianiaKart>(wartosc);
+    }
 }

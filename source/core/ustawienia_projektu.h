@@ -2,6 +2,9 @@
 
 #include "core/globalna_lista_wpisow.h"
 
+#include <QStringList>
+#include <nlohmann/json_fwd.hpp>
+
 class Dokument;
 
 // Per-project insert positions of the six board lists. The about-project window
@@ -17,6 +20,11 @@ public:
     // The position field of one of the document's lists (by identity); 0 for any other list.
     virtual PozycjaWstawianiaKart pozycjaWstawianiaKartDlaGlobalnejListy(const GlobalnaListaWpisow* lista) const;
     virtual void ustawieniaDomyslne();
+
+    // The "project_settings" object. Reading keeps the current value of every position
+    // that is missing or not 0 or 1; it adds no message.
+    virtual void zapiszWJSON(nlohmann::json& wynik) const;
+    virtual void wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument& dokument);
 
     PozycjaWstawianiaKart pozycjaArchiwum = PozycjaWstawianiaKart::naPoczatku;
     PozycjaWstawianiaKart pozycjaZrobione = PozycjaWstawianiaKart::naPoczatku;

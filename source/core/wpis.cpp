@@ -10,6 +10,7 @@
 #include "core/tlumaczenia.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 const char* typWpisuJakoTekst(TypWpisu typ)
 {
@@ -438,4 +439,96 @@ void Wpis::przeniesLinkZaLink(Link* przenoszony, Link* kotwica)
     if (!przeniesWzgledem(linki_, przenoszony, kotwica, true))
         return;
     powiadomWidoki([=](InterfejsWidokuWpisu& w) { w.przeniesLinkZaLinkWWidoku(przenoszony, kotwica); });
+}
+
+// ---------------------------------------------------------------------------
+// The card object of the project file.
+
+void Wpis::zapiszWJSON(nlohmann::json& wynik) const
+{
+    using json = nlohmann::json;
+    wynik = json(json::value_t::object);
+    auto& o = wynik.get_ref<json::object_t&>();
+    // Members go in in key order, so each lands at the end of the map at once.
+    const auto dodaj = [&o](const char* klucz, json wartosc) { o.emplace_hint(o.end(), klucz, std::move(wartosc)); };
+    if (listaKontrolna_->liczbaElementow() > 0) {
+        json elementy;
+        listaKontrolna_->zapiszWJSON(elementy);
+        dodaj("checklist", std::move(elementy));
+    }
+    dodaj("create_date", dataUtworzenia_);
+    dodaj("current_estimation", static_cast<std::uint64_t>(oszacowanieAktualne_));
+    dodaj("description", Narzedzia::tekstJakoUtf8(opis_));
+    dodaj("estimation", static_cast<std::uint64_t>(oszacowaniePoczatkowe_));
+    dodaj("id", id_);
+    dodaj("modify_date", dataModyfikacji_);
+    dodaj("name", "story");
+    dodaj("number", nr_);
+    dodaj("status", static_cast<std::uint64_t>(status_));
+    dodaj("title", Narzedzia::tekstJakoUtf8(tytul_));
+    dodaj("type", static_cast<std::uint64_t>(typ_));
+    dodaj("uuid", uuid);
+}
+
+void Wpis::wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument& dokument)
+{
+    std::uint64_t liczba = 0;
+    const auto liczbaZ = [&obiekt, &liczba](const char* klucz) {
+        return Narzedzia::pobierzWartoscULong(obiekt, klucz, liczba, Wymagany::tak);
+    };
+
+    if (liczbaZ("number"))
+        nr_ = liczba;
+    else
+        nr_ = dokument.pobierzKolejnyNrWpisu();
+
+    if (!Narzedzia::pobierzWartoscDStr(obiekt, "title", tytul_, Wymagany::tak))
+        tytul_ = tlumacz("STORY_TITLE_UNKNOWN");
+    Narzedzia::pobierzWartoscDStr(obiekt, "description", opis_, Wymagany::nie);
+
+    // Without a string the card keeps the UUID it was made with.
+    const auto u = obiekt.find("uuid");
+    if (u != obiekt.end() && u->is_string())
+        uuid = u->get_ref<const std::string&>();
+
+    typ_ = liczbaZ("type") && czyWartoscToElementEnumeracjiTypu(liczba)
+               ? static_cast<TypWpisu>(liczba)
+               : TypWpisu::blad;
+
+    // The defaults of the estimates depend on the state just read; the card stays in
+    // the list whose array held it, whatever its state.
+    const StatusWpisu statusListy = wlasciciel_ ? wlasciciel_->statusListy() : StatusWpisu::nowy;
+    status_ = liczbaZ("status")
+                      && czyWartoscToElementEnumeracjiStatusu(liczba)
+                  ? static_cast<StatusWpisu>(liczba)
+                  : statusListy;
+    const bool doOszacowania = status_ == StatusWpisu::doOszacowania;
+
+    if (liczbaZ("estimation")
+        && czyWartoscToElementEnumeracjiOszacowania(liczba))
+        oszacowaniePoczatkowe_ = static_cast<OszacowanieWpisu>(liczba);
+    else
+        oszacowaniePoczatkowe_ = doOszacowania ? OszacowanieWpisu::doOszacowania : OszacowanieWpisu::punkty0;
+
+    if (liczbaZ("current_estimation")) {
+        if (czyWartoscToElementEnumeracjiOszacowania(liczba))
+            oszacowanieAktualne_ = static_cast<OszacowanieWpisu>(liczba);
+        else
+            oszacowanieAktualne_ = doOszacowania ? OszacowanieWpisu::doOszacowania : oszacowaniePoczatkowe_;
+    } else if (doOszacowania) {
+        oszacowanieAktualne_ = OszacowanieWpisu::doOszacowania;
+    } else if (status_ == StatusWpisu::zakonczony || status_ == StatusWpisu::zarchiwizowany) {
+        oszacowanieAktualne_ = OszacowanieWpisu::punkty0;
+    } else {
+        oszacowanieAktualne_ = oszacowaniePoczatkowe_;
+    }
+
+    // A negative time, or one the local-time conversion cannot represent, counts as missing.
+    PunktCzasu czas = 0;
+    dataUtworzenia_ = Narzedzia::pobierzCzas(obiekt, "create_date", czas) && czas >= 0 ? czas : Narzedzia::teraz();
+    dataModyfikacji_ = Narzedzia::pobierzCzas(obiekt, "modify_date", czas) && czas >= 0 ? czas : Narzedzia::teraz();
+
+    const auto lista = obiekt.find("checklist");
+    if (lista != obiekt.end() && lista->is_array())
+        listaKontrolna_->wczytajZJSON(*lista, komunikaty, &dokument);
 }

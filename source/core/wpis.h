@@ -4,8 +4,10 @@
 #include "core/widoki.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,12 @@ public:
     virtual std::int64_t pobierzIndeksLinku(const Link* link) const;
     virtual void przeniesLinkPrzedLink(Link* przenoszony, Link* kotwica);
     virtual void przeniesLinkZaLink(Link* przenoszony, Link* kotwica);
+
+    // Storage: the card object of the project file. The reader stores every value
+    // directly (no view is told, the card is not moved) and gives a missing or bad
+    // member its default; it adds no message of its own.
+    virtual void zapiszWJSON(nlohmann::json& wynik) const;
+    virtual void wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument& dokument);
 
     // JSON "uuid" of the card; no accessor.
     std::string uuid;

@@ -115,6 +115,40 @@ TEST(Czytniki, NonObjectPropagatesTheLibrarysTypeError)
     EXPECT_THROW(Narzedzia::pobierzWartoscStr(json::array(), "k", s, Wymagany::nie), json::type_error);
 }
 
+TEST(Czytniki, Czas)
+{
+    const json o = {{"ujemny", -86400},
+                    {"zero", 0},
+                    {"duzy", 253402300799LL},
+                    {"za_duzy", 253402300800LL},
+                    {"bez_znaku", std::numeric_limits<std::uint64_t>::max()},
+                    {"ulamek", 1.0},
+                    {"tekst", "1"}};
+    const struct {
+        const char* klucz;
+        bool wynik;
+        PunktCzasu czas;
+    } przypadki[] = {{"ujemny", true, -86400}, {"zero", true, 0},        {"duzy", true, 253402300799LL},
+                     {"za_duzy", false, 0},    {"bez_znaku", false, 0}, {"ulamek", false, 0},
+                     {"tekst", false, 0},      {"brak", false, 0}};
+    for (const auto& p : przypadki) {
+        PunktCzasu czas = 7;
+        EXPECT_EQ(Narzedzia::pobierzCzas(o, p.klucz, czas), p.wynik) << p.klucz;
+        EXPECT_EQ(czas, p.czas) << p.klucz;
+    }
+}
+
+TEST(Narzedzia, TekstJakoUtf8)
+{
+    for (const QString& t : {QString(), QStringLiteral("ascii \"/\\ \t\n"), QStringLiteral("Zażółć gęślą jaźń 日本 😀"),
+                             QStringLiteral("a\u0000b")})
+        EXPECT_EQ(Narzedzia::tekstJakoUtf8(t), t.toStdString()) << t.toStdString();
+    // A lone surrogate still gives valid UTF-8 (the JSON writer refuses anything else).
+    const std::string samotny = Narzedzia::tekstJakoUtf8(QString(QChar(0xD800)) + QStringLiteral("x"));
+    EXPECT_NO_THROW((void)json(samotny).dump());
+    EXPECT_EQ(samotny.back(), 'x');
+}
+
 TEST(Narzedzia, DataJakoTekst)
 {
     const struct {
