@@ -6,7 +6,6 @@
 #include "core/statystyki_projektu.h"
 #include "core/tlumaczenia.h"
 #include "ui/dialog_pliku.h"
-#include "ui/most_modelu.h"
 #include "ui/okno_dodaj_komentarz.h"
 #include "ui/okno_dodaj_link.h"
 #include "ui/okno_dodaj_plik_do_fstore.h"
@@ -692,7 +691,7 @@ void GlowneOkno::zapytajONiezapisaneZmiany(std::function<void()> dalej, bool zam
                         ja->zapiszDokumentJako(zamknijPotem, nowyProjektPotem, sciezkaDoOtwarciaPotem);
                         return;
                     }
-                    mostModelu::zapiszPlik(*ja->dokument_, sciezka);
+                    ja->dokument_->zapiszPlik(sciezka);
                     if (!ja->dokument_->czyDokumentZmodyfikowany())
                         dalej();
                     return;
@@ -745,7 +744,7 @@ void GlowneOkno::wczytajProjekt(const std::string& sciezka)
         return;
     QStringList komunikaty;
     const bool wczytano = chronione([&] {
-        mostModelu::wczytajZJSON(*dokument_, sciezka, komunikaty);
+        dokument_->wczytajZJSON(sciezka, komunikaty);
         if (okno_)
             okno_->update();
     });
@@ -774,7 +773,7 @@ void GlowneOkno::zapiszProjekt()
         zapiszDokumentJako(false, false, {});
         return;
     }
-    chronione([&] { mostModelu::zapiszPlik(*dokument_, sciezka); });
+    chronione([&] { dokument_->zapiszPlik(sciezka); });
 }
 
 void GlowneOkno::zapiszDokumentJako(bool zamknijPotem, bool nowyProjektPotem, const std::string& sciezkaDoOtwarciaPotem)
@@ -814,7 +813,7 @@ void GlowneOkno::zapiszJako(const QString& wybranaSciezka, bool zamknijPotem, bo
                 magazynTworzony = true;
                 Narzedzia::copyRecurse(tekstZeStd(staryMagazyn), tekstZeStd(nowyMagazyn));
             }
-            mostModelu::zapiszPlik(*dokument_, sciezka);
+            dokument_->zapiszPlik(sciezka);
         } catch (...) {
             if (magazynTworzony)
                 fs::remove_all(fs::path(nowyMagazyn), blad);

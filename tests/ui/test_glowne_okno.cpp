@@ -1,7 +1,6 @@
 #include "glowne_okno_fixture.h"
 
 #include "core/statystyki_projektu.h"
-#include "ui/most_modelu.h"
 #include "ui/okno_ostrzezen.h"
 #include "ui/okno_wpisow.h"
 
@@ -19,10 +18,6 @@
 #include <csignal>
 #include <sys/resource.h>
 
-// Tests that save or load a project need the project file reader and writer of the model.
-#define WYMAGA_PLIKU_PROJEKTU()                                                                                        \
-    if constexpr (!mostModelu::jestPlikProjektu)                                                                      \
-    GTEST_SKIP() << "needs Dokument::zapiszPlik and Dokument::wczytajZJSON"
 
 namespace {
 
@@ -146,7 +141,6 @@ TEST_F(GlowneOknoTest, TitleAndSaveFollowTheModifiedFlag)
     EXPECT_EQ(p.filtry[0], std::make_pair(QStringLiteral("Projects files *.zelv"), QStringLiteral("*.zelv")));
     EXPECT_EQ(p.filtry[1], std::make_pair(QStringLiteral("All files"), QStringLiteral("*")));
 
-    WYMAGA_PLIKU_PROJEKTU();
     // The dialog adds ".zelv" to a name without an extension.
     const QString plik = sciezka(QStringLiteral("projekt"));
     odpowiedzDialogowi(plik);
@@ -263,7 +257,6 @@ TEST_F(GlowneOknoTest, NewProjectAsksAndFollowsEachAnswer)
     EXPECT_FALSE(dok().czyDokumentZmodyfikowany());
     EXPECT_EQ(tytul(), QStringLiteral("Zelvaro - Unknown"));
 
-    WYMAGA_PLIKU_PROJEKTU();
     // Yes, then a name: the project is written, then replaced by a new one.
     zmodyfikuj();
     kliknij("ibNowyProjekt");
@@ -366,7 +359,6 @@ TEST_F(GlowneOknoTest, DroppedFilesOpenTheLastAfterTheQuestion)
     g.obsluzUpuszczonePliki({}, g.okno());
     EXPECT_TRUE(OknoKomunikatu::otwarte().isEmpty());
 
-    WYMAGA_PLIKU_PROJEKTU();
     for (const QString& p : pliki)
         zapiszJson(p, projekt(QFileInfo(p).baseName().toStdString()));
     upusc(g.okno(), pliki);
@@ -438,7 +430,6 @@ TEST_F(GlowneOknoTest, ClosingAModifiedProjectAsks)
 
 TEST_F(GlowneOknoTest, ClosingAfterSaveAsClosesAndRemembersTheNewPath)
 {
-    WYMAGA_PLIKU_PROJEKTU();
     GlowneOkno& g = tworz();
     QPointer<QWidget> okno = g.okno();
     konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlOstatniProjekt;
@@ -480,7 +471,6 @@ TEST_F(GlowneOknoTest, SaveAsRefusesANameWhoseStoreExists)
 
 TEST_F(GlowneOknoTest, SaveAsCopiesTheStoreAndLeavesTheOldOne)
 {
-    WYMAGA_PLIKU_PROJEKTU();
     tworz();
     zmodyfikuj();
     const QString stary = sciezka(QStringLiteral("stary.zelv"));
@@ -511,7 +501,6 @@ TEST_F(GlowneOknoTest, SaveAsCopiesTheStoreAndLeavesTheOldOne)
 
 TEST_F(GlowneOknoTest, AFailedSaveAsRemovesWhatItCreated)
 {
-    WYMAGA_PLIKU_PROJEKTU();
     GlowneOkno& g = tworz();
     zmodyfikuj();
     const QString stary = sciezka(QStringLiteral("z.zelv"));
@@ -548,7 +537,6 @@ TEST_F(GlowneOknoTest, AFailedSaveAsRemovesWhatItCreated)
 
 TEST_F(GlowneOknoTest, ASaveThatFailsKeepsTheOldFileAndTheModifiedState)
 {
-    WYMAGA_PLIKU_PROJEKTU();
     GlowneOkno& g = tworz();
     zmodyfikuj();
     const QString plik = sciezka(QStringLiteral("pelny.zelv"));
@@ -598,7 +586,6 @@ TEST_F(GlowneOknoTest, ASaveThatFailsKeepsTheOldFileAndTheModifiedState)
 
 TEST_F(GlowneOknoTest, LoadWarningsOfAFileWithThreeProblems)
 {
-    WYMAGA_PLIKU_PROJEKTU();
     nlohmann::json j = projekt("trzy");
     j["project_info"].erase("description");
     j["project_info"].erase("uuid");
@@ -653,7 +640,6 @@ TEST_F(GlowneOknoTest, StartUpWithoutAProjectAndWithAMissingOne)
 
 TEST_F(GlowneOknoTest, StartUpArgumentIsTakenAgainstTheCurrentFolder)
 {
-    WYMAGA_PLIKU_PROJEKTU();
     zapiszJson(sciezka(QStringLiteral("arg.zelv")), projekt("z argumentu"));
     konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlWybranyProjekt;
     konf().plikDoOtwarcia = "/nie/ten.zelv";
@@ -748,17 +734,3 @@ TEST_F(GlowneOknoTest, LanguageRefreshReappliesTheTexts)
     EXPECT_NE(tlumacz("MAINWIN_TEXTWGET_TITLE_PROJECT_NAME"), QStringLiteral("Project name:"));
 }
 
-// ---------------------------------------------------------------------------------------
-// The bridge to the project file must switch over by itself: once the model has an
-// operation of that name, its signature has to be the one the bridge calls.
-
-template <class D>
-concept MaJakikolwiekZapisPliku = requires { &D::zapiszPlik; } || requires { &D::wczytajZJSON; };
-
-TEST(MostModelu, UsesTheModelOnceItHasTheOperations)
-{
-    if constexpr (MaJakikolwiekZapisPliku<Dokument>) {
-        EXPECT_TRUE(mostModelu::jestPlikProjektu)
-            << "zapiszPlik(const std::string&) and wczytajZJSON(const std::string&, QStringList&) expected";
-    }
-}
