@@ -366,3 +366,51 @@ void RzadRownychSzerokosci::dodaj(QWidget* dziecko)
 {
     uklad_->addWidget(dziecko);
 }
+
+// ------------------------------------------------------- EtykietaZawijana ---
+
+EtykietaZawijana::EtykietaZawijana(QWidget* rodzic) : QLabel(rodzic)
+{
+    setWordWrap(true);
+}
+
+EtykietaZawijana::Stan EtykietaZawijana::stan() const
+{
+    return {text(), alignment(), wordWrap(), indent(), margin(), textFormat()};
+}
+
+int EtykietaZawijana::heightForWidth(int szerokosc) const
+{
+    Stan teraz = stan();
+    if (!(teraz == zmierzony_)) {
+        zmierzony_ = std::move(teraz);
+        liczba_ = 0;
+        nastepny_ = 0;
+    }
+    for (int i = 0; i < liczba_; ++i)
+        if (szerokosci_[i] == szerokosc)
+            return wysokosci_[i];
+    const int wysokosc = QLabel::heightForWidth(szerokosc);
+    szerokosci_[nastepny_] = szerokosc;
+    wysokosci_[nastepny_] = wysokosc;
+    nastepny_ = (nastepny_ + 1) % POJEMNOSC;
+    liczba_ = std::min(liczba_ + 1, POJEMNOSC);
+    return wysokosc;
+}
+
+bool EtykietaZawijana::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+    case QEvent::Polish:
+    case QEvent::LayoutDirectionChange:
+        liczba_ = 0;
+        nastepny_ = 0;
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(e);
+}

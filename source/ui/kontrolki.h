@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QList>
@@ -203,4 +204,39 @@ class BalancedHLayout : public RzadRownychSzerokosci {
     Q_OBJECT
 public:
     using RzadRownychSzerokosci::RzadRownychSzerokosci;
+};
+
+// A label whose text wraps at word boundaries and that remembers the heights it measured.
+// Layouts ask a wrapped label for its height at a width many times over, and each answer
+// lays the whole text out anew; with many cards on a board that is most of the layout time.
+// Any change of what the height depends on (text, font, style, box, wrapping) forgets them.
+class EtykietaZawijana : public QLabel {
+    Q_OBJECT
+public:
+    explicit EtykietaZawijana(QWidget* rodzic = nullptr);
+
+    int heightForWidth(int szerokosc) const override;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    // What the remembered heights were measured with.
+    struct Stan {
+        QString tekst;
+        Qt::Alignment wyrownanie;
+        bool zawijanie = false;
+        int wciecie = 0;
+        int margines = 0;
+        Qt::TextFormat format = Qt::AutoText;
+        bool operator==(const Stan&) const = default;
+    };
+    Stan stan() const;
+
+    static constexpr int POJEMNOSC = 4;
+    mutable Stan zmierzony_;
+    mutable int szerokosci_[POJEMNOSC] = {};
+    mutable int wysokosci_[POJEMNOSC] = {};
+    mutable int liczba_ = 0;
+    mutable int nastepny_ = 0;
 };

@@ -158,7 +158,25 @@ void ListaWidokowKart::wstaw(int indeks, WidokWpisu* widok)
         widok->setParent(this);
     uklad_->insertWidget(indeks, widok);
     widoki_.insert(widoki_.begin() + indeks, widok);
+    // A new view starts narrow: at the column's width its content is laid out only once.
+    if (widok->isHidden() && isVisible())
+        widok->resize(width(), widok->height());
     widok->show();
+}
+
+ListaWidokowKart::WstrzymanieUkladu::WstrzymanieUkladu(ListaWidokowKart* lista)
+    : lista_(lista), wlaczony_(lista->uklad_->isEnabled())
+{
+    lista_->uklad_->setEnabled(false);
+}
+
+ListaWidokowKart::WstrzymanieUkladu::~WstrzymanieUkladu()
+{
+    if (!wlaczony_)
+        return;
+    lista_->uklad_->setEnabled(true);
+    lista_->uklad_->invalidate();
+    lista_->uklad_->activate();
 }
 
 WidokWpisu* ListaWidokowKart::odlacz(int indeks)
@@ -379,20 +397,23 @@ void OknoWpisow::wyswietlStrone(std::uint64_t strona)
     // Reconcile the views with the page's cards, keeping every view that already shows one
     // of them (an expanded card stays expanded).
     const int liczba = static_cast<int>(ostatni - pierwszy + 1);
-    for (int k = 0; k < liczba; ++k) {
-        Wpis* wpis = listaWpisow_[pierwszy + static_cast<std::uint64_t>(k)];
-        int znaleziony = -1;
-        for (int i = k; i < listaWidokowKart_->liczbaWidokow(); ++i)
-            if (listaWidokowKart_->widok(i)->wpis() == wpis) {
-                znaleziony = i;
-                break;
-            }
-        if (znaleziony >= 0)
-            usunWidokiWpisowOdIndeksu(k, znaleziony - k);
-        else
-            listaWidokowKart_->wstaw(k, new WidokWpisu(QString(), wpis, listaWidokowKart_));
+    {
+        ListaWidokowKart::WstrzymanieUkladu wstrzymanie(listaWidokowKart_);
+        for (int k = 0; k < liczba; ++k) {
+            Wpis* wpis = listaWpisow_[pierwszy + static_cast<std::uint64_t>(k)];
+            int znaleziony = -1;
+            for (int i = k; i < listaWidokowKart_->liczbaWidokow(); ++i)
+                if (listaWidokowKart_->widok(i)->wpis() == wpis) {
+                    znaleziony = i;
+                    break;
+                }
+            if (znaleziony >= 0)
+                usunWidokiWpisowOdIndeksu(k, znaleziony - k);
+            else
+                listaWidokowKart_->wstaw(k, new WidokWpisu(QString(), wpis, listaWidokowKart_));
+        }
+        usunWidokiWpisowOdIndeksu(liczba, listaWidokowKart_->liczbaWidokow() - liczba);
     }
-    usunWidokiWpisowOdIndeksu(liczba, listaWidokowKart_->liczbaWidokow() - liczba);
 
     if (innaStrona)
         przewijaczWpisow_->verticalScrollBar()->setValue(0);

@@ -80,6 +80,20 @@ public:
     // Takes the view out; it keeps no parent of this container's.
     WidokWpisu* odlacz(int indeks);
 
+    // While one lives, inserted views are laid out only once, when it ends: each shown view
+    // would otherwise lay out the whole column again. Views must not be destroyed meanwhile.
+    class WstrzymanieUkladu {
+    public:
+        explicit WstrzymanieUkladu(ListaWidokowKart* lista);
+        ~WstrzymanieUkladu();
+        WstrzymanieUkladu(const WstrzymanieUkladu&) = delete;
+        WstrzymanieUkladu& operator=(const WstrzymanieUkladu&) = delete;
+
+    private:
+        ListaWidokowKart* lista_;
+        bool wlaczony_;
+    };
+
 private:
     OknoWpisow* oknoWpisow_;
     QVBoxLayout* uklad_;

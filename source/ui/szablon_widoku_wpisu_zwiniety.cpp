@@ -6,6 +6,7 @@
 #include "core/wpis.h"
 #include "ui/dolny_pasek_ikon_szablonu_wpisu.h"
 #include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
+#include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
 #include "ui/widok_wpisu.h"
 
@@ -22,10 +23,9 @@ SzablonWidokuWpisuZwiniety::SzablonWidokuWpisuZwiniety(Wpis* wpis, WidokWpisu* w
     gornyPasek_ = new GornyPasekIkonSzablonuWpisu(wpis, widokWpisu, true, this);
     uklad->addWidget(gornyPasek_);
 
-    twTytul_ = new QLabel(this);
+    twTytul_ = new EtykietaZawijana(this);
     twTytul_->setObjectName(QStringLiteral("twTytul"));
     twTytul_->setTextFormat(Qt::PlainText);
-    twTytul_->setWordWrap(true);
     QFont czcionka = twTytul_->font();
     czcionka.setWeight(QFont::Black);
     twTytul_->setFont(czcionka);

@@ -486,3 +486,38 @@ TEST(Linia, DrawsOnePixelAlongTheTopInsideItsMargins)
 }
 
 } // namespace
+
+// The remembered heights must follow every change a plain QLabel's answer follows.
+TEST(EtykietaZawijana, AnswersAsAWrappedLabelAfterEveryChange)
+{
+    EtykietaZawijana etykieta;
+    QLabel wzor;
+    wzor.setWordWrap(true);
+    EXPECT_TRUE(etykieta.wordWrap());
+    const auto porownaj = [&](const char* krok) {
+        for (int szerokosc : {40, 90, 90, 200, 40, 600})
+            EXPECT_EQ(etykieta.heightForWidth(szerokosc), wzor.heightForWidth(szerokosc)) << krok << ' ' << szerokosc;
+    };
+    const auto oba = [&](auto&& zmiana) {
+        zmiana(static_cast<QLabel&>(etykieta));
+        zmiana(wzor);
+    };
+    oba([](QLabel& l) { l.setText(QStringLiteral("#12: A card title that wraps over a few lines")); });
+    porownaj("text");
+    oba([](QLabel& l) { l.setText(QStringLiteral("#12: Short")); });
+    porownaj("new text");
+    oba([](QLabel& l) {
+        QFont f = l.font();
+        f.setPointSize(f.pointSize() * 2);
+        l.setFont(f);
+    });
+    porownaj("font");
+    oba([](QLabel& l) { l.setContentsMargins(7, 3, 9, 2); });
+    porownaj("margins");
+    oba([](QLabel& l) { l.setIndent(15); });
+    porownaj("indent");
+    oba([](QLabel& l) { l.setStyleSheet(QStringLiteral("QLabel { padding: 6px 11px; font-size: 7pt; }")); });
+    porownaj("style");
+    oba([](QLabel& l) { l.setWordWrap(false); });
+    porownaj("no wrapping");
+}

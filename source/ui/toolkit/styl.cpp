@@ -34,7 +34,9 @@ std::map<QString, QString>& pudelka()
 
 QString tekstMarginesow(const QMargins& m)
 {
-    return QStringLiteral("%1,%2,%3,%4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+    // Built for every button of every card view: plain appends, no format parsing.
+    return QString::number(m.left()) + u',' + QString::number(m.top()) + u',' + QString::number(m.right()) + u','
+           + QString::number(m.bottom());
 }
 
 // Style sheets list the sides top, right, bottom, left.
@@ -48,20 +50,21 @@ void ustawPudelko(QWidget* w)
     const QVariant m = w->property(WLASCIWOSC_MARGINESOW);
     const QVariant p = w->property(WLASCIWOSC_DOPELNIENIA);
     QString klucz;
-    QString deklaracje;
-    if (m.isValid()) {
+    if (m.isValid())
         klucz += QStringLiteral("m") + tekstMarginesow(m.value<QMargins>());
-        deklaracje += QStringLiteral(" margin: ") + wartoscQss(m.value<QMargins>()) + u';';
-    }
-    if (p.isValid()) {
+    if (p.isValid())
         klucz += QStringLiteral("p") + tekstMarginesow(p.value<QMargins>());
-        deklaracje += QStringLiteral(" padding: ") + wartoscQss(p.value<QMargins>()) + u';';
-    }
     auto& wszystkie = pudelka();
     const bool nowe = wszystkie.find(klucz) == wszystkie.end();
-    if (nowe)
+    if (nowe) {
+        QString deklaracje;
+        if (m.isValid())
+            deklaracje += QStringLiteral(" margin: ") + wartoscQss(m.value<QMargins>()) + u';';
+        if (p.isValid())
+            deklaracje += QStringLiteral(" padding: ") + wartoscQss(p.value<QMargins>()) + u';';
         wszystkie.emplace(klucz, QStringLiteral("QWidget[%1=\"%2\"] {%3 }\n")
                                      .arg(QLatin1String(WLASCIWOSC_PUDELKA), klucz, deklaracje));
+    }
     w->setProperty(WLASCIWOSC_PUDELKA, klucz);
     if (nowe)
         odswiezArkuszStylu(); // the new rule must reach the application's style sheet
