@@ -12,6 +12,10 @@
 #include "ui/wybor_statusu.h"
 
 #include <QApplication>
+#include "support/test_support.h"
+
+#include <QFile>
+#include <nlohmann/json.hpp>
 #include <QLineEdit>
 
 namespace {
@@ -92,6 +96,22 @@ TEST_F(OknaWpisuWGlownymOknie, ACardMadeFromTheInProgressListsButton)
     EXPECT_EQ(g.oknoWpisowWTrakcie->listaWpisow(), std::vector<Wpis*>{const_cast<Wpis*>(w)});
     EXPECT_TRUE(tytul().startsWith(QStringLiteral("Zelvaro - *")));
     EXPECT_EQ(o->okno(), nullptr);
+
+    // As saved: the title untrimmed, started, both estimates 0 points, one "card added" record.
+    const std::string sciezka = (testy::folderDomowy() + QStringLiteral("/nowa_karta.zelv")).toStdString();
+    d.zapiszPlik(sciezka);
+    QFile plik(QString::fromStdString(sciezka));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    const nlohmann::json j = nlohmann::json::parse(plik.readAll().toStdString());
+    ASSERT_EQ(j.at("window_in_progress").size(), 1u);
+    const nlohmann::json& karta = j.at("window_in_progress").at(0);
+    EXPECT_EQ(karta.at("title"), " T ");
+    EXPECT_EQ(karta.at("status"), 8);
+    EXPECT_EQ(karta.at("estimation"), 2);
+    EXPECT_EQ(karta.at("current_estimation"), 2);
+    const nlohmann::json& rekordy = j.at("activities").at("items");
+    ASSERT_EQ(rekordy.size(), 1u);
+    EXPECT_EQ(rekordy.at(0).at("type"), 1);
 }
 
 TEST_F(OknaWpisuWGlownymOknie, ANewProjectClosesEveryPerCardDialog)
