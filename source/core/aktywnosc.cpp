@@ -686,72 +686,112 @@ bool AktywnoscWpisDodanoKomentarz::wczytajZJSONPolaDodatkoweAktywnosci(const jso
 }
 
 // ---------------------------------------------------------------------------
-// AktywnoscWpisDodanoElementListyKontrolnej
+// The checklist item added and removed records
 
-AktywnoscWpisDodanoElementListyKontrolnej::AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id,
-                                                                                     PunktCzasu czas, Wpis* wpis,
-                                                                                     ElementListyKontrolnej* element)
-    : AktywnoscWpisu(TypAktywnosci::wpisDodanoElementListyKontrolnej, id, czas, wpis),
+namespace {
+
+constexpr AktywnoscDodanoLubUsunietoElementListyKontrolnej::Cechy cechyDodaniaElementu{
+    TypAktywnosci::wpisDodanoElementListyKontrolnej,
+    "ACTIVITY_CARD_CHECKLIST_ITEM_ADDED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_CHECKLIST_ITEM_ADDED_SHORT_DESC_WITH_CONTENT_%s",
+};
+
+constexpr AktywnoscDodanoLubUsunietoElementListyKontrolnej::Cechy cechyUsunieciaElementu{
+    TypAktywnosci::wpisUsunietoElementListyKontrolnej,
+    "ACTIVITY_CARD_CHECKLIST_ITEM_REMOVED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_CHECKLIST_ITEM_REMOVED_SHORT_DESC_WITH_CONTENT_%s",
+};
+
+} // namespace
+
+AktywnoscDodanoLubUsunietoElementListyKontrolnej::AktywnoscDodanoLubUsunietoElementListyKontrolnej(
+    const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element)
+    : AktywnoscWpisu(cechy.typ, id, czas, wpis),
+      cechy_(cechy),
       trescElementu_(element->nazwa()),
       uuidElementu_(element->uuid)
 {
 }
 
-AktywnoscWpisDodanoElementListyKontrolnej::AktywnoscWpisDodanoElementListyKontrolnej()
-    : AktywnoscWpisu(TypAktywnosci::wpisDodanoElementListyKontrolnej)
+AktywnoscDodanoLubUsunietoElementListyKontrolnej::AktywnoscDodanoLubUsunietoElementListyKontrolnej(
+    const Cechy& cechy)
+    : AktywnoscWpisu(cechy.typ), cechy_(cechy)
 {
 }
 
-QString AktywnoscWpisDodanoElementListyKontrolnej::typAktywnosciJakoTekst() const
+QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::typAktywnosciJakoTekst() const
 {
-    return tlumacz("ACTIVITY_CARD_CHECKLIST_ITEM_ADDED_TYPE_AS_TEXT");
+    return tlumacz(cechy_.kluczTypu);
 }
 
-QString AktywnoscWpisDodanoElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
+QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
 {
-    return {};
+    return czyUsunieto() ? trescElementu_ : QString();
 }
 
-QString AktywnoscWpisDodanoElementListyKontrolnej::nowaWartoscJakoTekst() const
+QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::nowaWartoscJakoTekst() const
 {
-    return trescElementu_;
+    return czyUsunieto() ? QString() : trescElementu_;
 }
 
-QString AktywnoscWpisDodanoElementListyKontrolnej::krotkiOpisZmiany() const
+QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::krotkiOpisZmiany() const
 {
-    return tlumaczFormat("ACTIVITY_CARD_CHECKLIST_ITEM_ADDED_SHORT_DESC_WITH_CONTENT_%s", {trescElementu_});
+    return tlumaczFormat(cechy_.kluczOpisu, {trescElementu_});
 }
 
-const char* AktywnoscWpisDodanoElementListyKontrolnej::ikona() const
+const char* AktywnoscDodanoLubUsunietoElementListyKontrolnej::ikona() const
 {
     return "ikona_aktywn_checklista";
 }
 
-QString AktywnoscWpisDodanoElementListyKontrolnej::podelement() const
+QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::podelement() const
 {
     return trescElementu_;
 }
 
-QString AktywnoscWpisDodanoElementListyKontrolnej::jakoTekst() const
+QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::jakoTekst() const
 {
     return zlozJakoTekst(true, true);
 }
 
-void AktywnoscWpisDodanoElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
+void AktywnoscDodanoLubUsunietoElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
     wyjscie["new_story_data"] = {{"uuid", uuidElementu_}, {"text", utf8(trescElementu_)}};
 }
 
-bool AktywnoscWpisDodanoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
-                                                                                    QStringList& komunikaty,
-                                                                                    Dokument* dokument)
+bool AktywnoscDodanoLubUsunietoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
+                                                                                           QStringList& komunikaty,
+                                                                                           Dokument* dokument)
 {
     const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy)
         return false;
     Narzedzia::pobierzWartoscStr(*nowy, "uuid", uuidElementu_, Wymagany::nie);
     return Narzedzia::pobierzWartoscDStr(*nowy, "text", trescElementu_, Wymagany::tak);
+}
+
+AktywnoscWpisDodanoElementListyKontrolnej::AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id,
+                                                                                     PunktCzasu czas, Wpis* wpis,
+                                                                                     ElementListyKontrolnej* element)
+    : AktywnoscDodanoLubUsunietoElementListyKontrolnej(cechyDodaniaElementu, id, czas, wpis, element)
+{
+}
+
+AktywnoscWpisDodanoElementListyKontrolnej::AktywnoscWpisDodanoElementListyKontrolnej()
+    : AktywnoscDodanoLubUsunietoElementListyKontrolnej(cechyDodaniaElementu)
+{
+}
+
+AktywnoscWpisUsunietoElementListyKontrolnej::AktywnoscWpisUsunietoElementListyKontrolnej(
+    std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element)
+    : AktywnoscDodanoLubUsunietoElementListyKontrolnej(cechyUsunieciaElementu, id, czas, wpis, element)
+{
+}
+
+AktywnoscWpisUsunietoElementListyKontrolnej::AktywnoscWpisUsunietoElementListyKontrolnej()
+    : AktywnoscDodanoLubUsunietoElementListyKontrolnej(cechyUsunieciaElementu)
+{
 }
 
 // ---------------------------------------------------------------------------
@@ -910,74 +950,6 @@ bool AktywnoscWpisZmienionoTrescElementListyKontrolnej::wczytajZJSONPolaDodatkow
 }
 
 // ---------------------------------------------------------------------------
-// AktywnoscWpisUsunietoElementListyKontrolnej
-
-AktywnoscWpisUsunietoElementListyKontrolnej::AktywnoscWpisUsunietoElementListyKontrolnej(
-    std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element)
-    : AktywnoscWpisu(TypAktywnosci::wpisUsunietoElementListyKontrolnej, id, czas, wpis),
-      trescElementu_(element->nazwa()),
-      uuidElementu_(element->uuid)
-{
-}
-
-AktywnoscWpisUsunietoElementListyKontrolnej::AktywnoscWpisUsunietoElementListyKontrolnej()
-    : AktywnoscWpisu(TypAktywnosci::wpisUsunietoElementListyKontrolnej)
-{
-}
-
-QString AktywnoscWpisUsunietoElementListyKontrolnej::typAktywnosciJakoTekst() const
-{
-    return tlumacz("ACTIVITY_CARD_CHECKLIST_ITEM_REMOVED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscWpisUsunietoElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
-{
-    return trescElementu_;
-}
-
-QString AktywnoscWpisUsunietoElementListyKontrolnej::nowaWartoscJakoTekst() const
-{
-    return {};
-}
-
-QString AktywnoscWpisUsunietoElementListyKontrolnej::krotkiOpisZmiany() const
-{
-    return tlumaczFormat("ACTIVITY_CARD_CHECKLIST_ITEM_REMOVED_SHORT_DESC_WITH_CONTENT_%s", {trescElementu_});
-}
-
-const char* AktywnoscWpisUsunietoElementListyKontrolnej::ikona() const
-{
-    return "ikona_aktywn_checklista";
-}
-
-QString AktywnoscWpisUsunietoElementListyKontrolnej::podelement() const
-{
-    return trescElementu_;
-}
-
-QString AktywnoscWpisUsunietoElementListyKontrolnej::jakoTekst() const
-{
-    return zlozJakoTekst(true, true);
-}
-
-void AktywnoscWpisUsunietoElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
-{
-    AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"uuid", uuidElementu_}, {"text", utf8(trescElementu_)}};
-}
-
-bool AktywnoscWpisUsunietoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
-                                                                                      QStringList& komunikaty,
-                                                                                      Dokument* dokument)
-{
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy)
-        return false;
-    Narzedzia::pobierzWartoscStr(*nowy, "uuid", uuidElementu_, Wymagany::nie);
-    return Narzedzia::pobierzWartoscDStr(*nowy, "text", trescElementu_, Wymagany::tak);
-}
-
-// ---------------------------------------------------------------------------
 // The three link records
 
 namespace {
@@ -991,162 +963,143 @@ Link* wczytajLink(const json& nowy, Dokument* dokument)
     return dokument ? dokument->aktywnosci.linkDoWczytania(dokument, id) : nullptr;
 }
 
+constexpr AktywnoscLinku::Cechy cechyDodaniaLinku{
+    TypAktywnosci::wpisDodanoLink,
+    "ACTIVITY_CARD_LINK_ADDED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_FILE_ADDED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_LINK_ADDED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s",
+    "ACTIVITY_CARD_FILE_ADDED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s",
+};
+
+constexpr AktywnoscLinku::Cechy cechyUsunieciaLinku{
+    TypAktywnosci::wpisUsunietoLink,
+    "ACTIVITY_CARD_LINK_DELETED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_FILE_DELETED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_LINK_DELETED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s",
+    "ACTIVITY_CARD_FILE_DELETED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s",
+};
+
+constexpr AktywnoscLinku::Cechy cechyZmianyNazwyLinku{
+    TypAktywnosci::wpisZmieninoNazweLinku,
+    "ACTIVITY_CARD_LINK_NAME_CHANGED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_FILE_NAME_CHANGED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_LINK_NAME_CHANGED_SHORT_DESC_FROM_NAME_%s_TO_%s",
+    "ACTIVITY_CARD_FILE_NAME_CHANGED_SHORT_DESC_FROM_NAME_%s_TO_%s",
+};
+
 } // namespace
 
-AktywnoscWpisDodanoLink::AktywnoscWpisDodanoLink(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link)
-    : AktywnoscWpisu(TypAktywnosci::wpisDodanoLink, id, czas, wpis),
-      link_(link),
-      cel_(link->cel()),
-      nazwa_(link->nazwa())
+AktywnoscLinku::AktywnoscLinku(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link)
+    : AktywnoscWpisu(cechy.typ, id, czas, wpis), link_(link), cel_(link->cel()), cechy_(cechy)
 {
 }
 
-AktywnoscWpisDodanoLink::AktywnoscWpisDodanoLink() : AktywnoscWpisu(TypAktywnosci::wpisDodanoLink)
+AktywnoscLinku::AktywnoscLinku(const Cechy& cechy) : AktywnoscWpisu(cechy.typ), cechy_(cechy)
 {
 }
 
-QString AktywnoscWpisDodanoLink::typAktywnosciJakoTekst() const
+QString AktywnoscLinku::typAktywnosciJakoTekst() const
 {
-    return tlumacz(czyPlikWFStore(link_) ? "ACTIVITY_CARD_FILE_ADDED_TYPE_AS_TEXT"
-                                         : "ACTIVITY_CARD_LINK_ADDED_TYPE_AS_TEXT");
+    return tlumacz(czyPlikWFStore(link_) ? cechy_.kluczTypuPliku : cechy_.kluczTypuLinku);
 }
 
-QString AktywnoscWpisDodanoLink::poprzedniaWartoscJakoTekst() const
-{
-    return {};
-}
-
-QString AktywnoscWpisDodanoLink::nowaWartoscJakoTekst() const
-{
-    return tekstLinku(nazwa_, cel_);
-}
-
-QString AktywnoscWpisDodanoLink::krotkiOpisZmiany() const
-{
-    return tlumaczFormat(czyPlikWFStore(link_) ? "ACTIVITY_CARD_FILE_ADDED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s"
-                                               : "ACTIVITY_CARD_LINK_ADDED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s",
-                         {nazwa_, cel_});
-}
-
-const char* AktywnoscWpisDodanoLink::ikona() const
+const char* AktywnoscLinku::ikona() const
 {
     return "ikona_aktywn_link_lub_plik";
 }
 
-QString AktywnoscWpisDodanoLink::podelement() const
+QString AktywnoscLinku::opisZmiany(const QString& pierwszy, const QString& drugi) const
+{
+    return tlumaczFormat(czyPlikWFStore(link_) ? cechy_.kluczOpisuPliku : cechy_.kluczOpisuLinku, {pierwszy, drugi});
+}
+
+const json* AktywnoscLinku::wczytajNowyStanLinku(const json& obiekt, QStringList& komunikaty, Dokument* dokument)
+{
+    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    if (!nowy || !(link_ = wczytajLink(*nowy, dokument)))
+        return nullptr;
+    Narzedzia::pobierzWartoscDStr(*nowy, "target", cel_, Wymagany::nie);
+    return nowy;
+}
+
+AktywnoscDodanoLubUsunietoLink::AktywnoscDodanoLubUsunietoLink(const Cechy& cechy, std::uint64_t id,
+                                                               PunktCzasu czas, Wpis* wpis, Link* link)
+    : AktywnoscLinku(cechy, id, czas, wpis, link), nazwa_(link->nazwa())
+{
+}
+
+AktywnoscDodanoLubUsunietoLink::AktywnoscDodanoLubUsunietoLink(const Cechy& cechy) : AktywnoscLinku(cechy)
+{
+}
+
+QString AktywnoscDodanoLubUsunietoLink::poprzedniaWartoscJakoTekst() const
+{
+    return czyUsunieto() ? tekstLinku(nazwa_, cel_) : QString();
+}
+
+QString AktywnoscDodanoLubUsunietoLink::nowaWartoscJakoTekst() const
+{
+    return czyUsunieto() ? QString() : tekstLinku(nazwa_, cel_);
+}
+
+QString AktywnoscDodanoLubUsunietoLink::krotkiOpisZmiany() const
+{
+    return opisZmiany(nazwa_, cel_);
+}
+
+QString AktywnoscDodanoLubUsunietoLink::podelement() const
 {
     return tekstLinku(nazwa_, cel_);
 }
 
-QString AktywnoscWpisDodanoLink::jakoTekst() const
+QString AktywnoscDodanoLubUsunietoLink::jakoTekst() const
 {
     return zlozJakoTekst(false, true);
 }
 
-void AktywnoscWpisDodanoLink::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
+void AktywnoscDodanoLubUsunietoLink::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
     wyjscie["new_story_data"] = {{"id", link_->IDLinku()}, {"name", utf8(nazwa_)}, {"target", utf8(cel_)}};
 }
 
-bool AktywnoscWpisDodanoLink::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                  Dokument* dokument)
+bool AktywnoscDodanoLubUsunietoLink::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
+                                                                         Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy || !(link_ = wczytajLink(*nowy, dokument)))
+    const json* nowy = wczytajNowyStanLinku(obiekt, komunikaty, dokument);
+    if (!nowy)
         return false;
     Narzedzia::pobierzWartoscDStr(*nowy, "name", nazwa_, Wymagany::nie);
-    Narzedzia::pobierzWartoscDStr(*nowy, "target", cel_, Wymagany::nie);
     return true;
+}
+
+AktywnoscWpisDodanoLink::AktywnoscWpisDodanoLink(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link)
+    : AktywnoscDodanoLubUsunietoLink(cechyDodaniaLinku, id, czas, wpis, link)
+{
+}
+
+AktywnoscWpisDodanoLink::AktywnoscWpisDodanoLink() : AktywnoscDodanoLubUsunietoLink(cechyDodaniaLinku)
+{
 }
 
 AktywnoscWpisUsunietoLink::AktywnoscWpisUsunietoLink(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link)
-    : AktywnoscWpisu(TypAktywnosci::wpisUsunietoLink, id, czas, wpis),
-      link_(link),
-      cel_(link->cel()),
-      nazwa_(link->nazwa())
+    : AktywnoscDodanoLubUsunietoLink(cechyUsunieciaLinku, id, czas, wpis, link)
 {
 }
 
-AktywnoscWpisUsunietoLink::AktywnoscWpisUsunietoLink() : AktywnoscWpisu(TypAktywnosci::wpisUsunietoLink)
+AktywnoscWpisUsunietoLink::AktywnoscWpisUsunietoLink() : AktywnoscDodanoLubUsunietoLink(cechyUsunieciaLinku)
 {
-}
-
-QString AktywnoscWpisUsunietoLink::typAktywnosciJakoTekst() const
-{
-    return tlumacz(czyPlikWFStore(link_) ? "ACTIVITY_CARD_FILE_DELETED_TYPE_AS_TEXT"
-                                         : "ACTIVITY_CARD_LINK_DELETED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscWpisUsunietoLink::poprzedniaWartoscJakoTekst() const
-{
-    return tekstLinku(nazwa_, cel_);
-}
-
-QString AktywnoscWpisUsunietoLink::nowaWartoscJakoTekst() const
-{
-    return {};
-}
-
-QString AktywnoscWpisUsunietoLink::krotkiOpisZmiany() const
-{
-    return tlumaczFormat(czyPlikWFStore(link_) ? "ACTIVITY_CARD_FILE_DELETED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s"
-                                               : "ACTIVITY_CARD_LINK_DELETED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s",
-                         {nazwa_, cel_});
-}
-
-const char* AktywnoscWpisUsunietoLink::ikona() const
-{
-    return "ikona_aktywn_link_lub_plik";
-}
-
-QString AktywnoscWpisUsunietoLink::podelement() const
-{
-    return tekstLinku(nazwa_, cel_);
-}
-
-QString AktywnoscWpisUsunietoLink::jakoTekst() const
-{
-    return zlozJakoTekst(false, true);
-}
-
-void AktywnoscWpisUsunietoLink::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
-{
-    AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"id", link_->IDLinku()}, {"name", utf8(nazwa_)}, {"target", utf8(cel_)}};
-}
-
-bool AktywnoscWpisUsunietoLink::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                    Dokument* dokument)
-{
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy || !(link_ = wczytajLink(*nowy, dokument)))
-        return false;
-    Narzedzia::pobierzWartoscDStr(*nowy, "name", nazwa_, Wymagany::nie);
-    Narzedzia::pobierzWartoscDStr(*nowy, "target", cel_, Wymagany::nie);
-    return true;
 }
 
 AktywnoscWpisZmieninoNazweLinku::AktywnoscWpisZmieninoNazweLinku(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
                                                                  Link* link, const QString& staraNazwa,
                                                                  const QString& nowaNazwa)
-    : AktywnoscWpisu(TypAktywnosci::wpisZmieninoNazweLinku, id, czas, wpis),
-      link_(link),
-      cel_(link->cel()),
-      staraNazwa_(staraNazwa),
-      nowaNazwa_(nowaNazwa)
+    : AktywnoscLinku(cechyZmianyNazwyLinku, id, czas, wpis, link), staraNazwa_(staraNazwa), nowaNazwa_(nowaNazwa)
 {
 }
 
-AktywnoscWpisZmieninoNazweLinku::AktywnoscWpisZmieninoNazweLinku()
-    : AktywnoscWpisu(TypAktywnosci::wpisZmieninoNazweLinku)
+AktywnoscWpisZmieninoNazweLinku::AktywnoscWpisZmieninoNazweLinku() : AktywnoscLinku(cechyZmianyNazwyLinku)
 {
-}
-
-QString AktywnoscWpisZmieninoNazweLinku::typAktywnosciJakoTekst() const
-{
-    return tlumacz(czyPlikWFStore(link_) ? "ACTIVITY_CARD_FILE_NAME_CHANGED_TYPE_AS_TEXT"
-                                         : "ACTIVITY_CARD_LINK_NAME_CHANGED_TYPE_AS_TEXT");
 }
 
 QString AktywnoscWpisZmieninoNazweLinku::poprzedniaWartoscJakoTekst() const
@@ -1161,14 +1114,7 @@ QString AktywnoscWpisZmieninoNazweLinku::nowaWartoscJakoTekst() const
 
 QString AktywnoscWpisZmieninoNazweLinku::krotkiOpisZmiany() const
 {
-    return tlumaczFormat(czyPlikWFStore(link_) ? "ACTIVITY_CARD_FILE_NAME_CHANGED_SHORT_DESC_FROM_NAME_%s_TO_%s"
-                                               : "ACTIVITY_CARD_LINK_NAME_CHANGED_SHORT_DESC_FROM_NAME_%s_TO_%s",
-                         {staraNazwa_, nowaNazwa_});
-}
-
-const char* AktywnoscWpisZmieninoNazweLinku::ikona() const
-{
-    return "ikona_aktywn_link_lub_plik";
+    return opisZmiany(staraNazwa_, nowaNazwa_);
 }
 
 QString AktywnoscWpisZmieninoNazweLinku::podelement() const
@@ -1196,12 +1142,11 @@ bool AktywnoscWpisZmieninoNazweLinku::wczytajZJSONPolaDodatkoweAktywnosci(const 
                                                                           QStringList& komunikaty,
                                                                           Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy || !(link_ = wczytajLink(*nowy, dokument)))
+    const json* nowy = wczytajNowyStanLinku(obiekt, komunikaty, dokument);
+    if (!nowy)
         return false;
     Narzedzia::pobierzWartoscDStr(*nowy, "old_name", staraNazwa_, Wymagany::nie);
     Narzedzia::pobierzWartoscDStr(*nowy, "new_name", nowaNazwa_, Wymagany::nie);
-    Narzedzia::pobierzWartoscDStr(*nowy, "target", cel_, Wymagany::nie);
     return true;
 }
 

@@ -273,11 +273,14 @@ private:
     QString trescKomentarza_;
 };
 
-class AktywnoscWpisDodanoElementListyKontrolnej : public AktywnoscWpisu {
+// A checklist item added or removed: the item's text is the new value or the old one.
+class AktywnoscDodanoLubUsunietoElementListyKontrolnej : public AktywnoscWpisu {
 public:
-    AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
-                                              ElementListyKontrolnej* element);
-    AktywnoscWpisDodanoElementListyKontrolnej();
+    struct Cechy {
+        TypAktywnosci typ;
+        const char* kluczTypu;
+        const char* kluczOpisu; // with the item's text
+    };
 
     QString typAktywnosciJakoTekst() const override;
     QString poprzedniaWartoscJakoTekst() const override;
@@ -290,9 +293,31 @@ public:
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
+protected:
+    AktywnoscDodanoLubUsunietoElementListyKontrolnej(const Cechy& cechy, std::uint64_t id, PunktCzasu czas,
+                                                     Wpis* wpis, ElementListyKontrolnej* element);
+    explicit AktywnoscDodanoLubUsunietoElementListyKontrolnej(const Cechy& cechy);
+
 private:
+    bool czyUsunieto() const { return typAktywnosci() == TypAktywnosci::wpisUsunietoElementListyKontrolnej; }
+
+    const Cechy& cechy_;
     QString trescElementu_;
     std::string uuidElementu_;
+};
+
+class AktywnoscWpisDodanoElementListyKontrolnej : public AktywnoscDodanoLubUsunietoElementListyKontrolnej {
+public:
+    AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                              ElementListyKontrolnej* element);
+    AktywnoscWpisDodanoElementListyKontrolnej();
+};
+
+class AktywnoscWpisUsunietoElementListyKontrolnej : public AktywnoscDodanoLubUsunietoElementListyKontrolnej {
+public:
+    AktywnoscWpisUsunietoElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                                ElementListyKontrolnej* element);
+    AktywnoscWpisUsunietoElementListyKontrolnej();
 };
 
 class AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej : public AktywnoscWpisu {
@@ -344,99 +369,89 @@ private:
     std::string uuidElementu_;
 };
 
-class AktywnoscWpisUsunietoElementListyKontrolnej : public AktywnoscWpisu {
+// The three link records name a stored file or a link after the link's current kind.
+class AktywnoscLinku : public AktywnoscWpisu {
 public:
-    AktywnoscWpisUsunietoElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
-                                                ElementListyKontrolnej* element);
-    AktywnoscWpisUsunietoElementListyKontrolnej();
+    struct Cechy {
+        TypAktywnosci typ;
+        const char* kluczTypuLinku;
+        const char* kluczTypuPliku;
+        // The short description, with two texts.
+        const char* kluczOpisuLinku;
+        const char* kluczOpisuPliku;
+    };
 
     QString typAktywnosciJakoTekst() const override;
+    const char* ikona() const override;
+
+    Link* link() const { return link_; }
+
+protected:
+    AktywnoscLinku(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link);
+    explicit AktywnoscLinku(const Cechy& cechy);
+
+    QString opisZmiany(const QString& pierwszy, const QString& drugi) const;
+    // Reads "new_story_data" with the link it names and its "target"; null when the record must be dropped.
+    const nlohmann::json* wczytajNowyStanLinku(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                               Dokument* dokument);
+
+    Link* link_ = nullptr;
+    QString cel_;
+
+private:
+    const Cechy& cechy_;
+};
+
+// A link added or deleted: its text is the new value or the old one.
+class AktywnoscDodanoLubUsunietoLink : public AktywnoscLinku {
+public:
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
     QString podelement() const override;
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
+protected:
+    AktywnoscDodanoLubUsunietoLink(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link);
+    explicit AktywnoscDodanoLubUsunietoLink(const Cechy& cechy);
+
 private:
-    QString trescElementu_;
-    std::string uuidElementu_;
+    bool czyUsunieto() const { return typAktywnosci() == TypAktywnosci::wpisUsunietoLink; }
+
+    QString nazwa_;
 };
 
-// The three link records name a stored file or a link after the link's current kind.
-class AktywnoscWpisDodanoLink : public AktywnoscWpisu {
+class AktywnoscWpisDodanoLink : public AktywnoscDodanoLubUsunietoLink {
 public:
     AktywnoscWpisDodanoLink(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link);
     AktywnoscWpisDodanoLink();
-
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString podelement() const override;
-    QString jakoTekst() const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-    Link* link() const { return link_; }
-
-private:
-    Link* link_ = nullptr;
-    QString cel_;
-    QString nazwa_;
 };
 
-class AktywnoscWpisUsunietoLink : public AktywnoscWpisu {
+class AktywnoscWpisUsunietoLink : public AktywnoscDodanoLubUsunietoLink {
 public:
     AktywnoscWpisUsunietoLink(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link);
     AktywnoscWpisUsunietoLink();
-
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString podelement() const override;
-    QString jakoTekst() const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-    Link* link() const { return link_; }
-
-private:
-    Link* link_ = nullptr;
-    QString cel_;
-    QString nazwa_;
 };
 
-class AktywnoscWpisZmieninoNazweLinku : public AktywnoscWpisu {
+class AktywnoscWpisZmieninoNazweLinku : public AktywnoscLinku {
 public:
     AktywnoscWpisZmieninoNazweLinku(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link,
                                     const QString& staraNazwa, const QString& nowaNazwa);
     AktywnoscWpisZmieninoNazweLinku();
 
-    QString typAktywnosciJakoTekst() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
     QString podelement() const override;
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
-    Link* link() const { return link_; }
-
 private:
-    Link* link_ = nullptr;
-    QString cel_;
     QString staraNazwa_;
     QString nowaNazwa_;
 };
