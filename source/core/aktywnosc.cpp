@@ -686,6 +686,39 @@ bool AktywnoscWpisDodanoKomentarz::wczytajZJSONPolaDodatkoweAktywnosci(const jso
 }
 
 // ---------------------------------------------------------------------------
+// The four checklist item records
+
+AktywnoscElementuListyKontrolnej::AktywnoscElementuListyKontrolnej(TypAktywnosci typ, std::uint64_t id,
+                                                                   PunktCzasu czas, Wpis* wpis,
+                                                                   ElementListyKontrolnej* element)
+    : AktywnoscWpisu(typ, id, czas, wpis), uuidElementu_(element->uuid)
+{
+}
+
+AktywnoscElementuListyKontrolnej::AktywnoscElementuListyKontrolnej(TypAktywnosci typ) : AktywnoscWpisu(typ)
+{
+}
+
+const char* AktywnoscElementuListyKontrolnej::ikona() const
+{
+    return "ikona_aktywn_checklista";
+}
+
+QString AktywnoscElementuListyKontrolnej::jakoTekst() const
+{
+    return zlozJakoTekst(true, true);
+}
+
+const json* AktywnoscElementuListyKontrolnej::wczytajNowyStanElementu(const json& obiekt, QStringList& komunikaty,
+                                                                       Dokument* dokument)
+{
+    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    if (nowy)
+        Narzedzia::pobierzWartoscStr(*nowy, "uuid", uuidElementu_, Wymagany::nie);
+    return nowy;
+}
+
+// ---------------------------------------------------------------------------
 // The checklist item added and removed records
 
 namespace {
@@ -706,16 +739,15 @@ constexpr AktywnoscDodanoLubUsunietoElementListyKontrolnej::Cechy cechyUsuniecia
 
 AktywnoscDodanoLubUsunietoElementListyKontrolnej::AktywnoscDodanoLubUsunietoElementListyKontrolnej(
     const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element)
-    : AktywnoscWpisu(cechy.typ, id, czas, wpis),
+    : AktywnoscElementuListyKontrolnej(cechy.typ, id, czas, wpis, element),
       cechy_(cechy),
-      trescElementu_(element->nazwa()),
-      uuidElementu_(element->uuid)
+      trescElementu_(element->nazwa())
 {
 }
 
 AktywnoscDodanoLubUsunietoElementListyKontrolnej::AktywnoscDodanoLubUsunietoElementListyKontrolnej(
     const Cechy& cechy)
-    : AktywnoscWpisu(cechy.typ), cechy_(cechy)
+    : AktywnoscElementuListyKontrolnej(cechy.typ), cechy_(cechy)
 {
 }
 
@@ -739,19 +771,9 @@ QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::krotkiOpisZmiany() con
     return tlumaczFormat(cechy_.kluczOpisu, {trescElementu_});
 }
 
-const char* AktywnoscDodanoLubUsunietoElementListyKontrolnej::ikona() const
-{
-    return "ikona_aktywn_checklista";
-}
-
 QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::podelement() const
 {
     return trescElementu_;
-}
-
-QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::jakoTekst() const
-{
-    return zlozJakoTekst(true, true);
 }
 
 void AktywnoscDodanoLubUsunietoElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
@@ -764,10 +786,9 @@ bool AktywnoscDodanoLubUsunietoElementListyKontrolnej::wczytajZJSONPolaDodatkowe
                                                                                            QStringList& komunikaty,
                                                                                            Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    const json* nowy = wczytajNowyStanElementu(obiekt, komunikaty, dokument);
     if (!nowy)
         return false;
-    Narzedzia::pobierzWartoscStr(*nowy, "uuid", uuidElementu_, Wymagany::nie);
     return Narzedzia::pobierzWartoscDStr(*nowy, "text", trescElementu_, Wymagany::tak);
 }
 
@@ -799,16 +820,16 @@ AktywnoscWpisUsunietoElementListyKontrolnej::AktywnoscWpisUsunietoElementListyKo
 
 AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(
     std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element, bool stare, bool nowe)
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej, id, czas, wpis),
+    : AktywnoscElementuListyKontrolnej(TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej, id, czas, wpis,
+                                       element),
       trescElementu_(element->nazwa()),
-      uuidElementu_(element->uuid),
       staraWartosc_(stare),
       nowaWartosc_(nowe)
 {
 }
 
 AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej()
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej)
+    : AktywnoscElementuListyKontrolnej(TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej)
 {
 }
 
@@ -833,19 +854,9 @@ QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::krotkiOpisZmian
                          {poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst()});
 }
 
-const char* AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::ikona() const
-{
-    return "ikona_aktywn_checklista";
-}
-
 QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::podelement() const
 {
     return trescElementu_;
-}
-
-QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::jakoTekst() const
-{
-    return zlozJakoTekst(true, true);
 }
 
 void AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(
@@ -863,10 +874,9 @@ void AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::zapiszWJSONPolaDod
 bool AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(
     const json& obiekt, QStringList& komunikaty, Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    const json* nowy = wczytajNowyStanElementu(obiekt, komunikaty, dokument);
     if (!nowy)
         return false;
-    Narzedzia::pobierzWartoscStr(*nowy, "uuid", uuidElementu_, Wymagany::nie);
     Narzedzia::pobierzWartoscDStr(*nowy, "text", trescElementu_, Wymagany::nie);
     // The flags are strings; a JSON boolean is not accepted.
     return Narzedzia::pobierzWartoscBln(*nowy, "old_check_value", staraWartosc_, Wymagany::tak)
@@ -879,15 +889,15 @@ bool AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::wczytajZJSONPolaDo
 AktywnoscWpisZmienionoTrescElementListyKontrolnej::AktywnoscWpisZmienionoTrescElementListyKontrolnej(
     std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element, const QString& stara,
     const QString& nowa)
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej, id, czas, wpis),
+    : AktywnoscElementuListyKontrolnej(TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej, id, czas, wpis,
+                                       element),
       staraTresc_(stara),
-      nowaTresc_(nowa),
-      uuidElementu_(element->uuid)
+      nowaTresc_(nowa)
 {
 }
 
 AktywnoscWpisZmienionoTrescElementListyKontrolnej::AktywnoscWpisZmienionoTrescElementListyKontrolnej()
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej)
+    : AktywnoscElementuListyKontrolnej(TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej)
 {
 }
 
@@ -912,19 +922,9 @@ QString AktywnoscWpisZmienionoTrescElementListyKontrolnej::krotkiOpisZmiany() co
                          {poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst()});
 }
 
-const char* AktywnoscWpisZmienionoTrescElementListyKontrolnej::ikona() const
-{
-    return "ikona_aktywn_checklista";
-}
-
 QString AktywnoscWpisZmienionoTrescElementListyKontrolnej::podelement() const
 {
     return staraTresc_ + QStringLiteral(" / ") + nowaTresc_;
-}
-
-QString AktywnoscWpisZmienionoTrescElementListyKontrolnej::jakoTekst() const
-{
-    return zlozJakoTekst(true, true);
 }
 
 void AktywnoscWpisZmienionoTrescElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
@@ -941,10 +941,9 @@ bool AktywnoscWpisZmienionoTrescElementListyKontrolnej::wczytajZJSONPolaDodatkow
                                                                                             QStringList& komunikaty,
                                                                                             Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    const json* nowy = wczytajNowyStanElementu(obiekt, komunikaty, dokument);
     if (!nowy)
         return false;
-    Narzedzia::pobierzWartoscStr(*nowy, "uuid", uuidElementu_, Wymagany::nie);
     return Narzedzia::pobierzWartoscDStr(*nowy, "old_text_value", staraTresc_, Wymagany::tak)
            && Narzedzia::pobierzWartoscDStr(*nowy, "new_text_value", nowaTresc_, Wymagany::tak);
 }

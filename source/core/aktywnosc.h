@@ -273,8 +273,26 @@ private:
     QString trescKomentarza_;
 };
 
+// The four checklist item records keep the item's UUID and show a sub-element line.
+class AktywnoscElementuListyKontrolnej : public AktywnoscWpisu {
+public:
+    const char* ikona() const override;
+    QString jakoTekst() const override;
+
+protected:
+    AktywnoscElementuListyKontrolnej(TypAktywnosci typ, std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                     ElementListyKontrolnej* element);
+    explicit AktywnoscElementuListyKontrolnej(TypAktywnosci typ);
+
+    // Reads "new_story_data" and its "uuid"; null when the record must be dropped.
+    const nlohmann::json* wczytajNowyStanElementu(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                                  Dokument* dokument);
+
+    std::string uuidElementu_;
+};
+
 // A checklist item added or removed: the item's text is the new value or the old one.
-class AktywnoscDodanoLubUsunietoElementListyKontrolnej : public AktywnoscWpisu {
+class AktywnoscDodanoLubUsunietoElementListyKontrolnej : public AktywnoscElementuListyKontrolnej {
 public:
     struct Cechy {
         TypAktywnosci typ;
@@ -286,9 +304,7 @@ public:
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
     QString podelement() const override;
-    QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
@@ -303,7 +319,6 @@ private:
 
     const Cechy& cechy_;
     QString trescElementu_;
-    std::string uuidElementu_;
 };
 
 class AktywnoscWpisDodanoElementListyKontrolnej : public AktywnoscDodanoLubUsunietoElementListyKontrolnej {
@@ -320,7 +335,7 @@ public:
     AktywnoscWpisUsunietoElementListyKontrolnej();
 };
 
-class AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej : public AktywnoscWpisu {
+class AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej : public AktywnoscElementuListyKontrolnej {
 public:
     AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
                                                             ElementListyKontrolnej* element, bool stare,
@@ -331,21 +346,18 @@ public:
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
     QString podelement() const override;
-    QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
 private:
     QString trescElementu_;
-    std::string uuidElementu_;
     bool staraWartosc_ = false;
     bool nowaWartosc_ = false;
 };
 
-class AktywnoscWpisZmienionoTrescElementListyKontrolnej : public AktywnoscWpisu {
+class AktywnoscWpisZmienionoTrescElementListyKontrolnej : public AktywnoscElementuListyKontrolnej {
 public:
     AktywnoscWpisZmienionoTrescElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
                                                       ElementListyKontrolnej* element, const QString& stara,
@@ -356,9 +368,7 @@ public:
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
     QString podelement() const override;
-    QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
@@ -366,7 +376,6 @@ public:
 private:
     QString staraTresc_;
     QString nowaTresc_;
-    std::string uuidElementu_;
 };
 
 // The three link records name a stored file or a link after the link's current kind.
