@@ -366,387 +366,256 @@ QString AktywnoscWpisDodano::jakoTekst() const
 }
 
 // ---------------------------------------------------------------------------
-// AktywnoscWpisZmienionoTyp
+// The six changes of a card's own value
+
+namespace {
+
+QString tekstWartosci(const QString& tekst) { return tekst; }
+QString tekstWartosci(TypWpisu typ) { return tlumaczTyp(typ); }
+QString tekstWartosci(StatusWpisu status) { return tlumaczStatus(status); }
+QString tekstWartosci(OszacowanieWpisu oszacowanie) { return tlumaczOszacowanie(oszacowanie); }
+
+std::string wartoscJSON(const QString& tekst) { return utf8(tekst); }
+template <class E>
+std::uint64_t wartoscJSON(E e)
+{
+    return wartosc(e);
+}
+
+using CechyZmianyTypu = AktywnoscZmianaWartosciWpisu<TypWpisu>::Cechy;
+using CechyZmianyTekstu = AktywnoscZmianaWartosciWpisu<QString>::Cechy;
+using CechyZmianyOszacowania = AktywnoscZmianaWartosciWpisu<OszacowanieWpisu>::Cechy;
+using CechyZmianyStatusu = AktywnoscZmianaWartosciWpisu<StatusWpisu>::Cechy;
+
+constexpr CechyZmianyTypu cechyZmianyTypu{
+    TypAktywnosci::wpisZmienionoTyp,
+    "ACTIVITY_STORY_TYPE_CHANGED_TYPE_AS_TEXT",
+    "ACTIVITY_STORY_TYPE_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
+    "ikona_aktywn_wpis_edytuj",
+    "type",
+    &AktywnoscWpisu::typWpisu,
+    [](const json& nowy, const Wpis* wpis) {
+        return wczytajElementEnumeracji(nowy, "type", czyWartoscToElementEnumeracjiTypu, wpis, &Wpis::typWpisu,
+                                        TypWpisu{1});
+    },
+};
+
+constexpr CechyZmianyTekstu cechyZmianyTytulu{
+    TypAktywnosci::wpisZmienionoTytul,
+    "ACTIVITY_STORY_TITLE_CHANGED_TYPE_AS_TEXT",
+    "ACTIVITY_STORY_TITLE_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
+    "ikona_aktywn_wpis_zmiana_tytulu",
+    "title",
+    &AktywnoscWpisu::tytulWpisu,
+    [](const json& nowy, const Wpis*) {
+        QString t;
+        Narzedzia::pobierzWartoscDStr(nowy, "title", t, Wymagany::nie, tlumacz("STORY_TITLE_UNKNOWN"));
+        return t;
+    },
+};
+
+constexpr CechyZmianyTekstu cechyZmianyOpisu{
+    TypAktywnosci::wpisZmienionoOpis,
+    "ACTIVITY_STORY_DESCRIPTION_CHANGED_TYPE_AS_TEXT",
+    "ACTIVITY_STORY_DESCRIPTION_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
+    "ikona_aktywn_wpis_zmiana_opisu",
+    "description",
+    &AktywnoscWpisu::opisWpisu,
+    [](const json& nowy, const Wpis*) {
+        QString t;
+        Narzedzia::pobierzWartoscDStr(nowy, "description", t, Wymagany::nie);
+        return t;
+    },
+};
+
+constexpr CechyZmianyOszacowania cechyZmianyPoczatkowegoOszacowania{
+    TypAktywnosci::wpisZmienionoPoczatkoweOszacowanie,
+    "ACTIVITY_STORY_INITIAL_ESTIMATION_CHANGED_TYPE_AS_TEXT",
+    "ACTIVITY_STORY_INITIAL_ESTIMATION_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
+    "ikona_aktywn_oszacowanie_zmiana",
+    "estimation",
+    &AktywnoscWpisu::oszacowaniePoczatkoweWpisu,
+    [](const json& nowy, const Wpis* wpis) {
+        return wczytajElementEnumeracji(nowy, "estimation", czyWartoscToElementEnumeracjiOszacowania, wpis,
+                                        &Wpis::oszacowaniePoczatkowe, OszacowanieWpisu{2});
+    },
+};
+
+constexpr CechyZmianyOszacowania cechyZmianyAktualnegoOszacowania{
+    TypAktywnosci::wpisZmienionoAktualneOszacowanie,
+    "ACTIVITY_STORY_CURRENT_ESTIMATION_CHANGED_TYPE_AS_TEXT",
+    "ACTIVITY_STORY_CURRENT_ESTIMATION_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
+    "ikona_aktywn_oszacowanie_zmiana",
+    "current_estimation",
+    &AktywnoscWpisu::oszacowanieAktualneWpisu,
+    [](const json& nowy, const Wpis* wpis) {
+        return wczytajElementEnumeracji(nowy, "current_estimation", czyWartoscToElementEnumeracjiOszacowania, wpis,
+                                        &Wpis::oszacowanieAktualne, OszacowanieWpisu{2});
+    },
+};
+
+constexpr CechyZmianyStatusu cechyZmianyStatusu{
+    TypAktywnosci::wpisZmienionoStatus,
+    "ACTIVITY_STORY_STATE_CHANGED_TYPE_AS_TEXT",
+    "ACTIVITY_STORY_STATE_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
+    "ikona_aktywn_wpis_zmiana_statusu",
+    "status",
+    &AktywnoscWpisu::statusWpisu,
+    [](const json& nowy, const Wpis* wpis) {
+        return wczytajElementEnumeracji(nowy, "status", czyWartoscToElementEnumeracjiStatusu, wpis, &Wpis::status,
+                                        StatusWpisu{1});
+    },
+};
+
+} // namespace
+
+template <class T>
+AktywnoscZmianaWartosciWpisu<T>::AktywnoscZmianaWartosciWpisu(const Cechy& cechy, std::uint64_t id,
+                                                              PunktCzasu czas, Wpis* wpis, T nowa)
+    : AktywnoscWpisu(cechy.typ, id, czas, wpis), nowaWartosc_(std::move(nowa)), cechy_(cechy)
+{
+}
+
+template <class T>
+AktywnoscZmianaWartosciWpisu<T>::AktywnoscZmianaWartosciWpisu(const Cechy& cechy)
+    : AktywnoscWpisu(cechy.typ), cechy_(cechy)
+{
+}
+
+template <class T>
+QString AktywnoscZmianaWartosciWpisu<T>::typAktywnosciJakoTekst() const
+{
+    return tlumacz(cechy_.kluczTypu);
+}
+
+template <class T>
+QString AktywnoscZmianaWartosciWpisu<T>::poprzedniaWartoscJakoTekst() const
+{
+    return tekstWartosci((this->*cechy_.staraWartosc)());
+}
+
+template <class T>
+QString AktywnoscZmianaWartosciWpisu<T>::nowaWartoscJakoTekst() const
+{
+    return tekstWartosci(nowaWartosc_);
+}
+
+template <class T>
+QString AktywnoscZmianaWartosciWpisu<T>::krotkiOpisZmiany() const
+{
+    return tlumaczFormat(cechy_.kluczOpisu, {poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst()});
+}
+
+template <class T>
+const char* AktywnoscZmianaWartosciWpisu<T>::ikona() const
+{
+    return cechy_.ikona;
+}
+
+template <class T>
+QString AktywnoscZmianaWartosciWpisu<T>::jakoTekst() const
+{
+    return zlozJakoTekst(false, true);
+}
+
+template <class T>
+void AktywnoscZmianaWartosciWpisu<T>::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
+{
+    AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
+    wyjscie["new_story_data"] = {{cechy_.kluczJSON, wartoscJSON(nowaWartosc_)}};
+}
+
+template <class T>
+bool AktywnoscZmianaWartosciWpisu<T>::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
+                                                                          QStringList& komunikaty,
+                                                                          Dokument* dokument)
+{
+    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    if (!nowy)
+        return false;
+    nowaWartosc_ = cechy_.wczytajNowaWartosc(*nowy, wpis_);
+    return true;
+}
+
+template class AktywnoscZmianaWartosciWpisu<TypWpisu>;
+template class AktywnoscZmianaWartosciWpisu<QString>;
+template class AktywnoscZmianaWartosciWpisu<OszacowanieWpisu>;
+template class AktywnoscZmianaWartosciWpisu<StatusWpisu>;
 
 AktywnoscWpisZmienionoTyp::AktywnoscWpisZmienionoTyp(std::uint64_t id, PunktCzasu czas, Wpis* wpis, TypWpisu stary,
                                                      TypWpisu nowy)
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoTyp, id, czas, wpis), nowyTyp_(nowy)
+    : AktywnoscZmianaWartosciWpisu(cechyZmianyTypu, id, czas, wpis, nowy)
 {
     typ_ = stary;
 }
 
-AktywnoscWpisZmienionoTyp::AktywnoscWpisZmienionoTyp() : AktywnoscWpisu(TypAktywnosci::wpisZmienionoTyp)
+AktywnoscWpisZmienionoTyp::AktywnoscWpisZmienionoTyp() : AktywnoscZmianaWartosciWpisu(cechyZmianyTypu)
 {
-}
-
-QString AktywnoscWpisZmienionoTyp::typAktywnosciJakoTekst() const
-{
-    return tlumacz("ACTIVITY_STORY_TYPE_CHANGED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscWpisZmienionoTyp::poprzedniaWartoscJakoTekst() const
-{
-    return tlumaczTyp(typ_);
-}
-
-QString AktywnoscWpisZmienionoTyp::nowaWartoscJakoTekst() const
-{
-    return tlumaczTyp(nowyTyp_);
-}
-
-QString AktywnoscWpisZmienionoTyp::krotkiOpisZmiany() const
-{
-    return tlumaczFormat("ACTIVITY_STORY_TYPE_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
-                         {poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst()});
-}
-
-const char* AktywnoscWpisZmienionoTyp::ikona() const
-{
-    return "ikona_aktywn_wpis_edytuj";
-}
-
-QString AktywnoscWpisZmienionoTyp::jakoTekst() const
-{
-    return zlozJakoTekst(false, true);
 }
 
 bool AktywnoscWpisZmienionoTyp::czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
                                                         std::uint64_t maskaTypowAktywnosci) const
 {
-    if ((wartosc(nowyTyp_) & maskaTypowWpisow) == 0)
+    if ((wartosc(nowaWartosc_) & maskaTypowWpisow) == 0)
         return false;
     return AktywnoscWpisu::czySpelniaWarunkiFiltru(slowa, maskaTypowWpisow, maskaTypowAktywnosci);
 }
 
-void AktywnoscWpisZmienionoTyp::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
-{
-    AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"type", wartosc(nowyTyp_)}};
-}
-
-bool AktywnoscWpisZmienionoTyp::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                    Dokument* dokument)
-{
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy)
-        return false;
-    nowyTyp_ = wczytajElementEnumeracji(*nowy, "type", czyWartoscToElementEnumeracjiTypu, wpis_, &Wpis::typWpisu,
-                                        TypWpisu{1});
-    return true;
-}
-
-// ---------------------------------------------------------------------------
-// AktywnoscWpisZmienionoTytul
-
 AktywnoscWpisZmienionoTytul::AktywnoscWpisZmienionoTytul(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
                                                          const QString& stary, const QString& nowy)
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoTytul, id, czas, wpis), nowyTytul_(nowy)
+    : AktywnoscZmianaWartosciWpisu(cechyZmianyTytulu, id, czas, wpis, nowy)
 {
     tytul_ = stary;
 }
 
-AktywnoscWpisZmienionoTytul::AktywnoscWpisZmienionoTytul() : AktywnoscWpisu(TypAktywnosci::wpisZmienionoTytul)
+AktywnoscWpisZmienionoTytul::AktywnoscWpisZmienionoTytul() : AktywnoscZmianaWartosciWpisu(cechyZmianyTytulu)
 {
 }
-
-QString AktywnoscWpisZmienionoTytul::typAktywnosciJakoTekst() const
-{
-    return tlumacz("ACTIVITY_STORY_TITLE_CHANGED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscWpisZmienionoTytul::poprzedniaWartoscJakoTekst() const
-{
-    return tytul_;
-}
-
-QString AktywnoscWpisZmienionoTytul::nowaWartoscJakoTekst() const
-{
-    return nowyTytul_;
-}
-
-QString AktywnoscWpisZmienionoTytul::krotkiOpisZmiany() const
-{
-    return tlumaczFormat("ACTIVITY_STORY_TITLE_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
-                         {poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst()});
-}
-
-const char* AktywnoscWpisZmienionoTytul::ikona() const
-{
-    return "ikona_aktywn_wpis_zmiana_tytulu";
-}
-
-QString AktywnoscWpisZmienionoTytul::jakoTekst() const
-{
-    return zlozJakoTekst(false, true);
-}
-
-void AktywnoscWpisZmienionoTytul::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
-{
-    AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"title", utf8(nowyTytul_)}};
-}
-
-bool AktywnoscWpisZmienionoTytul::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                      Dokument* dokument)
-{
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy)
-        return false;
-    Narzedzia::pobierzWartoscDStr(*nowy, "title", nowyTytul_, Wymagany::nie, tlumacz("STORY_TITLE_UNKNOWN"));
-    return true;
-}
-
-// ---------------------------------------------------------------------------
-// AktywnoscWpisZmienionoOpis
 
 AktywnoscWpisZmienionoOpis::AktywnoscWpisZmienionoOpis(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
                                                        const QString& stary, const QString& nowy)
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoOpis, id, czas, wpis), nowyOpis_(nowy)
+    : AktywnoscZmianaWartosciWpisu(cechyZmianyOpisu, id, czas, wpis, nowy)
 {
     opis_ = stary;
 }
 
-AktywnoscWpisZmienionoOpis::AktywnoscWpisZmienionoOpis() : AktywnoscWpisu(TypAktywnosci::wpisZmienionoOpis)
+AktywnoscWpisZmienionoOpis::AktywnoscWpisZmienionoOpis() : AktywnoscZmianaWartosciWpisu(cechyZmianyOpisu)
 {
 }
-
-QString AktywnoscWpisZmienionoOpis::typAktywnosciJakoTekst() const
-{
-    return tlumacz("ACTIVITY_STORY_DESCRIPTION_CHANGED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscWpisZmienionoOpis::poprzedniaWartoscJakoTekst() const
-{
-    return opis_;
-}
-
-QString AktywnoscWpisZmienionoOpis::nowaWartoscJakoTekst() const
-{
-    return nowyOpis_;
-}
-
-QString AktywnoscWpisZmienionoOpis::krotkiOpisZmiany() const
-{
-    return tlumaczFormat("ACTIVITY_STORY_DESCRIPTION_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
-                         {poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst()});
-}
-
-const char* AktywnoscWpisZmienionoOpis::ikona() const
-{
-    return "ikona_aktywn_wpis_zmiana_opisu";
-}
-
-QString AktywnoscWpisZmienionoOpis::jakoTekst() const
-{
-    return zlozJakoTekst(false, true);
-}
-
-void AktywnoscWpisZmienionoOpis::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
-{
-    AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"description", utf8(nowyOpis_)}};
-}
-
-bool AktywnoscWpisZmienionoOpis::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                     Dokument* dokument)
-{
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy)
-        return false;
-    Narzedzia::pobierzWartoscDStr(*nowy, "description", nowyOpis_, Wymagany::nie);
-    return true;
-}
-
-// ---------------------------------------------------------------------------
-// AktywnoscWpisZmienionoPoczatkoweOszacowanie
 
 AktywnoscWpisZmienionoPoczatkoweOszacowanie::AktywnoscWpisZmienionoPoczatkoweOszacowanie(
     std::uint64_t id, PunktCzasu czas, Wpis* wpis, OszacowanieWpisu stare, OszacowanieWpisu nowe)
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoPoczatkoweOszacowanie, id, czas, wpis), noweOszacowanie_(nowe)
+    : AktywnoscZmianaWartosciWpisu(cechyZmianyPoczatkowegoOszacowania, id, czas, wpis, nowe)
 {
     oszacowaniePoczatkowe_ = stare;
 }
 
 AktywnoscWpisZmienionoPoczatkoweOszacowanie::AktywnoscWpisZmienionoPoczatkoweOszacowanie()
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoPoczatkoweOszacowanie)
+    : AktywnoscZmianaWartosciWpisu(cechyZmianyPoczatkowegoOszacowania)
 {
 }
 
-QString AktywnoscWpisZmienionoPoczatkoweOszacowanie::typAktywnosciJakoTekst() const
-{
-    return tlumacz("ACTIVITY_STORY_INITIAL_ESTIMATION_CHANGED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscWpisZmienionoPoczatkoweOszacowanie::poprzedniaWartoscJakoTekst() const
-{
-    return tlumaczOszacowanie(oszacowaniePoczatkowe_);
-}
-
-QString AktywnoscWpisZmienionoPoczatkoweOszacowanie::nowaWartoscJakoTekst() const
-{
-    return tlumaczOszacowanie(noweOszacowanie_);
-}
-
-QString AktywnoscWpisZmienionoPoczatkoweOszacowanie::krotkiOpisZmiany() const
-{
-    return tlumaczFormat("ACTIVITY_STORY_INITIAL_ESTIMATION_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
-                         {poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst()});
-}
-
-const char* AktywnoscWpisZmienionoPoczatkoweOszacowanie::ikona() const
-{
-    return "ikona_aktywn_oszacowanie_zmiana";
-}
-
-QString AktywnoscWpisZmienionoPoczatkoweOszacowanie::jakoTekst() const
-{
-    return zlozJakoTekst(false, true);
-}
-
-void AktywnoscWpisZmienionoPoczatkoweOszacowanie::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
-{
-    AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"estimation", wartosc(noweOszacowanie_)}};
-}
-
-bool AktywnoscWpisZmienionoPoczatkoweOszacowanie::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
-                                                                                      QStringList& komunikaty,
-                                                                                      Dokument* dokument)
-{
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy)
-        return false;
-    noweOszacowanie_ = wczytajElementEnumeracji(*nowy, "estimation", czyWartoscToElementEnumeracjiOszacowania, wpis_,
-                                                &Wpis::oszacowaniePoczatkowe, OszacowanieWpisu{2});
-    return true;
-}
-
-// ---------------------------------------------------------------------------
-// AktywnoscWpisZmienionoAktualneOszacowanie
-
-AktywnoscWpisZmienionoAktualneOszacowanie::AktywnoscWpisZmienionoAktualneOszacowanie(std::uint64_t id,
-                                                                                     PunktCzasu czas, Wpis* wpis,
-                                                                                     OszacowanieWpisu stare,
-                                                                                     OszacowanieWpisu nowe)
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoAktualneOszacowanie, id, czas, wpis), noweOszacowanie_(nowe)
+AktywnoscWpisZmienionoAktualneOszacowanie::AktywnoscWpisZmienionoAktualneOszacowanie(
+    std::uint64_t id, PunktCzasu czas, Wpis* wpis, OszacowanieWpisu stare, OszacowanieWpisu nowe)
+    : AktywnoscZmianaWartosciWpisu(cechyZmianyAktualnegoOszacowania, id, czas, wpis, nowe)
 {
     oszacowanieAktualne_ = stare;
 }
 
 AktywnoscWpisZmienionoAktualneOszacowanie::AktywnoscWpisZmienionoAktualneOszacowanie()
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoAktualneOszacowanie)
+    : AktywnoscZmianaWartosciWpisu(cechyZmianyAktualnegoOszacowania)
 {
 }
-
-QString AktywnoscWpisZmienionoAktualneOszacowanie::typAktywnosciJakoTekst() const
-{
-    return tlumacz("ACTIVITY_STORY_CURRENT_ESTIMATION_CHANGED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscWpisZmienionoAktualneOszacowanie::poprzedniaWartoscJakoTekst() const
-{
-    return tlumaczOszacowanie(oszacowanieAktualne_);
-}
-
-QString AktywnoscWpisZmienionoAktualneOszacowanie::nowaWartoscJakoTekst() const
-{
-    return tlumaczOszacowanie(noweOszacowanie_);
-}
-
-QString AktywnoscWpisZmienionoAktualneOszacowanie::krotkiOpisZmiany() const
-{
-    return tlumaczFormat("ACTIVITY_STORY_CURRENT_ESTIMATION_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
-                         {poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst()});
-}
-
-const char* AktywnoscWpisZmienionoAktualneOszacowanie::ikona() const
-{
-    return "ikona_aktywn_oszacowanie_zmiana";
-}
-
-QString AktywnoscWpisZmienionoAktualneOszacowanie::jakoTekst() const
-{
-    return zlozJakoTekst(false, true);
-}
-
-void AktywnoscWpisZmienionoAktualneOszacowanie::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
-{
-    AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"current_estimation", wartosc(noweOszacowanie_)}};
-}
-
-bool AktywnoscWpisZmienionoAktualneOszacowanie::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
-                                                                                    QStringList& komunikaty,
-                                                                                    Dokument* dokument)
-{
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy)
-        return false;
-    noweOszacowanie_ = wczytajElementEnumeracji(*nowy, "current_estimation", czyWartoscToElementEnumeracjiOszacowania,
-                                                wpis_, &Wpis::oszacowanieAktualne, OszacowanieWpisu{2});
-    return true;
-}
-
-// ---------------------------------------------------------------------------
-// AktywnoscWpisZmienionoStatus
 
 AktywnoscWpisZmienionoStatus::AktywnoscWpisZmienionoStatus(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
                                                            StatusWpisu stary, StatusWpisu nowy)
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoStatus, id, czas, wpis), nowyStatus_(nowy)
+    : AktywnoscZmianaWartosciWpisu(cechyZmianyStatusu, id, czas, wpis, nowy)
 {
     status_ = stary;
 }
 
-AktywnoscWpisZmienionoStatus::AktywnoscWpisZmienionoStatus() : AktywnoscWpisu(TypAktywnosci::wpisZmienionoStatus)
+AktywnoscWpisZmienionoStatus::AktywnoscWpisZmienionoStatus() : AktywnoscZmianaWartosciWpisu(cechyZmianyStatusu)
 {
-}
-
-QString AktywnoscWpisZmienionoStatus::typAktywnosciJakoTekst() const
-{
-    return tlumacz("ACTIVITY_STORY_STATE_CHANGED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscWpisZmienionoStatus::poprzedniaWartoscJakoTekst() const
-{
-    return tlumaczStatus(status_);
-}
-
-QString AktywnoscWpisZmienionoStatus::nowaWartoscJakoTekst() const
-{
-    return tlumaczStatus(nowyStatus_);
-}
-
-QString AktywnoscWpisZmienionoStatus::krotkiOpisZmiany() const
-{
-    return tlumaczFormat("ACTIVITY_STORY_STATE_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
-                         {poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst()});
-}
-
-const char* AktywnoscWpisZmienionoStatus::ikona() const
-{
-    return "ikona_aktywn_wpis_zmiana_statusu";
-}
-
-QString AktywnoscWpisZmienionoStatus::jakoTekst() const
-{
-    return zlozJakoTekst(false, true);
-}
-
-void AktywnoscWpisZmienionoStatus::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
-{
-    AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"status", wartosc(nowyStatus_)}};
-}
-
-bool AktywnoscWpisZmienionoStatus::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                       Dokument* dokument)
-{
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy)
-        return false;
-    nowyStatus_ = wczytajElementEnumeracji(*nowy, "status", czyWartoscToElementEnumeracjiStatusu, wpis_,
-                                           &Wpis::status, StatusWpisu{1});
-    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -817,72 +686,133 @@ bool AktywnoscWpisDodanoKomentarz::wczytajZJSONPolaDodatkoweAktywnosci(const jso
 }
 
 // ---------------------------------------------------------------------------
-// AktywnoscWpisDodanoElementListyKontrolnej
+// The four checklist item records
 
-AktywnoscWpisDodanoElementListyKontrolnej::AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id,
-                                                                                     PunktCzasu czas, Wpis* wpis,
-                                                                                     ElementListyKontrolnej* element)
-    : AktywnoscWpisu(TypAktywnosci::wpisDodanoElementListyKontrolnej, id, czas, wpis),
-      trescElementu_(element->nazwa()),
-      uuidElementu_(element->uuid)
+AktywnoscElementuListyKontrolnej::AktywnoscElementuListyKontrolnej(TypAktywnosci typ, std::uint64_t id,
+                                                                   PunktCzasu czas, Wpis* wpis,
+                                                                   ElementListyKontrolnej* element)
+    : AktywnoscWpisu(typ, id, czas, wpis), uuidElementu_(element->uuid)
 {
 }
 
-AktywnoscWpisDodanoElementListyKontrolnej::AktywnoscWpisDodanoElementListyKontrolnej()
-    : AktywnoscWpisu(TypAktywnosci::wpisDodanoElementListyKontrolnej)
+AktywnoscElementuListyKontrolnej::AktywnoscElementuListyKontrolnej(TypAktywnosci typ) : AktywnoscWpisu(typ)
 {
 }
 
-QString AktywnoscWpisDodanoElementListyKontrolnej::typAktywnosciJakoTekst() const
-{
-    return tlumacz("ACTIVITY_CARD_CHECKLIST_ITEM_ADDED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscWpisDodanoElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
-{
-    return {};
-}
-
-QString AktywnoscWpisDodanoElementListyKontrolnej::nowaWartoscJakoTekst() const
-{
-    return trescElementu_;
-}
-
-QString AktywnoscWpisDodanoElementListyKontrolnej::krotkiOpisZmiany() const
-{
-    return tlumaczFormat("ACTIVITY_CARD_CHECKLIST_ITEM_ADDED_SHORT_DESC_WITH_CONTENT_%s", {trescElementu_});
-}
-
-const char* AktywnoscWpisDodanoElementListyKontrolnej::ikona() const
+const char* AktywnoscElementuListyKontrolnej::ikona() const
 {
     return "ikona_aktywn_checklista";
 }
 
-QString AktywnoscWpisDodanoElementListyKontrolnej::podelement() const
-{
-    return trescElementu_;
-}
-
-QString AktywnoscWpisDodanoElementListyKontrolnej::jakoTekst() const
+QString AktywnoscElementuListyKontrolnej::jakoTekst() const
 {
     return zlozJakoTekst(true, true);
 }
 
-void AktywnoscWpisDodanoElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
+const json* AktywnoscElementuListyKontrolnej::wczytajNowyStanElementu(const json& obiekt, QStringList& komunikaty,
+                                                                       Dokument* dokument)
+{
+    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    if (nowy)
+        Narzedzia::pobierzWartoscStr(*nowy, "uuid", uuidElementu_, Wymagany::nie);
+    return nowy;
+}
+
+// ---------------------------------------------------------------------------
+// The checklist item added and removed records
+
+namespace {
+
+constexpr AktywnoscDodanoLubUsunietoElementListyKontrolnej::Cechy cechyDodaniaElementu{
+    TypAktywnosci::wpisDodanoElementListyKontrolnej,
+    "ACTIVITY_CARD_CHECKLIST_ITEM_ADDED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_CHECKLIST_ITEM_ADDED_SHORT_DESC_WITH_CONTENT_%s",
+};
+
+constexpr AktywnoscDodanoLubUsunietoElementListyKontrolnej::Cechy cechyUsunieciaElementu{
+    TypAktywnosci::wpisUsunietoElementListyKontrolnej,
+    "ACTIVITY_CARD_CHECKLIST_ITEM_REMOVED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_CHECKLIST_ITEM_REMOVED_SHORT_DESC_WITH_CONTENT_%s",
+};
+
+} // namespace
+
+AktywnoscDodanoLubUsunietoElementListyKontrolnej::AktywnoscDodanoLubUsunietoElementListyKontrolnej(
+    const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element)
+    : AktywnoscElementuListyKontrolnej(cechy.typ, id, czas, wpis, element),
+      cechy_(cechy),
+      trescElementu_(element->nazwa())
+{
+}
+
+AktywnoscDodanoLubUsunietoElementListyKontrolnej::AktywnoscDodanoLubUsunietoElementListyKontrolnej(
+    const Cechy& cechy)
+    : AktywnoscElementuListyKontrolnej(cechy.typ), cechy_(cechy)
+{
+}
+
+QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::typAktywnosciJakoTekst() const
+{
+    return tlumacz(cechy_.kluczTypu);
+}
+
+QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
+{
+    return czyUsunieto() ? trescElementu_ : QString();
+}
+
+QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::nowaWartoscJakoTekst() const
+{
+    return czyUsunieto() ? QString() : trescElementu_;
+}
+
+QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::krotkiOpisZmiany() const
+{
+    return tlumaczFormat(cechy_.kluczOpisu, {trescElementu_});
+}
+
+QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::podelement() const
+{
+    return trescElementu_;
+}
+
+void AktywnoscDodanoLubUsunietoElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
     wyjscie["new_story_data"] = {{"uuid", uuidElementu_}, {"text", utf8(trescElementu_)}};
 }
 
-bool AktywnoscWpisDodanoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
-                                                                                    QStringList& komunikaty,
-                                                                                    Dokument* dokument)
+bool AktywnoscDodanoLubUsunietoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
+                                                                                           QStringList& komunikaty,
+                                                                                           Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    const json* nowy = wczytajNowyStanElementu(obiekt, komunikaty, dokument);
     if (!nowy)
         return false;
-    Narzedzia::pobierzWartoscStr(*nowy, "uuid", uuidElementu_, Wymagany::nie);
     return Narzedzia::pobierzWartoscDStr(*nowy, "text", trescElementu_, Wymagany::tak);
+}
+
+AktywnoscWpisDodanoElementListyKontrolnej::AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id,
+                                                                                     PunktCzasu czas, Wpis* wpis,
+                                                                                     ElementListyKontrolnej* element)
+    : AktywnoscDodanoLubUsunietoElementListyKontrolnej(cechyDodaniaElementu, id, czas, wpis, element)
+{
+}
+
+AktywnoscWpisDodanoElementListyKontrolnej::AktywnoscWpisDodanoElementListyKontrolnej()
+    : AktywnoscDodanoLubUsunietoElementListyKontrolnej(cechyDodaniaElementu)
+{
+}
+
+AktywnoscWpisUsunietoElementListyKontrolnej::AktywnoscWpisUsunietoElementListyKontrolnej(
+    std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element)
+    : AktywnoscDodanoLubUsunietoElementListyKontrolnej(cechyUsunieciaElementu, id, czas, wpis, element)
+{
+}
+
+AktywnoscWpisUsunietoElementListyKontrolnej::AktywnoscWpisUsunietoElementListyKontrolnej()
+    : AktywnoscDodanoLubUsunietoElementListyKontrolnej(cechyUsunieciaElementu)
+{
 }
 
 // ---------------------------------------------------------------------------
@@ -890,16 +820,16 @@ bool AktywnoscWpisDodanoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywno
 
 AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(
     std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element, bool stare, bool nowe)
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej, id, czas, wpis),
+    : AktywnoscElementuListyKontrolnej(TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej, id, czas, wpis,
+                                       element),
       trescElementu_(element->nazwa()),
-      uuidElementu_(element->uuid),
       staraWartosc_(stare),
       nowaWartosc_(nowe)
 {
 }
 
 AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej()
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej)
+    : AktywnoscElementuListyKontrolnej(TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej)
 {
 }
 
@@ -924,19 +854,9 @@ QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::krotkiOpisZmian
                          {poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst()});
 }
 
-const char* AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::ikona() const
-{
-    return "ikona_aktywn_checklista";
-}
-
 QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::podelement() const
 {
     return trescElementu_;
-}
-
-QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::jakoTekst() const
-{
-    return zlozJakoTekst(true, true);
 }
 
 void AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(
@@ -954,10 +874,9 @@ void AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::zapiszWJSONPolaDod
 bool AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(
     const json& obiekt, QStringList& komunikaty, Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    const json* nowy = wczytajNowyStanElementu(obiekt, komunikaty, dokument);
     if (!nowy)
         return false;
-    Narzedzia::pobierzWartoscStr(*nowy, "uuid", uuidElementu_, Wymagany::nie);
     Narzedzia::pobierzWartoscDStr(*nowy, "text", trescElementu_, Wymagany::nie);
     // The flags are strings; a JSON boolean is not accepted.
     return Narzedzia::pobierzWartoscBln(*nowy, "old_check_value", staraWartosc_, Wymagany::tak)
@@ -970,15 +889,15 @@ bool AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::wczytajZJSONPolaDo
 AktywnoscWpisZmienionoTrescElementListyKontrolnej::AktywnoscWpisZmienionoTrescElementListyKontrolnej(
     std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element, const QString& stara,
     const QString& nowa)
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej, id, czas, wpis),
+    : AktywnoscElementuListyKontrolnej(TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej, id, czas, wpis,
+                                       element),
       staraTresc_(stara),
-      nowaTresc_(nowa),
-      uuidElementu_(element->uuid)
+      nowaTresc_(nowa)
 {
 }
 
 AktywnoscWpisZmienionoTrescElementListyKontrolnej::AktywnoscWpisZmienionoTrescElementListyKontrolnej()
-    : AktywnoscWpisu(TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej)
+    : AktywnoscElementuListyKontrolnej(TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej)
 {
 }
 
@@ -1003,19 +922,9 @@ QString AktywnoscWpisZmienionoTrescElementListyKontrolnej::krotkiOpisZmiany() co
                          {poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst()});
 }
 
-const char* AktywnoscWpisZmienionoTrescElementListyKontrolnej::ikona() const
-{
-    return "ikona_aktywn_checklista";
-}
-
 QString AktywnoscWpisZmienionoTrescElementListyKontrolnej::podelement() const
 {
     return staraTresc_ + QStringLiteral(" / ") + nowaTresc_;
-}
-
-QString AktywnoscWpisZmienionoTrescElementListyKontrolnej::jakoTekst() const
-{
-    return zlozJakoTekst(true, true);
 }
 
 void AktywnoscWpisZmienionoTrescElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
@@ -1032,80 +941,11 @@ bool AktywnoscWpisZmienionoTrescElementListyKontrolnej::wczytajZJSONPolaDodatkow
                                                                                             QStringList& komunikaty,
                                                                                             Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    const json* nowy = wczytajNowyStanElementu(obiekt, komunikaty, dokument);
     if (!nowy)
         return false;
-    Narzedzia::pobierzWartoscStr(*nowy, "uuid", uuidElementu_, Wymagany::nie);
     return Narzedzia::pobierzWartoscDStr(*nowy, "old_text_value", staraTresc_, Wymagany::tak)
            && Narzedzia::pobierzWartoscDStr(*nowy, "new_text_value", nowaTresc_, Wymagany::tak);
-}
-
-// ---------------------------------------------------------------------------
-// AktywnoscWpisUsunietoElementListyKontrolnej
-
-AktywnoscWpisUsunietoElementListyKontrolnej::AktywnoscWpisUsunietoElementListyKontrolnej(
-    std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element)
-    : AktywnoscWpisu(TypAktywnosci::wpisUsunietoElementListyKontrolnej, id, czas, wpis),
-      trescElementu_(element->nazwa()),
-      uuidElementu_(element->uuid)
-{
-}
-
-AktywnoscWpisUsunietoElementListyKontrolnej::AktywnoscWpisUsunietoElementListyKontrolnej()
-    : AktywnoscWpisu(TypAktywnosci::wpisUsunietoElementListyKontrolnej)
-{
-}
-
-QString AktywnoscWpisUsunietoElementListyKontrolnej::typAktywnosciJakoTekst() const
-{
-    return tlumacz("ACTIVITY_CARD_CHECKLIST_ITEM_REMOVED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscWpisUsunietoElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
-{
-    return trescElementu_;
-}
-
-QString AktywnoscWpisUsunietoElementListyKontrolnej::nowaWartoscJakoTekst() const
-{
-    return {};
-}
-
-QString AktywnoscWpisUsunietoElementListyKontrolnej::krotkiOpisZmiany() const
-{
-    return tlumaczFormat("ACTIVITY_CARD_CHECKLIST_ITEM_REMOVED_SHORT_DESC_WITH_CONTENT_%s", {trescElementu_});
-}
-
-const char* AktywnoscWpisUsunietoElementListyKontrolnej::ikona() const
-{
-    return "ikona_aktywn_checklista";
-}
-
-QString AktywnoscWpisUsunietoElementListyKontrolnej::podelement() const
-{
-    return trescElementu_;
-}
-
-QString AktywnoscWpisUsunietoElementListyKontrolnej::jakoTekst() const
-{
-    return zlozJakoTekst(true, true);
-}
-
-void AktywnoscWpisUsunietoElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
-{
-    AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"uuid", uuidElementu_}, {"text", utf8(trescElementu_)}};
-}
-
-bool AktywnoscWpisUsunietoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
-                                                                                      QStringList& komunikaty,
-                                                                                      Dokument* dokument)
-{
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy)
-        return false;
-    Narzedzia::pobierzWartoscStr(*nowy, "uuid", uuidElementu_, Wymagany::nie);
-    return Narzedzia::pobierzWartoscDStr(*nowy, "text", trescElementu_, Wymagany::tak);
 }
 
 // ---------------------------------------------------------------------------
@@ -1122,162 +962,143 @@ Link* wczytajLink(const json& nowy, Dokument* dokument)
     return dokument ? dokument->aktywnosci.linkDoWczytania(dokument, id) : nullptr;
 }
 
+constexpr AktywnoscLinku::Cechy cechyDodaniaLinku{
+    TypAktywnosci::wpisDodanoLink,
+    "ACTIVITY_CARD_LINK_ADDED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_FILE_ADDED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_LINK_ADDED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s",
+    "ACTIVITY_CARD_FILE_ADDED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s",
+};
+
+constexpr AktywnoscLinku::Cechy cechyUsunieciaLinku{
+    TypAktywnosci::wpisUsunietoLink,
+    "ACTIVITY_CARD_LINK_DELETED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_FILE_DELETED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_LINK_DELETED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s",
+    "ACTIVITY_CARD_FILE_DELETED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s",
+};
+
+constexpr AktywnoscLinku::Cechy cechyZmianyNazwyLinku{
+    TypAktywnosci::wpisZmieninoNazweLinku,
+    "ACTIVITY_CARD_LINK_NAME_CHANGED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_FILE_NAME_CHANGED_TYPE_AS_TEXT",
+    "ACTIVITY_CARD_LINK_NAME_CHANGED_SHORT_DESC_FROM_NAME_%s_TO_%s",
+    "ACTIVITY_CARD_FILE_NAME_CHANGED_SHORT_DESC_FROM_NAME_%s_TO_%s",
+};
+
 } // namespace
 
-AktywnoscWpisDodanoLink::AktywnoscWpisDodanoLink(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link)
-    : AktywnoscWpisu(TypAktywnosci::wpisDodanoLink, id, czas, wpis),
-      link_(link),
-      cel_(link->cel()),
-      nazwa_(link->nazwa())
+AktywnoscLinku::AktywnoscLinku(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link)
+    : AktywnoscWpisu(cechy.typ, id, czas, wpis), link_(link), cel_(link->cel()), cechy_(cechy)
 {
 }
 
-AktywnoscWpisDodanoLink::AktywnoscWpisDodanoLink() : AktywnoscWpisu(TypAktywnosci::wpisDodanoLink)
+AktywnoscLinku::AktywnoscLinku(const Cechy& cechy) : AktywnoscWpisu(cechy.typ), cechy_(cechy)
 {
 }
 
-QString AktywnoscWpisDodanoLink::typAktywnosciJakoTekst() const
+QString AktywnoscLinku::typAktywnosciJakoTekst() const
 {
-    return tlumacz(czyPlikWFStore(link_) ? "ACTIVITY_CARD_FILE_ADDED_TYPE_AS_TEXT"
-                                         : "ACTIVITY_CARD_LINK_ADDED_TYPE_AS_TEXT");
+    return tlumacz(czyPlikWFStore(link_) ? cechy_.kluczTypuPliku : cechy_.kluczTypuLinku);
 }
 
-QString AktywnoscWpisDodanoLink::poprzedniaWartoscJakoTekst() const
-{
-    return {};
-}
-
-QString AktywnoscWpisDodanoLink::nowaWartoscJakoTekst() const
-{
-    return tekstLinku(nazwa_, cel_);
-}
-
-QString AktywnoscWpisDodanoLink::krotkiOpisZmiany() const
-{
-    return tlumaczFormat(czyPlikWFStore(link_) ? "ACTIVITY_CARD_FILE_ADDED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s"
-                                               : "ACTIVITY_CARD_LINK_ADDED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s",
-                         {nazwa_, cel_});
-}
-
-const char* AktywnoscWpisDodanoLink::ikona() const
+const char* AktywnoscLinku::ikona() const
 {
     return "ikona_aktywn_link_lub_plik";
 }
 
-QString AktywnoscWpisDodanoLink::podelement() const
+QString AktywnoscLinku::opisZmiany(const QString& pierwszy, const QString& drugi) const
+{
+    return tlumaczFormat(czyPlikWFStore(link_) ? cechy_.kluczOpisuPliku : cechy_.kluczOpisuLinku, {pierwszy, drugi});
+}
+
+const json* AktywnoscLinku::wczytajNowyStanLinku(const json& obiekt, QStringList& komunikaty, Dokument* dokument)
+{
+    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    if (!nowy || !(link_ = wczytajLink(*nowy, dokument)))
+        return nullptr;
+    Narzedzia::pobierzWartoscDStr(*nowy, "target", cel_, Wymagany::nie);
+    return nowy;
+}
+
+AktywnoscDodanoLubUsunietoLink::AktywnoscDodanoLubUsunietoLink(const Cechy& cechy, std::uint64_t id,
+                                                               PunktCzasu czas, Wpis* wpis, Link* link)
+    : AktywnoscLinku(cechy, id, czas, wpis, link), nazwa_(link->nazwa())
+{
+}
+
+AktywnoscDodanoLubUsunietoLink::AktywnoscDodanoLubUsunietoLink(const Cechy& cechy) : AktywnoscLinku(cechy)
+{
+}
+
+QString AktywnoscDodanoLubUsunietoLink::poprzedniaWartoscJakoTekst() const
+{
+    return czyUsunieto() ? tekstLinku(nazwa_, cel_) : QString();
+}
+
+QString AktywnoscDodanoLubUsunietoLink::nowaWartoscJakoTekst() const
+{
+    return czyUsunieto() ? QString() : tekstLinku(nazwa_, cel_);
+}
+
+QString AktywnoscDodanoLubUsunietoLink::krotkiOpisZmiany() const
+{
+    return opisZmiany(nazwa_, cel_);
+}
+
+QString AktywnoscDodanoLubUsunietoLink::podelement() const
 {
     return tekstLinku(nazwa_, cel_);
 }
 
-QString AktywnoscWpisDodanoLink::jakoTekst() const
+QString AktywnoscDodanoLubUsunietoLink::jakoTekst() const
 {
     return zlozJakoTekst(false, true);
 }
 
-void AktywnoscWpisDodanoLink::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
+void AktywnoscDodanoLubUsunietoLink::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
     wyjscie["new_story_data"] = {{"id", link_->IDLinku()}, {"name", utf8(nazwa_)}, {"target", utf8(cel_)}};
 }
 
-bool AktywnoscWpisDodanoLink::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                  Dokument* dokument)
+bool AktywnoscDodanoLubUsunietoLink::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
+                                                                         Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy || !(link_ = wczytajLink(*nowy, dokument)))
+    const json* nowy = wczytajNowyStanLinku(obiekt, komunikaty, dokument);
+    if (!nowy)
         return false;
     Narzedzia::pobierzWartoscDStr(*nowy, "name", nazwa_, Wymagany::nie);
-    Narzedzia::pobierzWartoscDStr(*nowy, "target", cel_, Wymagany::nie);
     return true;
+}
+
+AktywnoscWpisDodanoLink::AktywnoscWpisDodanoLink(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link)
+    : AktywnoscDodanoLubUsunietoLink(cechyDodaniaLinku, id, czas, wpis, link)
+{
+}
+
+AktywnoscWpisDodanoLink::AktywnoscWpisDodanoLink() : AktywnoscDodanoLubUsunietoLink(cechyDodaniaLinku)
+{
 }
 
 AktywnoscWpisUsunietoLink::AktywnoscWpisUsunietoLink(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link)
-    : AktywnoscWpisu(TypAktywnosci::wpisUsunietoLink, id, czas, wpis),
-      link_(link),
-      cel_(link->cel()),
-      nazwa_(link->nazwa())
+    : AktywnoscDodanoLubUsunietoLink(cechyUsunieciaLinku, id, czas, wpis, link)
 {
 }
 
-AktywnoscWpisUsunietoLink::AktywnoscWpisUsunietoLink() : AktywnoscWpisu(TypAktywnosci::wpisUsunietoLink)
+AktywnoscWpisUsunietoLink::AktywnoscWpisUsunietoLink() : AktywnoscDodanoLubUsunietoLink(cechyUsunieciaLinku)
 {
-}
-
-QString AktywnoscWpisUsunietoLink::typAktywnosciJakoTekst() const
-{
-    return tlumacz(czyPlikWFStore(link_) ? "ACTIVITY_CARD_FILE_DELETED_TYPE_AS_TEXT"
-                                         : "ACTIVITY_CARD_LINK_DELETED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscWpisUsunietoLink::poprzedniaWartoscJakoTekst() const
-{
-    return tekstLinku(nazwa_, cel_);
-}
-
-QString AktywnoscWpisUsunietoLink::nowaWartoscJakoTekst() const
-{
-    return {};
-}
-
-QString AktywnoscWpisUsunietoLink::krotkiOpisZmiany() const
-{
-    return tlumaczFormat(czyPlikWFStore(link_) ? "ACTIVITY_CARD_FILE_DELETED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s"
-                                               : "ACTIVITY_CARD_LINK_DELETED_SHORT_DESC_WITH_NAME_%s_AND_TARGET_%s",
-                         {nazwa_, cel_});
-}
-
-const char* AktywnoscWpisUsunietoLink::ikona() const
-{
-    return "ikona_aktywn_link_lub_plik";
-}
-
-QString AktywnoscWpisUsunietoLink::podelement() const
-{
-    return tekstLinku(nazwa_, cel_);
-}
-
-QString AktywnoscWpisUsunietoLink::jakoTekst() const
-{
-    return zlozJakoTekst(false, true);
-}
-
-void AktywnoscWpisUsunietoLink::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
-{
-    AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"id", link_->IDLinku()}, {"name", utf8(nazwa_)}, {"target", utf8(cel_)}};
-}
-
-bool AktywnoscWpisUsunietoLink::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
-                                                                    Dokument* dokument)
-{
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy || !(link_ = wczytajLink(*nowy, dokument)))
-        return false;
-    Narzedzia::pobierzWartoscDStr(*nowy, "name", nazwa_, Wymagany::nie);
-    Narzedzia::pobierzWartoscDStr(*nowy, "target", cel_, Wymagany::nie);
-    return true;
 }
 
 AktywnoscWpisZmieninoNazweLinku::AktywnoscWpisZmieninoNazweLinku(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
                                                                  Link* link, const QString& staraNazwa,
                                                                  const QString& nowaNazwa)
-    : AktywnoscWpisu(TypAktywnosci::wpisZmieninoNazweLinku, id, czas, wpis),
-      link_(link),
-      cel_(link->cel()),
-      staraNazwa_(staraNazwa),
-      nowaNazwa_(nowaNazwa)
+    : AktywnoscLinku(cechyZmianyNazwyLinku, id, czas, wpis, link), staraNazwa_(staraNazwa), nowaNazwa_(nowaNazwa)
 {
 }
 
-AktywnoscWpisZmieninoNazweLinku::AktywnoscWpisZmieninoNazweLinku()
-    : AktywnoscWpisu(TypAktywnosci::wpisZmieninoNazweLinku)
+AktywnoscWpisZmieninoNazweLinku::AktywnoscWpisZmieninoNazweLinku() : AktywnoscLinku(cechyZmianyNazwyLinku)
 {
-}
-
-QString AktywnoscWpisZmieninoNazweLinku::typAktywnosciJakoTekst() const
-{
-    return tlumacz(czyPlikWFStore(link_) ? "ACTIVITY_CARD_FILE_NAME_CHANGED_TYPE_AS_TEXT"
-                                         : "ACTIVITY_CARD_LINK_NAME_CHANGED_TYPE_AS_TEXT");
 }
 
 QString AktywnoscWpisZmieninoNazweLinku::poprzedniaWartoscJakoTekst() const
@@ -1292,14 +1113,7 @@ QString AktywnoscWpisZmieninoNazweLinku::nowaWartoscJakoTekst() const
 
 QString AktywnoscWpisZmieninoNazweLinku::krotkiOpisZmiany() const
 {
-    return tlumaczFormat(czyPlikWFStore(link_) ? "ACTIVITY_CARD_FILE_NAME_CHANGED_SHORT_DESC_FROM_NAME_%s_TO_%s"
-                                               : "ACTIVITY_CARD_LINK_NAME_CHANGED_SHORT_DESC_FROM_NAME_%s_TO_%s",
-                         {staraNazwa_, nowaNazwa_});
-}
-
-const char* AktywnoscWpisZmieninoNazweLinku::ikona() const
-{
-    return "ikona_aktywn_link_lub_plik";
+    return opisZmiany(staraNazwa_, nowaNazwa_);
 }
 
 QString AktywnoscWpisZmieninoNazweLinku::podelement() const
@@ -1327,12 +1141,11 @@ bool AktywnoscWpisZmieninoNazweLinku::wczytajZJSONPolaDodatkoweAktywnosci(const 
                                                                           QStringList& komunikaty,
                                                                           Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy || !(link_ = wczytajLink(*nowy, dokument)))
+    const json* nowy = wczytajNowyStanLinku(obiekt, komunikaty, dokument);
+    if (!nowy)
         return false;
     Narzedzia::pobierzWartoscDStr(*nowy, "old_name", staraNazwa_, Wymagany::nie);
     Narzedzia::pobierzWartoscDStr(*nowy, "new_name", nowaNazwa_, Wymagany::nie);
-    Narzedzia::pobierzWartoscDStr(*nowy, "target", cel_, Wymagany::nie);
     return true;
 }
 
@@ -1341,14 +1154,89 @@ bool AktywnoscWpisZmieninoNazweLinku::wczytajZJSONPolaDodatkoweAktywnosci(const 
 
 namespace {
 
-bool czySpelniaWarunkiFiltruProjektu(TypAktywnosci typ, std::uint64_t maskaTypowAktywnosci)
+constexpr AktywnoscZmianaDanychProjektu::Cechy cechyZmianyNazwyProjektu{
+    TypAktywnosci::projektZmienionoNazwe,
+    "ACTIVITY_PROJECT_NAME_CHANGED_TYPE_AS_TEXT",
+    "ACTIVITY_PROJECT_NAME_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
+    "name",
+    "STORY_TITLE_UNKNOWN",
+};
+
+constexpr AktywnoscZmianaDanychProjektu::Cechy cechyZmianyOpisuProjektu{
+    TypAktywnosci::projektZmienionoOpis,
+    "ACTIVITY_PROJECT_DESCRIPTION_CHANGED_TYPE_AS_TEXT",
+    "ACTIVITY_PROJECT_DESCRIPTION_CHANGED_SHORT_DESC_FROM_%s_TO_%s",
+    "description",
+    nullptr,
+};
+
+} // namespace
+
+AktywnoscZmianaDanychProjektu::AktywnoscZmianaDanychProjektu(const Cechy& cechy, std::uint64_t id, PunktCzasu czas,
+                                                             const QString& stara, const QString& nowa)
+    : Aktywnosc(cechy.typ, id, czas), cechy_(cechy), stara_(stara), nowa_(nowa)
 {
-    return (static_cast<std::uint64_t>(typ) & maskaTypowAktywnosci) != 0;
 }
 
-// "old_data" and then "new_data" must be objects; `klucz` in each is optional.
-bool wczytajStaraINowaWartosc(const json& obiekt, const char* klucz, const QString& domyslna, QString& stara,
-                              QString& nowa)
+AktywnoscZmianaDanychProjektu::AktywnoscZmianaDanychProjektu(const Cechy& cechy)
+    : Aktywnosc(cechy.typ), cechy_(cechy)
+{
+}
+
+QString AktywnoscZmianaDanychProjektu::typAktywnosciJakoTekst() const
+{
+    return tlumacz(cechy_.kluczTypu);
+}
+
+QString AktywnoscZmianaDanychProjektu::poprzedniaWartoscJakoTekst() const
+{
+    return stara_;
+}
+
+QString AktywnoscZmianaDanychProjektu::nowaWartoscJakoTekst() const
+{
+    return nowa_;
+}
+
+QString AktywnoscZmianaDanychProjektu::krotkiOpisZmiany() const
+{
+    return tlumaczFormat(cechy_.kluczOpisu, {stara_, nowa_});
+}
+
+const char* AktywnoscZmianaDanychProjektu::ikona() const
+{
+    return "ikona_aktywn_projekt_edycja_danych";
+}
+
+QString AktywnoscZmianaDanychProjektu::element() const
+{
+    return tlumacz("ACTIVITY_ELEMENT_PROJECT");
+}
+
+QString AktywnoscZmianaDanychProjektu::podelement() const
+{
+    return {};
+}
+
+QString AktywnoscZmianaDanychProjektu::jakoTekst() const
+{
+    return zlozJakoTekst(false, true);
+}
+
+bool AktywnoscZmianaDanychProjektu::czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t,
+                                                            std::uint64_t maskaTypowAktywnosci) const
+{
+    return (static_cast<std::uint64_t>(typAktywnosci()) & maskaTypowAktywnosci) != 0 && czyZawieraSlowa(slowa);
+}
+
+void AktywnoscZmianaDanychProjektu::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
+{
+    wyjscie["old_data"] = {{cechy_.kluczJSON, utf8(stara_)}};
+    wyjscie["new_data"] = {{cechy_.kluczJSON, utf8(nowa_)}};
+}
+
+// "old_data" and then "new_data" must be objects; the member in each is optional.
+bool AktywnoscZmianaDanychProjektu::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList&, Dokument*)
 {
     const json* staraDana = obiektCzlonka(obiekt, "old_data");
     if (!staraDana)
@@ -1356,147 +1244,32 @@ bool wczytajStaraINowaWartosc(const json& obiekt, const char* klucz, const QStri
     const json* nowaDana = obiektCzlonka(obiekt, "new_data");
     if (!nowaDana)
         return false;
-    Narzedzia::pobierzWartoscDStr(*staraDana, klucz, stara, Wymagany::nie, domyslna);
-    Narzedzia::pobierzWartoscDStr(*nowaDana, klucz, nowa, Wymagany::nie, domyslna);
+    const QString domyslna = cechy_.kluczDomyslnej ? tlumacz(cechy_.kluczDomyslnej) : QString();
+    Narzedzia::pobierzWartoscDStr(*staraDana, cechy_.kluczJSON, stara_, Wymagany::nie, domyslna);
+    Narzedzia::pobierzWartoscDStr(*nowaDana, cechy_.kluczJSON, nowa_, Wymagany::nie, domyslna);
     return true;
 }
 
-} // namespace
-
 AktywnoscProjektZmienionoNazwe::AktywnoscProjektZmienionoNazwe(std::uint64_t id, PunktCzasu czas,
                                                                const QString& stara, const QString& nowa)
-    : Aktywnosc(TypAktywnosci::projektZmienionoNazwe, id, czas), staraNazwa_(stara), nowaNazwa_(nowa)
+    : AktywnoscZmianaDanychProjektu(cechyZmianyNazwyProjektu, id, czas, stara, nowa)
 {
 }
 
-AktywnoscProjektZmienionoNazwe::AktywnoscProjektZmienionoNazwe() : Aktywnosc(TypAktywnosci::projektZmienionoNazwe)
+AktywnoscProjektZmienionoNazwe::AktywnoscProjektZmienionoNazwe()
+    : AktywnoscZmianaDanychProjektu(cechyZmianyNazwyProjektu)
 {
-}
-
-QString AktywnoscProjektZmienionoNazwe::typAktywnosciJakoTekst() const
-{
-    return tlumacz("ACTIVITY_PROJECT_NAME_CHANGED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscProjektZmienionoNazwe::poprzedniaWartoscJakoTekst() const
-{
-    return staraNazwa_;
-}
-
-QString AktywnoscProjektZmienionoNazwe::nowaWartoscJakoTekst() const
-{
-    return nowaNazwa_;
-}
-
-QString AktywnoscProjektZmienionoNazwe::krotkiOpisZmiany() const
-{
-    return tlumaczFormat("ACTIVITY_PROJECT_NAME_CHANGED_SHORT_DESC_FROM_%s_TO_%s", {staraNazwa_, nowaNazwa_});
-}
-
-const char* AktywnoscProjektZmienionoNazwe::ikona() const
-{
-    return "ikona_aktywn_projekt_edycja_danych";
-}
-
-QString AktywnoscProjektZmienionoNazwe::element() const
-{
-    return tlumacz("ACTIVITY_ELEMENT_PROJECT");
-}
-
-QString AktywnoscProjektZmienionoNazwe::podelement() const
-{
-    return {};
-}
-
-QString AktywnoscProjektZmienionoNazwe::jakoTekst() const
-{
-    return zlozJakoTekst(false, true);
-}
-
-bool AktywnoscProjektZmienionoNazwe::czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t,
-                                                             std::uint64_t maskaTypowAktywnosci) const
-{
-    return czySpelniaWarunkiFiltruProjektu(typAktywnosci(), maskaTypowAktywnosci) && czyZawieraSlowa(slowa);
-}
-
-void AktywnoscProjektZmienionoNazwe::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
-{
-    wyjscie["old_data"] = {{"name", utf8(staraNazwa_)}};
-    wyjscie["new_data"] = {{"name", utf8(nowaNazwa_)}};
-}
-
-bool AktywnoscProjektZmienionoNazwe::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList&,
-                                                                         Dokument*)
-{
-    return wczytajStaraINowaWartosc(obiekt, "name", tlumacz("STORY_TITLE_UNKNOWN"), staraNazwa_, nowaNazwa_);
 }
 
 AktywnoscProjektZmienionoOpis::AktywnoscProjektZmienionoOpis(std::uint64_t id, PunktCzasu czas,
                                                              const QString& stary, const QString& nowy)
-    : Aktywnosc(TypAktywnosci::projektZmienionoOpis, id, czas), staryOpis_(stary), nowyOpis_(nowy)
+    : AktywnoscZmianaDanychProjektu(cechyZmianyOpisuProjektu, id, czas, stary, nowy)
 {
 }
 
-AktywnoscProjektZmienionoOpis::AktywnoscProjektZmienionoOpis() : Aktywnosc(TypAktywnosci::projektZmienionoOpis)
+AktywnoscProjektZmienionoOpis::AktywnoscProjektZmienionoOpis()
+    : AktywnoscZmianaDanychProjektu(cechyZmianyOpisuProjektu)
 {
-}
-
-QString AktywnoscProjektZmienionoOpis::typAktywnosciJakoTekst() const
-{
-    return tlumacz("ACTIVITY_PROJECT_DESCRIPTION_CHANGED_TYPE_AS_TEXT");
-}
-
-QString AktywnoscProjektZmienionoOpis::poprzedniaWartoscJakoTekst() const
-{
-    return staryOpis_;
-}
-
-QString AktywnoscProjektZmienionoOpis::nowaWartoscJakoTekst() const
-{
-    return nowyOpis_;
-}
-
-QString AktywnoscProjektZmienionoOpis::krotkiOpisZmiany() const
-{
-    return tlumaczFormat("ACTIVITY_PROJECT_DESCRIPTION_CHANGED_SHORT_DESC_FROM_%s_TO_%s", {staryOpis_, nowyOpis_});
-}
-
-const char* AktywnoscProjektZmienionoOpis::ikona() const
-{
-    return "ikona_aktywn_projekt_edycja_danych";
-}
-
-QString AktywnoscProjektZmienionoOpis::element() const
-{
-    return tlumacz("ACTIVITY_ELEMENT_PROJECT");
-}
-
-QString AktywnoscProjektZmienionoOpis::podelement() const
-{
-    return {};
-}
-
-QString AktywnoscProjektZmienionoOpis::jakoTekst() const
-{
-    return zlozJakoTekst(false, true);
-}
-
-bool AktywnoscProjektZmienionoOpis::czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t,
-                                                            std::uint64_t maskaTypowAktywnosci) const
-{
-    return czySpelniaWarunkiFiltruProjektu(typAktywnosci(), maskaTypowAktywnosci) && czyZawieraSlowa(slowa);
-}
-
-void AktywnoscProjektZmienionoOpis::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
-{
-    wyjscie["old_data"] = {{"description", utf8(staryOpis_)}};
-    wyjscie["new_data"] = {{"description", utf8(nowyOpis_)}};
-}
-
-bool AktywnoscProjektZmienionoOpis::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList&,
-                                                                        Dokument*)
-{
-    return wczytajStaraINowaWartosc(obiekt, "description", QString(), staryOpis_, nowyOpis_);
 }
 
 // ---------------------------------------------------------------------------

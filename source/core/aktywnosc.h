@@ -166,126 +166,89 @@ public:
     QString jakoTekst() const override;
 };
 
-class AktywnoscWpisZmienionoTyp : public AktywnoscWpisu {
+// A change of one of the card's own values (type, title, description, either estimate,
+// state): the snapshot holds the old value, the record the new one. The six kinds differ
+// only in the data of their `Cechy`.
+template <class T>
+class AktywnoscZmianaWartosciWpisu : public AktywnoscWpisu {
+public:
+    struct Cechy {
+        TypAktywnosci typ;
+        const char* kluczTypu;  // the kind as text
+        const char* kluczOpisu; // the short description, from the old value to the new one
+        const char* ikona;
+        // The member of "new_story_data" (as of "old_story_data" for the old value).
+        const char* kluczJSON;
+        // The snapshot field that holds the old value.
+        T (AktywnoscWpisu::*staraWartosc)() const;
+        // The new value from "new_story_data", with its default when missing or invalid.
+        T (*wczytajNowaWartosc)(const nlohmann::json& nowy, const Wpis* wpis);
+    };
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+protected:
+    // The caller puts the old value into its snapshot field.
+    AktywnoscZmianaWartosciWpisu(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, T nowa);
+    explicit AktywnoscZmianaWartosciWpisu(const Cechy& cechy);
+
+    T nowaWartosc_{};
+
+private:
+    const Cechy& cechy_;
+};
+
+class AktywnoscWpisZmienionoTyp : public AktywnoscZmianaWartosciWpisu<TypWpisu> {
 public:
     AktywnoscWpisZmienionoTyp(std::uint64_t id, PunktCzasu czas, Wpis* wpis, TypWpisu stary, TypWpisu nowy);
     AktywnoscWpisZmienionoTyp();
 
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString jakoTekst() const override;
     // Both the old and the new type must be selected.
     bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
                                  std::uint64_t maskaTypowAktywnosci) const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-private:
-    TypWpisu nowyTyp_ = TypWpisu{0};
 };
 
-class AktywnoscWpisZmienionoTytul : public AktywnoscWpisu {
+class AktywnoscWpisZmienionoTytul : public AktywnoscZmianaWartosciWpisu<QString> {
 public:
     AktywnoscWpisZmienionoTytul(std::uint64_t id, PunktCzasu czas, Wpis* wpis, const QString& stary,
                                 const QString& nowy);
     AktywnoscWpisZmienionoTytul();
-
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString jakoTekst() const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-private:
-    QString nowyTytul_;
 };
 
-class AktywnoscWpisZmienionoOpis : public AktywnoscWpisu {
+class AktywnoscWpisZmienionoOpis : public AktywnoscZmianaWartosciWpisu<QString> {
 public:
     AktywnoscWpisZmienionoOpis(std::uint64_t id, PunktCzasu czas, Wpis* wpis, const QString& stary,
                                const QString& nowy);
     AktywnoscWpisZmienionoOpis();
-
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString jakoTekst() const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-private:
-    QString nowyOpis_;
 };
 
-class AktywnoscWpisZmienionoPoczatkoweOszacowanie : public AktywnoscWpisu {
+class AktywnoscWpisZmienionoPoczatkoweOszacowanie : public AktywnoscZmianaWartosciWpisu<OszacowanieWpisu> {
 public:
     AktywnoscWpisZmienionoPoczatkoweOszacowanie(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
                                                 OszacowanieWpisu stare, OszacowanieWpisu nowe);
     AktywnoscWpisZmienionoPoczatkoweOszacowanie();
-
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString jakoTekst() const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-private:
-    OszacowanieWpisu noweOszacowanie_ = OszacowanieWpisu{0};
 };
 
-class AktywnoscWpisZmienionoAktualneOszacowanie : public AktywnoscWpisu {
+class AktywnoscWpisZmienionoAktualneOszacowanie : public AktywnoscZmianaWartosciWpisu<OszacowanieWpisu> {
 public:
     AktywnoscWpisZmienionoAktualneOszacowanie(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
                                               OszacowanieWpisu stare, OszacowanieWpisu nowe);
     AktywnoscWpisZmienionoAktualneOszacowanie();
-
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString jakoTekst() const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-private:
-    OszacowanieWpisu noweOszacowanie_ = OszacowanieWpisu{0};
 };
 
-class AktywnoscWpisZmienionoStatus : public AktywnoscWpisu {
+class AktywnoscWpisZmienionoStatus : public AktywnoscZmianaWartosciWpisu<StatusWpisu> {
 public:
     AktywnoscWpisZmienionoStatus(std::uint64_t id, PunktCzasu czas, Wpis* wpis, StatusWpisu stary,
                                  StatusWpisu nowy);
     AktywnoscWpisZmienionoStatus();
-
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString jakoTekst() const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-private:
-    StatusWpisu nowyStatus_ = StatusWpisu{0};
 };
 
 class AktywnoscWpisDodanoKomentarz : public AktywnoscWpisu {
@@ -310,29 +273,69 @@ private:
     QString trescKomentarza_;
 };
 
-class AktywnoscWpisDodanoElementListyKontrolnej : public AktywnoscWpisu {
+// The four checklist item records keep the item's UUID and show a sub-element line.
+class AktywnoscElementuListyKontrolnej : public AktywnoscWpisu {
 public:
-    AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
-                                              ElementListyKontrolnej* element);
-    AktywnoscWpisDodanoElementListyKontrolnej();
+    const char* ikona() const override;
+    QString jakoTekst() const override;
+
+protected:
+    AktywnoscElementuListyKontrolnej(TypAktywnosci typ, std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                     ElementListyKontrolnej* element);
+    explicit AktywnoscElementuListyKontrolnej(TypAktywnosci typ);
+
+    // Reads "new_story_data" and its "uuid"; null when the record must be dropped.
+    const nlohmann::json* wczytajNowyStanElementu(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                                  Dokument* dokument);
+
+    std::string uuidElementu_;
+};
+
+// A checklist item added or removed: the item's text is the new value or the old one.
+class AktywnoscDodanoLubUsunietoElementListyKontrolnej : public AktywnoscElementuListyKontrolnej {
+public:
+    struct Cechy {
+        TypAktywnosci typ;
+        const char* kluczTypu;
+        const char* kluczOpisu; // with the item's text
+    };
 
     QString typAktywnosciJakoTekst() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
     QString podelement() const override;
-    QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
+protected:
+    AktywnoscDodanoLubUsunietoElementListyKontrolnej(const Cechy& cechy, std::uint64_t id, PunktCzasu czas,
+                                                     Wpis* wpis, ElementListyKontrolnej* element);
+    explicit AktywnoscDodanoLubUsunietoElementListyKontrolnej(const Cechy& cechy);
+
 private:
+    bool czyUsunieto() const { return typAktywnosci() == TypAktywnosci::wpisUsunietoElementListyKontrolnej; }
+
+    const Cechy& cechy_;
     QString trescElementu_;
-    std::string uuidElementu_;
 };
 
-class AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej : public AktywnoscWpisu {
+class AktywnoscWpisDodanoElementListyKontrolnej : public AktywnoscDodanoLubUsunietoElementListyKontrolnej {
+public:
+    AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                              ElementListyKontrolnej* element);
+    AktywnoscWpisDodanoElementListyKontrolnej();
+};
+
+class AktywnoscWpisUsunietoElementListyKontrolnej : public AktywnoscDodanoLubUsunietoElementListyKontrolnej {
+public:
+    AktywnoscWpisUsunietoElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                                ElementListyKontrolnej* element);
+    AktywnoscWpisUsunietoElementListyKontrolnej();
+};
+
+class AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej : public AktywnoscElementuListyKontrolnej {
 public:
     AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
                                                             ElementListyKontrolnej* element, bool stare,
@@ -343,21 +346,18 @@ public:
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
     QString podelement() const override;
-    QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
 private:
     QString trescElementu_;
-    std::string uuidElementu_;
     bool staraWartosc_ = false;
     bool nowaWartosc_ = false;
 };
 
-class AktywnoscWpisZmienionoTrescElementListyKontrolnej : public AktywnoscWpisu {
+class AktywnoscWpisZmienionoTrescElementListyKontrolnej : public AktywnoscElementuListyKontrolnej {
 public:
     AktywnoscWpisZmienionoTrescElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
                                                       ElementListyKontrolnej* element, const QString& stara,
@@ -368,9 +368,7 @@ public:
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
     QString podelement() const override;
-    QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
@@ -378,153 +376,144 @@ public:
 private:
     QString staraTresc_;
     QString nowaTresc_;
-    std::string uuidElementu_;
-};
-
-class AktywnoscWpisUsunietoElementListyKontrolnej : public AktywnoscWpisu {
-public:
-    AktywnoscWpisUsunietoElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
-                                                ElementListyKontrolnej* element);
-    AktywnoscWpisUsunietoElementListyKontrolnej();
-
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString podelement() const override;
-    QString jakoTekst() const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-private:
-    QString trescElementu_;
-    std::string uuidElementu_;
 };
 
 // The three link records name a stored file or a link after the link's current kind.
-class AktywnoscWpisDodanoLink : public AktywnoscWpisu {
+class AktywnoscLinku : public AktywnoscWpisu {
+public:
+    struct Cechy {
+        TypAktywnosci typ;
+        const char* kluczTypuLinku;
+        const char* kluczTypuPliku;
+        // The short description, with two texts.
+        const char* kluczOpisuLinku;
+        const char* kluczOpisuPliku;
+    };
+
+    QString typAktywnosciJakoTekst() const override;
+    const char* ikona() const override;
+
+    Link* link() const { return link_; }
+
+protected:
+    AktywnoscLinku(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link);
+    explicit AktywnoscLinku(const Cechy& cechy);
+
+    QString opisZmiany(const QString& pierwszy, const QString& drugi) const;
+    // Reads "new_story_data" with the link it names and its "target"; null when the record must be dropped.
+    const nlohmann::json* wczytajNowyStanLinku(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                               Dokument* dokument);
+
+    Link* link_ = nullptr;
+    QString cel_;
+
+private:
+    const Cechy& cechy_;
+};
+
+// A link added or deleted: its text is the new value or the old one.
+class AktywnoscDodanoLubUsunietoLink : public AktywnoscLinku {
+public:
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    QString podelement() const override;
+    QString jakoTekst() const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+protected:
+    AktywnoscDodanoLubUsunietoLink(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link);
+    explicit AktywnoscDodanoLubUsunietoLink(const Cechy& cechy);
+
+private:
+    bool czyUsunieto() const { return typAktywnosci() == TypAktywnosci::wpisUsunietoLink; }
+
+    QString nazwa_;
+};
+
+class AktywnoscWpisDodanoLink : public AktywnoscDodanoLubUsunietoLink {
 public:
     AktywnoscWpisDodanoLink(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link);
     AktywnoscWpisDodanoLink();
-
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString podelement() const override;
-    QString jakoTekst() const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-    Link* link() const { return link_; }
-
-private:
-    Link* link_ = nullptr;
-    QString cel_;
-    QString nazwa_;
 };
 
-class AktywnoscWpisUsunietoLink : public AktywnoscWpisu {
+class AktywnoscWpisUsunietoLink : public AktywnoscDodanoLubUsunietoLink {
 public:
     AktywnoscWpisUsunietoLink(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link);
     AktywnoscWpisUsunietoLink();
-
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString podelement() const override;
-    QString jakoTekst() const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-    Link* link() const { return link_; }
-
-private:
-    Link* link_ = nullptr;
-    QString cel_;
-    QString nazwa_;
 };
 
-class AktywnoscWpisZmieninoNazweLinku : public AktywnoscWpisu {
+class AktywnoscWpisZmieninoNazweLinku : public AktywnoscLinku {
 public:
     AktywnoscWpisZmieninoNazweLinku(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link,
                                     const QString& staraNazwa, const QString& nowaNazwa);
     AktywnoscWpisZmieninoNazweLinku();
 
-    QString typAktywnosciJakoTekst() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
     QString podelement() const override;
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
-    Link* link() const { return link_; }
-
 private:
-    Link* link_ = nullptr;
-    QString cel_;
     QString staraNazwa_;
     QString nowaNazwa_;
 };
 
-// The two project records have no card: no snapshot, no card-type test.
-class AktywnoscProjektZmienionoNazwe : public Aktywnosc {
+// The two project records have no card: no snapshot, no card-type test. They keep the
+// old and the new text of one project value and differ only in the data of their `Cechy`.
+class AktywnoscZmianaDanychProjektu : public Aktywnosc {
+public:
+    struct Cechy {
+        TypAktywnosci typ;
+        const char* kluczTypu;
+        const char* kluczOpisu;
+        // The member of "old_data" and "new_data".
+        const char* kluczJSON;
+        // The translation key of the text a missing member reads as; null for empty.
+        const char* kluczDomyslnej;
+    };
+
+    QString typAktywnosciJakoTekst() const override;
+    QString poprzedniaWartoscJakoTekst() const override;
+    QString nowaWartoscJakoTekst() const override;
+    QString krotkiOpisZmiany() const override;
+    const char* ikona() const override;
+    QString element() const override;
+    QString podelement() const override;
+    QString jakoTekst() const override;
+    bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
+                                 std::uint64_t maskaTypowAktywnosci) const override;
+    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                             Dokument* dokument) override;
+
+protected:
+    AktywnoscZmianaDanychProjektu(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, const QString& stara,
+                                  const QString& nowa);
+    explicit AktywnoscZmianaDanychProjektu(const Cechy& cechy);
+
+private:
+    const Cechy& cechy_;
+    QString stara_;
+    QString nowa_;
+};
+
+class AktywnoscProjektZmienionoNazwe : public AktywnoscZmianaDanychProjektu {
 public:
     AktywnoscProjektZmienionoNazwe(std::uint64_t id, PunktCzasu czas, const QString& stara, const QString& nowa);
     AktywnoscProjektZmienionoNazwe();
-
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString element() const override;
-    QString podelement() const override;
-    QString jakoTekst() const override;
-    bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
-                                 std::uint64_t maskaTypowAktywnosci) const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-private:
-    QString staraNazwa_;
-    QString nowaNazwa_;
 };
 
-class AktywnoscProjektZmienionoOpis : public Aktywnosc {
+class AktywnoscProjektZmienionoOpis : public AktywnoscZmianaDanychProjektu {
 public:
     AktywnoscProjektZmienionoOpis(std::uint64_t id, PunktCzasu czas, const QString& stary, const QString& nowy);
     AktywnoscProjektZmienionoOpis();
-
-    QString typAktywnosciJakoTekst() const override;
-    QString poprzedniaWartoscJakoTekst() const override;
-    QString nowaWartoscJakoTekst() const override;
-    QString krotkiOpisZmiany() const override;
-    const char* ikona() const override;
-    QString element() const override;
-    QString podelement() const override;
-    QString jakoTekst() const override;
-    bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
-                                 std::uint64_t maskaTypowAktywnosci) const override;
-    void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
-                                             Dokument* dokument) override;
-
-private:
-    QString staryOpis_;
-    QString nowyOpis_;
 };
 
 // What the activity window browses: the whole log or one card's list.
