@@ -16,6 +16,7 @@ run_suite() { # name dir cmake-options...
     ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-run_suite normal build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVARO_SANITIZE=OFF
-run_suite sanitizer build/asan -DCMAKE_BUILD_TYPE=Debug -DZELVARO_SANITIZE=ON -DZELVARO_BENCH=OFF
+# -g1: line tables and function names, enough for readable reports, and quicker to build.
+run_suite normal build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DZELVARO_SANITIZE=OFF
+run_suite sanitizer build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZELVARO_SANITIZE=ON -DZELVARO_BENCH=OFF
 echo "== all tests passed in both builds"
