@@ -95,7 +95,7 @@ Projekt& projekt()
                                                 QStringLiteral("https://example.com/issues/%1").arg(i),
                                                 zdanie(los, 2)));
             e.linki.push_back(d.linki.dodajLink(
-                w, TypLinku::plikAbsolutny, QStringLiteral("/home/user/docs/spec-%1.odt").arg(i), QString()));
+                w, TypLinku::plikAbsolutny, QStringLiteral("/home/user/docs/plan-%1.odt").arg(i), QString()));
             for (int k = 0; k < elementowNaKarte; ++k) {
                 ElementListyKontrolnej* el = w->listaKontrolna().dodajElement(zdanie(los, 2 + int(los() % 4)));
                 el->czyZaznaczony(los() % 2);
