@@ -1,6 +1,8 @@
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
 
+#include "teksty_losowe.h"
+
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -17,23 +19,7 @@ namespace {
 constexpr int liczbaKart = 10000;
 const QString tekstFiltru = QStringLiteral("Login crash");
 
-const char* const slowaAngielskie[] = {"login", "crash", "screen", "report", "export", "user", "settings",
-                                       "window", "slow", "missing", "button", "import", "Server", "Cache"};
-const char* const slowaPolskie[] = {"błąd", "zapisu", "okno", "ustawień", "użytkownik", "wydajność", "żądanie",
-                                    "ścieżka", "pliku", "raport", "logowanie", "gęsty", "źródło", "Łódź"};
-
-QString zdanie(std::mt19937& los, int ileSlow)
-{
-    QString t;
-    for (int i = 0; i < ileSlow; ++i) {
-        if (i)
-            t += u' ';
-        const bool polskie = los() % 2;
-        t += QString::fromUtf8(polskie ? slowaPolskie[los() % std::size(slowaPolskie)]
-                                       : slowaAngielskie[los() % std::size(slowaAngielskie)]);
-    }
-    return t;
-}
+using teksty_losowe::zdanie;
 
 // A project with 10,000 cards spread over the six lists, a comment on every fifth.
 Dokument& projekt()

@@ -5,6 +5,8 @@
 #include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 
+#include "teksty_losowe.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,23 +35,7 @@ constexpr int linkowNaKarte = 2;
 constexpr int elementowNaKarte = 5;
 constexpr int liczbaAktywnosci = 100000;
 
-const char* const slowaAngielskie[] = {"login", "crash", "screen", "report", "export", "user", "settings",
-                                       "window", "slow", "missing", "button", "import", "Server", "Cache"};
-const char* const slowaPolskie[] = {"błąd", "zapisu", "okno", "ustawień", "użytkownik", "wydajność", "żądanie",
-                                    "ścieżka", "pliku", "raport", "logowanie", "gęsty", "źródło", "Łódź"};
-
-QString zdanie(std::mt19937& los, int ileSlow)
-{
-    QString t;
-    for (int i = 0; i < ileSlow; ++i) {
-        if (i)
-            t += u' ';
-        const bool polskie = los() % 2;
-        t += QString::fromUtf8(polskie ? slowaPolskie[los() % std::size(slowaPolskie)]
-                                       : slowaAngielskie[los() % std::size(slowaAngielskie)]);
-    }
-    return t;
-}
+using teksty_losowe::zdanie;
 
 struct Projekt {
     QTemporaryDir folder;
