@@ -41,19 +41,7 @@ protected:
         ustawJezyk("en");
         Narzedzia::ustawZegar([this] { return zegar; });
         dok = std::make_unique<Dokument>(&glowne);
-        archiwum = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaArchiwum, &dziennik, "archiwum");
-        zrobione = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaZrobione, &dziennik, "zrobione");
-        wTrakcie = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaWTrakcie, &dziennik, "wTrakcie");
-        zaakceptowane =
-            std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaZaakceptowane, &dziennik, "zaakceptowane");
-        nowe = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaNowe, &dziennik, "nowe");
-        usuniete = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaUsuniete, &dziennik, "usuniete");
-        glowne.archiwum = archiwum.get();
-        glowne.zrobione = zrobione.get();
-        glowne.wTrakcie = wTrakcie.get();
-        glowne.zaakceptowane = zaakceptowane.get();
-        glowne.nowe = nowe.get();
-        glowne.usuniete = usuniete.get();
+        okna.tworz(*dok, glowne, &dziennik);
         sluchacze.podlacz(*dok);
         dok->ustawOpcjeFiltrowaniaWpisow("", wszystkieTypy);
         dziennik.clear();
@@ -82,7 +70,7 @@ protected:
     Dziennik dziennik;
     AtrapaGlownegoOkna glowne{&dziennik};
     std::unique_ptr<Dokument> dok;
-    std::unique_ptr<AtrapaOknaWpisow> archiwum, zrobione, wTrakcie, zaakceptowane, nowe, usuniete;
+    testy::AtrapyOkienWpisow okna;
     Sluchacze sluchacze{&dziennik};
 };
 
@@ -172,7 +160,7 @@ TEST_F(Plansza, ZmianaStatusuPrzenosiKarte)
                             "zmodyfikowany",
                             "widok: status 2 w liscie 2",
                         }));
-    EXPECT_EQ(zaakceptowane->listaWpisow, (std::vector<Wpis*>{dok->globalnaListaZaakceptowane.wpisOIndeksie(0), a}));
+    EXPECT_EQ(okna.zaakceptowane->listaWpisow, (std::vector<Wpis*>{dok->globalnaListaZaakceptowane.wpisOIndeksie(0), a}));
 
     // Within the same list: stored and told, nothing else.
     dziennik.clear();
@@ -188,7 +176,7 @@ TEST_F(Plansza, ZmianaStatusuPrzenosiKarte)
     // Done takes cards at its top.
     a->status(StatusWpisu::zakonczony);
     EXPECT_EQ(tytuly(dok->globalnaListaZrobione), "AX");
-    EXPECT_EQ(zrobione->listaWpisow.front(), a);
+    EXPECT_EQ(okna.zrobione->listaWpisow.front(), a);
     EXPECT_EQ(tytuly(dok->globalnaListaZaakceptowane), "C");
 }
 
@@ -283,10 +271,10 @@ TEST_F(Plansza, Filtr)
         dok->ustawOpcjeFiltrowaniaWpisow(QString::fromUtf8(p.tekst), p.maska);
         dok->filtrujOknoNowe();
         std::string wynik;
-        for (Wpis* w : nowe->listaWpisow)
+        for (Wpis* w : okna.nowe->listaWpisow)
             wynik += w->tytul().toStdString();
         EXPECT_EQ(wynik, p.wynik) << p.tekst << " / " << p.jezyk;
-        EXPECT_EQ(nowe->widoki.size(), nowe->listaWpisow.size()) << "the page was reloaded";
+        EXPECT_EQ(okna.nowe->widoki.size(), okna.nowe->listaWpisow.size()) << "the page was reloaded";
     }
     ustawJezyk("en");
 }
@@ -303,7 +291,7 @@ TEST_F(Plansza, FiltrTekstowZPelnaZamianaLiter)
     for (const auto& p : przypadki) {
         dok->ustawOpcjeFiltrowaniaWpisow(QString::fromUtf8(p.tekst), wszystkieTypy);
         dok->filtrujOknoNowe();
-        EXPECT_EQ(nowe->listaWpisow.size(), p.liczba) << p.tekst;
+        EXPECT_EQ(okna.nowe->listaWpisow.size(), p.liczba) << p.tekst;
     }
 }
 
@@ -332,7 +320,7 @@ TEST_F(Plansza, NowyResetujeBezWiszacychKart)
             karta(*l, "k");
     dok->komentarze.dodajKomentarz(dok->globalnaListaNowe.wpisOIndeksie(0), "c");
     dok->filtrujWszystkieOknaWpisow();
-    ASSERT_EQ(wTrakcie->widoki.size(), 3u);
+    ASSERT_EQ(okna.wTrakcie->widoki.size(), 3u);
     dok->nazwaPlikuProjektu("/tmp/a.zelv");
     dok->nazwaProjektu("P");
     dok->opisProjektu("D");
@@ -380,7 +368,7 @@ TEST_F(Plansza, NowyResetujeBezWiszacychKart)
     // The filter is kept: a new card shows at once.
     karta(dok->globalnaListaNowe, "n");
     dok->filtrujOknoNowe();
-    EXPECT_EQ(nowe->listaWpisow.size(), 1u);
+    EXPECT_EQ(okna.nowe->listaWpisow.size(), 1u);
 }
 
 TEST_F(Plansza, Sygnaly)

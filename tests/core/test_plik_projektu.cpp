@@ -161,19 +161,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         sciezka = folder + QStringLiteral("/plan.zelv");
         dok = std::make_unique<Dokument>(&glowne);
-        archiwum = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaArchiwum, &dziennik, "archiwum");
-        zrobione = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaZrobione, &dziennik, "zrobione");
-        wTrakcie = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaWTrakcie, &dziennik, "wTrakcie");
-        zaakceptowane =
-            std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaZaakceptowane, &dziennik, "zaakceptowane");
-        nowe = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaNowe, &dziennik, "nowe");
-        usuniete = std::make_unique<AtrapaOknaWpisow>(&dok->globalnaListaUsuniete, &dziennik, "usuniete");
-        glowne.archiwum = archiwum.get();
-        glowne.zrobione = zrobione.get();
-        glowne.wTrakcie = wTrakcie.get();
-        glowne.zaakceptowane = zaakceptowane.get();
-        glowne.nowe = nowe.get();
-        glowne.usuniete = usuniete.get();
+        okna.tworz(*dok, glowne, &dziennik);
         dok->onZmienionoNazweProjektu.przypisz(&sluchacze);
         dok->onZmienionoNazwePlikuProjektu.przypisz(&sluchacze);
         dok->onZmienionoZmodyfikowanieDokumentu.przypisz(&sluchacze);
@@ -265,7 +253,7 @@ protected:
     Dziennik dziennik;
     AtrapaGlownegoOkna glowne{&dziennik};
     std::unique_ptr<Dokument> dok;
-    std::unique_ptr<AtrapaOknaWpisow> archiwum, zrobione, wTrakcie, zaakceptowane, nowe, usuniete;
+    testy::AtrapyOkienWpisow okna;
     Sluchacze sluchacze{&dziennik};
 };
 
@@ -497,8 +485,8 @@ TEST_F(PlikProjektu, ZapisIOdczytOdtwarzajaProjekt)
     EXPECT_TRUE(dok->daneWczytywaniaPliku().czyWczytanoOstatniNrWpisu);
 
     // The windows show the loaded cards and the in-progress one knows the limit.
-    EXPECT_EQ(wTrakcie->listaWpisow.size(), 3u);
-    EXPECT_EQ(nowe->listaWpisow.size(), 2u);
+    EXPECT_EQ(okna.wTrakcie->listaWpisow.size(), 3u);
+    EXPECT_EQ(okna.nowe->listaWpisow.size(), 2u);
     const auto limit = std::find(dziennik.begin(), dziennik.end(), "wTrakcie: ograniczenieListyWpisow 3");
     ASSERT_NE(limit, dziennik.end());
     EXPECT_LT(limit - dziennik.begin(),
@@ -901,7 +889,7 @@ TEST_F(PlikProjektu, ElementyTablicyKart)
     EXPECT_EQ(l.wpisOIndeksie(1)->tytul(), QStringLiteral("B"));
     EXPECT_EQ(l.wpisOIndeksie(1)->IDWpisu(), 11u);
     EXPECT_EQ(l.wpisOIndeksie(2)->tytul(), QStringLiteral("C"));
-    EXPECT_EQ(nowe->listaWpisow.size(), 3u);
+    EXPECT_EQ(okna.nowe->listaWpisow.size(), 3u);
     EXPECT_EQ(dok->tworzWpisWGlobalnejLiscie(&dok->globalnaListaNowe)->IDWpisu(), 12u);
 
     // Without "max_story_id" a card without ID is skipped.

@@ -3,6 +3,7 @@
 // Fake views and windows that stand in for the user interface in model tests:
 // each records what the model called on it, in order, into a shared log.
 
+#include "core/dokument.h"
 #include "core/globalna_lista_wpisow.h"
 #include "core/widoki.h"
 #include "core/wpis.h"
@@ -148,6 +149,27 @@ public:
 
 private:
     Dziennik* dziennik_;
+};
+
+// The six board list windows of one document, handed to the main window as it would.
+struct AtrapyOkienWpisow {
+    void tworz(Dokument& dok, AtrapaGlownegoOkna& glowne, Dziennik* dziennik)
+    {
+        archiwum = std::make_unique<AtrapaOknaWpisow>(&dok.globalnaListaArchiwum, dziennik, "archiwum");
+        zrobione = std::make_unique<AtrapaOknaWpisow>(&dok.globalnaListaZrobione, dziennik, "zrobione");
+        wTrakcie = std::make_unique<AtrapaOknaWpisow>(&dok.globalnaListaWTrakcie, dziennik, "wTrakcie");
+        zaakceptowane = std::make_unique<AtrapaOknaWpisow>(&dok.globalnaListaZaakceptowane, dziennik, "zaakceptowane");
+        nowe = std::make_unique<AtrapaOknaWpisow>(&dok.globalnaListaNowe, dziennik, "nowe");
+        usuniete = std::make_unique<AtrapaOknaWpisow>(&dok.globalnaListaUsuniete, dziennik, "usuniete");
+        glowne.archiwum = archiwum.get();
+        glowne.zrobione = zrobione.get();
+        glowne.wTrakcie = wTrakcie.get();
+        glowne.zaakceptowane = zaakceptowane.get();
+        glowne.nowe = nowe.get();
+        glowne.usuniete = usuniete.get();
+    }
+
+    std::unique_ptr<AtrapaOknaWpisow> archiwum, zrobione, wTrakcie, zaakceptowane, nowe, usuniete;
 };
 
 } // namespace testy
