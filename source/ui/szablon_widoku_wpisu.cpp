@@ -90,6 +90,26 @@ void SzablonWidokuWpisu::pokazLogAktywnosciKarty()
         glowne->wyswietlOknoAktywnosciDlaWpisu(wpis_);
 }
 
+void SzablonWidokuWpisu::wyswietlKomunikatBledu(const QString& przetlumaczonyTekst)
+{
+    if (GlowneOkno* glowne = glowneOknoWpisu(wpis_))
+        glowne->wyswietlKomunikatBledu(przetlumaczonyTekst);
+}
+
+void SzablonWidokuWpisu::wyswietlKomunikatBleduZWyjatku(const QString& tekst)
+{
+    if (GlowneOkno* glowne = glowneOknoWpisu(wpis_))
+        glowne->wyswietlKomunikatBleduZWyjatku(tekst);
+}
+
+void SzablonWidokuWpisu::wyswietlPytanie(const QString& tytul, const QString& tekst,
+                                         std::vector<AkcjaKomunikatu> akcje, int domyslna,
+                                         OknoKomunikatu::Sluchacz sluchacz)
+{
+    if (GlowneOkno* glowne = glowneOknoWpisu(wpis_))
+        glowne->wyswietlPytanie(tytul, tekst, std::move(akcje), domyslna, std::move(sluchacz));
+}
+
 // ---------------------------------------------------------------------------------------
 // Context menu
 

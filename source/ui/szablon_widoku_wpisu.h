@@ -2,6 +2,7 @@
 
 #include "core/narzedzia.h"
 #include "ui/akcje.h"
+#include "ui/okno_komunikatu.h"
 
 #include <QString>
 #include <QWidget>
@@ -68,6 +69,13 @@ public:
     virtual void kopiujTytulKartyDoSchowka();
     virtual void kopiujOpisKartyDoSchowka();
     virtual void pokazLogAktywnosciKarty();
+
+    // Message boxes over the main window, for the template and the item views inside it;
+    // nothing is shown while the card has no main window.
+    void wyswietlKomunikatBledu(const QString& przetlumaczonyTekst);
+    void wyswietlKomunikatBleduZWyjatku(const QString& tekst);
+    void wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
+                         int domyslna, OknoKomunikatu::Sluchacz sluchacz);
 
     // The context menu: its entries in order, a null key standing for a separator.
     struct PozycjaMenu {
