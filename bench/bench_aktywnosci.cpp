@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <random>
 
 // The activity window filters the whole log on every keystroke; the log of a big

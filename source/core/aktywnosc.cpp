@@ -9,6 +9,7 @@
 
 #include <array>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filtr_wpisow.h"
 #include "core/globalna_lista_aktywnosci.h"
 #include "core/globalna_lista_komentarzy.h"
 #include "core/globalna_lista_linkow.h"
@@ -19,6 +20,10 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+namespace plik_projektu {
+class Czytnik;
+}
 
 // Facts gathered by the last load of a project file; a reset leaves them as they are.
 class DaneWczytywaniaPliku {
@@ -86,12 +91,6 @@ public:
     // made, without the whole tree ever existing at once.
     virtual void zapiszTekstPliku(const std::function<void(const char*, std::size_t)>& dopisz) const;
 
-    // Section readers, each given the top-level object. Only the "file" reader throws.
-    virtual void wczytajDanePlikuZJSON(const nlohmann::json& korzen, QStringList& komunikaty);
-    virtual void wczytajOstatniIDiNrWpisu(const nlohmann::json& korzen, QStringList& komunikaty);
-    virtual void wczytajDaneProjektu(const nlohmann::json& korzen, QStringList& komunikaty);
-    virtual void wczytajUstawieniaProjektu(const nlohmann::json& korzen, QStringList& komunikaty);
-
     virtual DaneWczytywaniaPliku& daneWczytywaniaPliku();
 
     virtual bool czyDokumentZmodyfikowany() const;
@@ -154,13 +153,10 @@ private:
     GlobalnaListaWpisow& lista(int indeks);
     InterfejsOknaWpisow* okno(int indeks) const;
     void filtrujOkno(int indeks);
-    void filtrujListe(const GlobalnaListaWpisow& lista, std::vector<Wpis*>& wynik) const;
     void ustawZmodyfikowanie(bool zmodyfikowany);
-    void wczytajSekcje(nlohmann::json& korzen, QStringList& komunikaty);
-    void zapiszDanePlikuWJSON(nlohmann::json& wynik) const;
-    void zapiszOstatniIDiNrWpisuWJSON(nlohmann::json& wynik) const;
-    void zapiszDaneProjektuWJSON(nlohmann::json& wynik) const;
-    void wyrownajLiczniki();
+
+    // The project file's reader fills the private fields.
+    friend class plik_projektu::Czytnik;
 
     InterfejsGlownegoOkna* glowneOkno_;
     DaneWczytywaniaPliku daneWczytywaniaPliku_;
@@ -168,8 +164,7 @@ private:
     QString nazwaProjektu_;
     QString opisProjektu_;
     PunktCzasu dataUtworzenia_ = 0;
-    QString tekstFiltru_;
-    std::uint64_t maskaTypowFiltru_ = 0;
+    FiltrWpisow filtr_;
     std::array<std::vector<Wpis*>, liczbaList> przefiltrowane_;
     // While a load reads the items that name their card by ID, the cards by ID (the
     // first one in the search order); empty otherwise.

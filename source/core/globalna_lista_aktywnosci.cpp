@@ -3,6 +3,7 @@
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
 
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 using nlohmann::json;

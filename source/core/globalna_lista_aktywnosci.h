@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 class Dokument;

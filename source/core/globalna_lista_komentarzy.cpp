@@ -4,6 +4,8 @@
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
 
+#include <nlohmann/json.hpp>
+
 GlobalnaListaKomentarzy::~GlobalnaListaKomentarzy()
 {
     usunWszystkieKomentarze();

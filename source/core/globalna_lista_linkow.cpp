@@ -5,6 +5,7 @@
 #include "core/wpis.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 GlobalnaListaLinkow::~GlobalnaListaLinkow()
 {

@@ -4,6 +4,8 @@
 #include "core/identyfikatory.h"
 #include "core/tlumaczenia.h"
 
+#include <nlohmann/json.hpp>
+
 Komentarz::Komentarz(std::uint64_t id, Wpis* wpis, const QString& tresc)
     : uuid(nowyUuid()), wpis_(wpis), id_(id), tresc_(tresc), dataUtworzenia_(Narzedzia::teraz())
 {

@@ -6,6 +6,7 @@
 #include "core/wpis.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 ElementListyKontrolnej::ElementListyKontrolnej(Wpis* wpis, const QString& nazwa)
     : uuid(nowyUuid()), wpis(wpis), nazwa_(nazwa)

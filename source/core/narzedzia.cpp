@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 

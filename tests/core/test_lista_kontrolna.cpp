@@ -4,6 +4,7 @@
 #include "support/atrapy_widokow.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 using testy::AtrapaWidokuWpisu;

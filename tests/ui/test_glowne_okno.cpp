@@ -16,6 +16,7 @@
 #include <clocale>
 #include <iostream>
 #include <csignal>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 
