@@ -237,6 +237,13 @@ QString AktywnoscWpisu::element() const
     return numerWpisuJakoTekst() + QStringLiteral(": ") + tytul_;
 }
 
+std::optional<std::uint64_t> AktywnoscWpisu::IDWpisuBezKarty() const
+{
+    if (wpis_ || !czyIDWpisuZPliku_)
+        return std::nullopt;
+    return IDWpisuZPliku_;
+}
+
 QString AktywnoscWpisu::podelement() const
 {
     return {};

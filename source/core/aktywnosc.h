@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,8 @@ public:
     OszacowanieWpisu oszacowanieAktualneWpisu() const { return oszacowanieAktualne_; }
     TypWpisu typWpisu() const { return typ_; }
     StatusWpisu statusWpisu() const { return status_; }
+    // The card ID of a record read without its card (no card has that ID).
+    std::optional<std::uint64_t> IDWpisuBezKarty() const;
 
 protected:
     AktywnoscWpisu(TypAktywnosci typ, std::uint64_t id, PunktCzasu czas, Wpis* wpis);

@@ -532,6 +532,10 @@ void plik_projektu::Czytnik::wczytajUstawieniaProjektu(Dokument& d, const json& 
         d.ustawienia.wczytajZJSON(*it, komunikaty, d);
 }
 
+// A damaged file may hold IDs or numbers above its counters; new items must never take
+// them again, so each counter is raised to the largest value read. The card counter also
+// covers the cards named by comments and records kept without their card: a new card
+// with that ID would take them over at the next load.
 void plik_projektu::Czytnik::wyrownajLiczniki(Dokument& d)
 {
     for (const TablicaKart& t : tabliceKart) {
@@ -546,6 +550,8 @@ void plik_projektu::Czytnik::wyrownajLiczniki(Dokument& d)
         const Komentarz* k = d.komentarze.pobierzKomentarzOIndeksie(i);
         d.komentarze.ostatnieIDKomentarza = std::max(d.komentarze.ostatnieIDKomentarza, k->IDKomentarza());
         d.komentarze.ostatniNrKomentarza = std::max(d.komentarze.ostatniNrKomentarza, k->nrKomentarza());
+        if (const auto idWpisu = k->IDWpisuBezKarty())
+            d.ostatniIDWpisu = std::max(d.ostatniIDWpisu, *idWpisu);
     }
     for (std::uint64_t i = 0, n = d.linki.liczbaLinkow(); i < n; ++i) {
         const Link* l = d.linki.pobierzLinkOIndeksie(i);
@@ -556,5 +562,8 @@ void plik_projektu::Czytnik::wyrownajLiczniki(Dokument& d)
         const Aktywnosc* a = d.aktywnosci.pobierzAktywnoscOIndeksie(i);
         d.aktywnosci.ostatnieIDAktywnosci = std::max(d.aktywnosci.ostatnieIDAktywnosci, a->IDAktywnosci());
         d.aktywnosci.ostatniNrAktywnosci = std::max(d.aktywnosci.ostatniNrAktywnosci, a->nrAktywnosci());
+        if (const auto* aw = dynamic_cast<const AktywnoscWpisu*>(a))
+            if (const auto idWpisu = aw->IDWpisuBezKarty())
+                d.ostatniIDWpisu = std::max(d.ostatniIDWpisu, *idWpisu);
     }
 }

@@ -1092,6 +1092,42 @@ TEST_F(PlikProjektu, LicznikiKomentarzyLinkowIAktywnosciNieZostajaWTyle)
     EXPECT_EQ(dok->aktywnosci.liczbaAktywnosci(), 2u);
 }
 
+// A comment or an activity record kept without its card keeps that card's ID; a new card
+// must not take it, or after the next load they would belong to the new card.
+TEST_F(PlikProjektu, LicznikKartNieOddajeIDKartyZachowanejBezKarty)
+{
+    struct Przypadek {
+        std::uint64_t kartaKomentarza;
+        std::uint64_t kartaAktywnosci;
+    };
+    for (const Przypadek p : {Przypadek{40, 30}, Przypadek{30, 40}}) {
+        SCOPED_TRACE(std::to_string(p.kartaKomentarza) + "/" + std::to_string(p.kartaAktywnosci));
+        dok->nowy();
+        Wpis* w = dok->tworzWpisWGlobalnejLiscie(&dok->globalnaListaNowe);
+        dok->komentarze.dodajKomentarz(w, QStringLiteral("K"));
+        dok->aktywnosci.dodajAktywnoscWpisZmienionoTytul(chwila, w, QStringLiteral("A"), QStringLiteral("B"));
+        json plik;
+        dok->zapiszWJSON(plik);
+        plik["window_new"] = json::array();
+        plik["comments"]["items"][0]["story_id"] = p.kartaKomentarza;
+        plik["activities"]["items"][0]["story_id"] = p.kartaAktywnosci;
+        wczytaj(plik);
+        EXPECT_EQ(dok->ostatniIDWpisu, 40u);
+        const Wpis* nowa = dok->tworzWpisWGlobalnejLiscie(&dok->globalnaListaNowe);
+        EXPECT_EQ(nowa->IDWpisu(), 41u);
+
+        // Saved and read again, the two still belong to no card.
+        dok->zapiszPlik(sciezkaStd());
+        QStringList komunikaty;
+        dok->wczytajZJSON(sciezkaStd(), komunikaty);
+        ASSERT_EQ(dok->globalnaListaNowe.liczbaWpisow(), 1u);
+        const Wpis* wczytana = dok->globalnaListaNowe.wpisOIndeksie(0);
+        EXPECT_EQ(wczytana->liczbaKomentarzy(), 0u);
+        EXPECT_EQ(const_cast<Wpis*>(wczytana)->listaAktywnosci().liczbaAktywnosci(), 0u);
+        EXPECT_EQ(dok->komentarze.pobierzKomentarzOIndeksie(0)->IDWpisuBezKarty(), p.kartaKomentarza);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Damaged files: no crash, no hang, a clean failure or a load with messages, and the
 // file on disk untouched. A file that loads saves again into a file that loads with no
