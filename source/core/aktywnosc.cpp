@@ -46,7 +46,7 @@ std::string utf8(const QString& tekst)
 
 // An enumeration member read from `obiekt`, or the card's current value, or the fixed default.
 template <class E>
-E wczytajElementEnumeracji(const json& obiekt, const char* klucz, bool (*czyElement)(std::uint64_t),
+E wczytajElementEnumeracji(const WezelJson& obiekt, const char* klucz, bool (*czyElement)(std::uint64_t),
                            const Wpis* wpis, E (Wpis::*biezaca)() const, E domyslna)
 {
     std::uint64_t v = 0;
@@ -70,12 +70,11 @@ bool czyPlikWFStore(const Link* link)
     return link->typLinku() == TypLinku::plikWFStore;
 }
 
-const json* obiektCzlonka(const json& obiekt, const char* klucz)
+// The member when it is an object; no value otherwise.
+WezelJson obiektCzlonka(const WezelJson& obiekt, const char* klucz)
 {
-    auto it = obiekt.find(klucz);
-    if (it == obiekt.end() || !it->is_object())
-        return nullptr;
-    return &*it;
+    WezelJson w = obiekt.czlon(klucz);
+    return w.czyObiekt() ? w : WezelJson();
 }
 
 } // namespace
@@ -185,7 +184,7 @@ void Aktywnosc::zapiszWJSON(json& wyjscie) const
     zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
 }
 
-bool Aktywnosc::wczytajZJSON(const json& obiekt, QStringList& komunikaty, Dokument* dokument)
+bool Aktywnosc::wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument)
 {
     if (!Narzedzia::pobierzWartoscULong(obiekt, "id", id_, Wymagany::tak) && dokument)
         id_ = dokument->aktywnosci.pobierzKolejnyIDAktywnosci();
@@ -275,7 +274,7 @@ void AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
     };
 }
 
-bool AktywnoscWpisu::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
+bool AktywnoscWpisu::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                                          Dokument* dokument)
 {
     std::uint64_t idWpisu = 0;
@@ -289,27 +288,27 @@ bool AktywnoscWpisu::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QSt
                                         {QString::number(IDAktywnosci())}));
     }
 
-    const json* stary = obiektCzlonka(obiekt, "old_story_data");
-    if (!stary)
+    const WezelJson stary = obiektCzlonka(obiekt, "old_story_data");
+    if (!stary.czyJest())
         return false;
 
-    Narzedzia::pobierzWartoscDStr(*stary, "title", tytul_, Wymagany::nie, tlumacz("STORY_TITLE_UNKNOWN"));
-    Narzedzia::pobierzWartoscDStr(*stary, "description", opis_, Wymagany::nie);
-    typ_ = wczytajElementEnumeracji(*stary, "type", czyWartoscToElementEnumeracjiTypu, wpis_, &Wpis::typWpisu,
+    Narzedzia::pobierzWartoscDStr(stary, "title", tytul_, Wymagany::nie, tlumacz("STORY_TITLE_UNKNOWN"));
+    Narzedzia::pobierzWartoscDStr(stary, "description", opis_, Wymagany::nie);
+    typ_ = wczytajElementEnumeracji(stary, "type", czyWartoscToElementEnumeracjiTypu, wpis_, &Wpis::typWpisu,
                                     TypWpisu{1});
-    status_ = wczytajElementEnumeracji(*stary, "status", czyWartoscToElementEnumeracjiStatusu, wpis_,
+    status_ = wczytajElementEnumeracji(stary, "status", czyWartoscToElementEnumeracjiStatusu, wpis_,
                                        &Wpis::status, StatusWpisu{1});
     // A card waiting for its estimate cannot have one yet.
     const bool doOszacowania = status_ == StatusWpisu::doOszacowania;
     std::uint64_t v = 0;
-    if (Narzedzia::pobierzWartoscULong(*stary, "estimation", v, Wymagany::tak)
+    if (Narzedzia::pobierzWartoscULong(stary, "estimation", v, Wymagany::tak)
         && czyWartoscToElementEnumeracjiOszacowania(v))
         oszacowaniePoczatkowe_ = OszacowanieWpisu{v};
     else if (doOszacowania)
         oszacowaniePoczatkowe_ = OszacowanieWpisu::doOszacowania;
     else
         oszacowaniePoczatkowe_ = wpis_ ? wpis_->oszacowaniePoczatkowe() : OszacowanieWpisu{2};
-    if (Narzedzia::pobierzWartoscULong(*stary, "current_estimation", v, Wymagany::tak)
+    if (Narzedzia::pobierzWartoscULong(stary, "current_estimation", v, Wymagany::tak)
         && czyWartoscToElementEnumeracjiOszacowania(v))
         oszacowanieAktualne_ = OszacowanieWpisu{v};
     else if (doOszacowania)
@@ -319,10 +318,10 @@ bool AktywnoscWpisu::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QSt
     return true;
 }
 
-const json* AktywnoscWpisu::wczytajNowyStan(const json& obiekt, QStringList& komunikaty, Dokument* dokument)
+WezelJson AktywnoscWpisu::wczytajNowyStan(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument)
 {
     if (!AktywnoscWpisu::wczytajZJSONPolaDodatkoweAktywnosci(obiekt, komunikaty, dokument))
-        return nullptr;
+        return {};
     return obiektCzlonka(obiekt, "new_story_data");
 }
 
@@ -402,7 +401,7 @@ constexpr CechyZmianyTypu cechyZmianyTypu{
     "ikona_aktywn_wpis_edytuj",
     "type",
     &AktywnoscWpisu::typWpisu,
-    [](const json& nowy, const Wpis* wpis) {
+    [](const WezelJson& nowy, const Wpis* wpis) {
         return wczytajElementEnumeracji(nowy, "type", czyWartoscToElementEnumeracjiTypu, wpis, &Wpis::typWpisu,
                                         TypWpisu{1});
     },
@@ -415,7 +414,7 @@ constexpr CechyZmianyTekstu cechyZmianyTytulu{
     "ikona_aktywn_wpis_zmiana_tytulu",
     "title",
     &AktywnoscWpisu::tytulWpisu,
-    [](const json& nowy, const Wpis*) {
+    [](const WezelJson& nowy, const Wpis*) {
         QString t;
         Narzedzia::pobierzWartoscDStr(nowy, "title", t, Wymagany::nie, tlumacz("STORY_TITLE_UNKNOWN"));
         return t;
@@ -429,7 +428,7 @@ constexpr CechyZmianyTekstu cechyZmianyOpisu{
     "ikona_aktywn_wpis_zmiana_opisu",
     "description",
     &AktywnoscWpisu::opisWpisu,
-    [](const json& nowy, const Wpis*) {
+    [](const WezelJson& nowy, const Wpis*) {
         QString t;
         Narzedzia::pobierzWartoscDStr(nowy, "description", t, Wymagany::nie);
         return t;
@@ -443,7 +442,7 @@ constexpr CechyZmianyOszacowania cechyZmianyPoczatkowegoOszacowania{
     "ikona_aktywn_oszacowanie_zmiana",
     "estimation",
     &AktywnoscWpisu::oszacowaniePoczatkoweWpisu,
-    [](const json& nowy, const Wpis* wpis) {
+    [](const WezelJson& nowy, const Wpis* wpis) {
         return wczytajElementEnumeracji(nowy, "estimation", czyWartoscToElementEnumeracjiOszacowania, wpis,
                                         &Wpis::oszacowaniePoczatkowe, OszacowanieWpisu{2});
     },
@@ -456,7 +455,7 @@ constexpr CechyZmianyOszacowania cechyZmianyAktualnegoOszacowania{
     "ikona_aktywn_oszacowanie_zmiana",
     "current_estimation",
     &AktywnoscWpisu::oszacowanieAktualneWpisu,
-    [](const json& nowy, const Wpis* wpis) {
+    [](const WezelJson& nowy, const Wpis* wpis) {
         return wczytajElementEnumeracji(nowy, "current_estimation", czyWartoscToElementEnumeracjiOszacowania, wpis,
                                         &Wpis::oszacowanieAktualne, OszacowanieWpisu{2});
     },
@@ -469,7 +468,7 @@ constexpr CechyZmianyStatusu cechyZmianyStatusu{
     "ikona_aktywn_wpis_zmiana_statusu",
     "status",
     &AktywnoscWpisu::statusWpisu,
-    [](const json& nowy, const Wpis* wpis) {
+    [](const WezelJson& nowy, const Wpis* wpis) {
         return wczytajElementEnumeracji(nowy, "status", czyWartoscToElementEnumeracjiStatusu, wpis, &Wpis::status,
                                         StatusWpisu{1});
     },
@@ -534,14 +533,14 @@ void AktywnoscZmianaWartosciWpisu<T>::zapiszWJSONPolaDodatkoweAktywnosci(json& w
 }
 
 template <class T>
-bool AktywnoscZmianaWartosciWpisu<T>::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
+bool AktywnoscZmianaWartosciWpisu<T>::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt,
                                                                           QStringList& komunikaty,
                                                                           Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy)
+    const WezelJson nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    if (!nowy.czyJest())
         return false;
-    nowaWartosc_ = cechy_.wczytajNowaWartosc(*nowy, wpis_);
+    nowaWartosc_ = cechy_.wczytajNowaWartosc(nowy, wpis_);
     return true;
 }
 
@@ -677,19 +676,19 @@ void AktywnoscWpisDodanoKomentarz::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjs
     wyjscie["new_story_data"] = {{"id", komentarz_->IDKomentarza()}, {"text", utf8(trescKomentarza_)}};
 }
 
-bool AktywnoscWpisDodanoKomentarz::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
+bool AktywnoscWpisDodanoKomentarz::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                                                        Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy)
+    const WezelJson nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    if (!nowy.czyJest())
         return false;
     std::uint64_t id = 0;
-    if (!Narzedzia::pobierzWartoscULong(*nowy, "id", id, Wymagany::tak))
+    if (!Narzedzia::pobierzWartoscULong(nowy, "id", id, Wymagany::tak))
         return false;
     komentarz_ = dokument ? dokument->aktywnosci.komentarzDoWczytania(dokument, id) : nullptr;
     if (!komentarz_)
         return false;
-    Narzedzia::pobierzWartoscDStr(*nowy, "text", trescKomentarza_, Wymagany::nie);
+    Narzedzia::pobierzWartoscDStr(nowy, "text", trescKomentarza_, Wymagany::nie);
     return true;
 }
 
@@ -717,12 +716,12 @@ QString AktywnoscElementuListyKontrolnej::jakoTekst() const
     return zlozJakoTekst(true, true);
 }
 
-const json* AktywnoscElementuListyKontrolnej::wczytajNowyStanElementu(const json& obiekt, QStringList& komunikaty,
+WezelJson AktywnoscElementuListyKontrolnej::wczytajNowyStanElementu(const WezelJson& obiekt, QStringList& komunikaty,
                                                                        Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (nowy)
-        Narzedzia::pobierzWartoscStr(*nowy, "uuid", uuidElementu_, Wymagany::nie);
+    const WezelJson nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    if (nowy.czyJest())
+        Narzedzia::pobierzWartoscStr(nowy, "uuid", uuidElementu_, Wymagany::nie);
     return nowy;
 }
 
@@ -790,14 +789,14 @@ void AktywnoscDodanoLubUsunietoElementListyKontrolnej::zapiszWJSONPolaDodatkoweA
     wyjscie["new_story_data"] = {{"uuid", uuidElementu_}, {"text", utf8(trescElementu_)}};
 }
 
-bool AktywnoscDodanoLubUsunietoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
+bool AktywnoscDodanoLubUsunietoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt,
                                                                                            QStringList& komunikaty,
                                                                                            Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStanElementu(obiekt, komunikaty, dokument);
-    if (!nowy)
+    const WezelJson nowy = wczytajNowyStanElementu(obiekt, komunikaty, dokument);
+    if (!nowy.czyJest())
         return false;
-    return Narzedzia::pobierzWartoscDStr(*nowy, "text", trescElementu_, Wymagany::tak);
+    return Narzedzia::pobierzWartoscDStr(nowy, "text", trescElementu_, Wymagany::tak);
 }
 
 AktywnoscWpisDodanoElementListyKontrolnej::AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id,
@@ -880,15 +879,15 @@ void AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::zapiszWJSONPolaDod
 }
 
 bool AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(
-    const json& obiekt, QStringList& komunikaty, Dokument* dokument)
+    const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStanElementu(obiekt, komunikaty, dokument);
-    if (!nowy)
+    const WezelJson nowy = wczytajNowyStanElementu(obiekt, komunikaty, dokument);
+    if (!nowy.czyJest())
         return false;
-    Narzedzia::pobierzWartoscDStr(*nowy, "text", trescElementu_, Wymagany::nie);
+    Narzedzia::pobierzWartoscDStr(nowy, "text", trescElementu_, Wymagany::nie);
     // The flags are strings; a JSON boolean is not accepted.
-    return Narzedzia::pobierzWartoscBln(*nowy, "old_check_value", staraWartosc_, Wymagany::tak)
-           && Narzedzia::pobierzWartoscBln(*nowy, "new_check_value", nowaWartosc_, Wymagany::tak);
+    return Narzedzia::pobierzWartoscBln(nowy, "old_check_value", staraWartosc_, Wymagany::tak)
+           && Narzedzia::pobierzWartoscBln(nowy, "new_check_value", nowaWartosc_, Wymagany::tak);
 }
 
 // ---------------------------------------------------------------------------
@@ -945,15 +944,15 @@ void AktywnoscWpisZmienionoTrescElementListyKontrolnej::zapiszWJSONPolaDodatkowe
     };
 }
 
-bool AktywnoscWpisZmienionoTrescElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
+bool AktywnoscWpisZmienionoTrescElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt,
                                                                                             QStringList& komunikaty,
                                                                                             Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStanElementu(obiekt, komunikaty, dokument);
-    if (!nowy)
+    const WezelJson nowy = wczytajNowyStanElementu(obiekt, komunikaty, dokument);
+    if (!nowy.czyJest())
         return false;
-    return Narzedzia::pobierzWartoscDStr(*nowy, "old_text_value", staraTresc_, Wymagany::tak)
-           && Narzedzia::pobierzWartoscDStr(*nowy, "new_text_value", nowaTresc_, Wymagany::tak);
+    return Narzedzia::pobierzWartoscDStr(nowy, "old_text_value", staraTresc_, Wymagany::tak)
+           && Narzedzia::pobierzWartoscDStr(nowy, "new_text_value", nowaTresc_, Wymagany::tak);
 }
 
 // ---------------------------------------------------------------------------
@@ -962,7 +961,7 @@ bool AktywnoscWpisZmienionoTrescElementListyKontrolnej::wczytajZJSONPolaDodatkow
 namespace {
 
 // "id" must name a link of the document; "name" and "target" default to empty.
-Link* wczytajLink(const json& nowy, Dokument* dokument)
+Link* wczytajLink(const WezelJson& nowy, Dokument* dokument)
 {
     std::uint64_t id = 0;
     if (!Narzedzia::pobierzWartoscULong(nowy, "id", id, Wymagany::tak))
@@ -1020,12 +1019,12 @@ QString AktywnoscLinku::opisZmiany(const QString& pierwszy, const QString& drugi
     return tlumaczFormat(czyPlikWFStore(link_) ? cechy_.kluczOpisuPliku : cechy_.kluczOpisuLinku, {pierwszy, drugi});
 }
 
-const json* AktywnoscLinku::wczytajNowyStanLinku(const json& obiekt, QStringList& komunikaty, Dokument* dokument)
+WezelJson AktywnoscLinku::wczytajNowyStanLinku(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
-    if (!nowy || !(link_ = wczytajLink(*nowy, dokument)))
-        return nullptr;
-    Narzedzia::pobierzWartoscDStr(*nowy, "target", cel_, Wymagany::nie);
+    const WezelJson nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
+    if (!nowy.czyJest() || !(link_ = wczytajLink(nowy, dokument)))
+        return {};
+    Narzedzia::pobierzWartoscDStr(nowy, "target", cel_, Wymagany::nie);
     return nowy;
 }
 
@@ -1070,13 +1069,13 @@ void AktywnoscDodanoLubUsunietoLink::zapiszWJSONPolaDodatkoweAktywnosci(json& wy
     wyjscie["new_story_data"] = {{"id", link_->IDLinku()}, {"name", utf8(nazwa_)}, {"target", utf8(cel_)}};
 }
 
-bool AktywnoscDodanoLubUsunietoLink::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList& komunikaty,
+bool AktywnoscDodanoLubUsunietoLink::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                                                          Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStanLinku(obiekt, komunikaty, dokument);
-    if (!nowy)
+    const WezelJson nowy = wczytajNowyStanLinku(obiekt, komunikaty, dokument);
+    if (!nowy.czyJest())
         return false;
-    Narzedzia::pobierzWartoscDStr(*nowy, "name", nazwa_, Wymagany::nie);
+    Narzedzia::pobierzWartoscDStr(nowy, "name", nazwa_, Wymagany::nie);
     return true;
 }
 
@@ -1145,15 +1144,15 @@ void AktywnoscWpisZmieninoNazweLinku::zapiszWJSONPolaDodatkoweAktywnosci(json& w
     };
 }
 
-bool AktywnoscWpisZmieninoNazweLinku::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt,
+bool AktywnoscWpisZmieninoNazweLinku::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt,
                                                                           QStringList& komunikaty,
                                                                           Dokument* dokument)
 {
-    const json* nowy = wczytajNowyStanLinku(obiekt, komunikaty, dokument);
-    if (!nowy)
+    const WezelJson nowy = wczytajNowyStanLinku(obiekt, komunikaty, dokument);
+    if (!nowy.czyJest())
         return false;
-    Narzedzia::pobierzWartoscDStr(*nowy, "old_name", staraNazwa_, Wymagany::nie);
-    Narzedzia::pobierzWartoscDStr(*nowy, "new_name", nowaNazwa_, Wymagany::nie);
+    Narzedzia::pobierzWartoscDStr(nowy, "old_name", staraNazwa_, Wymagany::nie);
+    Narzedzia::pobierzWartoscDStr(nowy, "new_name", nowaNazwa_, Wymagany::nie);
     return true;
 }
 
@@ -1244,17 +1243,17 @@ void AktywnoscZmianaDanychProjektu::zapiszWJSONPolaDodatkoweAktywnosci(json& wyj
 }
 
 // "old_data" and then "new_data" must be objects; the member in each is optional.
-bool AktywnoscZmianaDanychProjektu::wczytajZJSONPolaDodatkoweAktywnosci(const json& obiekt, QStringList&, Dokument*)
+bool AktywnoscZmianaDanychProjektu::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList&, Dokument*)
 {
-    const json* staraDana = obiektCzlonka(obiekt, "old_data");
-    if (!staraDana)
+    const WezelJson staraDana = obiektCzlonka(obiekt, "old_data");
+    if (!staraDana.czyJest())
         return false;
-    const json* nowaDana = obiektCzlonka(obiekt, "new_data");
-    if (!nowaDana)
+    const WezelJson nowaDana = obiektCzlonka(obiekt, "new_data");
+    if (!nowaDana.czyJest())
         return false;
     const QString domyslna = cechy_.kluczDomyslnej ? tlumacz(cechy_.kluczDomyslnej) : QString();
-    Narzedzia::pobierzWartoscDStr(*staraDana, cechy_.kluczJSON, stara_, Wymagany::nie, domyslna);
-    Narzedzia::pobierzWartoscDStr(*nowaDana, cechy_.kluczJSON, nowa_, Wymagany::nie, domyslna);
+    Narzedzia::pobierzWartoscDStr(staraDana, cechy_.kluczJSON, stara_, Wymagany::nie, domyslna);
+    Narzedzia::pobierzWartoscDStr(nowaDana, cechy_.kluczJSON, nowa_, Wymagany::nie, domyslna);
     return true;
 }
 

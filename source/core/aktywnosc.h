@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/narzedzia.h"
+#include "core/wezel_json.h"
 #include "core/wpis.h"
 
 #include <QString>
@@ -74,8 +75,8 @@ public:
     virtual void zapiszWJSON(nlohmann::json& wyjscie) const;
     virtual void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const = 0;
     // False drops the record (silently: the reasons that deserve a message add it).
-    virtual bool wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument* dokument);
-    virtual bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+    virtual bool wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument);
+    virtual bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                                      Dokument* dokument) = 0;
 
     std::uint64_t IDAktywnosci() const { return id_; }
@@ -117,7 +118,7 @@ public:
     bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
                                  std::uint64_t maskaTypowAktywnosci) const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
     Wpis* wpis() const { return wpis_; }
@@ -137,7 +138,7 @@ protected:
     // "#12" from the live card, "#?" without one.
     QString numerWpisuJakoTekst() const;
     // Reads "new_story_data" after the card keys; null when the record must be dropped.
-    const nlohmann::json* wczytajNowyStan(const nlohmann::json& obiekt, QStringList& komunikaty,
+    WezelJson wczytajNowyStan(const WezelJson& obiekt, QStringList& komunikaty,
                                           Dokument* dokument);
 
     // The snapshot.
@@ -185,7 +186,7 @@ public:
         // The snapshot field that holds the old value.
         T (AktywnoscWpisu::*staraWartosc)() const;
         // The new value from "new_story_data", with its default when missing or invalid.
-        T (*wczytajNowaWartosc)(const nlohmann::json& nowy, const Wpis* wpis);
+        T (*wczytajNowaWartosc)(const WezelJson& nowy, const Wpis* wpis);
     };
 
     QString typAktywnosciJakoTekst() const override;
@@ -195,7 +196,7 @@ public:
     const char* ikona() const override;
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
 protected:
@@ -266,7 +267,7 @@ public:
     const char* ikona() const override;
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
     Komentarz* komentarz() const { return komentarz_; }
@@ -288,7 +289,7 @@ protected:
     explicit AktywnoscElementuListyKontrolnej(TypAktywnosci typ);
 
     // Reads "new_story_data" and its "uuid"; null when the record must be dropped.
-    const nlohmann::json* wczytajNowyStanElementu(const nlohmann::json& obiekt, QStringList& komunikaty,
+    WezelJson wczytajNowyStanElementu(const WezelJson& obiekt, QStringList& komunikaty,
                                                   Dokument* dokument);
 
     std::string uuidElementu_;
@@ -309,7 +310,7 @@ public:
     QString krotkiOpisZmiany() const override;
     QString podelement() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
 protected:
@@ -351,7 +352,7 @@ public:
     QString krotkiOpisZmiany() const override;
     QString podelement() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
 private:
@@ -373,7 +374,7 @@ public:
     QString krotkiOpisZmiany() const override;
     QString podelement() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
 private:
@@ -404,7 +405,7 @@ protected:
 
     QString opisZmiany(const QString& pierwszy, const QString& drugi) const;
     // Reads "new_story_data" with the link it names and its "target"; null when the record must be dropped.
-    const nlohmann::json* wczytajNowyStanLinku(const nlohmann::json& obiekt, QStringList& komunikaty,
+    WezelJson wczytajNowyStanLinku(const WezelJson& obiekt, QStringList& komunikaty,
                                                Dokument* dokument);
 
     Link* link_ = nullptr;
@@ -423,7 +424,7 @@ public:
     QString podelement() const override;
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
 protected:
@@ -460,7 +461,7 @@ public:
     QString podelement() const override;
     QString jakoTekst() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
 private:
@@ -493,7 +494,7 @@ public:
     bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
                                  std::uint64_t maskaTypowAktywnosci) const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
-    bool wczytajZJSONPolaDodatkoweAktywnosci(const nlohmann::json& obiekt, QStringList& komunikaty,
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
 protected:

@@ -7,6 +7,10 @@
 #include "core/tlumaczenia.h"
 
 #include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -392,6 +396,19 @@ void Dokument::zapiszPlik(const std::string& sciezka)
     ustawZmodyfikowanie(false);
 }
 
+namespace {
+
+// A load frees what it parsed and, before it, the project it replaced: memory the
+// program does not need again soon goes back to the system.
+void oddajWolnaPamiec()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 void Dokument::wczytajZJSON(const std::string& sciezka, QStringList& komunikaty)
 {
     nowy();
@@ -400,6 +417,7 @@ void Dokument::wczytajZJSON(const std::string& sciezka, QStringList& komunikaty)
         plik_projektu::wczytaj(*this, sciezka, komunikaty);
     } catch (...) {
         nowy();
+        oddajWolnaPamiec();
         throw;
     }
     ustawZmodyfikowanie(false);
@@ -407,4 +425,5 @@ void Dokument::wczytajZJSON(const std::string& sciezka, QStringList& komunikaty)
         o->ograniczenieListyWpisow(ograniczenieListyWTrakcie);
     filtrujWszystkieOknaWpisow();
     statystyki.przeliczDanePodstawowe();
+    oddajWolnaPamiec();
 }

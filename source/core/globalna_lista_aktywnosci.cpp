@@ -2,6 +2,7 @@
 
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
+#include "core/wezel_json.h"
 
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -243,11 +244,20 @@ void GlobalnaListaAktywnosci::wczytajZJSON(const json& sekcja, QStringList& komu
 {
     if (!sekcja.is_object())
         return;
+    DokumentJson d;
+    d.parsuj(sekcja);
+    SekcjaWezla s(d.korzen());
+    wczytajZJSON(s, komunikaty, dokument);
+}
+
+void GlobalnaListaAktywnosci::wczytajZJSON(SekcjaJson& sekcja, QStringList& komunikaty, Dokument* dokument)
+{
     // The counters keep the file's values even when records carry larger ones.
+    const WezelJson obiekt = sekcja.obiekt();
     const bool czyJestID =
-        Narzedzia::pobierzWartoscULong(sekcja, "max_activity_id", ostatnieIDAktywnosci, Wymagany::tak);
+        Narzedzia::pobierzWartoscULong(obiekt, "max_activity_id", ostatnieIDAktywnosci, Wymagany::tak);
     const bool czyJestNr =
-        Narzedzia::pobierzWartoscULong(sekcja, "max_activity_number", ostatniNrAktywnosci, Wymagany::tak);
+        Narzedzia::pobierzWartoscULong(obiekt, "max_activity_number", ostatniNrAktywnosci, Wymagany::tak);
     if (dokument) {
         dokument->daneWczytywaniaPliku().czyWczytanoOstatniIDAktywnosci = czyJestID;
         dokument->daneWczytywaniaPliku().czyWczytanoOstatniNrAktywnosci = czyJestNr;
@@ -257,9 +267,10 @@ void GlobalnaListaAktywnosci::wczytajZJSON(const json& sekcja, QStringList& komu
     if (!czyJestNr)
         komunikaty.append(tlumacz("ACTIVITYGLIST_JSON_LOAD_ERROR_NO_MAX_ACTIVITY_NUMBER"));
 
-    auto it = sekcja.find("items");
-    if (it == sekcja.end() || !it->is_array())
+    ElementyJson* elementy = sekcja.elementy();
+    if (!elementy)
         return;
+    aktywnosci_.reserve(aktywnosci_.size() + elementy->liczba());
 
     // The indexes live only while this section is read.
     struct Sprzatanie {
@@ -269,8 +280,9 @@ void GlobalnaListaAktywnosci::wczytajZJSON(const json& sekcja, QStringList& komu
     if (dokument)
         indeksy_ = std::make_unique<IndeksyWczytywania>(*dokument);
 
-    for (const json& element : *it) {
-        if (!element.is_object()) {
+    WezelJson element;
+    while (elementy->nastepny(element)) {
+        if (!element.czyObiekt()) {
             komunikaty.append(tlumacz("ACTIVITYGLIST_JSON_LOAD_ERROR_UNEXPECTED_ELEMENT_TYPE"));
             continue;
         }
@@ -338,7 +350,16 @@ std::unique_ptr<Aktywnosc> GlobalnaListaAktywnosci::wczytajAktywnoscZJSONWgTypu(
                                                                                 QStringList& komunikaty,
                                                                                 Dokument* dokument)
 {
-    if (!obiekt.is_object()) {
+    DokumentJson d;
+    d.parsuj(obiekt);
+    return wczytajAktywnoscZJSONWgTypu(d.korzen(), komunikaty, dokument);
+}
+
+std::unique_ptr<Aktywnosc> GlobalnaListaAktywnosci::wczytajAktywnoscZJSONWgTypu(const WezelJson& obiekt,
+                                                                                QStringList& komunikaty,
+                                                                                Dokument* dokument)
+{
+    if (!obiekt.czyObiekt()) {
         komunikaty.append(tlumacz("ACTIVITYGLIST_JSON_LOAD_ERROR_UNEXPECTED_ELEMENT_TYPE"));
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Dokument;
+class SekcjaJson;
 
 // The project's activity log: owns every record, in creation order (file order after a
 // load), and makes them. Each card factory numbers the record and attaches it to its
@@ -79,10 +80,14 @@ public:
     // The "activities" section.
     virtual void zapiszWJSON(nlohmann::json& wyjscie) const;
     // Never fails: problems become messages or skipped records.
-    virtual void wczytajZJSON(const nlohmann::json& sekcja, QStringList& komunikaty, Dokument* dokument);
+    virtual void wczytajZJSON(SekcjaJson& sekcja, QStringList& komunikaty, Dokument* dokument);
+    // The same for a tree of the JSON library; nothing when it is no object.
+    void wczytajZJSON(const nlohmann::json& sekcja, QStringList& komunikaty, Dokument* dokument);
     // One record object (attached to its card when it has one), or null when it is skipped.
-    virtual std::unique_ptr<Aktywnosc> wczytajAktywnoscZJSONWgTypu(const nlohmann::json& obiekt,
+    virtual std::unique_ptr<Aktywnosc> wczytajAktywnoscZJSONWgTypu(const WezelJson& obiekt,
                                                                    QStringList& komunikaty, Dokument* dokument);
+    std::unique_ptr<Aktywnosc> wczytajAktywnoscZJSONWgTypu(const nlohmann::json& obiekt, QStringList& komunikaty,
+                                                           Dokument* dokument);
 
     // The card, comment and link a record being read names; null when there is none.
     // While the section is read they go through indexes made once for it (a big file

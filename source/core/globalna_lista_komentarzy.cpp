@@ -2,6 +2,7 @@
 
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
+#include "core/wezel_json.h"
 #include "core/wpis.h"
 
 #include <nlohmann/json.hpp>
@@ -72,9 +73,18 @@ void GlobalnaListaKomentarzy::wczytajZJSON(const nlohmann::json& sekcja, QString
 {
     if (!sekcja.is_object())
         return;
-    const bool jestID = Narzedzia::pobierzWartoscULong(sekcja, "max_comment_id", ostatnieIDKomentarza, Wymagany::tak);
+    DokumentJson d;
+    d.parsuj(sekcja);
+    SekcjaWezla s(d.korzen());
+    wczytajZJSON(s, komunikaty, dokument);
+}
+
+void GlobalnaListaKomentarzy::wczytajZJSON(SekcjaJson& sekcja, QStringList& komunikaty, Dokument* dokument)
+{
+    const WezelJson obiekt = sekcja.obiekt();
+    const bool jestID = Narzedzia::pobierzWartoscULong(obiekt, "max_comment_id", ostatnieIDKomentarza, Wymagany::tak);
     const bool jestNr =
-        Narzedzia::pobierzWartoscULong(sekcja, "max_comment_number", ostatniNrKomentarza, Wymagany::tak);
+        Narzedzia::pobierzWartoscULong(obiekt, "max_comment_number", ostatniNrKomentarza, Wymagany::tak);
     if (dokument) {
         dokument->daneWczytywaniaPliku().czyWczytanoOstatniIDKomentarza = jestID;
         dokument->daneWczytywaniaPliku().czyWczytanoOstatniNrKomentarza = jestNr;
@@ -84,11 +94,13 @@ void GlobalnaListaKomentarzy::wczytajZJSON(const nlohmann::json& sekcja, QString
     if (!jestNr)
         komunikaty.append(tlumacz("COMMENTGLIST_JSON_LOAD_ERROR_NO_MAX_COMMENT_NUMBER"));
 
-    const auto elementy = sekcja.find("items");
-    if (elementy == sekcja.end() || !elementy->is_array())
+    ElementyJson* elementy = sekcja.elementy();
+    if (!elementy)
         return;
-    for (const nlohmann::json& o : *elementy) {
-        if (!o.is_object()) {
+    komentarze_.reserve(komentarze_.size() + elementy->liczba());
+    WezelJson o;
+    while (elementy->nastepny(o)) {
+        if (!o.czyObiekt()) {
             komunikaty.append(tlumacz("COMMENTGLIST_JSON_LOAD_ERROR_UNEXPECTED_ELEMENT_TYPE"));
             continue;
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Dokument;
+class SekcjaJson;
 class Wpis;
 
 // Every comment of the project, owned, in the order of addition (or of the file).
@@ -31,7 +32,9 @@ public:
     virtual std::uint64_t pobierzKolejnyNrKomentarza();
     // The "comments" section.
     virtual void zapiszWJSON(nlohmann::json& wynik) const;
-    virtual void wczytajZJSON(const nlohmann::json& sekcja, QStringList& komunikaty, Dokument* dokument);
+    virtual void wczytajZJSON(SekcjaJson& sekcja, QStringList& komunikaty, Dokument* dokument);
+    // The same for a tree of the JSON library; nothing when it is no object.
+    void wczytajZJSON(const nlohmann::json& sekcja, QStringList& komunikaty, Dokument* dokument);
 
     std::uint64_t liczbaKomentarzy() const { return komentarze_.size(); }
     Komentarz* pobierzKomentarzOIndeksie(std::uint64_t indeks) const { return komentarze_[indeks].get(); }

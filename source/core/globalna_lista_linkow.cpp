@@ -2,6 +2,7 @@
 
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
+#include "core/wezel_json.h"
 #include "core/wpis.h"
 
 #include <algorithm>
@@ -81,8 +82,17 @@ void GlobalnaListaLinkow::wczytajZJSON(const nlohmann::json& sekcja, QStringList
 {
     if (!sekcja.is_object())
         return;
-    const bool jestID = Narzedzia::pobierzWartoscULong(sekcja, "max_link_id", ostatnieIDLinku, Wymagany::tak);
-    const bool jestNr = Narzedzia::pobierzWartoscULong(sekcja, "max_link_number", ostatniNrLinku, Wymagany::tak);
+    DokumentJson d;
+    d.parsuj(sekcja);
+    SekcjaWezla s(d.korzen());
+    wczytajZJSON(s, komunikaty, dokument);
+}
+
+void GlobalnaListaLinkow::wczytajZJSON(SekcjaJson& sekcja, QStringList& komunikaty, Dokument* dokument)
+{
+    const WezelJson obiekt = sekcja.obiekt();
+    const bool jestID = Narzedzia::pobierzWartoscULong(obiekt, "max_link_id", ostatnieIDLinku, Wymagany::tak);
+    const bool jestNr = Narzedzia::pobierzWartoscULong(obiekt, "max_link_number", ostatniNrLinku, Wymagany::tak);
     if (dokument) {
         dokument->daneWczytywaniaPliku().czyWczytanoOstatniIDLinku = jestID;
         dokument->daneWczytywaniaPliku().czyWczytanoOstatniNrLinku = jestNr;
@@ -92,11 +102,13 @@ void GlobalnaListaLinkow::wczytajZJSON(const nlohmann::json& sekcja, QStringList
     if (!jestNr)
         komunikaty.append(tlumacz("LINKGLIST_JSON_LOAD_ERROR_NO_MAX_LINK_NUMBER"));
 
-    const auto elementy = sekcja.find("items");
-    if (elementy == sekcja.end() || !elementy->is_array())
+    ElementyJson* elementy = sekcja.elementy();
+    if (!elementy)
         return;
-    for (const nlohmann::json& o : *elementy) {
-        if (!o.is_object()) {
+    linki_.reserve(linki_.size() + elementy->liczba());
+    WezelJson o;
+    while (elementy->nastepny(o)) {
+        if (!o.czyObiekt()) {
             komunikaty.append(tlumacz("LINKGLIST_JSON_LOAD_ERROR_UNEXPECTED_ELEMENT_TYPE"));
             continue;
         }

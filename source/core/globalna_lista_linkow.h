@@ -10,6 +10,7 @@
 #include <vector>
 
 class Dokument;
+class SekcjaJson;
 class Wpis;
 
 // Every link of the project, deleted ones included, owned, in the project-wide order
@@ -34,7 +35,9 @@ public:
     virtual std::uint64_t pobierzKolejnyNr();
     // The "links" section.
     virtual void zapiszWJSON(nlohmann::json& wynik) const;
-    virtual void wczytajZJSON(const nlohmann::json& sekcja, QStringList& komunikaty, Dokument* dokument);
+    virtual void wczytajZJSON(SekcjaJson& sekcja, QStringList& komunikaty, Dokument* dokument);
+    // The same for a tree of the JSON library; nothing when it is no object.
+    void wczytajZJSON(const nlohmann::json& sekcja, QStringList& komunikaty, Dokument* dokument);
     // Reorders, then tells the moved link's card. Nothing when a link is not in the list,
     // the moved link has no card, or both are the same link.
     virtual void przeniesLinkPrzedLink(Link* przenoszony, Link* kotwica);

@@ -2,6 +2,7 @@
 
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
+#include "core/wezel_json.h"
 #include "core/ustawienia_projektu.h"
 
 #include <algorithm>
@@ -213,25 +214,24 @@ void GlobalnaListaWpisow::zapiszWJSON(nlohmann::json& wynik) const
         w->zapiszWJSON(tablica.emplace_back());
 }
 
-void GlobalnaListaWpisow::wczytajZJSON(const nlohmann::json& tablica, QStringList& komunikaty, Dokument& dokument)
+void GlobalnaListaWpisow::wczytajZJSON(ElementyJson& tablica, QStringList& komunikaty, Dokument& dokument)
 {
-    if (!tablica.is_array())
-        return;
-    wpisy_.reserve(wpisy_.size() + tablica.size());
-    for (const nlohmann::json& element : tablica) {
-        if (!element.is_object()) {
+    wpisy_.reserve(wpisy_.size() + tablica.liczba());
+    WezelJson element;
+    while (tablica.nastepny(element)) {
+        if (!element.czyObiekt()) {
             komunikaty.append(tlumacz("STORYGLIST_JSON_LOAD_ERROR_UNEXPECTED_ELEMENT_TYPE"));
             continue;
         }
-        const auto nazwa = element.find("name");
-        if (nazwa == element.end() || !nazwa->is_string()) {
+        const WezelJson nazwa = element.czlon("name");
+        if (!nazwa.czyTekst()) {
             komunikaty.append(tlumacz("STORYGLIST_JSON_LOAD_ERROR_NO_NAME_OBJECT"));
             continue;
         }
-        const std::string& tekstNazwy = nazwa->get_ref<const std::string&>();
+        const std::string_view tekstNazwy = nazwa.tekst();
         if (tekstNazwy != "story") {
             komunikaty.append(tlumaczFormat("STORYGLIST_JSON_LOAD_ERROR_INVALID_NAME_OBJECT_VALUE_%s",
-                                            {QString::fromStdString(tekstNazwy)}));
+                                            {QString::fromUtf8(tekstNazwy.data(), qsizetype(tekstNazwy.size()))}));
             continue;
         }
         std::uint64_t id = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Dokument;
+class ElementyJson;
 
 // Where a card created in a board list, or moved into it by a change of state, is placed.
 enum class PozycjaWstawianiaKart : std::uint64_t {
@@ -61,7 +62,7 @@ public:
     // Storage: the list as a JSON array of card objects, top first. The reader appends
     // each card at the end, whatever the insert settings.
     virtual void zapiszWJSON(nlohmann::json& wynik) const;
-    virtual void wczytajZJSON(const nlohmann::json& tablica, QStringList& komunikaty, Dokument& dokument);
+    virtual void wczytajZJSON(ElementyJson& tablica, QStringList& komunikaty, Dokument& dokument);
 
     // The state a card created here takes, and a card read here without a valid one.
     StatusWpisu statusListy() const { return status_; }

@@ -3,6 +3,7 @@
 #include "core/dokument.h"
 #include "core/identyfikatory.h"
 #include "core/tlumaczenia.h"
+#include "core/wezel_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,7 @@ void Komentarz::zapiszWJSON(nlohmann::json& wynik) const
     o.emplace_hint(o.end(), "uuid", uuid);
 }
 
-void Komentarz::wczytajZJSON(const nlohmann::json& obiekt, QStringList&, Dokument* dokument)
+void Komentarz::wczytajZJSON(const WezelJson& obiekt, QStringList&, Dokument* dokument)
 {
     std::uint64_t nr = 0;
     if (Narzedzia::pobierzWartoscULong(obiekt, "number", nr, Wymagany::tak))

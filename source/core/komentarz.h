@@ -10,6 +10,7 @@
 #include <string>
 
 class Dokument;
+class WezelJson;
 class Wpis;
 
 // A dated text attached to one card; owned by the project-wide comment list.
@@ -36,7 +37,7 @@ public:
     // read with, so that saving never loses it.
     virtual void zapiszWJSON(nlohmann::json& wynik) const;
     // Reads "number", "text", "uuid" and "create_date" of a comment the list has just made.
-    virtual void wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument* dokument);
+    virtual void wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument);
 
     // "#C:" and the number.
     virtual QString nrKomentarzaJakoTekst() const;

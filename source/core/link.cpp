@@ -5,6 +5,7 @@
 #include "core/logi.h"
 #include "core/otwieranie_adresow.h"
 #include "core/tlumaczenia.h"
+#include "core/wezel_json.h"
 #include "core/wpis.h"
 
 #include <algorithm>
@@ -222,7 +223,7 @@ void Link::zapiszWJSON(nlohmann::json& wynik) const
     o.emplace_hint(o.end(), "uuid", uuid);
 }
 
-void Link::wczytajZJSON(const nlohmann::json& obiekt, QStringList&, Dokument* dokument)
+void Link::wczytajZJSON(const WezelJson& obiekt, QStringList&, Dokument* dokument)
 {
     std::uint64_t nr = 0;
     if (Narzedzia::pobierzWartoscULong(obiekt, "number", nr, Wymagany::tak))

@@ -9,6 +9,7 @@
 #include <string>
 
 class Dokument;
+class WezelJson;
 class Wpis;
 
 // A link's kind: a single bit, stored in files as that number.
@@ -53,7 +54,7 @@ public:
     virtual void otworz() const;
     virtual void zapiszWJSON(nlohmann::json& wynik) const;
     // Reads "number", "uuid" and "deleted" of a link the list has just made.
-    virtual void wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument* dokument);
+    virtual void wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument);
 
     // What otworz hands to the opener; empty when nothing may be opened (an unknown kind,
     // a relative target without the project's folders, a stored file outside the store).

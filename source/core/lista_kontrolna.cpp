@@ -3,6 +3,7 @@
 #include "core/identyfikatory.h"
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
+#include "core/wezel_json.h"
 #include "core/wpis.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ void ElementListyKontrolnej::zapiszWJSON(nlohmann::json& wynik) const
     o.emplace_hint(o.end(), "uuid", uuid);
 }
 
-void ElementListyKontrolnej::wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument*)
+void ElementListyKontrolnej::wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokument*)
 {
     std::string u;
     if (Narzedzia::pobierzWartoscStr(obiekt, "uuid", u, Wymagany::tak))
@@ -146,10 +147,17 @@ void ListaKontrolna::zapiszWJSON(nlohmann::json& wynik) const
 
 void ListaKontrolna::wczytajZJSON(const nlohmann::json& tablica, QStringList& komunikaty, Dokument* dokument)
 {
-    if (!tablica.is_array())
+    DokumentJson d;
+    d.parsuj(tablica);
+    wczytajZJSON(d.korzen(), komunikaty, dokument);
+}
+
+void ListaKontrolna::wczytajZJSON(const WezelJson& tablica, QStringList& komunikaty, Dokument* dokument)
+{
+    if (!tablica.czyTablica())
         return;
-    for (const nlohmann::json& o : tablica) {
-        if (!o.is_object()) {
+    for (const WezelJson o : tablica) {
+        if (!o.czyObiekt()) {
             komunikaty.append(tlumacz("CHECKLIST_JSON_LOAD_ERROR_UNEXPECTED_ELEMENT_TYPE"));
             continue;
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Dokument;
+class WezelJson;
 class Wpis;
 
 // One checklist item of a card. Only ListaKontrolna::dodajElement creates items.
@@ -28,7 +29,7 @@ public:
     // The item object: "name" "chlistitem", "uuid", "text", "checked" ("true"/"false").
     virtual void zapiszWJSON(nlohmann::json& wynik) const;
     // Reads "uuid" and "checked" of an item the list has just created.
-    virtual void wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument* dokument);
+    virtual void wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument);
 
     std::string uuid;
     Wpis* const wpis;
@@ -62,7 +63,9 @@ public:
     // The checklist array (the card writes it only when the list is not empty).
     virtual void zapiszWJSON(nlohmann::json& wynik) const;
     // Appends the items of a checklist array.
-    virtual void wczytajZJSON(const nlohmann::json& tablica, QStringList& komunikaty, Dokument* dokument);
+    virtual void wczytajZJSON(const WezelJson& tablica, QStringList& komunikaty, Dokument* dokument);
+    // The same for a tree of the JSON library.
+    void wczytajZJSON(const nlohmann::json& tablica, QStringList& komunikaty, Dokument* dokument);
 
 private:
     std::ptrdiff_t indeks(const ElementListyKontrolnej* element) const;

@@ -1,12 +1,15 @@
 #include "core/narzedzia.h"
 
 #include "core/tlumaczenia.h"
+#include "core/wezel_json.h"
 
 #include <QDateTime>
 #include <QSaveFile>
 #include <QStringEncoder>
 #include <QTimeZone>
 #include <charconv>
+#include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <limits>
@@ -26,28 +29,210 @@ QString komunikatWyjatku(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+namespace {
+
+// Times that every local-time conversion can represent: those of a 32-bit time_t.
+bool czyWBezpiecznymZakresie(std::int64_t czas)
+{
+    return czas >= std::numeric_limits<std::int32_t>::min() && czas <= std::numeric_limits<std::int32_t>::max();
+}
+
+// The local time of a time in the safe range. The zone is read again only when TZ
+// changes: QDateTime has the platform read the zone file again on every call, which a
+// load of thousands of stored times pays for each one.
+std::tm czasLokalny(std::int64_t czas)
+{
+    static std::string ostatnieTZ;
+    static bool ustawiona = false;
+    const char* tz = std::getenv("TZ");
+    const std::string biezaceTZ = tz ? std::string(1, '=') + tz : std::string();
+    if (!ustawiona || biezaceTZ != ostatnieTZ) {
+        tzset();
+        ostatnieTZ = biezaceTZ;
+        ustawiona = true;
+    }
+    const std::time_t t = static_cast<std::time_t>(czas);
+    std::tm wynik{};
+    localtime_r(&t, &wynik);
+    return wynik;
+}
+
+} // namespace
+
 QString Narzedzia::dataJakoTekst(PunktCzasu czas)
 {
-    const QDateTime dt = QDateTime::fromSecsSinceEpoch(czas);
-    if (!dt.isValid())
-        return {};
-    const QDate d = dt.date();
-    const QTime t = dt.time();
+    int rok = 0;
+    int miesiac = 0;
+    int dzien = 0;
+    int godzina = 0;
+    int minuta = 0;
+    int sekunda = 0;
+    if (czyWBezpiecznymZakresie(czas)) {
+        const std::tm t = czasLokalny(czas);
+        rok = t.tm_year + 1900;
+        miesiac = t.tm_mon + 1;
+        dzien = t.tm_mday;
+        godzina = t.tm_hour;
+        minuta = t.tm_min;
+        sekunda = t.tm_sec;
+    } else {
+        const QDateTime dt = QDateTime::fromSecsSinceEpoch(czas);
+        if (!dt.isValid())
+            return {};
+        const QDate d = dt.date();
+        const QTime t = dt.time();
+        rok = d.year();
+        miesiac = d.month();
+        dzien = d.day();
+        godzina = t.hour();
+        minuta = t.minute();
+        sekunda = t.second();
+    }
     char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "%d.%02d.%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
-                  t.minute(), t.second());
+    std::snprintf(bufor, sizeof bufor, "%d.%02d.%02d %02d:%02d:%02d", rok, miesiac, dzien, godzina, minuta, sekunda);
     return QString::fromLatin1(bufor);
 }
 
 namespace {
 
-// Finds the member; a non-object makes nlohmann's own type error propagate.
-const nlohmann::json* znajdz(const nlohmann::json& obiekt, const char* klucz)
+// A member as the typed readers see it, from a tree of the JSON library or from a parsed
+// view; only its kind and, for a text or an integer, its value.
+struct Czlon {
+    enum class Rodzaj { brak, tekst, bezZnaku, zeZnakiem, inny };
+    Rodzaj rodzaj = Rodzaj::brak;
+    std::string_view tekst;
+    std::uint64_t bezZnaku = 0; // an integer's bits; negative ones as two's complement
+};
+
+// A non-object makes nlohmann's own type error propagate.
+Czlon czlon(const nlohmann::json& obiekt, const char* klucz)
 {
     if (!obiekt.is_object())
         (void)obiekt.at(klucz); // throws type_error
-    auto it = obiekt.find(klucz);
-    return it == obiekt.end() ? nullptr : &*it;
+    const auto it = obiekt.find(klucz);
+    Czlon c;
+    if (it == obiekt.end())
+        return c;
+    if (it->is_string()) {
+        c.rodzaj = Czlon::Rodzaj::tekst;
+        c.tekst = it->get_ref<const std::string&>();
+    } else if (it->is_number_unsigned()) {
+        c.rodzaj = Czlon::Rodzaj::bezZnaku;
+        c.bezZnaku = it->get<std::uint64_t>();
+    } else if (it->is_number_integer()) {
+        const std::int64_t v = it->get<std::int64_t>();
+        c.rodzaj = v < 0 ? Czlon::Rodzaj::zeZnakiem : Czlon::Rodzaj::bezZnaku;
+        c.bezZnaku = static_cast<std::uint64_t>(v);
+    } else {
+        c.rodzaj = Czlon::Rodzaj::inny;
+    }
+    return c;
+}
+
+Czlon czlon(const WezelJson& obiekt, const char* klucz)
+{
+    const WezelJson w = obiekt.czlon(klucz);
+    Czlon c;
+    switch (w.rodzaj()) {
+    case WezelJson::Rodzaj::brak: break;
+    case WezelJson::Rodzaj::tekst:
+        c.rodzaj = Czlon::Rodzaj::tekst;
+        c.tekst = w.tekst();
+        break;
+    case WezelJson::Rodzaj::bezZnaku:
+        c.rodzaj = Czlon::Rodzaj::bezZnaku;
+        c.bezZnaku = w.bezZnaku();
+        break;
+    case WezelJson::Rodzaj::zeZnakiem:
+        c.rodzaj = Czlon::Rodzaj::zeZnakiem;
+        c.bezZnaku = w.bezZnaku();
+        break;
+    default: c.rodzaj = Czlon::Rodzaj::inny;
+    }
+    return c;
+}
+
+template <class J>
+bool tekstCzlonu(const J& obiekt, const char* klucz, std::string_view& wynik, Wymagany wymagany, bool& brak)
+{
+    const Czlon c = czlon(obiekt, klucz);
+    brak = c.rodzaj != Czlon::Rodzaj::tekst;
+    wynik = c.tekst;
+    return !brak || wymagany == Wymagany::nie;
+}
+
+template <class J>
+bool pobierzStr(const J& obiekt, const char* klucz, std::string& wynik, Wymagany wymagany,
+                const std::string& domyslna)
+{
+    std::string_view t;
+    bool brak = false;
+    const bool ok = tekstCzlonu(obiekt, klucz, t, wymagany, brak);
+    if (!brak)
+        wynik.assign(t);
+    else
+        wynik = ok ? domyslna : std::string();
+    return ok;
+}
+
+template <class J>
+bool pobierzBln(const J& obiekt, const char* klucz, bool& wynik, Wymagany wymagany, bool domyslna)
+{
+    std::string_view t;
+    bool brak = false;
+    const bool ok = tekstCzlonu(obiekt, klucz, t, wymagany, brak);
+    wynik = brak ? ok && domyslna : t == "true";
+    return ok;
+}
+
+template <class J>
+bool pobierzDStr(const J& obiekt, const char* klucz, QString& wynik, Wymagany wymagany, const QString& domyslna)
+{
+    std::string_view t;
+    bool brak = false;
+    const bool ok = tekstCzlonu(obiekt, klucz, t, wymagany, brak);
+    if (!brak)
+        wynik = QString::fromUtf8(t.data(), qsizetype(t.size()));
+    else
+        wynik = ok ? domyslna : QString();
+    return ok;
+}
+
+template <class J>
+bool pobierzULong(const J& obiekt, const char* klucz, std::uint64_t& wynik, Wymagany wymagany,
+                  std::uint64_t domyslna)
+{
+    wynik = 0;
+    const Czlon c = czlon(obiekt, klucz);
+    if (c.rodzaj == Czlon::Rodzaj::bezZnaku) {
+        wynik = c.bezZnaku;
+        return true;
+    }
+    if (c.rodzaj == Czlon::Rodzaj::zeZnakiem)
+        return false; // refused even when optional
+    if (wymagany == Wymagany::nie) {
+        wynik = domyslna;
+        return true;
+    }
+    return false;
+}
+
+template <class J>
+bool pobierzCzasCzlonu(const J& obiekt, const char* klucz, PunktCzasu& wynik)
+{
+    wynik = 0;
+    const Czlon c = czlon(obiekt, klucz);
+    std::int64_t czas = 0;
+    if (c.rodzaj == Czlon::Rodzaj::zeZnakiem)
+        czas = static_cast<std::int64_t>(c.bezZnaku);
+    else if (c.rodzaj == Czlon::Rodzaj::bezZnaku && c.bezZnaku <= std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+        czas = static_cast<std::int64_t>(c.bezZnaku);
+    else
+        return false;
+    if (!Narzedzia::czyCzasPoprawny(czas))
+        return false;
+    wynik = czas;
+    return true;
 }
 
 } // namespace
@@ -55,83 +240,58 @@ const nlohmann::json* znajdz(const nlohmann::json& obiekt, const char* klucz)
 bool Narzedzia::pobierzWartoscStr(const nlohmann::json& obiekt, const char* klucz, std::string& wynik,
                                   Wymagany wymagany, const std::string& domyslna)
 {
-    wynik.clear();
-    const nlohmann::json* w = znajdz(obiekt, klucz);
-    if (w && w->is_string()) {
-        wynik = w->get_ref<const std::string&>();
-        return true;
-    }
-    if (wymagany == Wymagany::nie) {
-        wynik = domyslna;
-        return true;
-    }
-    return false;
+    return pobierzStr(obiekt, klucz, wynik, wymagany, domyslna);
+}
+
+bool Narzedzia::pobierzWartoscStr(const WezelJson& obiekt, const char* klucz, std::string& wynik,
+                                  Wymagany wymagany, const std::string& domyslna)
+{
+    return pobierzStr(obiekt, klucz, wynik, wymagany, domyslna);
 }
 
 bool Narzedzia::pobierzWartoscBln(const nlohmann::json& obiekt, const char* klucz, bool& wynik, Wymagany wymagany,
                                   bool domyslna)
 {
-    wynik = false;
-    const nlohmann::json* w = znajdz(obiekt, klucz);
-    if (w && w->is_string()) {
-        wynik = w->get_ref<const std::string&>() == "true";
-        return true;
-    }
-    if (wymagany == Wymagany::nie) {
-        wynik = domyslna;
-        return true;
-    }
-    return false;
+    return pobierzBln(obiekt, klucz, wynik, wymagany, domyslna);
+}
+
+bool Narzedzia::pobierzWartoscBln(const WezelJson& obiekt, const char* klucz, bool& wynik, Wymagany wymagany,
+                                  bool domyslna)
+{
+    return pobierzBln(obiekt, klucz, wynik, wymagany, domyslna);
 }
 
 bool Narzedzia::pobierzWartoscDStr(const nlohmann::json& obiekt, const char* klucz, QString& wynik,
                                    Wymagany wymagany, const QString& domyslna)
 {
-    wynik.clear();
-    const nlohmann::json* w = znajdz(obiekt, klucz);
-    if (w && w->is_string()) {
-        wynik = QString::fromStdString(w->get_ref<const std::string&>());
-        return true;
-    }
-    if (wymagany == Wymagany::nie) {
-        wynik = domyslna;
-        return true;
-    }
-    return false;
+    return pobierzDStr(obiekt, klucz, wynik, wymagany, domyslna);
+}
+
+bool Narzedzia::pobierzWartoscDStr(const WezelJson& obiekt, const char* klucz, QString& wynik,
+                                   Wymagany wymagany, const QString& domyslna)
+{
+    return pobierzDStr(obiekt, klucz, wynik, wymagany, domyslna);
 }
 
 bool Narzedzia::pobierzWartoscULong(const nlohmann::json& obiekt, const char* klucz, std::uint64_t& wynik,
                                     Wymagany wymagany, std::uint64_t domyslna)
 {
-    wynik = 0;
-    const nlohmann::json* w = znajdz(obiekt, klucz);
-    if (w && w->is_number_unsigned()) {
-        wynik = w->get<std::uint64_t>();
-        return true;
-    }
-    if (w && w->is_number_integer()) {
-        const std::int64_t v = w->get<std::int64_t>();
-        if (v < 0)
-            return false; // refused even when optional
-        wynik = static_cast<std::uint64_t>(v);
-        return true;
-    }
-    if (wymagany == Wymagany::nie) {
-        wynik = domyslna;
-        return true;
-    }
-    return false;
+    return pobierzULong(obiekt, klucz, wynik, wymagany, domyslna);
+}
+
+bool Narzedzia::pobierzWartoscULong(const WezelJson& obiekt, const char* klucz, std::uint64_t& wynik,
+                                    Wymagany wymagany, std::uint64_t domyslna)
+{
+    return pobierzULong(obiekt, klucz, wynik, wymagany, domyslna);
 }
 
 bool Narzedzia::pobierzWartoscInt(const nlohmann::json& obiekt, const char* klucz, std::int32_t& wynik,
                                   Wymagany wymagany, std::int32_t domyslna)
 {
     wynik = 0;
-    const nlohmann::json* w = znajdz(obiekt, klucz);
-    if (w && w->is_number_integer()) {
-        const std::uint64_t bity = w->is_number_unsigned() ? w->get<std::uint64_t>()
-                                                           : static_cast<std::uint64_t>(w->get<std::int64_t>());
-        wynik = static_cast<std::int32_t>(static_cast<std::uint32_t>(bity));
+    const Czlon c = czlon(obiekt, klucz);
+    if (c.rodzaj == Czlon::Rodzaj::bezZnaku || c.rodzaj == Czlon::Rodzaj::zeZnakiem) {
+        wynik = static_cast<std::int32_t>(static_cast<std::uint32_t>(c.bezZnaku));
         return true;
     }
     if (wymagany == Wymagany::nie) {
@@ -143,17 +303,12 @@ bool Narzedzia::pobierzWartoscInt(const nlohmann::json& obiekt, const char* kluc
 
 bool Narzedzia::pobierzCzas(const nlohmann::json& obiekt, const char* klucz, PunktCzasu& wynik)
 {
-    wynik = 0;
-    const nlohmann::json* w = znajdz(obiekt, klucz);
-    if (!w || !w->is_number_integer())
-        return false;
-    if (w->is_number_unsigned() && w->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
-        return false;
-    const std::int64_t czas = w->get<std::int64_t>();
-    if (!czyCzasPoprawny(czas))
-        return false;
-    wynik = czas;
-    return true;
+    return pobierzCzasCzlonu(obiekt, klucz, wynik);
+}
+
+bool Narzedzia::pobierzCzas(const WezelJson& obiekt, const char* klucz, PunktCzasu& wynik)
+{
+    return pobierzCzasCzlonu(obiekt, klucz, wynik);
 }
 
 std::string Narzedzia::tekstJakoUtf8(QStringView tekst)
@@ -270,6 +425,8 @@ void Narzedzia::ustawZegar(std::function<PunktCzasu()> zegar)
 
 bool Narzedzia::czyCzasPoprawny(std::int64_t czas)
 {
+    if (czyWBezpiecznymZakresie(czas))
+        return true;
     // QDateTime covers years -292275056 to 292278994 but its local-time
     // conversion is only meaningful well inside that; keep to 4-digit-ish years.
     constexpr std::int64_t granica = 253402300799LL; // 9999-12-31 23:59:59 UTC

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/wezel_json.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -58,16 +60,25 @@ public:
     // "2024.03.05 09:04:00" in the local zone; the year is not padded.
     static QString dataJakoTekst(PunktCzasu czas);
 
-    // The typed JSON member readers. They zero the output first; a float, array,
-    // object or null counts as missing. `obiekt` must be a JSON object, otherwise
-    // the JSON library's own type error propagates.
+    // The typed JSON member readers, for a tree of the JSON library and for a view of the
+    // project file. They zero the output first; a float, array, object or null counts as
+    // missing. A tree must be a JSON object, otherwise the JSON library's own type error
+    // propagates; a view that is no object has no members.
     static bool pobierzWartoscStr(const nlohmann::json& obiekt, const char* klucz, std::string& wynik,
+                                  Wymagany wymagany, const std::string& domyslna = {});
+    static bool pobierzWartoscStr(const WezelJson& obiekt, const char* klucz, std::string& wynik,
                                   Wymagany wymagany, const std::string& domyslna = {});
     static bool pobierzWartoscBln(const nlohmann::json& obiekt, const char* klucz, bool& wynik,
                                   Wymagany wymagany, bool domyslna = false);
+    static bool pobierzWartoscBln(const WezelJson& obiekt, const char* klucz, bool& wynik,
+                                  Wymagany wymagany, bool domyslna = false);
     static bool pobierzWartoscDStr(const nlohmann::json& obiekt, const char* klucz, QString& wynik,
                                    Wymagany wymagany, const QString& domyslna = {});
+    static bool pobierzWartoscDStr(const WezelJson& obiekt, const char* klucz, QString& wynik,
+                                   Wymagany wymagany, const QString& domyslna = {});
     static bool pobierzWartoscULong(const nlohmann::json& obiekt, const char* klucz, std::uint64_t& wynik,
+                                    Wymagany wymagany, std::uint64_t domyslna = 0);
+    static bool pobierzWartoscULong(const WezelJson& obiekt, const char* klucz, std::uint64_t& wynik,
                                     Wymagany wymagany, std::uint64_t domyslna = 0);
     static bool pobierzWartoscInt(const nlohmann::json& obiekt, const char* klucz, std::int32_t& wynik,
                                   Wymagany wymagany, std::int32_t domyslna = 0);
@@ -76,6 +87,7 @@ public:
     // can represent. Anything else, a time out of that range included, counts as missing:
     // the out value is 0 and the result false.
     static bool pobierzCzas(const nlohmann::json& obiekt, const char* klucz, PunktCzasu& wynik);
+    static bool pobierzCzas(const WezelJson& obiekt, const char* klucz, PunktCzasu& wynik);
 
     // The text in UTF-8 for a JSON string, without the detour through QByteArray.
     static std::string tekstJakoUtf8(QStringView tekst);

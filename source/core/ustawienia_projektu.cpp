@@ -1,6 +1,7 @@
 #include "core/ustawienia_projektu.h"
 
 #include "core/dokument.h"
+#include "core/wezel_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,16 +62,14 @@ void UstawieniaProjektu::zapiszWJSON(nlohmann::json& wynik) const
     wynik["card_ins_position"] = std::move(pozycje);
 }
 
-void UstawieniaProjektu::wczytajZJSON(const nlohmann::json& obiekt, QStringList&, Dokument&)
+void UstawieniaProjektu::wczytajZJSON(const WezelJson& obiekt, QStringList&, Dokument&)
 {
-    if (!obiekt.is_object())
-        return;
-    const auto it = obiekt.find("card_ins_position");
-    if (it == obiekt.end() || !it->is_object())
+    const WezelJson pozycje = obiekt.czlon("card_ins_position");
+    if (!pozycje.czyObiekt())
         return;
     for (const PolePozycji& p : polaPozycji) {
         std::uint64_t wartosc = 0;
-        if (Narzedzia::pobierzWartoscULong(*it, p.klucz, wartosc, Wymagany::tak)
+        if (Narzedzia::pobierzWartoscULong(pozycje, p.klucz, wartosc, Wymagany::tak)
             && czyWartoscToElementEnumeracjiPozycjiWstawianiaKart(wartosc))
             this->*p.pole = static_cast<PozycjaWstawianiaKart>(wartosc);
     }

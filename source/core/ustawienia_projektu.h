@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 class Dokument;
+class WezelJson;
 
 // Per-project insert positions of the six board lists. The about-project window
 // writes the fields directly.
@@ -24,7 +25,7 @@ public:
     // The "project_settings" object. Reading keeps the current value of every position
     // that is missing or not 0 or 1; it adds no message.
     virtual void zapiszWJSON(nlohmann::json& wynik) const;
-    virtual void wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument& dokument);
+    virtual void wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokument& dokument);
 
     PozycjaWstawianiaKart pozycjaArchiwum = PozycjaWstawianiaKart::naPoczatku;
     PozycjaWstawianiaKart pozycjaZrobione = PozycjaWstawianiaKart::naPoczatku;

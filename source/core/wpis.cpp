@@ -8,6 +8,7 @@
 #include "core/link.h"
 #include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
+#include "core/wezel_json.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -470,7 +471,7 @@ void Wpis::zapiszWJSON(nlohmann::json& wynik) const
     dodaj("uuid", uuid);
 }
 
-void Wpis::wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument& dokument)
+void Wpis::wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokument& dokument)
 {
     std::uint64_t liczba = 0;
     const auto liczbaZ = [&obiekt, &liczba](const char* klucz) {
@@ -487,9 +488,9 @@ void Wpis::wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, D
     Narzedzia::pobierzWartoscDStr(obiekt, "description", opis_, Wymagany::nie);
 
     // Without a string the card keeps the UUID it was made with.
-    const auto u = obiekt.find("uuid");
-    if (u != obiekt.end() && u->is_string())
-        uuid = u->get_ref<const std::string&>();
+    const WezelJson u = obiekt.czlon("uuid");
+    if (u.czyTekst())
+        uuid = u.tekst();
 
     typ_ = liczbaZ("type") && czyWartoscToElementEnumeracjiTypu(liczba)
                ? static_cast<TypWpisu>(liczba)
@@ -528,7 +529,7 @@ void Wpis::wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, D
     dataUtworzenia_ = Narzedzia::pobierzCzas(obiekt, "create_date", czas) && czas >= 0 ? czas : Narzedzia::teraz();
     dataModyfikacji_ = Narzedzia::pobierzCzas(obiekt, "modify_date", czas) && czas >= 0 ? czas : Narzedzia::teraz();
 
-    const auto lista = obiekt.find("checklist");
-    if (lista != obiekt.end() && lista->is_array())
-        listaKontrolna_->wczytajZJSON(*lista, komunikaty, &dokument);
+    const WezelJson lista = obiekt.czlon("checklist");
+    if (lista.czyTablica())
+        listaKontrolna_->wczytajZJSON(lista, komunikaty, &dokument);
 }

@@ -16,6 +16,7 @@ class Dokument;
 class GlobalnaListaWpisow;
 class ListaAktywnosci;
 class ListaKontrolna;
+class WezelJson;
 
 // The three enumerations of a card: single bits, stored in files as those numbers.
 // A variable may hold a value outside the members (read from a damaged file).
@@ -150,7 +151,7 @@ public:
     // directly (no view is told, the card is not moved) and gives a missing or bad
     // member its default; it adds no message of its own.
     virtual void zapiszWJSON(nlohmann::json& wynik) const;
-    virtual void wczytajZJSON(const nlohmann::json& obiekt, QStringList& komunikaty, Dokument& dokument);
+    virtual void wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokument& dokument);
 
     // JSON "uuid" of the card; no accessor.
     std::string uuid;

@@ -706,6 +706,117 @@ TEST_F(PlikProjektu, PlikNieDoOdczytaniaLubNieJSON)
     oczekujPustegoProjektu();
 }
 
+// The reader takes exactly the texts that the JSON library takes, and fails on the others
+// with the library's own message; wherever the bad value stands.
+TEST_F(PlikProjektu, JSONJakWBibliotece)
+{
+    const char* wartosci[] = {
+        R"("a\"b\\c\/d\b\f\n\r\t\u0041\u00e9\ud83d\ude00")", R"("\ud800")", R"("\udc00")", R"("\ud800\u0041")",
+        "\"a\x01\"", R"("\x")", "\"\xc3\xa9\"", "\"\xff\"", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"",
+        "[1, 2,]", "{\"a\": 1,}", "{\"a\" 1}", "{1: 2}", "[1 2]", "-0", "0.0", "1e5", "-1E-5", "01", "1.", ".5",
+        "+1", "-", "99999999999999999999999", "-99999999999999999999", "18446744073709551615", "1e999", "tru",
+        "true", "false", "null", "nul", "[[[[]]]]", "[[[]]", "{\"a\": [{\"b\": \"}]\"}]}", "\"[{\\\"}\"",
+        "\t\r\n [1]", "\v1", "\xc2\xa0" "1", "1x", "\"a\"\"b\"", "[1]]",
+    };
+    const auto karta = [](const std::string& tytul) {
+        json k = kartaJson(1, "@");
+        std::string t = k.dump();
+        t.replace(t.find("\"@\""), 3, tytul);
+        return t;
+    };
+    for (const char* w : wartosci) {
+        std::string plik = pustyPlik().dump();
+        // As a card's title, as an unknown member, and as a repeated member that the
+        // second one of the same name overrides.
+        const std::vector<std::string> teksty = {
+            std::string(plik).replace(plik.find("\"window_new\":[]"), 15, "\"window_new\":[" + karta(w) + "]"),
+            std::string(plik).insert(plik.size() - 1, std::string(",\"x\":") + w),
+            std::string(plik).insert(1, std::string("\"ids\":") + w + ","),
+        };
+        for (const std::string& tekst : teksty) {
+            SCOPED_TRACE(tekst);
+            std::string bladBiblioteki;
+            json drzewo;
+            try {
+                drzewo = json::parse(tekst);
+            } catch (const std::exception& e) {
+                bladBiblioteki = e.what();
+            }
+            zapiszBajty(sciezka, QByteArray::fromStdString(tekst));
+            QStringList komunikaty;
+            try {
+                dok->wczytajZJSON(sciezkaStd(), komunikaty);
+                EXPECT_EQ(bladBiblioteki, "") << "loaded";
+                if (dok->globalnaListaNowe.liczbaWpisow() == 1) {
+                    const json& tytul = drzewo["window_new"][0]["title"];
+                    EXPECT_EQ(dok->globalnaListaNowe.wpisOIndeksie(0)->tytul().toStdString(),
+                              tytul.is_string() ? tytul.get<std::string>() : "Unknown");
+                }
+            } catch (const std::exception& e) {
+                EXPECT_EQ(komunikatWyjatku(e), QString::fromStdString(bladBiblioteki));
+                EXPECT_TRUE(komunikaty.isEmpty());
+                oczekujPustegoProjektu();
+            }
+        }
+    }
+}
+
+// A key given more than once counts with its last value, as in the JSON library's tree:
+// among the sections, inside a section and inside a card. A byte order mark may lead.
+TEST_F(PlikProjektu, PowtorzonyKluczLiczySieOstatni)
+{
+    json karta = kartaJson(1, "Pierwszy");
+    std::string tekstKarty = karta.dump();
+    tekstKarty.insert(tekstKarty.size() - 1, ",\"title\":\"Drugi\",\"number\":7");
+    json komentarz = {{"id", 1}, {"number", 1}, {"story_id", 1}, {"text", "K"}, {"create_date", chwila}};
+    const std::string tekst = "\xEF\xBB\xBF{\"ids\": {\"max_story_id\": 1, \"max_story_number\": 1},"
+                              "\"comments\": {\"items\": [], \"max_comment_id\": 1, \"max_comment_number\": 1,"
+                              " \"items\": [" + komentarz.dump() + "]},"
+                              "\"window_new\": 5,"
+                              + pustyPlik().dump().substr(1, pustyPlik().dump().size() - 2) + ","
+                              "\"window_new\": [" + tekstKarty + "],"
+                              "\"ids\": {\"max_story_id\": 40, \"max_story_number\": 50}}";
+    ASSERT_TRUE(json::accept(tekst));
+    zapiszBajty(sciezka, QByteArray::fromStdString(tekst));
+    QStringList komunikaty;
+    dok->wczytajZJSON(sciezkaStd(), komunikaty);
+    EXPECT_EQ(tekstyStd(komunikaty), std::vector<std::string>{});
+    EXPECT_EQ(dok->ostatniIDWpisu, 40u);
+    EXPECT_EQ(dok->ostatniNrWpisu, 50u);
+    ASSERT_EQ(dok->globalnaListaNowe.liczbaWpisow(), 1u);
+    const Wpis* w = dok->globalnaListaNowe.wpisOIndeksie(0);
+    EXPECT_EQ(w->tytul().toStdString(), "Drugi");
+    EXPECT_EQ(w->nrWpisu(), 7u);
+    EXPECT_EQ(w->liczbaKomentarzy(), 1u);
+}
+
+// A file of several megabytes is read in pieces: texts with quotes, backslashes,
+// brackets and characters of several bytes cross the pieces' edges.
+TEST_F(PlikProjektu, DuzyPlikCzytanyKawalkami)
+{
+    dok->nazwaPlikuProjektu(sciezkaStd());
+    QString opis;
+    for (int i = 0; opis.size() < 3000; ++i)
+        opis += QStringLiteral("\"\\{[ żółw 😀 ]}\\\" %1 ").arg(i);
+    for (int i = 0; i < 1000; ++i) {
+        Wpis* w = dok->tworzWpisWGlobalnejLiscie(i % 2 ? &dok->globalnaListaNowe : &dok->globalnaListaZrobione);
+        w->tytul(QStringLiteral("Karta %1 \"").arg(i));
+        w->opis(opis.mid(i % 97));
+        dok->komentarze.dodajKomentarz(w, opis.left(i % 500));
+        dok->aktywnosci.dodajAktywnoscWpisZmienionoOpis(chwila, w, opis.right(i % 300), w->opis());
+    }
+    dok->zapiszPlik(sciezkaStd());
+    ASSERT_GT(QFileInfo(sciezka).size(), 6 << 20);
+    json zapisany;
+    dok->zapiszWJSON(zapisany);
+    QStringList komunikaty;
+    dok->wczytajZJSON(sciezkaStd(), komunikaty);
+    EXPECT_EQ(tekstyStd(komunikaty), std::vector<std::string>{});
+    json wczytany;
+    dok->zapiszWJSON(wczytany);
+    EXPECT_EQ(roznice(zapisany, wczytany), std::vector<std::string>{});
+}
+
 // ---------------------------------------------------------------------------
 // The "file", "ids", "project_info" and "project_settings" sections.
 
