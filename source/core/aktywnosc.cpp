@@ -44,6 +44,13 @@ std::string utf8(const QString& tekst)
     return Narzedzia::tekstJakoUtf8(tekst);
 }
 
+// A member added to an object, without the temporary arrays of json's initializer lists
+// (saving writes a hundred thousand records).
+json& dodajCzlon(json& obiekt, const char* klucz, json wartosc)
+{
+    return obiekt.get_ref<json::object_t&>().emplace(klucz, std::move(wartosc)).first->second;
+}
+
 // An enumeration member read from `obiekt`, or the card's current value, or the fixed default.
 template <class E>
 E wczytajElementEnumeracji(const WezelJson& obiekt, const char* klucz, bool (*czyElement)(std::uint64_t),
@@ -175,12 +182,12 @@ bool Aktywnosc::czyZawieraSlowa(const QStringList& slowa) const
 
 void Aktywnosc::zapiszWJSON(json& wyjscie) const
 {
-    wyjscie = json::object();
-    wyjscie["type"] = static_cast<std::uint64_t>(typ_);
-    wyjscie["id"] = id_;
-    wyjscie["uuid"] = uuid;
-    wyjscie["number"] = nr_;
-    wyjscie["create_date"] = static_cast<std::int64_t>(dataUtworzenia_);
+    wyjscie = json(json::value_t::object);
+    dodajCzlon(wyjscie, "type", static_cast<std::uint64_t>(typ_));
+    dodajCzlon(wyjscie, "id", id_);
+    dodajCzlon(wyjscie, "uuid", uuid);
+    dodajCzlon(wyjscie, "number", nr_);
+    dodajCzlon(wyjscie, "create_date", static_cast<std::int64_t>(dataUtworzenia_));
     zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
 }
 
@@ -261,17 +268,16 @@ bool AktywnoscWpisu::czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint
 void AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     if (wpis_)
-        wyjscie["story_id"] = wpis_->IDWpisu();
+        dodajCzlon(wyjscie, "story_id", wpis_->IDWpisu());
     else if (czyIDWpisuZPliku_)
-        wyjscie["story_id"] = IDWpisuZPliku_;
-    wyjscie["old_story_data"] = {
-        {"type", wartosc(typ_)},
-        {"status", wartosc(status_)},
-        {"estimation", wartosc(oszacowaniePoczatkowe_)},
-        {"current_estimation", wartosc(oszacowanieAktualne_)},
-        {"title", utf8(tytul_)},
-        {"description", utf8(opis_)},
-    };
+        dodajCzlon(wyjscie, "story_id", IDWpisuZPliku_);
+    json& stary = dodajCzlon(wyjscie, "old_story_data", json(json::value_t::object));
+    dodajCzlon(stary, "type", wartosc(typ_));
+    dodajCzlon(stary, "status", wartosc(status_));
+    dodajCzlon(stary, "estimation", wartosc(oszacowaniePoczatkowe_));
+    dodajCzlon(stary, "current_estimation", wartosc(oszacowanieAktualne_));
+    dodajCzlon(stary, "title", utf8(tytul_));
+    dodajCzlon(stary, "description", utf8(opis_));
 }
 
 bool AktywnoscWpisu::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
@@ -529,7 +535,8 @@ template <class T>
 void AktywnoscZmianaWartosciWpisu<T>::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{cechy_.kluczJSON, wartoscJSON(nowaWartosc_)}};
+    json& nowy = dodajCzlon(wyjscie, "new_story_data", json(json::value_t::object));
+    dodajCzlon(nowy, cechy_.kluczJSON, wartoscJSON(nowaWartosc_));
 }
 
 template <class T>
@@ -673,7 +680,9 @@ QString AktywnoscWpisDodanoKomentarz::jakoTekst() const
 void AktywnoscWpisDodanoKomentarz::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"id", komentarz_->IDKomentarza()}, {"text", utf8(trescKomentarza_)}};
+    json& nowy = dodajCzlon(wyjscie, "new_story_data", json(json::value_t::object));
+    dodajCzlon(nowy, "id", komentarz_->IDKomentarza());
+    dodajCzlon(nowy, "text", utf8(trescKomentarza_));
 }
 
 bool AktywnoscWpisDodanoKomentarz::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
@@ -786,7 +795,9 @@ QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::podelement() const
 void AktywnoscDodanoLubUsunietoElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"uuid", uuidElementu_}, {"text", utf8(trescElementu_)}};
+    json& nowy = dodajCzlon(wyjscie, "new_story_data", json(json::value_t::object));
+    dodajCzlon(nowy, "uuid", uuidElementu_);
+    dodajCzlon(nowy, "text", utf8(trescElementu_));
 }
 
 bool AktywnoscDodanoLubUsunietoElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt,
@@ -870,12 +881,11 @@ void AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::zapiszWJSONPolaDod
     json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {
-        {"uuid", uuidElementu_},
-        {"text", utf8(trescElementu_)},
-        {"old_check_value", staraWartosc_ ? "true" : "false"},
-        {"new_check_value", nowaWartosc_ ? "true" : "false"},
-    };
+    json& nowy = dodajCzlon(wyjscie, "new_story_data", json(json::value_t::object));
+    dodajCzlon(nowy, "uuid", uuidElementu_);
+    dodajCzlon(nowy, "text", utf8(trescElementu_));
+    dodajCzlon(nowy, "old_check_value", staraWartosc_ ? "true" : "false");
+    dodajCzlon(nowy, "new_check_value", nowaWartosc_ ? "true" : "false");
 }
 
 bool AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(
@@ -937,11 +947,10 @@ QString AktywnoscWpisZmienionoTrescElementListyKontrolnej::podelement() const
 void AktywnoscWpisZmienionoTrescElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {
-        {"uuid", uuidElementu_},
-        {"old_text_value", utf8(staraTresc_)},
-        {"new_text_value", utf8(nowaTresc_)},
-    };
+    json& nowy = dodajCzlon(wyjscie, "new_story_data", json(json::value_t::object));
+    dodajCzlon(nowy, "uuid", uuidElementu_);
+    dodajCzlon(nowy, "old_text_value", utf8(staraTresc_));
+    dodajCzlon(nowy, "new_text_value", utf8(nowaTresc_));
 }
 
 bool AktywnoscWpisZmienionoTrescElementListyKontrolnej::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt,
@@ -1066,7 +1075,10 @@ QString AktywnoscDodanoLubUsunietoLink::jakoTekst() const
 void AktywnoscDodanoLubUsunietoLink::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {{"id", link_->IDLinku()}, {"name", utf8(nazwa_)}, {"target", utf8(cel_)}};
+    json& nowy = dodajCzlon(wyjscie, "new_story_data", json(json::value_t::object));
+    dodajCzlon(nowy, "id", link_->IDLinku());
+    dodajCzlon(nowy, "name", utf8(nazwa_));
+    dodajCzlon(nowy, "target", utf8(cel_));
 }
 
 bool AktywnoscDodanoLubUsunietoLink::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
@@ -1136,12 +1148,11 @@ QString AktywnoscWpisZmieninoNazweLinku::jakoTekst() const
 void AktywnoscWpisZmieninoNazweLinku::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
-    wyjscie["new_story_data"] = {
-        {"id", link_->IDLinku()},
-        {"old_name", utf8(staraNazwa_)},
-        {"new_name", utf8(nowaNazwa_)},
-        {"target", utf8(cel_)},
-    };
+    json& nowy = dodajCzlon(wyjscie, "new_story_data", json(json::value_t::object));
+    dodajCzlon(nowy, "id", link_->IDLinku());
+    dodajCzlon(nowy, "old_name", utf8(staraNazwa_));
+    dodajCzlon(nowy, "new_name", utf8(nowaNazwa_));
+    dodajCzlon(nowy, "target", utf8(cel_));
 }
 
 bool AktywnoscWpisZmieninoNazweLinku::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt,
@@ -1238,8 +1249,8 @@ bool AktywnoscZmianaDanychProjektu::czySpelniaWarunkiFiltru(const QStringList& s
 
 void AktywnoscZmianaDanychProjektu::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
-    wyjscie["old_data"] = {{cechy_.kluczJSON, utf8(stara_)}};
-    wyjscie["new_data"] = {{cechy_.kluczJSON, utf8(nowa_)}};
+    dodajCzlon(dodajCzlon(wyjscie, "old_data", json(json::value_t::object)), cechy_.kluczJSON, utf8(stara_));
+    dodajCzlon(dodajCzlon(wyjscie, "new_data", json(json::value_t::object)), cechy_.kluczJSON, utf8(nowa_));
 }
 
 // "old_data" and then "new_data" must be objects; the member in each is optional.
