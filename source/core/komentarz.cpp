@@ -12,6 +12,20 @@ Komentarz::Komentarz(std::uint64_t id, Wpis* wpis, const QString& tresc)
 {
 }
 
+void Komentarz::nrKomentarza(std::uint64_t nr)
+{
+    nr_ = nr;
+    if (wpis_)
+        wpis_->zmienionoKomentarz();
+}
+
+void Komentarz::tresc(const QString& tresc)
+{
+    tresc_ = tresc;
+    if (wpis_)
+        wpis_->zmienionoKomentarz();
+}
+
 QString Komentarz::nrKomentarzaJakoTekst() const
 {
     return QStringLiteral("#C:") + QString::number(nr_);
@@ -63,4 +77,6 @@ void Komentarz::wczytajZJSON(const WezelJson& obiekt, QStringList&, Dokument* do
         dataUtworzenia_ = std::int64_t(czas);
     else
         dataUtworzenia_ = Narzedzia::teraz();
+    if (wpis_)
+        wpis_->zmienionoKomentarz();
 }

@@ -27,9 +27,9 @@ public:
     virtual Wpis* wpis() const { return wpis_; }
     virtual std::uint64_t IDKomentarza() const { return id_; }
     virtual std::uint64_t nrKomentarza() const { return nr_; }
-    virtual void nrKomentarza(std::uint64_t nr) { nr_ = nr; }
+    virtual void nrKomentarza(std::uint64_t nr);
     virtual QString tresc() const { return tresc_; }
-    virtual void tresc(const QString& tresc) { tresc_ = tresc; }
+    virtual void tresc(const QString& tresc);
     virtual void dataUtworzenia(PunktCzasu czas) { dataUtworzenia_ = czas; }
     virtual PunktCzasu dataUtworzenia() const { return dataUtworzenia_; }
 

@@ -181,6 +181,7 @@ std::uint64_t Wpis::nrWpisu() const
 void Wpis::nrWpisu(std::uint64_t nr)
 {
     nr_ = nr;
+    tekstDoFiltruAktualny_ = false;
     powiadomWidoki([nr](InterfejsWidokuWpisu& w) { w.ustawNrWpisuWWidoku(nr); });
 }
 
@@ -197,6 +198,7 @@ QString Wpis::tytul() const
 void Wpis::tytul(const QString& tytul)
 {
     tytul_ = tytul;
+    tekstDoFiltruAktualny_ = false;
     powiadomWidoki([this](InterfejsWidokuWpisu& w) { w.ustawTytulWWidoku(tytul_); });
 }
 
@@ -257,6 +259,7 @@ QString Wpis::opis() const
 void Wpis::opis(const QString& opis)
 {
     opis_ = opis;
+    tekstDoFiltruAktualny_ = false;
     powiadomWidoki([this](InterfejsWidokuWpisu& w) { w.ustawOpisWWidoku(opis_); });
 }
 
@@ -273,6 +276,7 @@ PunktCzasu Wpis::dataModyfikacji() const
 void Wpis::dataModyfikacji(PunktCzasu czas)
 {
     dataModyfikacji_ = czas;
+    tekstDoFiltruAktualny_ = false;
     powiadomWidoki([czas](InterfejsWidokuWpisu& w) { w.ustawDateModyfikacjiWWidoku(czas); });
 }
 
@@ -306,7 +310,34 @@ QString Wpis::jakoTekst() const
 void Wpis::zlinkujKomentarzZWpisem(Komentarz* komentarz)
 {
     komentarze_.push_back(komentarz);
+    tekstDoFiltruAktualny_ = false;
     powiadomWidoki([komentarz](InterfejsWidokuWpisu& w) { w.dodajKomentarzDoWidoku(komentarz); });
+}
+
+const QString& Wpis::tekstDoFiltru() const
+{
+    if (tekstDoFiltruAktualny_)
+        return tekstDoFiltru_;
+    QString t = numerWpisuJakoTekst();
+    t.reserve(t.size() + tytul_.size() + opis_.size() + 48);
+    t += u'\n';
+    t += tytul_;
+    t += u'\n';
+    t += opis_;
+    t += u'\n';
+    t += Narzedzia::dataJakoTekst(dataUtworzenia_);
+    t += u'\n';
+    t += Narzedzia::dataJakoTekst(dataModyfikacji_);
+    for (const Komentarz* k : komentarze_) {
+        t += u'\n';
+        t += k->tresc();
+        t += u'\n';
+        t += k->nrKomentarzaJakoTekst();
+    }
+    tekstDoFiltru_ = std::move(t).toLower();
+    tekstDoFiltru_.squeeze();
+    tekstDoFiltruAktualny_ = true;
+    return tekstDoFiltru_;
 }
 
 std::uint64_t Wpis::liczbaKomentarzy() const
@@ -473,6 +504,7 @@ void Wpis::zapiszWJSON(nlohmann::json& wynik) const
 
 void Wpis::wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokument& dokument)
 {
+    tekstDoFiltruAktualny_ = false;
     std::uint64_t liczba = 0;
     const auto liczbaZ = [&obiekt, &liczba](const char* klucz) {
         return Narzedzia::pobierzWartoscULong(obiekt, klucz, liczba, Wymagany::tak);

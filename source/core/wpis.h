@@ -147,6 +147,15 @@ public:
     virtual void przeniesLinkPrzedLink(Link* przenoszony, Link* kotwica);
     virtual void przeniesLinkZaLink(Link* przenoszony, Link* kotwica);
 
+    // The card's own texts that the board's filter searches, lower-cased and joined by line
+    // feeds (a filter word holds no white space, so it never spans two of them): the
+    // number, the title, the description, the display texts of both dates, and each
+    // comment's text and number. Made when first asked for and kept until one of them
+    // changes, so a filter pass over thousands of cards only searches.
+    const QString& tekstDoFiltru() const;
+    // One of the card's comments changed its text or number.
+    void zmienionoKomentarz() { tekstDoFiltruAktualny_ = false; }
+
     // Storage: the card object of the project file. The reader stores every value
     // directly (no view is told, the card is not moved) and gives a missing or bad
     // member its default; it adds no message of its own.
@@ -178,4 +187,6 @@ private:
     GlobalnaListaWpisow* wlasciciel_;
     std::unique_ptr<ListaAktywnosci> listaAktywnosci_;
     std::unique_ptr<ListaKontrolna> listaKontrolna_;
+    mutable QString tekstDoFiltru_;
+    mutable bool tekstDoFiltruAktualny_ = false;
 };

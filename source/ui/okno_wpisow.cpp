@@ -395,10 +395,17 @@ void OknoWpisow::wyswietlStrone(std::uint64_t strona)
     pokazNumerStrony();
 
     // Reconcile the views with the page's cards, keeping every view that already shows one
-    // of them (an expanded card stays expanded).
+    // of them (an expanded card stays expanded). The views that show no card of the page
+    // any more are given the cards that have none, collapsed, as new views would be: only
+    // those left over are destroyed.
     const int liczba = static_cast<int>(ostatni - pierwszy + 1);
     {
         ListaWidokowKart::WstrzymanieUkladu wstrzymanie(listaWidokowKart_);
+        std::vector<WidokWpisu*> wolne;
+        const auto odloz = [&](int indeks, int ile) {
+            for (int i = 0; i < ile; ++i)
+                wolne.push_back(listaWidokowKart_->odlacz(indeks));
+        };
         for (int k = 0; k < liczba; ++k) {
             Wpis* wpis = listaWpisow_[pierwszy + static_cast<std::uint64_t>(k)];
             int znaleziony = -1;
@@ -407,12 +414,35 @@ void OknoWpisow::wyswietlStrone(std::uint64_t strona)
                     znaleziony = i;
                     break;
                 }
-            if (znaleziony >= 0)
-                usunWidokiWpisowOdIndeksu(k, znaleziony - k);
-            else
+            if (znaleziony >= 0) {
+                odloz(k, znaleziony - k);
+                continue;
+            }
+            // Without one set aside, a view further on whose card is not among the page's
+            // remaining ones is taken: the others may still keep their cards.
+            if (wolne.empty()) {
+                const auto koniecStrony = listaWpisow_.begin() + std::ptrdiff_t(pierwszy) + liczba;
+                for (int i = listaWidokowKart_->liczbaWidokow() - 1; i >= k; --i) {
+                    if (std::find(listaWpisow_.begin() + std::ptrdiff_t(pierwszy) + k, koniecStrony,
+                                  listaWidokowKart_->widok(i)->wpis())
+                        == koniecStrony) {
+                        odloz(i, 1);
+                        break;
+                    }
+                }
+            }
+            if (wolne.empty()) {
                 listaWidokowKart_->wstaw(k, new WidokWpisu(QString(), wpis, listaWidokowKart_));
+            } else {
+                WidokWpisu* widok = wolne.back();
+                wolne.pop_back();
+                widok->pokazWpis(wpis);
+                listaWidokowKart_->wstaw(k, widok);
+            }
         }
-        usunWidokiWpisowOdIndeksu(liczba, listaWidokowKart_->liczbaWidokow() - liczba);
+        odloz(liczba, listaWidokowKart_->liczbaWidokow() - liczba);
+        for (WidokWpisu* widok : wolne)
+            usunWidokPozniej(widok);
     }
 
     if (innaStrona)

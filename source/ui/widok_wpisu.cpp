@@ -38,6 +38,25 @@ void WidokWpisu::odlaczOdWpisu()
     wpis_->odlaczWidokWpisuZListyWidokow(this);
 }
 
+void WidokWpisu::pokazWpis(Wpis* wpis)
+{
+    odlaczOdWpisu();
+    wpis_ = wpis;
+    odlaczony_ = false;
+    wpis_->dodajWidokWpisuDoListyWidokow(this);
+    aktualizujStylWidokuWpisu();
+    // The view stays, so the former template can wait for its deletion inside it, hidden:
+    // moving it to another parent would restyle all of it first.
+    if (szablon_) {
+        layout()->removeWidget(szablon_);
+        szablon_->hide();
+        szablon_->deleteLater();
+    }
+    szablon_ = new SzablonWidokuWpisuZwiniety(wpis_, this, this);
+    layout()->addWidget(szablon_);
+    szablon_->show();
+}
+
 Wpis* WidokWpisu::wpis() const
 {
     return wpis_;

@@ -66,6 +66,11 @@ public:
     // Stops showing the card: unregisters now and forwards nothing more. The board list
     // window calls it when it drops the view, which is destroyed only after the event.
     void odlaczOdWpisu();
+    // Shows another card from now on, as a new view of it would: registered with that card
+    // instead, styled by its type and collapsed. The board list window reuses its views
+    // so, rather than destroy some and build others. The former template is destroyed
+    // after the current event. `wpis` must not be null.
+    void pokazWpis(Wpis* wpis);
     bool czyOdlaczonyOdWpisu() const { return odlaczony_; }
 
 private:

@@ -3,6 +3,7 @@
 #include "support/atrapy_widokow.h"
 
 #include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using testy::AtrapaGlownegoOkna;
@@ -292,6 +293,42 @@ TEST_F(Plansza, FiltrTekstowZPelnaZamianaLiter)
         dok->ustawOpcjeFiltrowaniaWpisow(QString::fromUtf8(p.tekst), wszystkieTypy);
         dok->filtrujOknoNowe();
         EXPECT_EQ(okna.nowe->listaWpisow.size(), p.liczba) << p.tekst;
+    }
+}
+
+// The filter sees every change of the texts it searches, made through the card or its
+// comments, at the next pass.
+TEST_F(Plansza, FiltrWidziKazdaZmianeTekstowKarty)
+{
+    Wpis* w = karta(dok->globalnaListaNowe, "alpha");
+    Komentarz* k = dok->komentarze.dodajKomentarz(w, "gamma");
+    const auto pasuje = [&](const char* tekst) {
+        dok->ustawOpcjeFiltrowaniaWpisow(QString::fromUtf8(tekst), wszystkieTypy);
+        dok->filtrujOknoNowe();
+        return okna.nowe->listaWpisow.size() == 1;
+    };
+    ASSERT_TRUE(pasuje("alpha gamma"));
+    struct {
+        std::function<void()> zmiana;
+        const char* jest;    // passes after the change only
+        const char* niema;   // passed before the change only; null for nothing
+    } const przypadki[] = {
+        {[&] { w->tytul("beta"); }, "beta", "alpha"},
+        {[&] { w->opis("delta"); }, "delta", nullptr},
+        {[&] { k->tresc("epsilon"); }, "epsilon", "gamma"},
+        {[&] { dok->komentarze.dodajKomentarz(w, "zeta"); }, "zeta", nullptr},
+        {[&] { k->nrKomentarza(7); }, "#c:7", "#c:1"},
+        {[&] { w->nrWpisu(77); }, "#77", "#1"},
+        {[&] { w->dataModyfikacji(chwila + 86400 * 40); }, "2023.12.24", nullptr},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.jest);
+        EXPECT_FALSE(pasuje(p.jest));
+        p.zmiana();
+        EXPECT_TRUE(pasuje(p.jest));
+        if (p.niema) {
+            EXPECT_FALSE(pasuje(p.niema));
+        }
     }
 }
 

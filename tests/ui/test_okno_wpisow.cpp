@@ -2,12 +2,15 @@
 
 #include "core/tlumaczenia.h"
 #include "ui/akcje.h"
+#include "ui/konfiguracja_programu.h"
 #include "ui/kontrolki.h"
+#include "ui/toolkit/styl.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace testy;
 
@@ -124,6 +127,71 @@ TEST_F(OknoWpisowTest, ViewsOfCardsThatStayAreKeptAndAnExpandedCardStaysExpanded
     EXPECT_EQ(widok(o, w[1]), druga);
     EXPECT_EQ(widok(o, w[3]), czwarta);
     EXPECT_FALSE(druga->czyZwiniety());
+}
+
+// A filter that puts other cards on the page gives them the views of the cards that left
+// it: each such view now shows, follows and is styled by its new card only, collapsed as
+// a new view would be.
+TEST_F(OknoWpisowTest, ViewsOfCardsThatLeaveThePageShowTheCardsThatCome)
+{
+    std::vector<Wpis*> alfa;
+    std::vector<Wpis*> beta;
+    for (int i = 0; i < 3; ++i)
+        alfa.push_back(dodajWpis(dok().globalnaListaNowe, QStringLiteral("alpha %1").arg(i)));
+    for (int i = 0; i < 3; ++i) {
+        beta.push_back(dodajWpis(dok().globalnaListaNowe, QStringLiteral("beta %1").arg(i)));
+        beta.back()->typWpisu(TypWpisu::blad);
+    }
+    OknoWpisow* o = noweOkno();
+    filtruj(QStringLiteral("alpha"));
+    ASSERT_EQ(pokazane(o), alfa);
+    widok(o, alfa[1])->ustawSzablonRozwiniety();
+    przetworzUsuwanie();
+    std::vector<QPointer<WidokWpisu>> widoki;
+    for (WidokWpisu* v : o->listaWidokowKart()->widoki())
+        widoki.emplace_back(v);
+
+    filtruj(QStringLiteral("beta"));
+    przetworzUsuwanie();
+    ASSERT_EQ(pokazane(o), beta);
+    for (std::size_t i = 0; i < widoki.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(widoki[i]);
+        EXPECT_EQ(std::count(o->listaWidokowKart()->widoki().begin(), o->listaWidokowKart()->widoki().end(),
+                             widoki[i].data()),
+                  1);
+    }
+    for (Wpis* w : beta) {
+        WidokWpisu* v = widok(o, w);
+        SCOPED_TRACE(w->tytul().toStdString());
+        EXPECT_TRUE(v->czyZwiniety());
+        EXPECT_FALSE(v->czyOdlaczonyOdWpisu());
+        EXPECT_EQ(wyglad::styl(v), QString::fromLatin1(konfiguracjaProgramu().stylWidokuWpisuDlaTypu(1)));
+        auto* szablon = qobject_cast<SzablonWidokuWpisuZwiniety*>(v->szablon());
+        ASSERT_NE(szablon, nullptr);
+        EXPECT_EQ(szablon->wpis(), w);
+        EXPECT_EQ(szablon->twTytul()->text(), w->numerWpisuJakoTekst() + QStringLiteral(": ") + w->tytul());
+    }
+
+    // The cards that left reach no view any more; the new ones reach theirs.
+    for (Wpis* w : alfa)
+        w->tytul(QStringLiteral("gone"));
+    beta[2]->tytul(QStringLiteral("beta again"));
+    for (WidokWpisu* v : o->listaWidokowKart()->widoki()) {
+        auto* szablon = qobject_cast<SzablonWidokuWpisuZwiniety*>(v->szablon());
+        EXPECT_FALSE(szablon->twTytul()->text().contains(QStringLiteral("gone")));
+    }
+    EXPECT_TRUE(qobject_cast<SzablonWidokuWpisuZwiniety*>(widok(o, beta[2])->szablon())
+                    ->twTytul()
+                    ->text()
+                    .endsWith(QStringLiteral("beta again")));
+
+    // Fewer cards than views: the views left over go after the event.
+    filtruj(QStringLiteral("again"));
+    EXPECT_EQ(pokazane(o), std::vector<Wpis*>{beta[2]});
+    przetworzUsuwanie();
+    EXPECT_EQ(std::count_if(widoki.begin(), widoki.end(), [](const QPointer<WidokWpisu>& v) { return !v.isNull(); }),
+              1);
 }
 
 TEST_F(OknoWpisowTest, CaptionCountsAndAlertWithACardLimit)
