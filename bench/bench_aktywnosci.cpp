@@ -5,12 +5,17 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 
 // The activity window filters the whole log on every keystroke; the log of a big
-// project is measured here: 10,000 cards and 100,000 records of every card kind.
+// project is measured here: 10,000 cards and 100,000 records of every card kind. A pass
+// with two words is set against its floor, measured in the same run: the same two words
+// looked for in a copy of every record's searched texts, made beforehand as one lower-case
+// text per record.
 
 namespace {
 
@@ -81,25 +86,62 @@ Dokument& projekt()
     return *dok;
 }
 
+const QStringList dwaSlowa = {QStringLiteral("login"), QStringLiteral("okno")};
+
 void filtruj(benchmark::State& stan, QStringList slowaFiltru)
 {
     Dokument& d = projekt();
     for (auto _ : stan) {
         ListaAktywnosci wynik;
-        for (std::uint64_t i = 0; i < d.aktywnosci.liczbaAktywnosci(); ++i) {
-            Aktywnosc* a = d.aktywnosci.pobierzAktywnoscOIndeksie(i);
-            if (a->czySpelniaWarunkiFiltru(slowaFiltru, 63, 0x1ffff))
-                wynik.dodajAktywnosc(a);
-        }
+        d.aktywnosci.filtruj(slowaFiltru, 63, 0x1ffff, wynik);
         benchmark::DoNotOptimize(wynik.liczbaAktywnosci());
     }
 }
 
+// The first pass after a load or a change of language, which makes the texts it searches.
+void BM_PierwszyFiltrDwaSlowa(benchmark::State& stan)
+{
+    Dokument& d = projekt();
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        ustawJezyk("pl");
+        ustawJezyk("en");
+        stan.ResumeTiming();
+        ListaAktywnosci wynik;
+        d.aktywnosci.filtruj(dwaSlowa, 63, 0x1ffff, wynik);
+        benchmark::DoNotOptimize(wynik.liczbaAktywnosci());
+    }
+}
+BENCHMARK(BM_PierwszyFiltrDwaSlowa)->Unit(benchmark::kMillisecond);
+
 void BM_FiltrDwaSlowa(benchmark::State& stan)
 {
-    filtruj(stan, {QStringLiteral("login"), QStringLiteral("okno")});
+    filtruj(stan, dwaSlowa);
 }
 BENCHMARK(BM_FiltrDwaSlowa)->Unit(benchmark::kMillisecond);
+
+// Each record's searched texts, lower-cased and joined, searched for the two words.
+void BM_PodlogaDwaSlowa(benchmark::State& stan)
+{
+    Dokument& d = projekt();
+    std::vector<QString> teksty;
+    for (std::uint64_t i = 0; i < d.aktywnosci.liczbaAktywnosci(); ++i) {
+        const Aktywnosc* a = d.aktywnosci.pobierzAktywnoscOIndeksie(i);
+        teksty.push_back(QStringList{a->typAktywnosciJakoTekst(), a->poprzedniaWartoscJakoTekst(),
+                                     a->nowaWartoscJakoTekst(), a->nrAktywnosciJakoTekst(),
+                                     a->dataUtworzeniaJakoTekst(), a->element(), a->podelement()}
+                             .join(u'\n')
+                             .toLower());
+    }
+    for (auto _ : stan) {
+        std::vector<const QString*> wynik;
+        for (const QString& t : teksty)
+            if (t.contains(dwaSlowa[0]) && t.contains(dwaSlowa[1]))
+                wynik.push_back(&t);
+        benchmark::DoNotOptimize(wynik.size());
+    }
+}
+BENCHMARK(BM_PodlogaDwaSlowa)->Unit(benchmark::kMillisecond);
 
 void BM_FiltrBezSlow(benchmark::State& stan)
 {
@@ -139,11 +181,29 @@ BENCHMARK(BM_WczytanieSekcji)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+class Raport : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& przebiegi) override
+    {
+        ConsoleReporter::ReportRuns(przebiegi);
+        for (const Run& r : przebiegi)
+            if (r.aggregate_name.empty() || r.aggregate_name == "median")
+                czasy[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> czasy;
+};
+
 int main(int argc, char** argv)
 {
     QCoreApplication aplikacja(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    Raport raport;
+    benchmark::RunSpecifiedBenchmarks(&raport);
+    const double filtr = raport.czasy["BM_FiltrDwaSlowa"];
+    const double podloga = raport.czasy["BM_PodlogaDwaSlowa"];
+    if (filtr > 0 && podloga > 0)
+        std::printf("activity filter, two words, %d records: %.2f ms / floor %.2f ms = %.2f; first pass %.1f ms\n",
+                    liczbaAktywnosci, filtr, podloga, filtr / podloga, raport.czasy["BM_PierwszyFiltrDwaSlowa"]);
     benchmark::Shutdown();
     return 0;
 }

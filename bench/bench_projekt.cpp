@@ -1,11 +1,7 @@
-#include "core/aktywnosc.h"
 #include "core/dokument.h"
-#include "core/komentarz.h"
-#include "core/link.h"
-#include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 
-#include "teksty_losowe.h"
+#include "projekt_testowy.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,30 +13,23 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
-// Loading and saving a big project, against nlohmann's bare parse and bare dump of the
-// same bytes: 10,000 cards, each with 3 comments, 2 links and 5 checklist items, and
-// 100,000 activity records of every family. The
-// peak memory of a load and of a save, each measured in a child process of its own as
-// the growth of its resident set, is set against the file's size.
+// Loading and saving the benchmarks' big project (projekt_testowy.h), each against a floor
+// measured in the same run: a load against nlohmann's bare parse of the same bytes, a save
+// against nlohmann's bare dump of the same tree written to a file the way a save writes.
+// The peak memory of a load and of a save, each measured in a child process of its own as
+// the growth of its resident set, and the memory a load still holds once it is done, are
+// set against the file's size.
 
 namespace {
-
-constexpr int liczbaKart = 10000;
-constexpr int komentarzyNaKarte = 3;
-constexpr int linkowNaKarte = 2;
-constexpr int elementowNaKarte = 5;
-constexpr int liczbaAktywnosci = 100000;
-
-using teksty_losowe::zdanie;
 
 struct Projekt {
     QTemporaryDir folder;
     std::string sciezka;
     std::string sciezkaZapisu;
+    std::string sciezkaZrzutu;
     std::string bajty;
     nlohmann::json drzewo;
     std::unique_ptr<Dokument> dokument;
@@ -52,75 +41,8 @@ Projekt& projekt()
         auto p = std::make_unique<Projekt>();
         p->sciezka = (p->folder.path() + QStringLiteral("/duzy.zelv")).toStdString();
         p->sciezkaZapisu = (p->folder.path() + QStringLiteral("/zapisany.zelv")).toStdString();
-        Dokument d(nullptr);
-        d.nazwaPlikuProjektu(p->sciezka);
-        d.nazwaProjektu(QStringLiteral("Duży projekt"));
-        std::mt19937 los(12345);
-        d.opisProjektu(zdanie(los, 30));
-        GlobalnaListaWpisow* listy[] = {&d.globalnaListaNowe, &d.globalnaListaZaakceptowane,
-                                        &d.globalnaListaWTrakcie, &d.globalnaListaZrobione,
-                                        &d.globalnaListaArchiwum, &d.globalnaListaUsuniete};
-        struct Elementy {
-            Wpis* wpis;
-            std::vector<Komentarz*> komentarze;
-            std::vector<Link*> linki;
-            std::vector<ElementListyKontrolnej*> elementy;
-        };
-        std::vector<Elementy> karty;
-        for (int i = 0; i < liczbaKart; ++i) {
-            Wpis* w = d.tworzWpisWGlobalnejLiscie(listy[los() % 6]);
-            Elementy e{w, {}, {}, {}};
-            w->tytul(zdanie(los, 3 + int(los() % 5)));
-            w->opis(zdanie(los, 10 + int(los() % 30)));
-            w->typWpisu(static_cast<TypWpisu>(std::uint64_t{1} << (los() % 6)));
-            w->oszacowaniePoczatkowe(static_cast<OszacowanieWpisu>(std::uint64_t{1} << (los() % 7)));
-            w->oszacowanieAktualne(static_cast<OszacowanieWpisu>(std::uint64_t{1} << (los() % 7)));
-            for (int k = 0; k < komentarzyNaKarte; ++k)
-                e.komentarze.push_back(d.komentarze.dodajKomentarz(w, zdanie(los, 8 + int(los() % 12))));
-            e.linki.push_back(d.linki.dodajLink(w, TypLinku::adresWWW,
-                                                QStringLiteral("https://example.com/issues/%1").arg(i),
-                                                zdanie(los, 2)));
-            e.linki.push_back(d.linki.dodajLink(
-                w, TypLinku::plikAbsolutny, QStringLiteral("/home/user/docs/plan-%1.odt").arg(i), QString()));
-            for (int k = 0; k < elementowNaKarte; ++k) {
-                ElementListyKontrolnej* el = w->listaKontrolna().dodajElement(zdanie(los, 2 + int(los() % 4)));
-                el->czyZaznaczony(los() % 2);
-                e.elementy.push_back(el);
-            }
-            karty.push_back(std::move(e));
-        }
-        // Ten records a card, of the kinds a user makes most, and a few for the project.
-        GlobalnaListaAktywnosci& log = d.aktywnosci;
-        PunktCzasu czas = 1700000000;
-        for (int i = 0; i < liczbaAktywnosci; ++i) {
-            const Elementy& e = karty[std::size_t(i) % karty.size()];
-            Wpis* w = e.wpis;
-            czas += 60;
-            switch ((i / liczbaKart) % 10) {
-            case 0: log.dodajAktywnoscWpisDodano(czas, w); break;
-            case 1: log.dodajAktywnoscWpisZmienionoTytul(czas, w, zdanie(los, 4), w->tytul()); break;
-            case 2: log.dodajAktywnoscWpisZmienionoOpis(czas, w, zdanie(los, 12), w->opis()); break;
-            case 3:
-                log.dodajAktywnoscWpisZmienionoStatus(czas, w, StatusWpisu::nowy, w->status());
-                break;
-            case 4:
-                log.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, w, OszacowanieWpisu::doOszacowania,
-                                                                    w->oszacowanieAktualne());
-                break;
-            case 5: log.dodajAktywnoscWpisDodanoKomentarz(czas, w, e.komentarze[0]); break;
-            case 6: log.dodajAktywnoscWpisDodanoElementListyKontrolnej(czas, w, e.elementy[0]); break;
-            case 7:
-                log.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(czas, w, e.elementy[1], false, true);
-                break;
-            case 8: log.dodajAktywnoscWpisDodanoLink(czas, w, e.linki[0]); break;
-            default:
-                if (i % 100 == 0)
-                    log.dodajAktywnoscProjektZmienionoNazwe(czas, zdanie(los, 2), d.nazwaProjektu());
-                else
-                    log.dodajAktywnoscWpisZmienionoTyp(czas, w, TypWpisu::funkcjonalnosc, w->typWpisu());
-            }
-        }
-        d.zapiszPlik(p->sciezka);
+        p->sciezkaZrzutu = (p->folder.path() + QStringLiteral("/zrzut.zelv")).toStdString();
+        projekt_testowy::zapiszDuzyProjekt(p->sciezka);
         QFile f(QString::fromStdString(p->sciezka));
         f.open(QIODevice::ReadOnly);
         p->bajty = f.readAll().toStdString();
@@ -206,6 +128,18 @@ void BM_SamZrzut(benchmark::State& stan)
 }
 BENCHMARK(BM_SamZrzut)->Unit(benchmark::kMillisecond);
 
+// The save's floor: the bare dump, written as a save writes (beside the old file, then
+// put in its place).
+void BM_ZrzutIZapis(benchmark::State& stan)
+{
+    Projekt& p = projekt();
+    for (auto _ : stan) {
+        const std::string tekst = p.drzewo.dump(4);
+        Narzedzia::zapiszPlikAtomowo(QString::fromStdString(p.sciezkaZrzutu), tekst.data(), tekst.size());
+    }
+}
+BENCHMARK(BM_ZrzutIZapis)->Unit(benchmark::kMillisecond);
+
 class Raport : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& przebiegi) override
@@ -233,6 +167,30 @@ std::size_t pamiecProcesu(const std::string& pole)
         if (linia.rfind(pole + ":", 0) == 0)
             return std::stoull(linia.substr(pole.size() + 1)) * 1024;
     return 0;
+}
+
+// In a child process: how much more the resident set holds after `co` than before it.
+template <class F>
+std::size_t pamiecPo(F&& co)
+{
+    int rura[2];
+    if (pipe(rura) != 0)
+        return 0;
+    const pid_t dziecko = fork();
+    if (dziecko == 0) {
+        close(rura[0]);
+        const std::size_t przed = pamiecProcesu("VmRSS");
+        co();
+        const std::size_t wynik = pamiecProcesu("VmRSS") - przed;
+        (void)!write(rura[1], &wynik, sizeof wynik);
+        _exit(0);
+    }
+    close(rura[1]);
+    std::size_t wynik = 0;
+    (void)!read(rura[0], &wynik, sizeof wynik);
+    close(rura[0]);
+    waitpid(dziecko, nullptr, 0);
+    return wynik;
 }
 
 // Runs `przygotuj`, then `co` in a child process and returns how far the child's
@@ -280,14 +238,24 @@ int main(int argc, char** argv)
     });
     const std::size_t szczytZapisu = szczytPamieci([&] { p.drzewo = nullptr; },
                                                    [&] { p.dokument->zapiszPlik(p.sciezkaZapisu); });
+    // The document is made and its constructor's reset done before the count starts.
+    std::unique_ptr<Dokument> wczytany;
+    const std::size_t poWczytaniu = pamiecPo([&] {
+        wczytany = std::make_unique<Dokument>(nullptr);
+        QStringList komunikaty;
+        wczytany->wczytajZJSON(p.sciezka, komunikaty);
+    });
     const double rozmiar = double(p.bajty.size());
     std::printf("peak memory while loading %s MB = %s x file; while saving %s MB = %s x file\n",
                 qPrintable(tekst(double(szczytWczytania) / 1e6)), qPrintable(tekst(double(szczytWczytania) / rozmiar)),
                 qPrintable(tekst(double(szczytZapisu) / 1e6)), qPrintable(tekst(double(szczytZapisu) / rozmiar)));
+    std::printf("memory still held after loading %s MB = %s x file\n", qPrintable(tekst(double(poWczytaniu) / 1e6)),
+                qPrintable(tekst(double(poWczytaniu) / rozmiar)));
 
     Raport raport;
     benchmark::RunSpecifiedBenchmarks(&raport);
 
+    using namespace projekt_testowy;
     std::printf("project: %d cards, %d comments, %d links, %d checklist items, %d activity records; file %s MB\n",
                 liczbaKart, liczbaKart * komentarzyNaKarte, liczbaKart * linkowNaKarte, liczbaKart * elementowNaKarte,
                 liczbaAktywnosci, qPrintable(tekst(rozmiar / 1e6)));
@@ -302,6 +270,10 @@ int main(int argc, char** argv)
         std::printf("save %s ms / bare dump %s ms = %s\n", qPrintable(tekst(czas("BM_Zapisz"), 1)),
                     qPrintable(tekst(czas("BM_SamZrzut"), 1)),
                     qPrintable(tekst(czas("BM_Zapisz") / czas("BM_SamZrzut"))));
+        if (czas("BM_ZrzutIZapis") > 0)
+            std::printf("save %s ms / (bare dump + write) %s ms = %s\n", qPrintable(tekst(czas("BM_Zapisz"), 1)),
+                        qPrintable(tekst(czas("BM_ZrzutIZapis"), 1)),
+                        qPrintable(tekst(czas("BM_Zapisz") / czas("BM_ZrzutIZapis"))));
         if (czas("BM_TekstZapisu") > 0)
             std::printf("  of which the text alone (no file, no flush to disk) %s ms = %s x bare dump\n",
                         qPrintable(tekst(czas("BM_TekstZapisu"), 1)),

@@ -1,6 +1,8 @@
-// The board of a real main window (offscreen) with 10,000 cards: showing a page, and filter
-// keystrokes that replace every shown card view or keep them. Each measured step includes
-// the event passes that lay out and paint the window, and the deletion of dropped views.
+// The board of a real main window (offscreen) with 10,000 and then 50,000 cards: showing a
+// page, and filter keystrokes that replace every shown card view or keep them. Each
+// measured step includes the event passes that lay out and paint the window, and the
+// deletion of dropped views. A keystroke that keeps the views is the floor of one that
+// replaces them: the same filtering and painting, without new cards to show.
 //
 //   QT_QPA_PLATFORM=offscreen build/dev/bench/bench_ui_tablica --benchmark_min_time=2s
 
@@ -18,13 +20,16 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
-constexpr int LICZBA_KART = 10000;
-
 GlowneOkno* glowne = nullptr;
+int liczbaKart = 0;
 
 void dokonczZdarzenia()
 {
@@ -33,15 +38,16 @@ void dokonczZdarzenia()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Cards spread over the six lists, of every type; every other one has a description, every
-// fifth a checklist. Titles carry "even" or "odd", so those two filters share no card.
-void wypelnijTablice(Dokument& d)
+// Cards spread over the six lists, of every type, up to `n`; every other one has a
+// description, every fifth a checklist. Titles carry "even" or "odd", so those two filters
+// share no card.
+void wypelnijTablice(Dokument& d, int n)
 {
     GlobalnaListaWpisow* listy[] = {&d.globalnaListaArchiwum, &d.globalnaListaZrobione, &d.globalnaListaWTrakcie,
                                     &d.globalnaListaZaakceptowane, &d.globalnaListaNowe, &d.globalnaListaUsuniete};
     const TypWpisu typy[] = {TypWpisu::blad, TypWpisu::funkcjonalnosc, TypWpisu::infrastruktura,
                              TypWpisu::wydanie, TypWpisu::inne, TypWpisu::kamienMilowy};
-    for (int i = 0; i < LICZBA_KART; ++i) {
+    for (int i = liczbaKart; i < n; ++i) {
         Wpis* w = d.tworzWpisWGlobalnejLiscie(listy[i % 6]);
         w->tytul(QStringLiteral("Card %1 %2 of the board").arg(i).arg(i / 6 % 2 ? QStringLiteral("odd")
                                                                                  : QStringLiteral("even")));
@@ -53,6 +59,10 @@ void wypelnijTablice(Dokument& d)
             w->listaKontrolna().dodajElement(QStringLiteral("second step"))->czyZaznaczony(true);
         }
     }
+    liczbaKart = std::max(liczbaKart, n);
+    glowne->elFiltrTekstowy()->setText(QString());
+    d.filtrujWszystkieOknaWpisow();
+    dokonczZdarzenia();
 }
 
 int liczbaWidokow()
@@ -68,6 +78,7 @@ int liczbaWidokow()
 // and the event passes after it separately.
 void mierzFiltr(benchmark::State& state, const QString& a, const QString& b)
 {
+    wypelnijTablice(*glowne->dokument(), int(state.range(0)));
     QLineEdit* pole = glowne->elFiltrTekstowy();
     pole->setText(a);
     dokonczZdarzenia();
@@ -97,17 +108,22 @@ void BM_FilterReplacingAllViews(benchmark::State& state)
 {
     mierzFiltr(state, QStringLiteral("even"), QStringLiteral("odd"));
 }
-BENCHMARK(BM_FilterReplacingAllViews)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FilterKeepingViews(benchmark::State& state)
 {
     mierzFiltr(state, QStringLiteral("card"), QStringLiteral("card of"));
 }
-BENCHMARK(BM_FilterKeepingViews)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Cards are only ever added: every measure of the smaller board comes first.
+BENCHMARK(BM_FilterReplacingAllViews)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterKeepingViews)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterReplacingAllViews)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterKeepingViews)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The new cards' window flips between its first two pages: twenty new views each time.
 void BM_ShowPage(benchmark::State& state)
 {
+    wypelnijTablice(*glowne->dokument(), 10000);
     OknoWpisow* o = glowne->oknoWpisowNowe;
     glowne->elFiltrTekstowy()->setText(QString());
     dokonczZdarzenia();
@@ -124,6 +140,19 @@ void BM_ShowPage(benchmark::State& state)
     dokonczZdarzenia();
 }
 BENCHMARK(BM_ShowPage)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The usual table, then each replacing keystroke against its floor.
+class Raport : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& przebiegi) override
+    {
+        ConsoleReporter::ReportRuns(przebiegi);
+        for (const Run& r : przebiegi)
+            if (r.aggregate_name.empty() || r.aggregate_name == "median")
+                czasy[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> czasy;
+};
 
 } // namespace
 
@@ -146,11 +175,15 @@ int main(int argc, char** argv)
     glowne->wyswietlOknoWpisow(glowne->oknoWpisowUsuniete, true);
     glowne->wyswietl();
     dokonczZdarzenia();
-    wypelnijTablice(*glowne->dokument());
-    glowne->dokument()->filtrujWszystkieOknaWpisow();
-    dokonczZdarzenia();
-
-    ::benchmark::RunSpecifiedBenchmarks();
+    Raport raport;
+    ::benchmark::RunSpecifiedBenchmarks(&raport);
+    for (const char* karty : {"10000", "50000"}) {
+        const double zmiana = raport.czasy[std::string("BM_FilterReplacingAllViews/") + karty];
+        const double podloga = raport.czasy[std::string("BM_FilterKeepingViews/") + karty];
+        if (zmiana > 0 && podloga > 0)
+            std::printf("%s cards: keystroke replacing the shown cards %.1f ms / keystroke keeping them %.1f ms = %.2f\n",
+                        karty, zmiana, podloga, zmiana / podloga);
+    }
     ::benchmark::Shutdown();
 
     delete glowne->okno();

@@ -5,6 +5,7 @@
 #include "core/komentarz.h"
 #include "core/link.h"
 #include "core/lista_kontrolna.h"
+#include "core/male_litery.h"
 #include "core/tlumaczenia.h"
 
 #include <array>
@@ -127,57 +128,74 @@ QString Aktywnosc::zlozJakoTekst(bool zPodelementem, bool zOpisemZmiany) const
     return t;
 }
 
-namespace {
-
-bool czyTylkoZnaki(const QString& slowo, QStringView dozwolone)
+// The window filters the whole log on every keystroke: each record keeps its searched
+// texts ready, and a word is only looked for in them.
+std::string_view Aktywnosc::tekstDoFiltru() const
 {
-    for (QChar z : slowo)
-        if (!dozwolone.contains(z))
+    const std::uint64_t pokolenie = pokolenieJezyka();
+    if (pokolenieTekstu_ != pokolenie) {
+        const QString czesci[] = {typAktywnosciJakoTekst(), poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst(),
+                                  nrAktywnosciJakoTekst(),  dataUtworzeniaJakoTekst(),    element(),
+                                  podelement()};
+        qsizetype dlugosc = 0;
+        for (const QString& c : czesci)
+            dlugosc += c.size() + 1;
+        QString t;
+        t.reserve(dlugosc);
+        for (std::size_t i = 0; i < std::size(czesci); ++i) {
+            if (i > 0)
+                t += u'\n';
+            t += czesci[i];
+        }
+        tekstDoFiltru_ = Narzedzia::tekstJakoUtf8(maleLitery(t));
+        pokolenieTekstu_ = pokolenie;
+    }
+    return tekstDoFiltru_;
+}
+
+bool Aktywnosc::czyZawieraSlowaUtf8(const std::vector<std::string>& slowa) const
+{
+    if (slowa.empty())
+        return true;
+    const std::string_view tekst = tekstDoFiltru();
+    for (const std::string& slowo : slowa)
+        if (tekst.find(slowo) == std::string_view::npos)
             return false;
     return true;
 }
 
-} // namespace
-
 bool Aktywnosc::czyZawieraSlowa(const QStringList& slowa) const
 {
-    if (slowa.isEmpty())
-        return true;
-    // The log can be large and is filtered on every keystroke: each text is made only
-    // when a word needs it, and at most once. The number and the date hold only a few
-    // characters, so a word with any other is not looked for there (the date text is
-    // the dearest to make). The short description and the clipboard text are not searched.
-    enum { typ, poprzednia, nowa, numer, data, elementu, podelementu, liczbaTekstow };
-    std::array<QString, liczbaTekstow> teksty;
-    std::array<bool, liczbaTekstow> gotowe{};
-    auto tekst = [&](int i) -> const QString& {
-        if (!gotowe[i]) {
-            switch (i) {
-            case typ: teksty[i] = typAktywnosciJakoTekst().toLower(); break;
-            case poprzednia: teksty[i] = poprzedniaWartoscJakoTekst().toLower(); break;
-            case nowa: teksty[i] = nowaWartoscJakoTekst().toLower(); break;
-            case numer: teksty[i] = nrAktywnosciJakoTekst().toLower(); break;
-            case data: teksty[i] = dataUtworzeniaJakoTekst().toLower(); break;
-            case elementu: teksty[i] = element().toLower(); break;
-            default: teksty[i] = podelement().toLower(); break;
-            }
-            gotowe[i] = true;
-        }
-        return teksty[i];
-    };
-    for (const QString& slowo : slowa) {
-        const bool wNumerze = czyTylkoZnaki(slowo, u"#a0123456789");
-        const bool wDacie = czyTylkoZnaki(slowo, u"0123456789.: -");
-        bool znalezione = false;
-        for (int i = 0; i < liczbaTekstow && !znalezione; ++i) {
-            if ((i == numer && !wNumerze) || (i == data && !wDacie))
-                continue;
-            znalezione = tekst(i).contains(slowo);
-        }
-        if (!znalezione)
-            return false;
+    std::vector<std::string> utf8;
+    utf8.reserve(std::size_t(slowa.size()));
+    for (const QString& slowo : slowa)
+        utf8.push_back(Narzedzia::tekstJakoUtf8(slowo));
+    return czyZawieraSlowaUtf8(utf8);
+}
+
+bool Aktywnosc::czyPasujeDoMasek(std::uint64_t, std::uint64_t maskaTypowAktywnosci) const
+{
+    return (static_cast<std::uint64_t>(typAktywnosci()) & maskaTypowAktywnosci) != 0;
+}
+
+bool Aktywnosc::czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
+                                        std::uint64_t maskaTypowAktywnosci) const
+{
+    return czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && czyZawieraSlowa(slowa);
+}
+
+void AbstrakcyjnaListaAktywnosci::filtruj(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
+                                          std::uint64_t maskaTypowAktywnosci, ListaAktywnosci& wynik) const
+{
+    std::vector<std::string> utf8;
+    utf8.reserve(std::size_t(slowa.size()));
+    for (const QString& slowo : slowa)
+        utf8.push_back(Narzedzia::tekstJakoUtf8(slowo));
+    for (std::uint64_t i = 0, n = liczbaAktywnosci(); i < n; ++i) {
+        Aktywnosc* a = pobierzAktywnoscOIndeksie(i);
+        if (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaUtf8(utf8))
+            wynik.dodajAktywnosc(a);
     }
-    return true;
 }
 
 void Aktywnosc::zapiszWJSON(json& wyjscie) const
@@ -255,14 +273,9 @@ QString AktywnoscWpisu::podelement() const
     return {};
 }
 
-bool AktywnoscWpisu::czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
-                                             std::uint64_t maskaTypowAktywnosci) const
+bool AktywnoscWpisu::czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const
 {
-    if ((static_cast<std::uint64_t>(typAktywnosci()) & maskaTypowAktywnosci) == 0)
-        return false;
-    if ((wartosc(typ_) & maskaTypowWpisow) == 0)
-        return false;
-    return czyZawieraSlowa(slowa);
+    return Aktywnosc::czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && (wartosc(typ_) & maskaTypowWpisow) != 0;
 }
 
 void AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
@@ -567,12 +580,11 @@ AktywnoscWpisZmienionoTyp::AktywnoscWpisZmienionoTyp() : AktywnoscZmianaWartosci
 {
 }
 
-bool AktywnoscWpisZmienionoTyp::czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
-                                                        std::uint64_t maskaTypowAktywnosci) const
+bool AktywnoscWpisZmienionoTyp::czyPasujeDoMasek(std::uint64_t maskaTypowWpisow,
+                                                 std::uint64_t maskaTypowAktywnosci) const
 {
-    if ((wartosc(nowaWartosc_) & maskaTypowWpisow) == 0)
-        return false;
-    return AktywnoscWpisu::czySpelniaWarunkiFiltru(slowa, maskaTypowWpisow, maskaTypowAktywnosci);
+    return (wartosc(nowaWartosc_) & maskaTypowWpisow) != 0
+           && AktywnoscWpisu::czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci);
 }
 
 AktywnoscWpisZmienionoTytul::AktywnoscWpisZmienionoTytul(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
@@ -1241,10 +1253,10 @@ QString AktywnoscZmianaDanychProjektu::jakoTekst() const
     return zlozJakoTekst(false, true);
 }
 
-bool AktywnoscZmianaDanychProjektu::czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t,
-                                                            std::uint64_t maskaTypowAktywnosci) const
+bool AktywnoscZmianaDanychProjektu::czyPasujeDoMasek(std::uint64_t, std::uint64_t maskaTypowAktywnosci) const
 {
-    return (static_cast<std::uint64_t>(typAktywnosci()) & maskaTypowAktywnosci) != 0 && czyZawieraSlowa(slowa);
+    // No card, so no card type to test.
+    return Aktywnosc::czyPasujeDoMasek(0, maskaTypowAktywnosci);
 }
 
 void AktywnoscZmianaDanychProjektu::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const

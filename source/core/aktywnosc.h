@@ -13,6 +13,7 @@
 #include <vector>
 
 class Dokument;
+class ListaAktywnosci;
 class ElementListyKontrolnej;
 class Komentarz;
 class Link;
@@ -69,7 +70,17 @@ public:
     virtual QString dataUtworzeniaJakoTekst() const;
     // `slowa` are already lower-case; the masks are unions of TypWpisu and TypAktywnosci bits.
     virtual bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
-                                         std::uint64_t maskaTypowAktywnosci) const = 0;
+                                         std::uint64_t maskaTypowAktywnosci) const;
+    // The part of the filter that the masks decide.
+    virtual bool czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const;
+    // The texts the filter searches (the kind, the old and the new value, the number, the
+    // date, the element and the sub-element), lower-cased, in UTF-8, joined by line feeds:
+    // a filter word holds no white space, so it never spans two of them. Made when first
+    // needed and again after a change of the interface language; what the record shows of
+    // its live card, comment or link does not change once the record exists.
+    std::string_view tekstDoFiltru() const;
+    // Whether every word, in UTF-8 and lower-case, occurs in tekstDoFiltru().
+    bool czyZawieraSlowaUtf8(const std::vector<std::string>& slowa) const;
 
     // The record object of the "activities" section.
     virtual void zapiszWJSON(nlohmann::json& wyjscie) const;
@@ -105,6 +116,8 @@ private:
     std::uint64_t nr_ = 0;
     PunktCzasu dataUtworzenia_;
     TypAktywnosci typ_;
+    mutable std::string tekstDoFiltru_;
+    mutable std::uint64_t pokolenieTekstu_ = 0; // of the language it was made in; 0: none yet
 };
 
 // A record about one card: it keeps a snapshot of the card's values at the change, the
@@ -115,8 +128,7 @@ public:
     // "#12: Title", or "#?: Title" without a card.
     QString element() const override;
     QString podelement() const override;
-    bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
-                                 std::uint64_t maskaTypowAktywnosci) const override;
+    bool czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
@@ -216,8 +228,7 @@ public:
     AktywnoscWpisZmienionoTyp();
 
     // Both the old and the new type must be selected.
-    bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
-                                 std::uint64_t maskaTypowAktywnosci) const override;
+    bool czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const override;
 };
 
 class AktywnoscWpisZmienionoTytul : public AktywnoscZmianaWartosciWpisu<QString> {
@@ -491,8 +502,7 @@ public:
     QString element() const override;
     QString podelement() const override;
     QString jakoTekst() const override;
-    bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
-                                 std::uint64_t maskaTypowAktywnosci) const override;
+    bool czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
@@ -528,6 +538,11 @@ public:
     virtual std::uint64_t liczbaAktywnosci() const = 0;
     // No bounds test: the caller keeps the index below liczbaAktywnosci().
     virtual Aktywnosc* pobierzAktywnoscOIndeksie(std::uint64_t indeks) const = 0;
+
+    // Appends to `wynik`, in order, the records that pass the activity window's filter
+    // (Aktywnosc::czySpelniaWarunkiFiltru); the words are made ready once for the pass.
+    void filtruj(const QStringList& slowa, std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci,
+                 ListaAktywnosci& wynik) const;
 };
 
 // A list of records it does not own: a card's own records, or a filtered view of a list.

@@ -30,6 +30,14 @@ const std::uint32_t* tabela()
 
 } // namespace
 
+QString maleLitery(QStringView tekst)
+{
+    QString wynik(tekst.size(), Qt::Uninitialized);
+    if (malymiLiterami(tekst, reinterpret_cast<char16_t*>(wynik.data())))
+        return wynik;
+    return tekst.toString().toLower();
+}
+
 bool malymiLiterami(QStringView tekst, char16_t* cel)
 {
     const std::uint32_t* t = tabela();

@@ -73,9 +73,20 @@ const QString* szukaj(std::string_view klucz)
 
 } // namespace
 
+namespace {
+std::uint64_t pokolenie = 1;
+}
+
 void ustawJezyk(const QString& kod)
 {
+    if (jezyki().biezacy != kod)
+        ++pokolenie;
     jezyki().biezacy = kod;
+}
+
+std::uint64_t pokolenieJezyka()
+{
+    return pokolenie;
 }
 
 QString jezyk()

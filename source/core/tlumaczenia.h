@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ private:
 // resources ":/res/i18n/<code>.ini" on first use.
 void ustawJezyk(const QString& kod);
 QString jezyk();
+// Grows with every change of the language: texts composed in one language can tell that
+// they need composing again.
+std::uint64_t pokolenieJezyka();
 
 // The text of a key in the current language: that table, then English, then the
 // default when given, then "UNTRANSLATED: " + key. The empty key gives the empty text.

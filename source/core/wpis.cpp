@@ -7,6 +7,7 @@
 #include "core/komentarz.h"
 #include "core/link.h"
 #include "core/lista_kontrolna.h"
+#include "core/male_litery.h"
 #include "core/tlumaczenia.h"
 #include "core/wezel_json.h"
 
@@ -334,8 +335,7 @@ const QString& Wpis::tekstDoFiltru() const
         t += u'\n';
         t += k->nrKomentarzaJakoTekst();
     }
-    tekstDoFiltru_ = std::move(t).toLower();
-    tekstDoFiltru_.squeeze();
+    tekstDoFiltru_ = maleLitery(t);
     tekstDoFiltruAktualny_ = true;
     return tekstDoFiltru_;
 }

@@ -573,6 +573,60 @@ TEST_F(Log, WordsAreSearchedInTheShownTextsButNotInTheShortDescription)
     EXPECT_FALSE(el->czySpelniaWarunkiFiltru({"#a7"}, wszystkieTypyWpisow, wszystkieTypyAktywnosci));
 }
 
+// A pass over a whole list gives the records that pass one by one, and the searched texts
+// follow the interface language.
+TEST_F(Log, ListFilterAgreesWithEachRecordAndFollowsTheLanguage)
+{
+    log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Login", "Sign in");
+    log().dodajAktywnoscWpisZmienionoStatus(chwila, karta, StatusWpisu::nowy, StatusWpisu::rozpoczety);
+    log().dodajAktywnoscWpisZmienionoTyp(chwila, karta, TypWpisu::funkcjonalnosc, TypWpisu::blad);
+    log().dodajAktywnoscProjektZmienionoNazwe(chwila, "Alpha", "Beta");
+    log().dodajAktywnoscWpisDodanoKomentarz(chwila, karta, komentarz);
+    struct Przypadek {
+        const char* jezyk;
+        QStringList slowa;
+        std::uint64_t typy;
+        std::uint64_t rodzaje;
+        std::size_t liczba;
+    };
+    const Przypadek przypadki[] = {
+        {"en", {}, wszystkieTypyWpisow, wszystkieTypyAktywnosci, 5},
+        {"en", {"started"}, wszystkieTypyWpisow, wszystkieTypyAktywnosci, 1},
+        {"pl", {"started"}, wszystkieTypyWpisow, wszystkieTypyAktywnosci, 0},
+        {"pl", {"rozpoczęta"}, wszystkieTypyWpisow, wszystkieTypyAktywnosci, 1},
+        {"en", {"rozpoczęta"}, wszystkieTypyWpisow, wszystkieTypyAktywnosci, 0},
+        {"en", {"#12:", "login"}, wszystkieTypyWpisow, wszystkieTypyAktywnosci, 4},
+        {"en", {"#12:", "sign"}, wszystkieTypyWpisow, wszystkieTypyAktywnosci, 1},
+        {"en", {"beta"}, 0, bit(TypAktywnosci::projektZmienionoNazwe), 1},
+        {"en", {"looks", "#c:1"}, wszystkieTypyWpisow, wszystkieTypyAktywnosci, 1},
+        {"en", {}, 2, wszystkieTypyAktywnosci, 4}, // the type change needs both of its types
+        {"en", {}, 3, wszystkieTypyAktywnosci, 5},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(std::string(p.jezyk) + " " + p.slowa.join(' ').toStdString());
+        ustawJezyk(p.jezyk);
+        const AbstrakcyjnaListaAktywnosci* calyLog = &log();
+        const AbstrakcyjnaListaAktywnosci* listaKarty = &karta->listaAktywnosci();
+        for (const AbstrakcyjnaListaAktywnosci* zrodlo : {calyLog, listaKarty}) {
+            ListaAktywnosci wynik;
+            zrodlo->filtruj(p.slowa, p.typy, p.rodzaje, wynik);
+            std::vector<Aktywnosc*> oczekiwane;
+            for (std::uint64_t i = 0; i < zrodlo->liczbaAktywnosci(); ++i) {
+                Aktywnosc* a = zrodlo->pobierzAktywnoscOIndeksie(i);
+                if (a->czySpelniaWarunkiFiltru(p.slowa, p.typy, p.rodzaje))
+                    oczekiwane.push_back(a);
+            }
+            std::vector<Aktywnosc*> otrzymane;
+            for (std::uint64_t i = 0; i < wynik.liczbaAktywnosci(); ++i)
+                otrzymane.push_back(wynik.pobierzAktywnoscOIndeksie(i));
+            EXPECT_EQ(otrzymane, oczekiwane);
+            if (zrodlo == calyLog) {
+                EXPECT_EQ(otrzymane.size(), p.liczba);
+            }
+        }
+    }
+}
+
 // --- loading ---------------------------------------------------------------------
 
 class WczytywanieLogu : public Log {
