@@ -9,22 +9,24 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 
 // The card filter runs on every keystroke over every card. It is measured here on
-// 10,000 cards against its floor: a plain loop that only lower-cases each title and
-// searches it for the same words.
+// 10,000 and on 50,000 cards against its floor: a plain loop that only lower-cases each
+// title and searches it for the same words.
 
 namespace {
 
-constexpr int liczbaKart = 10000;
 const QString tekstFiltru = QStringLiteral("Login crash");
 
 using teksty_losowe::zdanie;
 
-// A project with 10,000 cards spread over the six lists, a comment on every fifth.
-Dokument& projekt()
+// A project with that many cards spread over the six lists, a comment on every fifth.
+Dokument& projekt(int liczbaKart)
 {
-    static std::unique_ptr<Dokument> dok = [] {
+    static std::map<int, std::unique_ptr<Dokument>> projekty;
+    std::unique_ptr<Dokument>& dok = projekty[liczbaKart];
+    if (!dok) {
         auto d = std::make_unique<Dokument>(nullptr);
         std::mt19937 los(12345);
         GlobalnaListaWpisow* listy[] = {&d->globalnaListaNowe, &d->globalnaListaZaakceptowane,
@@ -39,22 +41,23 @@ Dokument& projekt()
                 d->komentarze.dodajKomentarz(w, zdanie(los, 8));
         }
         d->ustawOpcjeFiltrowaniaWpisow(tekstFiltru, 63);
-        return d;
-    }();
+        d->filtrujWszystkieOknaWpisow(); // the cards' texts are made once, as after a load
+        dok = std::move(d);
+    }
     return *dok;
 }
 
 void BM_Filtr(benchmark::State& stan)
 {
-    Dokument& d = projekt();
+    Dokument& d = projekt(int(stan.range(0)));
     for (auto _ : stan)
         d.filtrujWszystkieOknaWpisow();
 }
-BENCHMARK(BM_Filtr)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Filtr)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 void BM_Podloga(benchmark::State& stan)
 {
-    Dokument& d = projekt();
+    Dokument& d = projekt(int(stan.range(0)));
     const QStringList slowa = tekstFiltru.toLower().split(u' ', Qt::SkipEmptyParts);
     GlobalnaListaWpisow* listy[] = {&d.globalnaListaArchiwum, &d.globalnaListaZrobione, &d.globalnaListaWTrakcie,
                                     &d.globalnaListaZaakceptowane, &d.globalnaListaNowe, &d.globalnaListaUsuniete};
@@ -72,7 +75,7 @@ void BM_Podloga(benchmark::State& stan)
         benchmark::DoNotOptimize(pasujace);
     }
 }
-BENCHMARK(BM_Podloga)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Podloga)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then the filter's time as a multiple of the floor.
 class Raport : public benchmark::ConsoleReporter {
@@ -95,13 +98,15 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Raport raport;
     benchmark::RunSpecifiedBenchmarks(&raport);
-    const auto f = raport.czasy.find("BM_Filtr");
-    const auto p = raport.czasy.find("BM_Podloga");
-    if (f != raport.czasy.end() && p != raport.czasy.end() && p->second > 0)
-        std::printf("filter %s ms, floor %s ms (%d cards): filter = %s x floor\n",
-                    qPrintable(Narzedzia::liczbaJakoTekst(f->second, 3)),
-                    qPrintable(Narzedzia::liczbaJakoTekst(p->second, 3)), liczbaKart,
-                    qPrintable(Narzedzia::liczbaJakoTekst(f->second / p->second, 2)));
+    for (const char* karty : {"10000", "50000"}) {
+        const auto f = raport.czasy.find(std::string("BM_Filtr/") + karty);
+        const auto p = raport.czasy.find(std::string("BM_Podloga/") + karty);
+        if (f != raport.czasy.end() && p != raport.czasy.end() && p->second > 0)
+            std::printf("filter %s ms, floor %s ms (%s cards): filter = %s x floor\n",
+                        qPrintable(Narzedzia::liczbaJakoTekst(f->second, 3)),
+                        qPrintable(Narzedzia::liczbaJakoTekst(p->second, 3)), karty,
+                        qPrintable(Narzedzia::liczbaJakoTekst(f->second / p->second, 2)));
+    }
     benchmark::Shutdown();
     return 0;
 }
