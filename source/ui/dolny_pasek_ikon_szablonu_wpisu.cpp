@@ -41,6 +41,12 @@ QString DolnyPasekIkonSzablonuWpisu::tekstPostepu(double procent, std::uint64_t 
            + QLatin1Char('/') + QString::number(wszystkie) + QLatin1Char(')');
 }
 
+void DolnyPasekIkonSzablonuWpisu::pokazWpis(Wpis* wpis)
+{
+    wpis_ = wpis;
+    aktualizujPostep();
+}
+
 void DolnyPasekIkonSzablonuWpisu::aktualizujPostep()
 {
     const ListaKontrolna& lista = wpis_->listaKontrolna();

@@ -20,6 +20,8 @@ public:
 
     // Shows the card's checklist progress again.
     virtual void aktualizujPostep();
+    // Shows another card's progress from now on.
+    void pokazWpis(Wpis* wpis);
 
     // "33% (1/3)": the percentage rounded as printf's "%.0f" rounds.
     static QString tekstPostepu(double procent, std::uint64_t zaznaczone, std::uint64_t wszystkie);
@@ -27,7 +29,7 @@ public:
     QLabel* tekst() const { return tekst_; }
 
 private:
-    Wpis* const wpis_;
+    Wpis* wpis_;
     WidokWpisu* const widokWpisu_;
     QLabel* ikona_ = nullptr;
     QLabel* tekst_ = nullptr;

@@ -99,6 +99,17 @@ GornyPasekIkonSzablonuWpisu::GornyPasekIkonSzablonuWpisu(Wpis* wpis, WidokWpisu*
     tworzUI();
 }
 
+void GornyPasekIkonSzablonuWpisu::pokazWpis(Wpis* wpis)
+{
+    wpis_ = wpis;
+    ustawTypWpisu(wpis->typWpisu());
+    ustawOszacowanieAktualne(wpis->oszacowanieAktualne());
+    ustawStatus(wpis->status());
+    ustawOpis(wpis->opis());
+    ustawCzyJestKomentarz(wpis->liczbaKomentarzy() > 0);
+    ustawCzyJestLinkLubPlik(wpis->liczbaLinkow() > 0);
+}
+
 void GornyPasekIkonSzablonuWpisu::tworzUI()
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

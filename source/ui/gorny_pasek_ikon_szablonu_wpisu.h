@@ -52,6 +52,9 @@ public:
 
     GornyPasekIkonSzablonuWpisu(Wpis* wpis, WidokWpisu* widokWpisu, bool zwiniety, QWidget* rodzic = nullptr);
 
+    // Shows another card from now on: every icon and the workflow widget are set from it.
+    void pokazWpis(Wpis* wpis);
+
     virtual void ustawTypWpisu(TypWpisu typ);
     virtual void ustawOszacowanieAktualne(OszacowanieWpisu oszacowanie);
     // Shows the one workflow widget of the state; a value outside the nine changes nothing.
@@ -80,7 +83,7 @@ private:
     QWidget* tworzGrupe(const char* id1, const char* k1, const char* p1, Przycisk b1, const char* id2,
                         const char* k2, const char* p2, Przycisk b2);
 
-    Wpis* const wpis_;
+    Wpis* wpis_;
     WidokWpisu* const widokWpisu_;
     const bool zwiniety_;
     FlatImageButton* rozwijacz_ = nullptr;

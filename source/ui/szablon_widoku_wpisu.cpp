@@ -18,6 +18,11 @@ SzablonWidokuWpisu::SzablonWidokuWpisu(Wpis* wpis, WidokWpisu* widokWpisu, QWidg
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
+bool SzablonWidokuWpisu::pokazWpis(Wpis*)
+{
+    return false;
+}
+
 SzablonWidokuWpisu::~SzablonWidokuWpisu() = default;
 
 // ---------------------------------------------------------------------------------------

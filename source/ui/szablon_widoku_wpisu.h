@@ -34,6 +34,10 @@ public:
     WidokWpisu* widokWpisu() const { return widokWpisu_; }
     Wpis* wpis() const { return wpis_; }
 
+    // Shows another card from now on, as a new template of that card would; false when
+    // the template cannot (the base cannot), and a new one must be made.
+    virtual bool pokazWpis(Wpis* wpis);
+
     // Notices of the card, passed on by the view.
     virtual void ustawTytulWSzablonie(const QString& tytul) = 0;
     virtual void ustawNrWpisuWSzablonie(std::uint64_t nr) = 0;
@@ -96,8 +100,10 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
+    // For a template that shows another card.
+    void ustawWpis(Wpis* wpis) { wpis_ = wpis; }
 
 private:
-    Wpis* const wpis_;
+    Wpis* wpis_;
     WidokWpisu* const widokWpisu_;
 };

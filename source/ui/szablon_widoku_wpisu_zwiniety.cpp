@@ -45,6 +45,25 @@ SzablonWidokuWpisuZwiniety::SzablonWidokuWpisuZwiniety(Wpis* wpis, WidokWpisu* w
     wczytajLinkiDoSzablonu();
 }
 
+bool SzablonWidokuWpisuZwiniety::pokazWpis(Wpis* wpis)
+{
+    ustawWpis(wpis);
+    gornyPasek_->pokazWpis(wpis);
+    ustawTekstTytulu(wpis->nrWpisu(), wpis->tytul());
+    if (wpis->listaKontrolna().liczbaElementow() == 0) {
+        if (dolnyPasek_)
+            dolnyPasek_->hide();
+    } else if (dolnyPasek_) {
+        dolnyPasek_->pokazWpis(wpis);
+        dolnyPasek_->show();
+    } else {
+        dolnyPasek_ = new DolnyPasekIkonSzablonuWpisu(wpis, widokWpisu(), this);
+        layout()->addWidget(dolnyPasek_);
+        dolnyPasek_->show();
+    }
+    return true;
+}
+
 std::vector<SzablonWidokuWpisu::PozycjaMenu> SzablonWidokuWpisuZwiniety::pozycjeMenu() const
 {
     return {

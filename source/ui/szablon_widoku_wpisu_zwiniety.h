@@ -39,6 +39,9 @@ public:
     void przeniesLinkZaLinkWSzablonie(Link* przenoszony, Link* kotwica) override;
     void aktualizujTlumaczenie() override;
 
+    // Every part of the collapsed form is set from the card, as the constructor sets it.
+    bool pokazWpis(Wpis* wpis) override;
+
     std::vector<PozycjaMenu> pozycjeMenu() const override;
     bool obsluzAkcje(Akcja akcja) override;
 

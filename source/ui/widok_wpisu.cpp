@@ -45,6 +45,10 @@ void WidokWpisu::pokazWpis(Wpis* wpis)
     odlaczony_ = false;
     wpis_->dodajWidokWpisuDoListyWidokow(this);
     aktualizujStylWidokuWpisu();
+    // A collapsed template takes the card as it is; an expanded one folds, as a new view
+    // shows its card collapsed.
+    if (szablon_ && szablon_->pokazWpis(wpis_))
+        return;
     // The view stays, so the former template can wait for its deletion inside it, hidden:
     // moving it to another parent would restyle all of it first.
     if (szablon_) {

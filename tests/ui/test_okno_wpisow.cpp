@@ -1,16 +1,21 @@
 #include "tablica_fixture.h"
 
+#include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 #include "ui/akcje.h"
+#include "ui/dolny_pasek_ikon_szablonu_wpisu.h"
+#include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
 #include "ui/konfiguracja_programu.h"
 #include "ui/kontrolki.h"
 #include "ui/toolkit/styl.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
+#include <set>
 
 using namespace testy;
 
@@ -192,6 +197,82 @@ TEST_F(OknoWpisowTest, ViewsOfCardsThatLeaveThePageShowTheCardsThatCome)
     przetworzUsuwanie();
     EXPECT_EQ(std::count_if(widoki.begin(), widoki.end(), [](const QPointer<WidokWpisu>& v) { return !v.isNull(); }),
               1);
+}
+
+namespace {
+
+std::size_t obrazIkony(const QLabel* ikona)
+{
+    const QImage obraz = ikona->pixmap().toImage();
+    return qHash(QByteArray(reinterpret_cast<const char*>(obraz.constBits()), obraz.sizeInBytes()));
+}
+
+// What a collapsed card view shows: the title, each icon of the top bar (shown or not, its
+// picture and tooltip), the workflow buttons shown, and the checklist bar.
+std::string wygladZwinietego(WidokWpisu* v)
+{
+    auto* szablon = qobject_cast<SzablonWidokuWpisuZwiniety*>(v->szablon());
+    if (!szablon)
+        return "not collapsed";
+    std::string w = szablon->twTytul()->text().toStdString();
+    for (QLabel* ikona : szablon->gornyPasek()->findChildren<QLabel*>()) {
+        w += " | " + ikona->objectName().toStdString() + (ikona->isVisibleTo(szablon) ? " shown " : " hidden ")
+             + std::to_string(obrazIkony(ikona)) + " " + ikona->toolTip().toStdString();
+    }
+    for (QPushButton* b : szablon->gornyPasek()->findChildren<QPushButton*>())
+        if (b->isVisibleTo(szablon))
+            w += " | " + b->objectName().toStdString();
+    if (szablon->dolnyPasek() && szablon->dolnyPasek()->isVisibleTo(szablon))
+        w += " | checklist " + szablon->dolnyPasek()->tekst()->text().toStdString();
+    return w;
+}
+
+} // namespace
+
+// A collapsed view given another card shows exactly what a new view of that card shows:
+// its state's workflow buttons, its icons and its checklist bar.
+TEST_F(OknoWpisowTest, AViewGivenAnotherCardShowsItAsANewViewWould)
+{
+    std::vector<Wpis*> alfa;
+    std::vector<Wpis*> beta;
+    GlobalnaListaWpisow& lista = dok().globalnaListaZaakceptowane;
+    for (int i = 0; i < 3; ++i)
+        alfa.push_back(dodajWpis(lista, QStringLiteral("alpha %1").arg(i)));
+    alfa[0]->listaKontrolna().dodajElement(QStringLiteral("step"));
+    for (int i = 0; i < 3; ++i) {
+        Wpis* w = dodajWpis(lista, QStringLiteral("beta %1").arg(i), OszacowanieWpisu::punkty3,
+                            OszacowanieWpisu::punkty2);
+        w->status(StatusWpisu::nierozpoczety);
+        w->typWpisu(TypWpisu::wydanie);
+        beta.push_back(w);
+    }
+    beta[1]->opis(QStringLiteral("what"));
+    dok().komentarze.dodajKomentarz(beta[1], QStringLiteral("note"));
+    beta[2]->listaKontrolna().dodajElement(QStringLiteral("one"))->czyZaznaczony(true);
+    beta[2]->listaKontrolna().dodajElement(QStringLiteral("two"));
+    OknoWpisow* o = okno(lista);
+    filtruj(QStringLiteral("alpha"));
+    ASSERT_EQ(pokazane(o), alfa);
+    std::set<WidokWpisu*> widokiAlfa(o->listaWidokowKart()->widoki().begin(), o->listaWidokowKart()->widoki().end());
+
+    filtruj(QStringLiteral("beta"));
+    ASSERT_EQ(pokazane(o), beta);
+    for (Wpis* w : beta) {
+        SCOPED_TRACE(w->tytul().toStdString());
+        WidokWpisu* v = widok(o, w);
+        EXPECT_TRUE(widokiAlfa.count(v));
+        WidokWpisu nowy(QString(), w);
+        EXPECT_EQ(wygladZwinietego(v), wygladZwinietego(&nowy));
+    }
+
+    // The workflow buttons act on the card the view shows now.
+    QPushButton* start = widok(o, beta[0])->findChild<QPushButton*>(QStringLiteral("btnPrzyciskStatusZaakceptowanyRozpocznij"));
+    ASSERT_NE(start, nullptr);
+    QTest::mouseClick(start, Qt::LeftButton);
+    przetworzUsuwanie();
+    EXPECT_EQ(beta[0]->status(), StatusWpisu::rozpoczety);
+    for (Wpis* w : alfa)
+        EXPECT_EQ(w->status(), StatusWpisu::doOszacowania);
 }
 
 TEST_F(OknoWpisowTest, CaptionCountsAndAlertWithACardLimit)
