@@ -24,6 +24,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdint>
@@ -117,8 +120,17 @@ void OknoKonfiguracja::tworzUI()
     auto* uklad = new QVBoxLayout(okno);
     uklad->setContentsMargins(4, 4, 4, 4);
 
+    // The settings scroll when a large font or DPI makes them taller than the screen, so
+    // that the buttons below stay within reach.
+    auto* przewijanie = new QScrollArea(okno);
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    przewijanie->setWidgetResizable(true);
+    auto* tresc = new QWidget(przewijanie);
+    auto* ukladTresci = new QVBoxLayout(tresc);
+    ukladTresci->setContentsMargins(0, 0, 0, 0);
+
     // Start-up.
-    QGroupBox* gbUruchamianie = grupa(okno, "gbUruchamianie", "CONFIG_WIN_LABEL_RUN_SETTINGS_TITLE");
+    QGroupBox* gbUruchamianie = grupa(tresc, "gbUruchamianie", "CONFIG_WIN_LABEL_RUN_SETTINGS_TITLE");
     k_.rbUruchamianiePustyProjekt =
         radio(gbUruchamianie, "rbUruchamianiePustyProjekt", "CONFIG_WIN_RADIO_SHOW_EMPTY_PROJECT_TITLE");
     k_.rbUruchamianieOstatniProjekt =
@@ -138,20 +150,20 @@ void OknoKonfiguracja::tworzUI()
     teksty::ustawTekst(btWybierzProjekt, "CONFIG_WIN_BTN_CHOOSE_PROJECT");
     ukladSciezki->addWidget(btWybierzProjekt, 0, Qt::AlignVCenter);
     gbUruchamianie->layout()->addWidget(ten);
-    uklad->addWidget(gbUruchamianie);
+    ukladTresci->addWidget(gbUruchamianie);
 
     // Language. Both radios carry the same widget id; the language names are no keys.
-    QGroupBox* gbJezyk = grupa(okno, "gbJezyk", "CONFIG_WIN_LABEL_LANGUAGE_SETTINGS_TITLE");
+    QGroupBox* gbJezyk = grupa(tresc, "gbJezyk", "CONFIG_WIN_LABEL_LANGUAGE_SETTINGS_TITLE");
     for (const char* nazwa : {"English", "Polski"}) {
         auto* r = new QRadioButton(QString::fromLatin1(nazwa), gbJezyk);
         r->setObjectName(QStringLiteral("rbJezykAngielski"));
         gbJezyk->layout()->addWidget(r);
         (k_.rbJezykAngielski ? k_.rbJezykPolski : k_.rbJezykAngielski) = r;
     }
-    uklad->addWidget(gbJezyk);
+    ukladTresci->addWidget(gbJezyk);
 
     // Other settings.
-    QGroupBox* gbInne = grupa(okno, "gbInne", "CONFIG_WIN_LABEL_OTHER_SETTINGS_TITLE");
+    QGroupBox* gbInne = grupa(tresc, "gbInne", "CONFIG_WIN_LABEL_OTHER_SETTINGS_TITLE");
     etykieta(gbInne, "CONFIG_WIN_LABEL_UI_SETTINGS_TITLE");
     k_.wyborDPI = new WyborDPI(gbInne);
     gbInne->layout()->addWidget(k_.wyborDPI);
@@ -191,7 +203,9 @@ void OknoKonfiguracja::tworzUI()
                        "CONFIG_WIN_CHECKBOX_FILTER_ONLY_ON_FILTER_BUTTON_CLICK_TITLE");
     gbInne->layout()->addWidget(k_.cbFiltrujPoWcisnieciuPrzyciskuFiltruj);
     static_cast<QVBoxLayout*>(gbInne->layout())->addStretch(1);
-    uklad->addWidget(gbInne, 1);
+    ukladTresci->addWidget(gbInne, 1);
+    przewijanie->setWidget(tresc);
+    uklad->addWidget(przewijanie, 1);
 
     auto* linia = new LiniaPrzedNawigacja(QStringLiteral("liniaPrzedNawigacja"), okno);
     linia->setContentsMargins(8, 8, 8, 8);
@@ -215,8 +229,17 @@ void OknoKonfiguracja::tworzUI()
     QObject::connect(k_.btUstawieniaDomyslne, &QPushButton::clicked, this, [this] { ustawieniaDomyslne(); });
     QObject::connect(k_.btOK, &QPushButton::clicked, this, [this] { zatwierdz(); });
 
-    // Resizable, but never smaller than its content needs.
-    okno->resize(QSize(szerokosc_, wysokosc_).expandedTo(okno->minimumSizeHint()));
+    // Resizable, and as large as its content needs as far as the screen allows.
+    // (less the window manager's title bar, which the window does not measure)
+    const QSize ekranDostepny = (oknoNadrzedne_ ? oknoNadrzedne_->screen() : okno->screen())->availableGeometry().size()
+                                - QSize(0, okno->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int pasekPrzewijania = przewijanie->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // What the window holds besides the settings: its margins across, the rows below down.
+    const QMargins m = uklad->contentsMargins();
+    const QSize zapas(m.left() + m.right(), okno->minimumSizeHint().height() - przewijanie->minimumSizeHint().height());
+    const QSize potrzebny = tresc->minimumSizeHint() + QSize(pasekPrzewijania, 0);
+    przewijanie->setMinimumSize(potrzebny.boundedTo(ekranDostepny - zapas));
+    okno->resize(QSize(szerokosc_, wysokosc_).expandedTo(okno->minimumSizeHint()).boundedTo(ekranDostepny));
     okno_ = okno;
 }
 

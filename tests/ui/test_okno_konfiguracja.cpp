@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <functional>
@@ -201,6 +202,22 @@ TEST_F(OknoKonfiguracjaTest, IsAModalDialogOverTheMainWindowThatEscapeDoesNotClo
     QWidget* drugie = otworz();
     ASSERT_NE(drugie, nullptr);
     EXPECT_TRUE(w<QRadioButton>("rbKoloryWpisowZalezneOdTypuStonowane")->isChecked());
+}
+
+TEST_F(OknoKonfiguracjaTest, WithALargeFontTheSettingsScrollAndTheButtonsStayOnTheScreen)
+{
+    k().rozmiarFonta = 36;
+    wyglad::ustawRozmiarCzcionki(36);
+    wyglad::powiadomOZmianieMotywu();
+    QWidget* o = otworz();
+    ASSERT_NE(o, nullptr);
+    const QRect ekran = o->screen()->availableGeometry();
+    EXPECT_LE(o->height(), ekran.height());
+    EXPECT_LE(o->minimumHeight(), ekran.height());
+    auto* ok = w<QPushButton>("btOK");
+    EXPECT_TRUE(o->rect().contains(QRect(ok->mapTo(o, QPoint(0, 0)), ok->size())));
+    kliknij("btOK");
+    EXPECT_EQ(okno(), nullptr);
 }
 
 TEST_F(OknoKonfiguracjaTest, SelectorsOfferTheirFixedItems)
