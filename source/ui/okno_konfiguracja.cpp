@@ -231,8 +231,10 @@ void OknoKonfiguracja::tworzUI()
 
     // Resizable, and as large as its content needs as far as the screen allows.
     // (less the window manager's title bar, which the window does not measure)
-    const QSize ekranDostepny = (oknoNadrzedne_ ? oknoNadrzedne_->screen() : okno->screen())->availableGeometry().size()
-                                - QSize(0, okno->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QScreen* ekran = oknoNadrzedne_ ? oknoNadrzedne_->screen() : okno->screen();
+    const QSize ekranDostepny = ekran ? ekran->availableGeometry().size()
+                                            - QSize(0, okno->style()->pixelMetric(QStyle::PM_TitleBarHeight))
+                                      : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const int pasekPrzewijania = przewijanie->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     // What the window holds besides the settings: its margins across, the rows below down.
     const QMargins m = uklad->contentsMargins();
