@@ -12,6 +12,7 @@
 #include "ui/okno_dodaj_link.h"
 #include "ui/okno_dodaj_plik_do_fstore.h"
 #include "ui/okno_edytuj_wpis.h"
+#include "ui/okno_konfiguracja.h"
 #include "ui/okno_nowy_wpis.h"
 #include "ui/okno_ostrzezen.h"
 #include "ui/kontrolki.h"
@@ -1026,6 +1027,9 @@ void GlowneOkno::aktualizujTlumaczenie()
         listaOkienEdycjiWpisow_->aktualizujTytulyOkien();
     if (listaOkienDodawaniaKomentarza_)
         listaOkienDodawaniaKomentarza_->aktualizujTytulyOkien();
+    // The secondary windows that exist re-title themselves.
+    if (oknoKonfiguracja_)
+        oknoKonfiguracja_->aktualizujTytul();
     // Texts given as keys: toolbar tooltips, list toggles, filter bar.
     teksty::aktualizujTeksty(this);
     for (QAction* a : akcje_) {
@@ -1085,6 +1089,9 @@ void GlowneOkno::wyswietlOknoAktywnosci()
 
 void GlowneOkno::wyswietlOknoKonfiguracja()
 {
+    if (!oknoKonfiguracja_)
+        oknoKonfiguracja_ = std::make_unique<OknoKonfiguracja>(700, 500, okno_.data(), this);
+    oknoKonfiguracja_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoOProgramie()
