@@ -125,11 +125,7 @@ public:
     }
 };
 
-// Points to pixels at the DPI in force.
-int punkty(double pt)
-{
-    return static_cast<int>(std::lround(pt * ekran::dpi() / 72.0));
-}
+using ekran::punkty;
 
 QString tekstZeStd(const std::string& s)
 {

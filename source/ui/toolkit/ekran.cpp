@@ -37,4 +37,9 @@ int dpi()
     return nadpisanie != 0 ? nadpisanie : dpiEkranu();
 }
 
+int punkty(double pt)
+{
+    return static_cast<int>(std::lround(pt * dpi() / 72.0));
+}
+
 } // namespace ekran
