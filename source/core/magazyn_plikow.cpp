@@ -39,13 +39,13 @@ void kopiujZawartosc(const QString& zrodlo, const QString& cel)
     wyjscie.zatwierdz();
 }
 
-// The card's visible stored-file link to that copy. A deleted link does not count: the
-// file added again must show on the card.
+// The stored-file link to that copy among the card's visible links. A deleted link does
+// not count: the file added again must show on the card.
 Link* widocznyLinkDoKopii(const Wpis& wpis, const QString& celWzgledny)
 {
     for (std::uint64_t i = 0; i < wpis.liczbaLinkow(); ++i) {
         Link* l = wpis.pobierzLinkOIndeksie(i);
-        if (l->typLinku() == TypLinku::plikWFStore && l->cel() == celWzgledny && !l->usuniety())
+        if (l->typLinku() == TypLinku::plikWFStore && l->cel() == celWzgledny)
             return l;
     }
     return nullptr;

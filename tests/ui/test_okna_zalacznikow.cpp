@@ -633,10 +633,14 @@ TEST_F(OknaZalacznikow, TheStoredCopyAddedAsItsOwnSourceStaysIntact)
     Wpis* wpis = karta(12);
     dodajPlik(wpis, plik(QStringLiteral("src/report.pdf"), "precious"));
     const QString kopia = magazyn + QStringLiteral("12/report.pdf");
+    // A second name of the stored file tells whether it is still the same file.
+    const std::string drugaNazwa = (baza + QStringLiteral("/second-name")).toStdString();
+    fs::create_hard_link(kopia.toStdString(), drugaNazwa);
 
     OknoDodajPlikDoFStore* d = dodajPlik(wpis, kopia);
     odpowiedz(AkcjaKomunikatu::tak);
     EXPECT_EQ(zawartosc(kopia), "precious");
+    EXPECT_TRUE(fs::equivalent(kopia.toStdString(), drugaNazwa)) << "left as it was, not written anew";
     EXPECT_EQ(wpis->liczbaLinkow(), 1u);
     EXPECT_EQ(d->okno(), nullptr);
     EXPECT_TRUE(OknoKomunikatu::otwarte().isEmpty());
