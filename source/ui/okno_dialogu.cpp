@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 OknoDialogu::OknoDialogu(QWidget* rodzic, std::function<void()> poZamknieciu)
-    : QWidget(rodzic, Qt::Window)
+    : QWidget(rodzic, Qt::Dialog)
     , poZamknieciu_(std::move(poZamknieciu))
 {
     setAttribute(Qt::WA_DeleteOnClose);

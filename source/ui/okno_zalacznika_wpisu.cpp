@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -39,6 +40,12 @@ const char* przyrostekPodpowiedziOszacowania(OszacowanieWpisu o)
 }
 
 } // namespace
+
+int OknoZalacznikaWpisu::minimalnaSzerokoscTekstu(const QWidget* w)
+{
+    // Narrower, a long wrapped text would make the window's minimum very tall.
+    return w->fontMetrics().averageCharWidth() * 24;
+}
 
 OknoZalacznikaWpisu::OknoZalacznikaWpisu(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument,
                                          Wpis* wpis, const char* kluczTytulu, const char16_t* ikonaOkna,
@@ -112,6 +119,7 @@ void OknoZalacznikaWpisu::tworzUI()
     tytul->setObjectName(QStringLiteral("twNumerITytulWpisu"));
     tytul->setTextFormat(Qt::PlainText); // a title is shown as typed, never as markup
     tytul->setWordWrap(true);
+    tytul->setMinimumWidth(minimalnaSzerokoscTekstu(tytul));
     tytul->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     wierszNaglowka->addWidget(ikonaTypu, 0, Qt::AlignVCenter);
     wierszNaglowka->addWidget(ikonaOszacowania, 0, Qt::AlignVCenter);
@@ -134,6 +142,7 @@ void OknoZalacznikaWpisu::tworzUI()
     connect(przyciski.btOK, &QPushButton::clicked, this, [this] { zatwierdz(); });
 
     okno_ = okno;
+    okno->installEventFilter(this);
 }
 
 void OknoZalacznikaWpisu::wczytajWpisDoUI()
@@ -164,6 +173,30 @@ void OknoZalacznikaWpisu::wyswietl()
     okno_->show();
     okno_->raise();
     okno_->activateWindow();
+}
+
+bool OknoZalacznikaWpisu::eventFilter(QObject* obiekt, QEvent* e)
+{
+    if (e->type() == QEvent::LayoutRequest && okno_ && obiekt == okno_.data())
+        ustawRozmiarMinimalny();
+    return QObject::eventFilter(obiekt, e);
+}
+
+void OknoZalacznikaWpisu::ustawRozmiarMinimalny()
+{
+    // Qt gives a window the minimum height of its rows as measured at their own narrowest,
+    // which leaves wrapped texts (the title, a description) clipped when the window is made
+    // small. At the window's minimum width its texts are at their tallest: that height is
+    // enough for any width. Measured again whenever rows come, go or change.
+    QLayout* uklad = okno_->layout();
+    if (!uklad)
+        return;
+    uklad->activate();
+    QSize minimum = uklad->totalMinimumSize();
+    if (uklad->hasHeightForWidth())
+        minimum.setHeight(std::max(minimum.height(), uklad->totalMinimumHeightForWidth(minimum.width())));
+    if (okno_->minimumSize() != minimum)
+        okno_->setMinimumSize(minimum);
 }
 
 void OknoZalacznikaWpisu::aktualizujTytul()

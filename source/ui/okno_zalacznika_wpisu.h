@@ -62,11 +62,16 @@ protected:
     bool chronione(const std::function<void()>& dzialanie);
     QPushButton* btAnuluj() const;
     int szerokosc() const { return szerokosc_; }
+    // The least width a wrapped text of the form is given.
+    static int minimalnaSzerokoscTekstu(const QWidget* w);
+
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
     int wysokosc() const { return wysokosc_; }
 
 private:
     void tworzUI();
     void wczytajWpisDoUI();
+    void ustawRozmiarMinimalny();
     bool obsluzKlawisz(QKeyEvent* e);
 
     QPointer<OknoDialogu> okno_;

@@ -767,6 +767,39 @@ TEST_F(OknaZalacznikow, AFailureDuringOkIsShownAndKeepsTheDialogOpen)
 }
 
 // ---------------------------------------------------------------------------------------
+// The windows
+
+TEST_F(OknaZalacznikow, ShrunkToTheMinimumTheWindowsCutNoText)
+{
+    Wpis* wpis = karta();
+    wpis->tytul(QStringLiteral("A long title of a card that has to wrap over several lines of the header when narrow"));
+    const auto sprawdz = [](const OknoZalacznikaWpisu* d, std::initializer_list<const char*> zawijane,
+                            std::initializer_list<const char*> jednowierszowe) {
+        QWidget* okno = d->okno();
+        EXPECT_EQ(okno->windowType(), Qt::Dialog);
+        okno->resize(1, 1);
+        QApplication::processEvents();
+        for (const char* id : zawijane) {
+            const QLabel* l = w<QLabel>(d, id);
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << id;
+        }
+        for (const char* id : jednowierszowe) {
+            const QWidget* x = w(d, id);
+            EXPECT_GE(x->width(), x->minimumSizeHint().width()) << id;
+            EXPECT_GE(x->height(), x->minimumSizeHint().height()) << id;
+        }
+    };
+    sprawdz(glowne.komentarze->wyswietlOkno(wpis), {"twNumerITytulWpisu"}, {"ebTrescKomentarza", "btOK"});
+    sprawdz(glowne.pliki->wyswietlOkno(wpis), {"twNumerITytulWpisu", "twOpisFunkcji", "twBlad"},
+            {"twTytulWyswietlanaNazwa", "elWyswietlanaNazwa", "btOK"});
+    // Rows that appear later count too.
+    OknoDodajLink* l = glowne.linki->wyswietlOkno(wpis);
+    sprawdz(l, {"twNumerITytulWpisu"}, {});
+    QTest::mouseClick(w(l, "rbLinkDoFolderu"), Qt::LeftButton);
+    sprawdz(l, {"twNumerITytulWpisu", "twBlad"}, {"rbSciezkaRelatywna", "btWybierzCel", "rbLinkDoFolderu", "btOK"});
+}
+
+// ---------------------------------------------------------------------------------------
 // Saved and opened again
 
 TEST_F(OknaZalacznikow, WhatTheDialogsAddIsSavedAndComesBack)
