@@ -227,6 +227,13 @@ TEST_F(OknaZalacznikow, ACommentIsStoredExactlyAsTypedAndABlankOneCannotBeConfir
     EXPECT_FALSE(okWlaczone(d));
     edytorKomentarza(d)->setPlainText(QStringLiteral("dropped"));
     QTest::mouseClick(w<QPushButton>(d, "btAnuluj"), Qt::LeftButton);
+    // Escape released in the editor closes the dialog as well, adding nothing.
+    glowne.komentarze->wyswietlOkno(wpis);
+    QApplication::setActiveWindow(d->okno());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d->okno()));
+    QTest::keyClicks(edytorKomentarza(d), QStringLiteral("dropped too"));
+    QTest::keyClick(edytorKomentarza(d), Qt::Key_Escape);
+    EXPECT_EQ(d->okno(), nullptr);
     EXPECT_EQ(wpis->liczbaKomentarzy(), 1u);
     EXPECT_EQ(dok->aktywnosci.liczbaAktywnosci(), 1u);
 }
