@@ -128,11 +128,7 @@ public:
     }
 };
 
-// Points to pixels at the DPI in force.
-int punkty(double pt)
-{
-    return static_cast<int>(std::lround(pt * ekran::dpi() / 72.0));
-}
+using ekran::piksele;
 
 QString tekstZeStd(const std::string& s)
 {
@@ -287,7 +283,7 @@ void GlowneOkno::tworzGUI()
 QToolButton* GlowneOkno::tworzPrzyciskObrazkowy(const char* id, const char* obraz, const char* podpowiedz)
 {
     auto* przycisk = new FlatImageButton(QString::fromLatin1(id), QString::fromLatin1(obraz), ukladGlowny_);
-    const int p = punkty(4);
+    const int p = piksele(4);
     wyglad::ustawDopelnienie(przycisk, QMargins(p, p, p, p));
     teksty::ustawPodpowiedz(przycisk, podpowiedz);
     return przycisk;
@@ -325,7 +321,7 @@ void GlowneOkno::tworzPasekNarzedzi(QBoxLayout* uklad)
     for (const Opis& opis : opisy) {
         QToolButton* przycisk = tworzPrzyciskObrazkowy(opis.id, opis.obraz, opis.podpowiedz);
         // 3 points above and below, 2 on the left (8 before a group), 0 on the right
-        wyglad::ustawMarginesy(przycisk, QMargins(punkty(opis.lewyMargines), punkty(3), 0, punkty(3)));
+        wyglad::ustawMarginesy(przycisk, QMargins(piksele(opis.lewyMargines), piksele(3), 0, piksele(3)));
         wiersz->addWidget(przycisk, 0, Qt::AlignLeft | Qt::AlignVCenter);
         if (opis.klik)
             connect(przycisk, &QToolButton::clicked, this, opis.klik);
@@ -337,8 +333,8 @@ void GlowneOkno::tworzPasekNarzedzi(QBoxLayout* uklad)
 void GlowneOkno::tworzWierszInformacjiIFiltru(QBoxLayout* uklad)
 {
     auto* wiersz = new QHBoxLayout;
-    wiersz->setContentsMargins(punkty(2), 0, punkty(2), punkty(2));
-    wiersz->setSpacing(punkty(2));
+    wiersz->setContentsMargins(piksele(2), 0, piksele(2), piksele(2));
+    wiersz->setSpacing(piksele(2));
     wiersz->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* etykiety = new QVBoxLayout;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 OknoDialogu::OknoDialogu(QWidget* rodzic, std::function<void()> poZamknieciu)
@@ -87,4 +88,13 @@ WierszPrzyciskow tworzWierszPrzyciskow(QWidget* rodzic)
     w.uklad->addStretch(1);
     w.uklad->addWidget(w.btOK);
     return w;
+}
+
+QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz)
+{
+    auto* e = new QLabel(rodzic);
+    e->setObjectName(QString::fromLatin1(idWidzetu));
+    e->setTextFormat(Qt::PlainText);
+    teksty::ustawTekst(e, klucz);
+    return e;
 }

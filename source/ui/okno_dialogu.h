@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QHBoxLayout;
 
@@ -54,3 +55,6 @@ struct WierszPrzyciskow {
     QPushButton* btOK;
 };
 WierszPrzyciskow tworzWierszPrzyciskow(QWidget* rodzic);
+
+// A label of a dialog's form: widget id, plain text from an i18n key.
+QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz);
