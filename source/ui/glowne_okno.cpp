@@ -12,6 +12,7 @@
 #include "ui/okno_edytuj_wpis.h"
 #include "ui/okno_nowy_wpis.h"
 #include "ui/okno_ostrzezen.h"
+#include "ui/okno_statystyki.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
 #include "ui/przenoszenie_wpisow.h"
@@ -213,6 +214,7 @@ GlowneOkno::~GlowneOkno()
     // The secondary windows and the board's views refer to the document: they go first.
     oknoOstrzezen_.reset();
     oknoNowyWpis_.reset();
+    oknoStatystyki_.reset();
     listaOkienEdycjiWpisow_.reset();
     listaOkienDodawaniaKomentarza_.reset();
     listaOkienDodawaniaLinkow_.reset();
@@ -1023,6 +1025,8 @@ void GlowneOkno::aktualizujTlumaczenie()
         listaOkienEdycjiWpisow_->aktualizujTytulyOkien();
     if (listaOkienDodawaniaKomentarza_)
         listaOkienDodawaniaKomentarza_->aktualizujTytulyOkien();
+    if (oknoStatystyki_)
+        oknoStatystyki_->aktualizujTytul();
     // Texts given as keys: toolbar tooltips, list toggles, filter bar.
     teksty::aktualizujTeksty(this);
     for (QAction* a : akcje_) {
@@ -1074,6 +1078,9 @@ void GlowneOkno::wyswietlOknoOProjekcie()
 
 void GlowneOkno::wyswietlOknoStatystyki()
 {
+    if (!oknoStatystyki_)
+        oknoStatystyki_ = std::make_unique<OknoStatystyki>(700, 500, okno_.data(), dokument_.get());
+    oknoStatystyki_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoAktywnosci()

@@ -21,6 +21,7 @@ class Dokument;
 class Konfiguracja;
 class OknoNowyWpis;
 class OknoOstrzezen;
+class OknoStatystyki;
 class OknoWpisow;
 class PrzenoszenieWpisow;
 class PasekOkienWpisow;
@@ -196,6 +197,7 @@ private:
     std::vector<QAction*> akcje_;
     std::unique_ptr<OknoOstrzezen> oknoOstrzezen_;
     std::unique_ptr<OknoNowyWpis> oknoNowyWpis_;
+    std::unique_ptr<OknoStatystyki> oknoStatystyki_;
     std::unique_ptr<ListaOkienEdycjiWpisu> listaOkienEdycjiWpisow_;
     std::unique_ptr<ListaOkienDodawaniaKomentarza> listaOkienDodawaniaKomentarza_;
     std::unique_ptr<ListaOkienDodawaniaLinkow> listaOkienDodawaniaLinkow_;
