@@ -277,7 +277,6 @@ void OknoStatystyki::tworzUI()
     ukladTresci->addStretch(1);
 
     auto* tabela = new QWidget(tresc);
-    tabela->setMinimumWidth(500);
     auto* siatka = new QGridLayout(tabela);
     siatka->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < LICZBA_WIERSZY; ++i) {
@@ -289,13 +288,13 @@ void OknoStatystyki::tworzUI()
         auto* wartosc = new QLabel(tabela);
         wartosc->setObjectName(QString::fromLatin1(w.idWartosci));
         wartosc->setTextFormat(Qt::PlainText); // the project name is the user's text
-        wartosc->setMinimumWidth(1);           // a long name is cut, not a window wider than the screen
         siatka->addWidget(etykieta, i, 0, Qt::AlignLeft | Qt::AlignVCenter);
         siatka->addWidget(wartosc, i, 1, Qt::AlignLeft | Qt::AlignVCenter);
         wartosci_[static_cast<std::size_t>(i)] = wartosc;
     }
     siatka->setColumnStretch(1, 1);
     auto* kolumnaTabeli = new QVBoxLayout;
+    kolumnaTabeli->addStrut(500); // at least 500 wide, and never narrower than its rows
     kolumnaTabeli->addWidget(tabela);
     kolumnaTabeli->addStretch(1);
     wiersz->addLayout(kolumnaTabeli, 1);
