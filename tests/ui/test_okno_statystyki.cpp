@@ -282,6 +282,9 @@ TEST_F(OknoStatystykiTest, ExportAddsTheExtensionAndTheReportReadsBack)
     dok().nazwaProjektu(QStringLiteral("Raport <&>"));
     QWidget* okno = otworz();
     ASSERT_NE(okno, nullptr);
+    auto* nazwa = okno->findChild<QLabel*>(QStringLiteral("_twWartoscNazwaProjektu"));
+    EXPECT_EQ(nazwa->text(), QStringLiteral("Raport <&>"));
+    EXPECT_EQ(nazwa->textFormat(), Qt::PlainText);
 
     auto* eksport = okno->findChild<QPushButton*>(QStringLiteral("_btEksportujDoODT"));
     ASSERT_NE(eksport, nullptr);

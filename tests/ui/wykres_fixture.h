@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 
 // Where the pixels of exactly one colour lie: the tallest column of them and the box
 // around all of them (empty when there is none).
