@@ -15,6 +15,7 @@
 #include "ui/okno_konfiguracja.h"
 #include "ui/okno_nowy_wpis.h"
 #include "ui/okno_ostrzezen.h"
+#include "ui/okno_statystyki.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
 #include "ui/przenoszenie_wpisow.h"
@@ -213,6 +214,7 @@ GlowneOkno::~GlowneOkno()
     // The secondary windows and the board's views refer to the document: they go first.
     oknoOstrzezen_.reset();
     oknoNowyWpis_.reset();
+    oknoStatystyki_.reset();
     listaOkienEdycjiWpisow_.reset();
     listaOkienDodawaniaKomentarza_.reset();
     listaOkienDodawaniaLinkow_.reset();
@@ -1026,6 +1028,8 @@ void GlowneOkno::aktualizujTlumaczenie()
     // The secondary windows that exist re-title themselves.
     if (oknoKonfiguracja_)
         oknoKonfiguracja_->aktualizujTytul();
+    if (oknoStatystyki_)
+        oknoStatystyki_->aktualizujTytul();
     // Texts given as keys: toolbar tooltips, list toggles, filter bar.
     teksty::aktualizujTeksty(this);
     for (QAction* a : akcje_) {
@@ -1077,6 +1081,9 @@ void GlowneOkno::wyswietlOknoOProjekcie()
 
 void GlowneOkno::wyswietlOknoStatystyki()
 {
+    if (!oknoStatystyki_)
+        oknoStatystyki_ = std::make_unique<OknoStatystyki>(700, 500, okno_.data(), dokument_.get());
+    oknoStatystyki_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoAktywnosci()

@@ -22,6 +22,7 @@ class Konfiguracja;
 class OknoKonfiguracja;
 class OknoNowyWpis;
 class OknoOstrzezen;
+class OknoStatystyki;
 class OknoWpisow;
 class PrzenoszenieWpisow;
 class PasekOkienWpisow;
@@ -198,6 +199,7 @@ private:
     std::unique_ptr<OknoOstrzezen> oknoOstrzezen_;
     std::unique_ptr<OknoNowyWpis> oknoNowyWpis_;
     std::unique_ptr<OknoKonfiguracja> oknoKonfiguracja_;
+    std::unique_ptr<OknoStatystyki> oknoStatystyki_;
     std::unique_ptr<ListaOkienEdycjiWpisu> listaOkienEdycjiWpisow_;
     std::unique_ptr<ListaOkienDodawaniaKomentarza> listaOkienDodawaniaKomentarza_;
     std::unique_ptr<ListaOkienDodawaniaLinkow> listaOkienDodawaniaLinkow_;
