@@ -194,7 +194,7 @@ private:
     std::unique_ptr<QWidget> ukladGlowny_;
     std::unique_ptr<QWidget> warstwaPrzenoszenia_;
 
-    // Parts of the board, owned by their Qt parents.
+    // Owned by their Qt parents (the board, the top-level window, this widget).
     QLabel* twNazwaProjektu_ = nullptr;
     QLabel* twPostepProjektu_ = nullptr;
     QToolButton* ibFiltruj_ = nullptr;
@@ -206,7 +206,7 @@ private:
     std::array<QPointer<OknoWpisow>, 6> oknaWpisow_;
     std::array<QPushButton*, 6> przelacznikiList_{};
     std::vector<QAction*> akcje_;
-    // watches this widget's mouse events; it holds no card view of its own
+    // watches this widget's mouse events; the view it drags lies on the drag layer
     PrzenoszenieWpisow* przenoszenieWpisow_ = nullptr;
 
     // set while the window closes on the program's own request, after the question
