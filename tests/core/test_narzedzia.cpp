@@ -205,19 +205,8 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         d = tmp.path();
         QDir().mkpath(d + "/p_fstore/1/sub");
-        zapisz(d + "/p_fstore/1/a.txt", "alpha");
-        zapisz(d + "/p_fstore/1/sub/b.txt", "beta");
-    }
-    static void zapisz(const QString& sciezka, const QByteArray& tresc)
-    {
-        QFile f(sciezka);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(tresc);
-    }
-    static QByteArray czytaj(const QString& sciezka)
-    {
-        QFile f(sciezka);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        testy::zapiszPlik(d + "/p_fstore/1/a.txt", "alpha");
+        testy::zapiszPlik(d + "/p_fstore/1/sub/b.txt", "beta");
     }
     QTemporaryDir tmp;
     QString d;
@@ -240,20 +229,20 @@ TEST_F(KopiowanieRekurencyjne, RefusesItselfAndItsSubfolders)
 TEST_F(KopiowanieRekurencyjne, CopiesTreeIncludingSiblingWithSamePrefix)
 {
     Narzedzia::copyRecurse(d + "/p_fstore", d + "/p_fstore_x_fstore");
-    EXPECT_EQ(czytaj(d + "/p_fstore_x_fstore/1/a.txt"), "alpha");
+    EXPECT_EQ(testy::czytajPlik(d + "/p_fstore_x_fstore/1/a.txt"), "alpha");
     Narzedzia::copyRecurse(d + "/p_fstore", d + "/new/deep/q_fstore");
-    EXPECT_EQ(czytaj(d + "/new/deep/q_fstore/1/sub/b.txt"), "beta");
+    EXPECT_EQ(testy::czytajPlik(d + "/new/deep/q_fstore/1/sub/b.txt"), "beta");
     EXPECT_TRUE(QFileInfo(d + "/new/deep/q_fstore/1/sub").isDir());
 }
 
 TEST_F(KopiowanieRekurencyjne, OverwritesExistingFilesAndCopiesSingleFiles)
 {
     QDir().mkpath(d + "/q_fstore/1");
-    zapisz(d + "/q_fstore/1/a.txt", "old and longer");
+    testy::zapiszPlik(d + "/q_fstore/1/a.txt", "old and longer");
     Narzedzia::copyRecurse(d + "/p_fstore", d + "/q_fstore");
-    EXPECT_EQ(czytaj(d + "/q_fstore/1/a.txt"), "alpha");
+    EXPECT_EQ(testy::czytajPlik(d + "/q_fstore/1/a.txt"), "alpha");
     Narzedzia::copyRecurse(d + "/p_fstore/1/a.txt", d + "/single.txt");
-    EXPECT_EQ(czytaj(d + "/single.txt"), "alpha");
+    EXPECT_EQ(testy::czytajPlik(d + "/single.txt"), "alpha");
 }
 
 TEST_F(KopiowanieRekurencyjne, SymbolicLinksAreCopiedAsLinksNotFollowed)
@@ -266,7 +255,7 @@ TEST_F(KopiowanieRekurencyjne, SymbolicLinksAreCopiedAsLinksNotFollowed)
     ASSERT_TRUE(fs::is_symlink(up));
     EXPECT_EQ(fs::read_symlink(up), fs::path(d.toStdString()));
     EXPECT_TRUE(fs::is_symlink((d + "/q_fstore/1/rel").toStdString()));
-    EXPECT_EQ(czytaj(d + "/q_fstore/1/rel"), "alpha");
+    EXPECT_EQ(testy::czytajPlik(d + "/q_fstore/1/rel"), "alpha");
 }
 
 TEST_F(KopiowanieRekurencyjne, ATargetThatIsTheSourceThroughALinkIsRefused)
@@ -317,7 +306,7 @@ TEST_F(KopiowanieRekurencyjne, AFifoOrSocketBecomesAFolderWithoutBeingOpened)
     Narzedzia::copyRecurse(d + "/p_fstore", d + "/q_fstore");
     EXPECT_TRUE(fs::is_directory((d + "/q_fstore/1/fifo").toStdString()));
     EXPECT_TRUE(fs::is_directory((d + "/q_fstore/1/sub/gniazdo").toStdString()));
-    EXPECT_EQ(czytaj(d + "/q_fstore/1/sub/b.txt"), "beta");
+    EXPECT_EQ(testy::czytajPlik(d + "/q_fstore/1/sub/b.txt"), "beta");
     EXPECT_TRUE(fs::is_fifo((d + "/p_fstore/1/fifo").toStdString()));
     EXPECT_TRUE(fs::is_socket((d + "/p_fstore/1/sub/gniazdo").toStdString()));
 }

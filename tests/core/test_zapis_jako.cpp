@@ -1,19 +1,20 @@
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
 #include "core/zapis_jako.h"
+#include "support/test_support.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
+using testy::czytajPlik;
+using testy::MalyDysk;
+using testy::zapiszPlik;
 
 namespace {
 
@@ -28,22 +29,11 @@ protected:
         dok.nazwaProjektu(QStringLiteral("Tablica"));
         dok.zapiszPlik(sciezka("p.zelv"));
         ASSERT_TRUE(QDir().mkpath(d + "/p_fstore/1"));
-        zapisz(d + "/p_fstore/1/a.txt", "alpha");
+        zapiszPlik(d + "/p_fstore/1/a.txt", "alpha");
         dok.ustawDokumentZmodyfikowany();
     }
 
     std::string sciezka(const char* nazwa) const { return (d + '/' + QLatin1String(nazwa)).toStdString(); }
-    static void zapisz(const QString& sciezka, const QByteArray& tresc)
-    {
-        QFile f(sciezka);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(tresc);
-    }
-    static QByteArray czytaj(const QString& sciezka)
-    {
-        QFile f(sciezka);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     QStringList wpisy(const QString& folder) const
     {
         return QDir(d + '/' + folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
@@ -54,7 +44,7 @@ protected:
         EXPECT_EQ(dok.nazwaPlikuProjektu(), sciezka("p.zelv"));
         EXPECT_TRUE(dok.czyDokumentZmodyfikowany());
         EXPECT_EQ(wpisy("p_fstore"), QStringList{"1"});
-        EXPECT_EQ(czytaj(d + "/p_fstore/1/a.txt"), "alpha");
+        EXPECT_EQ(czytajPlik(d + "/p_fstore/1/a.txt"), "alpha");
     }
 
     QTemporaryDir tmp;
@@ -71,14 +61,14 @@ TEST_F(ZapisJako, CopiesTheStoreThenWritesTheFileUnderARelativeName)
     zapiszProjektJako(dok, QStringLiteral("../../q.zelv"));
     QDir::setCurrent(biezacy);
 
-    EXPECT_EQ(czytaj(d + "/q_fstore/1/a.txt"), "alpha");
+    EXPECT_EQ(czytajPlik(d + "/q_fstore/1/a.txt"), "alpha");
     EXPECT_TRUE(fs::is_directory((d + "/q_fstore/1/fifo").toStdString()));
     EXPECT_EQ(dok.nazwaPlikuProjektu(), sciezka("q.zelv"));
     EXPECT_FALSE(dok.czyDokumentZmodyfikowany());
-    const nlohmann::json j = nlohmann::json::parse(czytaj(d + "/q.zelv").toStdString());
+    const nlohmann::json j = nlohmann::json::parse(czytajPlik(d + "/q.zelv").toStdString());
     EXPECT_EQ(j.at("project_info").at("name"), "Tablica");
     // The old store stays where it was.
-    EXPECT_EQ(czytaj(d + "/p_fstore/1/a.txt"), "alpha");
+    EXPECT_EQ(czytajPlik(d + "/p_fstore/1/a.txt"), "alpha");
     EXPECT_TRUE(fs::is_fifo((d + "/p_fstore/1/fifo").toStdString()));
 }
 
@@ -89,7 +79,7 @@ TEST_F(ZapisJako, ANameWhoseStoreIsTakenIsRefusedBeforeAnythingIsWritten)
         std::function<void(const QString&)> zajmij;
     } przypadki[] = {
         {"a folder", [](const QString& s) { ASSERT_TRUE(QDir().mkdir(s)); }},
-        {"a file", [](const QString& s) { zapisz(s, "x"); }},
+        {"a file", [](const QString& s) { zapiszPlik(s, "x"); }},
         {"a link to nowhere", [](const QString& s) { fs::create_symlink("nowhere", s.toStdString()); }},
     };
     for (const auto& p : przypadki) {
@@ -128,17 +118,10 @@ TEST_F(ZapisJako, ANameInsideTheOldStoreThroughALinkIsRefused)
 TEST_F(ZapisJako, AFailureRemovesTheStoreAndTheFileItMadeButNothingElse)
 {
     // The store holds more than the disk takes: the copy fails half-way.
-    zapisz(d + "/p_fstore/1/duzy.bin", QByteArray(4096, 'x'));
+    zapiszPlik(d + "/p_fstore/1/duzy.bin", QByteArray(4096, 'x'));
     const auto malyDysk = [](const std::function<void()>& f) {
-        rlimit stary{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &stary), 0);
-        rlimit maly = stary;
-        maly.rlim_cur = 1024;
-        const auto staraObsluga = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
+        MalyDysk maly(1024);
         f();
-        setrlimit(RLIMIT_FSIZE, &stary);
-        std::signal(SIGXFSZ, staraObsluga);
     };
     const struct {
         const char* nazwa;
@@ -148,7 +131,7 @@ TEST_F(ZapisJako, AFailureRemovesTheStoreAndTheFileItMadeButNothingElse)
     } przypadki[] = {
         {"the copy fails", [] {}, [&] { malyDysk([&] { EXPECT_ANY_THROW(zapiszProjektJako(dok, d + "/x.zelv")); }); },
          "<missing>"},
-        {"the copy fails over an existing file", [&] { zapisz(d + "/x.zelv", "old"); },
+        {"the copy fails over an existing file", [&] { zapiszPlik(d + "/x.zelv", "old"); },
          [&] { malyDysk([&] { EXPECT_ANY_THROW(zapiszProjektJako(dok, d + "/x.zelv")); }); }, "old"},
         {"the write fails after the copy", [&] { ASSERT_TRUE(QDir().mkdir(d + "/x.zelv")); },
          [&] { EXPECT_ANY_THROW(zapiszProjektJako(dok, d + "/x.zelv")); }, "<missing>"},
@@ -158,14 +141,14 @@ TEST_F(ZapisJako, AFailureRemovesTheStoreAndTheFileItMadeButNothingElse)
         p.przygotuj();
         p.zapisz();
         EXPECT_FALSE(QFileInfo::exists(d + "/x_fstore"));
-        EXPECT_EQ(czytaj(d + "/x.zelv"), p.plikPotem);
+        EXPECT_EQ(czytajPlik(d + "/x.zelv"), p.plikPotem);
         projektNietkniety();
-        EXPECT_EQ(czytaj(d + "/p_fstore/1/duzy.bin"), QByteArray(4096, 'x'));
+        EXPECT_EQ(czytajPlik(d + "/p_fstore/1/duzy.bin"), QByteArray(4096, 'x'));
 
         // With the obstacle gone, the same name can be tried again.
         fs::remove_all((d + "/x.zelv").toStdString());
         zapiszProjektJako(dok, d + "/x.zelv");
-        EXPECT_EQ(czytaj(d + "/x_fstore/1/duzy.bin"), QByteArray(4096, 'x'));
+        EXPECT_EQ(czytajPlik(d + "/x_fstore/1/duzy.bin"), QByteArray(4096, 'x'));
         EXPECT_EQ(dok.nazwaPlikuProjektu(), sciezka("x.zelv"));
 
         // Back to the starting point for the next case.

@@ -1,4 +1,5 @@
 #include "glowne_okno_fixture.h"
+#include "support/test_support.h"
 
 #include "core/statystyki_projektu.h"
 #include "ui/okno_ostrzezen.h"
@@ -15,8 +16,6 @@
 #include <QUrl>
 #include <clocale>
 #include <iostream>
-#include <csignal>
-#include <sys/resource.h>
 
 
 namespace {
@@ -550,16 +549,11 @@ TEST_F(GlowneOknoTest, ASaveThatFailsKeepsTheOldFileAndTheModifiedState)
         zmodyfikuj();
 
     // A disk that is full after 64 bytes.
-    rlimit stary{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &stary), 0);
-    rlimit maly = stary;
-    maly.rlim_cur = 64;
-    const auto staraObsluga = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
-    g.okno()->activateWindow();
-    QTest::keyClick(g.okno(), Qt::Key_S, Qt::ControlModifier);
-    setrlimit(RLIMIT_FSIZE, &stary);
-    std::signal(SIGXFSZ, staraObsluga);
+    {
+        testy::MalyDysk maly(64);
+        g.okno()->activateWindow();
+        QTest::keyClick(g.okno(), Qt::Key_S, Qt::ControlModifier);
+    }
 
     ASSERT_NE(komunikat(), nullptr);
     EXPECT_EQ(komunikat()->tytul(), QStringLiteral("Error"));
@@ -570,12 +564,11 @@ TEST_F(GlowneOknoTest, ASaveThatFailsKeepsTheOldFileAndTheModifiedState)
 
     // A close whose save fails keeps the window.
     QPointer<QWidget> okno = g.okno();
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
-    std::signal(SIGXFSZ, SIG_IGN);
-    EXPECT_FALSE(okno->close());
-    odpowiedz(AkcjaKomunikatu::tak);
-    setrlimit(RLIMIT_FSIZE, &stary);
-    std::signal(SIGXFSZ, staraObsluga);
+    {
+        testy::MalyDysk maly(64);
+        EXPECT_FALSE(okno->close());
+        odpowiedz(AkcjaKomunikatu::tak);
+    }
     ASSERT_NE(komunikat(), nullptr);
     odpowiedz(AkcjaKomunikatu::ok);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

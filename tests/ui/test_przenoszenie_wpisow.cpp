@@ -52,6 +52,17 @@ protected:
         pusc(cel);
     }
 
+    // `n` cards in the accepted list, then one filtering.
+    std::vector<Wpis*> zaakceptowane(int n)
+    {
+        std::vector<Wpis*> z;
+        for (int i = 0; i < n; ++i)
+            z.push_back(dodajWpis(dok().globalnaListaZaakceptowane, QStringLiteral("Accepted %1").arg(i)));
+        dok().filtrujWszystkieOknaWpisow();
+        ulozOkno();
+        return z;
+    }
+
     std::vector<Wpis*> kolejnosc(const GlobalnaListaWpisow& lista)
     {
         std::vector<Wpis*> w;
@@ -255,10 +266,7 @@ TEST_F(PrzenoszenieTest, IntoAnotherListEstimatesFollowTheTargetAndTheStateIsSet
 TEST_F(PrzenoszenieTest, DroppedOntoACardOfAnotherListItLandsNextToIt)
 {
     const std::vector<Wpis*> w = dodajWpisy(dok().globalnaListaNowe, 1);
-    std::vector<Wpis*> z;
-    for (int i = 0; i < 3; ++i)
-        z.push_back(dodajWpis(dok().globalnaListaZaakceptowane, QStringLiteral("Accepted %1").arg(i)));
-    dok().filtrujWszystkieOknaWpisow();
+    const std::vector<Wpis*> z = zaakceptowane(3);
     OknoWpisow* cel = tablica->zaakceptowane;
     przeciagnij(widok(tablica->nowe, w[0]), punkt(widok(cel, z[1]), QPoint(10, 2)));
     EXPECT_EQ(kolejnosc(dok().globalnaListaZaakceptowane), (std::vector<Wpis*>{z[0], w[0], z[1], z[2]}));
@@ -269,11 +277,7 @@ TEST_F(PrzenoszenieTest, DroppedOntoACardOfAnotherListItLandsNextToIt)
 TEST_F(PrzenoszenieTest, MenuMovesActInTheListThatHoldsTheView)
 {
     const std::vector<Wpis*> w = dodajWpisy(dok().globalnaListaNowe, 2);
-    std::vector<Wpis*> z;
-    for (int i = 0; i < 2; ++i)
-        z.push_back(dodajWpis(dok().globalnaListaZaakceptowane, QStringLiteral("Accepted %1").arg(i)));
-    dok().filtrujWszystkieOknaWpisow();
-    ulozOkno();
+    const std::vector<Wpis*> z = zaakceptowane(2);
 
     // Hanging on the drag layer the card has no neighbours: its moves do nothing.
     WidokWpisu* v = widok(tablica->nowe, w[1]);
