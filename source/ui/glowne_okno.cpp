@@ -1,5 +1,7 @@
 #include "ui/glowne_okno.h"
 
+#include "ui/okno_dialogu.h"
+
 #include "core/dokument.h"
 #include "core/konfiguracja.h"
 #include "core/narzedzia.h"
@@ -186,6 +188,7 @@ GlowneOkno::GlowneOkno(int szerokosc, int wysokosc, std::vector<std::string> arg
     dokument_ = std::make_unique<Dokument>(this);
 
     okno->glowne = this;
+    UkladanieOkienDialogow::zainstaluj();
     tworzGUI();
 
     listaOkienEdycjiWpisow_ = std::make_unique<ListaOkienEdycjiWpisu>(okno, dokument_.get());

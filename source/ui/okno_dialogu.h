@@ -28,6 +28,25 @@ private:
     std::function<void()> poZamknieciu_;
 };
 
+// Places every dialog window that has a parent centred over its parent's window when it is
+// first shown, inside the parent's screen, unless the program placed it itself. Window
+// managers differ in where they put a transient window (some pick a screen corner); this
+// keeps the program's windows over the main window everywhere. Installed once on the
+// application by the main window.
+class UkladanieOkienDialogow : public QObject {
+    Q_OBJECT
+public:
+    static void zainstaluj();
+    // The position that centres `okno` over its parent's window.
+    static void wysrodkuj(QWidget* okno);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    using QObject::QObject;
+};
+
 // The bottom row of a dialog: Cancel at the left, OK at the right.
 struct WierszPrzyciskow {
     QHBoxLayout* uklad;
