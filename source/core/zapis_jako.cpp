@@ -26,8 +26,8 @@ void zapiszProjektJako(Dokument& dokument, const QString& wybranaSciezka)
 {
     const QFileInfo info(wybranaSciezka);
     const std::string sciezka = QDir::cleanPath(info.absoluteFilePath()).toStdString();
-    const std::string nowyMagazyn
-        = Dokument::generujFolderMagazynuPlikowProjektu(info.absolutePath().toStdString(), info.fileName().toStdString());
+    const std::string nowyMagazyn = Dokument::generujFolderMagazynuPlikowProjektu(info.absolutePath().toStdString(),
+                                                                                  info.fileName().toStdString());
     // Without its trailing separator, so that a link in its place is looked at, not through.
     const fs::path magazyn = fs::path(nowyMagazyn).parent_path();
     if (istnieje(magazyn))

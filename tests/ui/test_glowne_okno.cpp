@@ -724,8 +724,10 @@ TEST_F(GlowneOknoTest, LanguageRefreshReappliesTheTexts)
     EXPECT_EQ(znajdz<QPushButton>("cbPokazArchiwum")->text(), tlumacz("MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_ARCHIVE"));
     EXPECT_EQ(g.findChild<QToolButton*>(QStringLiteral("ibNowyProjekt"))->toolTip(),
               tlumacz("MAINWIN_BTN_TOOLTIP_NEW_PROJECT"));
-    EXPECT_EQ(znajdz<QLabel>("twNazwaProjektu")->text(), tlumacz("MAINWIN_TEXTWGET_TITLE_PROJECT_NAME") + QStringLiteral(" Tablica"));
-    EXPECT_EQ(oknoWpisow("oknoWpisowNowe")->caption()->text(), tlumacz("STORYLISTWIN_TITLE_NEW") + QStringLiteral(" (0/0)"));
+    EXPECT_EQ(znajdz<QLabel>("twNazwaProjektu")->text(),
+              tlumacz("MAINWIN_TEXTWGET_TITLE_PROJECT_NAME") + QStringLiteral(" Tablica"));
+    EXPECT_EQ(oknoWpisow("oknoWpisowNowe")->caption()->text(),
+              tlumacz("STORYLISTWIN_TITLE_NEW") + QStringLiteral(" (0/0)"));
     EXPECT_NE(tlumacz("MAINWIN_TEXTWGET_TITLE_PROJECT_NAME"), QStringLiteral("Project name:"));
 }
 

@@ -433,7 +433,10 @@ public:
     ListaOkienDodawaniaPlikowDoFStore* listaOkienDodawaniaPlikowDoFStore() const override { return nullptr; }
     void wyswietlOknoAktywnosciDlaWpisu(Wpis* w) override { zdarzenia.push_back("activity " + tytul(w)); }
     void wyswietlKomunikatBledu(const QString& t) override { zdarzenia.push_back("error " + t.toStdString()); }
-    void wyswietlKomunikatBleduZWyjatku(const QString& t) override { zdarzenia.push_back("failure " + t.toStdString()); }
+    void wyswietlKomunikatBleduZWyjatku(const QString& t) override
+    {
+        zdarzenia.push_back("failure " + t.toStdString());
+    }
     void wyswietlPytanie(const QString& t, const QString&, std::vector<AkcjaKomunikatu>, int,
                          OknoKomunikatu::Sluchacz) override
     {
@@ -485,9 +488,8 @@ TEST(PoleceniaKart, AViewSendsItsCommandsWhereItsInterfaceSendsThem)
         EXPECT_TRUE(v.szablon()->obsluzAkcje(a));
     v.szablon()->wyswietlKomunikatBleduZWyjatku(QStringLiteral("disk full"));
     v.szablon()->wyswietlPytanie(QStringLiteral("Delete?"), {}, {AkcjaKomunikatu::tak}, 0, nullptr);
-    const std::string odmowa = "error " + tlumacz("EXPANDED_STORY_TEMPL_LINKS_FUNCTIONALITY_NEED_PROJECT_BE_SAVED_ON_DISK_"
-                                                  "ERROR_MESSAGE")
-                                              .toStdString();
+    const QString tekst = tlumacz("EXPANDED_STORY_TEMPL_LINKS_FUNCTIONALITY_NEED_PROJECT_BE_SAVED_ON_DISK_ERROR_MESSAGE");
+    const std::string odmowa = "error " + tekst.toStdString();
     EXPECT_EQ(polecenia.zdarzenia,
               (std::vector<std::string>{odmowa, odmowa, "activity c", "failure disk full", "question Delete?"}));
 
