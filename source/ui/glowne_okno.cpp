@@ -234,11 +234,7 @@ GlowneOkno::~GlowneOkno()
 
 Konfiguracja& GlowneOkno::konfiguracja() const
 {
-    if (Konfiguracja* k = Konfiguracja::instancja())
-        return *k;
-    // Only reached without a start-up routine (tests): the defaults.
-    static Konfiguracja domyslna;
-    return domyslna;
+    return Konfiguracja::instancjaLubDomyslna();
 }
 
 void GlowneOkno::tworzGUI()
