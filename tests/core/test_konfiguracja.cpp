@@ -197,11 +197,17 @@ TEST(Konfiguracja, WartosciDomyslneIStaleWartosci)
 TEST(Konfiguracja, InstancjaProcesu)
 {
     ASSERT_EQ(Konfiguracja::instancja(), nullptr);
+    // Without an instance, the defaults: one object, which registers nothing.
+    Konfiguracja& domyslna = Konfiguracja::instancjaLubDomyslna();
+    EXPECT_EQ(&Konfiguracja::instancjaLubDomyslna(), &domyslna);
+    EXPECT_EQ(domyslna.oknoSzerokosc, 1300);
+    EXPECT_EQ(Konfiguracja::instancja(), nullptr);
     {
         Konfiguracja k;
         EXPECT_EQ(Konfiguracja::instancja(), nullptr); // constructing does not register
         Konfiguracja::ustawInstancje(&k);
         EXPECT_EQ(Konfiguracja::instancja(), &k);
+        EXPECT_EQ(&Konfiguracja::instancjaLubDomyslna(), &k);
         {
             Konfiguracja tymczasowa; // the settings window's Defaults button
             Konfiguracja kopia = k;
