@@ -99,9 +99,9 @@ public:
     // Symbolic links are copied as links, never followed.
     static void copyRecurse(const QString& zrodlo, const QString& cel);
 
-    // Writes the whole file beside the old one and renames it over it: any failure
-    // (full disk, missing folder, a folder in the file's place) leaves the old file
-    // intact and throws std::runtime_error("<path>: <reason>").
+    // Writes the whole file beside the old one and renames it over it (ZapisAtomowy): any
+    // failure (full disk, missing folder, a folder in the file's place, a failed sync or
+    // close) leaves the old file intact and throws std::runtime_error("<path>: <reason>").
     static void zapiszPlikAtomowo(const QString& sciezka, const char* dane, std::size_t rozmiar);
 
     // The current local time; tests may replace the clock (an empty function restores it).
