@@ -1,6 +1,5 @@
 #include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
 
-#include "core/globalna_lista_wpisow.h"
 #include "core/konfiguracja.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
@@ -80,13 +79,6 @@ QLabel* tworzIkone(QWidget* rodzic, const char* id, const char* obraz)
     ikona->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     obrazy::ustawObraz(ikona, QString::fromLatin1(obraz));
     return ikona;
-}
-
-// The document of the card's board list, or null for a card outside any list.
-Dokument* dokumentWpisu(const Wpis* wpis)
-{
-    const GlobalnaListaWpisow* lista = wpis->globalnaListaWlasciciel();
-    return lista ? lista->dokumentWlasciciel() : nullptr;
 }
 
 } // namespace
@@ -310,7 +302,7 @@ void GornyPasekIkonSzablonuWpisu::ustawCzyJestLinkLubPlik(bool jest)
 void GornyPasekIkonSzablonuWpisu::kliknietoPrzycisk(Przycisk przycisk)
 {
     Wpis* const wpis = wpis_;
-    ZmianaWpisu zmiana(dokumentWpisu(wpis), wpis);
+    ZmianaWpisu zmiana(wpis->dokument(), wpis); // none for a card outside any board list
 
     StatusWpisu cel = StatusWpisu::nowy;
     switch (przycisk) {
@@ -340,7 +332,7 @@ void GornyPasekIkonSzablonuWpisu::kliknietoPrzycisk(Przycisk przycisk)
 void GornyPasekIkonSzablonuWpisu::kliknietoOszacowanie(OszacowanieWpisu oszacowanie)
 {
     Wpis* const wpis = wpis_;
-    Dokument* const dokument = dokumentWpisu(wpis);
+    Dokument* const dokument = wpis->dokument();
     if (!dokument)
         return;
     // Both records even when a value does not change: the estimate was given on purpose.
