@@ -19,6 +19,7 @@
 
 class Dokument;
 class Konfiguracja;
+class OknoKonfiguracja;
 class OknoNowyWpis;
 class OknoOstrzezen;
 class OknoWpisow;
@@ -196,6 +197,7 @@ private:
     std::vector<QAction*> akcje_;
     std::unique_ptr<OknoOstrzezen> oknoOstrzezen_;
     std::unique_ptr<OknoNowyWpis> oknoNowyWpis_;
+    std::unique_ptr<OknoKonfiguracja> oknoKonfiguracja_;
     std::unique_ptr<ListaOkienEdycjiWpisu> listaOkienEdycjiWpisow_;
     std::unique_ptr<ListaOkienDodawaniaKomentarza> listaOkienDodawaniaKomentarza_;
     std::unique_ptr<ListaOkienDodawaniaLinkow> listaOkienDodawaniaLinkow_;

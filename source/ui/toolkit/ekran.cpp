@@ -37,4 +37,9 @@ int dpi()
     return nadpisanie != 0 ? nadpisanie : dpiEkranu();
 }
 
+int piksele(double punkty)
+{
+    return static_cast<int>(std::lround(punkty * dpi() / 72.0));
+}
+
 } // namespace ekran

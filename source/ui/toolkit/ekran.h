@@ -22,4 +22,7 @@ bool ustawNadpisanieDpi(int dpi);
 // The DPI in force: the override when set, else the screen's.
 int dpi();
 
+// A length in points as pixels at the DPI in force, rounded.
+int piksele(double punkty);
+
 } // namespace ekran
