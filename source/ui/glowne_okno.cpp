@@ -210,11 +210,7 @@ GlowneOkno::~GlowneOkno() = default;
 
 Konfiguracja& GlowneOkno::konfiguracja() const
 {
-    if (Konfiguracja* k = Konfiguracja::instancja())
-        return *k;
-    // Only reached without a start-up routine (tests): the defaults.
-    static Konfiguracja domyslna;
-    return domyslna;
+    return Konfiguracja::instancjaLubDomyslna();
 }
 
 void GlowneOkno::tworzGUI()

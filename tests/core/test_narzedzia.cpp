@@ -320,3 +320,47 @@ TEST_F(KopiowanieRekurencyjne, FileSystemFailurePropagatesWithItsMessage)
         EXPECT_FALSE(komunikatWyjatku(e).isEmpty());
     }
 }
+
+// The atomic writer replaces the file it is given as an editor would: a new file gets the
+// usual permissions, an old one keeps its own, a symbolic link stays a link to the file
+// written, and a write given up leaves the old bytes and no temporary file.
+TEST(ZapisAtomowy, ZastepujePlikJakEdytor)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString plik = tmp.path() + QStringLiteral("/a.txt");
+    const auto uprawnienia = [](const QString& s) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(s).constData(), &st), 0);
+        return st.st_mode & 07777;
+    };
+    const auto czytaj = [](const QString& s) {
+        QFile f(s);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+
+    Narzedzia::zapiszPlikAtomowo(plik, "one", 3);
+    EXPECT_EQ(czytaj(plik), "one");
+    EXPECT_EQ(uprawnienia(plik), 0666u & ~maska);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(plik).constData(), 0640), 0);
+    Narzedzia::zapiszPlikAtomowo(plik, "two", 3);
+    EXPECT_EQ(czytaj(plik), "two");
+    EXPECT_EQ(uprawnienia(plik), 0640u);
+
+    const QString dowiazanie = tmp.path() + QStringLiteral("/link.txt");
+    fs::create_symlink("a.txt", dowiazanie.toStdString());
+    Narzedzia::zapiszPlikAtomowo(dowiazanie, "three", 5);
+    EXPECT_TRUE(fs::is_symlink(dowiazanie.toStdString()));
+    EXPECT_EQ(czytaj(plik), "three");
+
+    const QStringList przed = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    {
+        ZapisAtomowy porzucony(plik);
+        porzucony.dopisz("four", 4);
+    }
+    EXPECT_EQ(czytaj(plik), "three");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), przed);
+}

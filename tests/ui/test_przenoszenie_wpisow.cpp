@@ -1,6 +1,6 @@
 #include "tablica_fixture.h"
 
-#include "ui/konfiguracja_programu.h"
+#include "core/konfiguracja.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -113,14 +113,14 @@ TEST_F(PrzenoszenieTest, TheViewFollowsThePointerOrStaysBesideIt)
     EXPECT_EQ(tablica->okno->cursor().shape(), Qt::PointingHandCursor);
     pusc(QPoint(1, 1));
 
-    konfiguracjaProgramu().pokazPodKursoremPrzyPrzeciaganiu = true;
+    Konfiguracja::instancjaLubDomyslna().pokazPodKursoremPrzyPrzeciaganiu = true;
     v = widok(tablica->nowe, w[0]);
     wcisnij(v);
     przesun(wcisniecie + QPoint(0, 30));
     EXPECT_EQ(punkt(v, QPoint(0, 0)), wcisniecie + QPoint(15, 45));
     EXPECT_EQ(tablica->okno->cursor().shape(), Qt::ArrowCursor);
     pusc(QPoint(1, 1));
-    konfiguracjaProgramu().pokazPodKursoremPrzyPrzeciaganiu = false;
+    Konfiguracja::instancjaLubDomyslna().pokazPodKursoremPrzyPrzeciaganiu = false;
 }
 
 TEST_F(PrzenoszenieTest, AnExpandedCardIsNotDragged)
@@ -211,6 +211,8 @@ TEST_F(PrzenoszenieTest, BelowTheLastViewOfPageOneMeansAfterItsLastCard)
     EXPECT_EQ(po.back(), w[24]);
 }
 
+// The estimate rule itself is tested with the card change in the core; here, that each
+// window applies it with its own state.
 TEST_F(PrzenoszenieTest, IntoAnotherListEstimatesFollowTheTargetAndTheStateIsSet)
 {
     struct Przypadek {
@@ -227,14 +229,8 @@ TEST_F(PrzenoszenieTest, IntoAnotherListEstimatesFollowTheTargetAndTheStateIsSet
          StatusWpisu::zakonczony, {"P To evaluate>0", "A To evaluate>0", "S New>Done"}},
         {"initial 3 into in progress", O::punkty3, O::doOszacowania, &Tablica::wTrakcie, O::punkty3, O::punkty3,
          StatusWpisu::rozpoczety, {"A To evaluate>3", "S New>Started"}},
-        {"initial 3 into done", O::punkty3, O::doOszacowania, &Tablica::zrobione, O::punkty3, O::punkty0,
-         StatusWpisu::zakonczony, {"A To evaluate>0", "S New>Done"}},
-        {"current 2 only into in progress", O::doOszacowania, O::punkty2, &Tablica::wTrakcie, O::punkty2, O::punkty2,
-         StatusWpisu::rozpoczety, {"P To evaluate>2", "S New>Started"}},
         {"both 5 into archive", O::punkty5, O::punkty5, &Tablica::archiwum, O::punkty5, O::punkty0,
          StatusWpisu::zarchiwizowany, {"A 5>0", "S New>Archived"}},
-        {"both unknown into in progress", O::doOszacowania, O::doOszacowania, &Tablica::wTrakcie, O::punkty0,
-         O::punkty0, StatusWpisu::rozpoczety, {"P To evaluate>0", "A To evaluate>0", "S New>Started"}},
         {"unknown into accepted", O::doOszacowania, O::punkty3, &Tablica::zaakceptowane, O::doOszacowania, O::punkty3,
          StatusWpisu::doOszacowania, {"S New>To evaluate"}},
         {"estimated into accepted", O::punkty1, O::doOszacowania, &Tablica::zaakceptowane, O::punkty1,

@@ -6,7 +6,6 @@
 #include "core/komentarz.h"
 #include "ui/dolny_pasek_ikon_szablonu_wpisu.h"
 #include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
-#include "ui/konfiguracja_programu.h"
 #include "ui/kontrolki.h"
 #include "ui/szablon_widoku_wpisu_rozwiniety.h"
 #include "ui/toolkit/obrazy.h"
@@ -84,7 +83,7 @@ TEST_F(WidokWpisuTest, ExpandingAndFoldingKeepsOneTemplateThatFollowsTheCard)
 
 TEST_F(WidokWpisuTest, StyleFollowsTheTypeInTheColouredModesOnly)
 {
-    Konfiguracja& k = konfiguracjaProgramu();
+    Konfiguracja& k = Konfiguracja::instancjaLubDomyslna();
     const KoloryWidokowWpisow poprzednie = k.koloryWidokowWpisow;
 
     k.koloryWidokowWpisow = KoloryWidokowWpisow::domyslne;
