@@ -10,7 +10,9 @@
 #include "ui/okno_dodaj_link.h"
 #include "ui/okno_dodaj_plik_do_fstore.h"
 #include "ui/okno_edytuj_wpis.h"
+#include "ui/okno_aktywnosci.h"
 #include "ui/okno_nowy_wpis.h"
+#include "ui/okno_o_projekcie.h"
 #include "ui/okno_ostrzezen.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
@@ -213,6 +215,8 @@ GlowneOkno::~GlowneOkno()
     // The secondary windows and the board's views refer to the document: they go first.
     oknoOstrzezen_.reset();
     oknoNowyWpis_.reset();
+    oknoAktywnosci_.reset();
+    oknoOProjekcie_.reset();
     listaOkienEdycjiWpisow_.reset();
     listaOkienDodawaniaKomentarza_.reset();
     listaOkienDodawaniaLinkow_.reset();
@@ -567,7 +571,8 @@ void GlowneOkno::usunOknaPrzypisaneDoWpisow()
         listaOkienDodawaniaLinkow_->usunWszystkieOkna();
     if (listaOkienDodawaniaPlikowDoFStore_)
         listaOkienDodawaniaPlikowDoFStore_->usunWszystkieOkna();
-    // The about-project window is hidden here once it exists.
+    if (oknoOProjekcie_)
+        oknoOProjekcie_->ukryj();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -918,8 +923,12 @@ void GlowneOkno::obsluzZamkniecie()
 {
     // Non-modal secondary windows are hidden here once they exist; the modal ones
     // (statistics, load warnings) cannot be open now.
+    if (oknoOProjekcie_)
+        oknoOProjekcie_->ukryj();
     if (oknoNowyWpis_)
         oknoNowyWpis_->ukryj();
+    if (oknoAktywnosci_)
+        oknoAktywnosci_->ukryj();
     usunOknaPrzypisaneDoWpisow();
 }
 
@@ -1023,6 +1032,8 @@ void GlowneOkno::aktualizujTlumaczenie()
         listaOkienEdycjiWpisow_->aktualizujTytulyOkien();
     if (listaOkienDodawaniaKomentarza_)
         listaOkienDodawaniaKomentarza_->aktualizujTytulyOkien();
+    if (oknoOProjekcie_)
+        oknoOProjekcie_->aktualizujTytul();
     // Texts given as keys: toolbar tooltips, list toggles, filter bar.
     teksty::aktualizujTeksty(this);
     for (QAction* a : akcje_) {
@@ -1049,8 +1060,12 @@ void GlowneOkno::aktualizujStylWidokowWpisow()
 // ---------------------------------------------------------------------------------------
 // Secondary windows: each is built by its own window's code.
 
-void GlowneOkno::wyswietlOknoAktywnosciDlaWpisu(Wpis*)
+void GlowneOkno::wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis)
 {
+    if (!oknoAktywnosci_)
+        oknoAktywnosci_ = std::make_unique<OknoAktywnosci>(700, 500, okno_.data(), dokument_.get());
+    oknoAktywnosci_->wyswietl();
+    oknoAktywnosci_->przelaczNaWpis(wpis);
 }
 
 void GlowneOkno::wyswietlOknoLicencji(QWidget*)
@@ -1070,6 +1085,9 @@ void GlowneOkno::wyswietlOknoNowyWpis(StatusWpisu status)
 
 void GlowneOkno::wyswietlOknoOProjekcie()
 {
+    if (!oknoOProjekcie_)
+        oknoOProjekcie_ = std::make_unique<OknoOProjekcie>(700, 500, okno_.data(), dokument_.get());
+    oknoOProjekcie_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoStatystyki()
@@ -1078,6 +1096,10 @@ void GlowneOkno::wyswietlOknoStatystyki()
 
 void GlowneOkno::wyswietlOknoAktywnosci()
 {
+    if (!oknoAktywnosci_)
+        oknoAktywnosci_ = std::make_unique<OknoAktywnosci>(700, 500, okno_.data(), dokument_.get());
+    oknoAktywnosci_->wyswietl();
+    oknoAktywnosci_->przelaczNaProjekt();
 }
 
 void GlowneOkno::wyswietlOknoKonfiguracja()

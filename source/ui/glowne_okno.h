@@ -19,7 +19,9 @@
 
 class Dokument;
 class Konfiguracja;
+class OknoAktywnosci;
 class OknoNowyWpis;
+class OknoOProjekcie;
 class OknoOstrzezen;
 class OknoWpisow;
 class PrzenoszenieWpisow;
@@ -196,6 +198,8 @@ private:
     std::vector<QAction*> akcje_;
     std::unique_ptr<OknoOstrzezen> oknoOstrzezen_;
     std::unique_ptr<OknoNowyWpis> oknoNowyWpis_;
+    std::unique_ptr<OknoAktywnosci> oknoAktywnosci_;
+    std::unique_ptr<OknoOProjekcie> oknoOProjekcie_;
     std::unique_ptr<ListaOkienEdycjiWpisu> listaOkienEdycjiWpisow_;
     std::unique_ptr<ListaOkienDodawaniaKomentarza> listaOkienDodawaniaKomentarza_;
     std::unique_ptr<ListaOkienDodawaniaLinkow> listaOkienDodawaniaLinkow_;
