@@ -7,7 +7,6 @@
 #include "core/wpis.h"
 #include "ui/konfiguracja_programu.h"
 #include "ui/kontrolki.h"
-#include "ui/odroczone_usuwanie.h"
 #include "ui/okno_dialogu.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/teksty.h"
@@ -148,6 +147,8 @@ void OknoAktywnosci::tworzPasekFiltru(QVBoxLayout* uklad, QWidget* rodzic)
     pole->setObjectName(QStringLiteral("_elFiltrTekstowy"));
     pole->setAlignment(Qt::AlignCenter);
     pole->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The sixteen toggles must not squeeze the field below a few words.
+    pole->setMinimumWidth(pole->fontMetrics().averageCharWidth() * 14);
     teksty::ustawPodpowiedz(pole, "ACTIVITY_LOG_WIN_EDIT_TEXT_FILTER_TOOLTIP");
     connect(pole, &QLineEdit::textChanged, this, [this] { filtrujPoZmianie(); });
     wiersz->addWidget(pole, 2);
@@ -269,25 +270,28 @@ void OknoAktywnosci::wyswietlStrone(std::uint64_t strona)
     // one of them.
     WidokListyAktywnosci& lista = *widokListyAktywnosci_;
     const int naStronie = static_cast<int>(ostatni - pierwszy + 1);
-    WidokAktywnosci* poprzedni = nullptr;
-    for (int k = 0; k < naStronie; ++k) {
-        Aktywnosc* aktywnosc = przefiltrowaneAktywnosci_.pobierzAktywnoscOIndeksie(pierwszy + std::uint64_t(k));
-        int znaleziony = -1;
-        for (int i = k; i < lista.liczbaWidokow(); ++i)
-            if (lista.widok(i)->aktywnosc() == aktywnosc) {
-                znaleziony = i;
-                break;
+    {
+        WidokListyAktywnosci::WstrzymanieUkladu wstrzymanie(lista);
+        WidokAktywnosci* poprzedni = nullptr;
+        for (int k = 0; k < naStronie; ++k) {
+            Aktywnosc* aktywnosc = przefiltrowaneAktywnosci_.pobierzAktywnoscOIndeksie(pierwszy + std::uint64_t(k));
+            int znaleziony = -1;
+            for (int i = k; i < lista.liczbaWidokow(); ++i)
+                if (lista.widok(i)->aktywnosc() == aktywnosc) {
+                    znaleziony = i;
+                    break;
+                }
+            if (znaleziony >= 0) {
+                usunWidokiAktywnosciOdIndeksu(znaleziony - k, k);
+                poprzedni = lista.widok(k);
+            } else {
+                auto* nowy = new WidokAktywnosci(QString(), aktywnosc, lista.widget());
+                dodajWidokAktywnosci(nowy, poprzedni);
+                poprzedni = nowy;
             }
-        if (znaleziony >= 0) {
-            usunWidokiAktywnosciOdIndeksu(znaleziony - k, k);
-            poprzedni = lista.widok(k);
-        } else {
-            auto* nowy = new WidokAktywnosci(QString(), aktywnosc, lista.widget());
-            dodajWidokAktywnosci(nowy, poprzedni);
-            poprzedni = nowy;
         }
+        usunWidokiAktywnosciOdIndeksu(lista.liczbaWidokow() - naStronie, naStronie);
     }
-    usunWidokiAktywnosciOdIndeksu(lista.liczbaWidokow() - naStronie, naStronie);
 
     lista.updateSB();
     lista.verticalScrollBar()->setValue(0);
@@ -305,8 +309,11 @@ void OknoAktywnosci::usunWidokiAktywnosciOdIndeksu(int liczba, int indeks)
 {
     if (!widokListyAktywnosci_)
         return;
+    // Destroyed after the current event; the view stays a hidden child of the list until
+    // then (moving it to another parent would restyle its whole tree).
     for (int i = 0; i < liczba; ++i)
-        usunPoZdarzeniu(widokListyAktywnosci_->odlacz(indeks));
+        if (WidokAktywnosci* widok = widokListyAktywnosci_->odlacz(indeks))
+            widok->deleteLater();
 }
 
 void OknoAktywnosci::dodajWidokAktywnosci(WidokAktywnosci* widok, WidokAktywnosci* poprzedni)

@@ -62,7 +62,10 @@ QLabel* tekstWieloliniowy(QWidget* rodzic, const char* id, const QString& tekst)
     e->setTextFormat(Qt::PlainText);
     e->setWordWrap(true);
     e->setText(tekst);
-    e->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A long word must not widen the view; the height follows the width.
+    QSizePolicy polityka(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    polityka.setHeightForWidth(true);
+    e->setSizePolicy(polityka);
     return e;
 }
 
@@ -131,6 +134,8 @@ WidokAktywnosci::WidokAktywnosci(const QString& idWidzetu, Aktywnosc* aktywnosc,
         srodek->addSpacing(odstep);
         srodek->addWidget(tekstWieloliniowy(this, "_mtwPoprzWartPoj", a.poprzedniaWartoscJakoTekst()));
     }
+    // A record of few lines is shorter than its icon: the lines stay together at the top.
+    srodek->addStretch(1);
     uklad->addLayout(srodek, 1);
 
     auto* prawa = new QVBoxLayout;

@@ -57,6 +57,22 @@ void WidokListyAktywnosci::updateSB()
     tresc_->updateGeometry();
 }
 
+WidokListyAktywnosci::WstrzymanieUkladu::WstrzymanieUkladu(WidokListyAktywnosci& lista)
+    : uklad_(lista.uklad_)
+    , wlaczony_(uklad_->isEnabled())
+{
+    uklad_->setEnabled(false);
+}
+
+WidokListyAktywnosci::WstrzymanieUkladu::~WstrzymanieUkladu()
+{
+    if (!wlaczony_)
+        return;
+    uklad_->setEnabled(true);
+    uklad_->invalidate();
+    uklad_->activate();
+}
+
 QSize WidokListyAktywnosci::sizeHint() const
 {
     return {MINIMALNA_SZEROKOSC_TRESCI, 200};

@@ -28,6 +28,20 @@ public:
     // Lays the content out again and updates the scroll bars.
     void updateSB();
 
+    // While one lives, inserted views are laid out only once, when it ends: each shown view
+    // would otherwise lay out the whole list again.
+    class WstrzymanieUkladu {
+    public:
+        explicit WstrzymanieUkladu(WidokListyAktywnosci& lista);
+        ~WstrzymanieUkladu();
+        WstrzymanieUkladu(const WstrzymanieUkladu&) = delete;
+        WstrzymanieUkladu& operator=(const WstrzymanieUkladu&) = delete;
+
+    private:
+        QVBoxLayout* uklad_;
+        bool wlaczony_;
+    };
+
     // Before the first measurement the content counts as 230 by 200.
     QSize sizeHint() const override;
 
