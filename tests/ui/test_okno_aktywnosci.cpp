@@ -338,10 +338,8 @@ TEST_F(OknoAktywnosciTest, ARecordViewShowsItsKindsPartsAsPlainTextAndCopiesTheR
     EXPECT_EQ(v->findChild<QLabel*>(QStringLiteral("_twPodelement"))->text(),
               QStringLiteral("Subelement: step / <i>steps</i>"));
     EXPECT_EQ(v->findChild<QLabel*>(QStringLiteral("_twData"))->text(), QStringLiteral("Date: 2023.11.14 23:14:20"));
-    for (QLabel* l : v->findChildren<QLabel*>()) {
-        if (!l->text().isEmpty())
-            EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
-    }
+    for (QLabel* l : v->findChildren<QLabel*>())
+        EXPECT_TRUE(l->text().isEmpty() || l->textFormat() == Qt::PlainText) << l->objectName().toStdString();
 
     QApplication::clipboard()->clear();
     auto* kopiuj = v->findChild<QPushButton*>(QStringLiteral("btKopiuj"));
