@@ -8,22 +8,20 @@
 #include "core/dokument.h"
 #include "core/filtr_aktywnosci.h"
 #include "core/komentarz.h"
-#include "core/konfiguracja.h"
 #include "core/lista_kontrolna.h"
-#include "core/tlumaczenia.h"
 #include "teksty_losowe.h"
 #include "ui/glowne_okno.h"
 #include "ui/toolkit/motyw.h"
+#include "srodowisko_ui.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -33,12 +31,7 @@ constexpr int LICZBA_AKTYWNOSCI = 100000;
 GlowneOkno* glowne = nullptr;
 double golaPetlaNs = 0;
 
-void dokonczZdarzenia()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using srodowisko_ui::dokonczZdarzenia;
 
 // Cards of every type, and records of eight kinds spread over them, one a minute.
 void wypelnijLog(Dokument& d)
@@ -108,17 +101,18 @@ std::uint64_t golaPetla()
     return suma;
 }
 
-// The quickest of a few runs, against the noise of a busy machine.
+// The median of a few runs, against the noise of a busy machine.
 double zmierzGolaPetle()
 {
-    double najkrotszy = 1e18;
+    std::vector<double> czasy;
     QElapsedTimer t;
-    for (int r = 0; r < 30; ++r) {
+    for (int r = 0; r < 31; ++r) {
         t.start();
         benchmark::DoNotOptimize(golaPetla());
-        najkrotszy = std::min(najkrotszy, static_cast<double>(t.nsecsElapsed()));
+        czasy.push_back(static_cast<double>(t.nsecsElapsed()));
     }
-    return najkrotszy;
+    std::nth_element(czasy.begin(), czasy.begin() + 15, czasy.end());
+    return czasy[15];
 }
 
 void BM_BareLoop(benchmark::State& state)
@@ -220,23 +214,10 @@ BENCHMARK(BM_PageChange)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dom;
-    qputenv("HOME", dom.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (dom.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (dom.path() + QStringLiteral("/config")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-
-    ustawJezyk(QStringLiteral("en"));
-    auto konfiguracja = std::make_unique<Konfiguracja>();
-    Konfiguracja::ustawInstancje(konfiguracja.get());
+    srodowisko_ui::Srodowisko srodowisko(argc, argv);
     // The program's own style sheet: every new view is styled by it.
     wyglad::zastosujMotyw();
-    glowne = new GlowneOkno(1300, 700, {"zelvaro"});
-    glowne->wyswietl();
-    dokonczZdarzenia();
+    glowne = srodowisko.tworzGlowneOkno();
     wypelnijLog(*glowne->dokument());
     glowne->dokument()->filtrujWszystkieOknaWpisow();
     dokonczZdarzenia();
@@ -244,9 +225,5 @@ int main(int argc, char** argv)
 
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
-
-    delete glowne->okno();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Konfiguracja::ustawInstancje(nullptr);
     return 0;
 }

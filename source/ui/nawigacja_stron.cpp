@@ -12,16 +12,6 @@
 
 namespace {
 
-QLabel* etykieta(QWidget* rodzic, const char* id, const char* klucz)
-{
-    auto* e = new QLabel(rodzic);
-    e->setObjectName(QString::fromLatin1(id));
-    e->setTextFormat(Qt::PlainText);
-    if (klucz)
-        teksty::ustawTekst(e, klucz);
-    return e;
-}
-
 QPushButton* strzalka(QWidget* rodzic, const char* tekst, const char* id, const char* podpowiedz)
 {
     auto* b = new QPushButton(QString::fromLatin1(tekst), rodzic);
@@ -45,14 +35,14 @@ NawigacjaStron::NawigacjaStron(const Opis& opis, Stronicowanie& lista, QWidget* 
     uklad->setSpacing(3);
     uklad->addStretch(1);
 
-    QLabel* twTytul = etykieta(this, opis.idTytulu, opis.kluczTytulu);
+    QLabel* twTytul = teksty::etykieta(this, opis.idTytulu, opis.kluczTytulu);
     elNumerStrony_ = new DigitEditLine(QString::fromLatin1(opis.idNumeru), QString(), this);
     elNumerStrony_->setAlignment(Qt::AlignRight);
     elNumerStrony_->setMaximumWidth(elNumerStrony_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 10);
     elNumerStrony_->installEventFilter(this);
-    QLabel* twZ = etykieta(this, opis.idZ, opis.kluczZ);
-    twLiczbaStron_ = etykieta(this, opis.idLiczby, nullptr);
-    twLiczbaStron_->setText(QStringLiteral("1"));
+    QLabel* twZ = teksty::etykieta(this, opis.idZ, opis.kluczZ);
+    twLiczbaStron_ = new QLabel(QStringLiteral("1"), this);
+    twLiczbaStron_->setObjectName(QString::fromLatin1(opis.idLiczby));
     btPoprzedniaStrona_ = strzalka(this, "<", opis.idPoprzedniej, opis.kluczPodpowiedziPoprzedniej);
     btNastepnaStrona_ = strzalka(this, ">", opis.idNastepnej, opis.kluczPodpowiedziNastepnej);
     connect(btPoprzedniaStrona_, &QPushButton::clicked, this, [this] {

@@ -64,12 +64,16 @@ const OpisPrzelacznika opisyPrzelacznikow[] = {
 };
 
 const NawigacjaStron::Opis opisNawigacji = {
-    "_twTytulStrona",      "ACTIVITY_LOG_WIN_NAVIGATION_SITE_TITLE",
-    "_elNumerStrony",      "twTytulZ",
-    "ACTIVITY_LOG_WIN_NAVIGATION_FROM_TITLE",
-    "twLiczbaStron",       "_btPoprzedniaStrona",
-    "ACTIVITY_LOG_WIN_NAVIGATION_PREV_BTN_TOOLTIP",
-    "_btNastepnaStrona",   "ACTIVITY_LOG_WIN_NAVIGATION_NEXT_BTN_TOOLTIP",
+    .idTytulu = "_twTytulStrona",
+    .kluczTytulu = "ACTIVITY_LOG_WIN_NAVIGATION_SITE_TITLE",
+    .idNumeru = "_elNumerStrony",
+    .idZ = "twTytulZ",
+    .kluczZ = "ACTIVITY_LOG_WIN_NAVIGATION_FROM_TITLE",
+    .idLiczby = "twLiczbaStron",
+    .idPoprzedniej = "_btPoprzedniaStrona",
+    .kluczPodpowiedziPoprzedniej = "ACTIVITY_LOG_WIN_NAVIGATION_PREV_BTN_TOOLTIP",
+    .idNastepnej = "_btNastepnaStrona",
+    .kluczPodpowiedziNastepnej = "ACTIVITY_LOG_WIN_NAVIGATION_NEXT_BTN_TOOLTIP",
 };
 
 } // namespace
@@ -95,18 +99,9 @@ QWidget* OknoAktywnosci::okno() const
 
 void OknoAktywnosci::tworzUI()
 {
-    auto* okno = new OknoDialogu(oknoNadrzedne_ ? oknoNadrzedne_->window() : nullptr, [this] { zapomnijOkno(); });
-    okno->setWindowFlags(Qt::Dialog);
-    okno->setObjectName(QStringLiteral("oknoAktywnosci"));
-    okno->setWindowTitle(tlumacz("ACTIVITY_LOG_WIN_TITLE"));
-    okno->setWindowIcon(obrazy::ikonaWszystkichGestosci(u"aktywnosc"));
+    const auto [okno, korzen] = tworzOknoPomocnicze(oknoNadrzedne_, "oknoAktywnosci", "ACTIVITY_LOG_WIN_TITLE",
+                                                     u"aktywnosc", [this] { zapomnijOkno(); });
     okno->setWindowModality(Qt::ApplicationModal);
-    auto* ukladOkna = new QVBoxLayout(okno);
-    ukladOkna->setContentsMargins(0, 0, 0, 0);
-
-    auto* korzen = new VerticalLayoutWithKeyTracking(okno);
-    ukladOkna->addWidget(korzen);
-    korzen->ustawObslugeKlawiszy([this](QKeyEvent* e) { return obsluzKlawisz(e); });
     QVBoxLayout* uklad = korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);
 
@@ -175,23 +170,13 @@ void OknoAktywnosci::wyswietl()
 {
     if (!okno_)
         tworzUI();
-    okno_->show();
-    okno_->raise();
-    okno_->activateWindow();
+    pokazNaWierzchu(okno_);
 }
 
 void OknoAktywnosci::ukryj()
 {
     if (okno_)
         okno_->close();
-}
-
-bool OknoAktywnosci::obsluzKlawisz(QKeyEvent* e)
-{
-    if (e->type() != QEvent::KeyRelease || e->key() != Qt::Key_Escape)
-        return false;
-    ukryj();
-    return true;
 }
 
 void OknoAktywnosci::przelaczNaProjekt()

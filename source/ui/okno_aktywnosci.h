@@ -12,7 +12,6 @@
 class Dokument;
 class ImageCheckButton;
 class OknoDialogu;
-class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 class WidokAktywnosci;
@@ -58,7 +57,6 @@ public:
 private:
     void tworzUI();
     void tworzPasekFiltru(class QVBoxLayout* uklad, QWidget* rodzic);
-    bool obsluzKlawisz(QKeyEvent* e);
     void filtrujPoZmianie();
     void zapomnijOkno();
 

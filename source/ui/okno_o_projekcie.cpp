@@ -25,15 +25,6 @@
 
 namespace {
 
-QLabel* etykieta(QWidget* rodzic, const char* id, const char* klucz)
-{
-    auto* e = new QLabel(rodzic);
-    e->setObjectName(QString::fromLatin1(id));
-    e->setTextFormat(Qt::PlainText);
-    teksty::ustawTekst(e, klucz);
-    return e;
-}
-
 struct OpisListy {
     const char* idEtykiety;
     const char* klucz;
@@ -86,17 +77,8 @@ PozycjaWstawianiaKart OknoOProjekcie::pozWstawKartZWartRadio(bool naPoczatku)
 
 void OknoOProjekcie::tworzUI()
 {
-    auto* okno = new OknoDialogu(oknoNadrzedne_ ? oknoNadrzedne_->window() : nullptr, [this] { okno_ = nullptr; });
-    okno->setWindowFlags(Qt::Dialog);
-    okno->setObjectName(QStringLiteral("oknoOProjekcie"));
-    okno->setWindowTitle(tlumacz("ABOUT_PROJECT_WIN_TITLE"));
-    okno->setWindowIcon(obrazy::ikonaWszystkichGestosci(u"projekt_informacje"));
-    auto* ukladOkna = new QVBoxLayout(okno);
-    ukladOkna->setContentsMargins(0, 0, 0, 0);
-
-    auto* korzen = new VerticalLayoutWithKeyTracking(okno);
-    ukladOkna->addWidget(korzen);
-    korzen->ustawObslugeKlawiszy([this](QKeyEvent* e) { return obsluzKlawisz(e); });
+    const auto [okno, korzen] = tworzOknoPomocnicze(oknoNadrzedne_, "oknoOProjekcie", "ABOUT_PROJECT_WIN_TITLE",
+                                                     u"projekt_informacje", [this] { okno_ = nullptr; });
     QVBoxLayout* uklad = korzen->uklad();
     uklad->setContentsMargins(0, 0, 0, 0);
 
@@ -142,7 +124,7 @@ QWidget* OknoOProjekcie::tworzZakladkeInfo(QWidget* rodzic)
     strona->setObjectName(QStringLiteral("_vlInfo"));
     auto* uklad = new QVBoxLayout(strona);
 
-    uklad->addWidget(etykieta(strona, "_twTytulNazwaProjektu", "ABOUT_PROJECT_WIN_LABEL_PROJECT_NAME_TITLE"));
+    uklad->addWidget(teksty::etykieta(strona, "_twTytulNazwaProjektu", "ABOUT_PROJECT_WIN_LABEL_PROJECT_NAME_TITLE"));
     auto* nazwa = new QLineEdit(strona);
     nazwa->setObjectName(QStringLiteral("_elNazwaProjektu"));
     nazwa->setText(dokument_ ? dokument_->nazwaProjektu() : QString());
@@ -150,7 +132,7 @@ QWidget* OknoOProjekcie::tworzZakladkeInfo(QWidget* rodzic)
     uklad->addWidget(nazwa);
     elNazwaProjektu_ = nazwa;
 
-    uklad->addWidget(etykieta(strona, "_twTytulOpisNotatki", "ABOUT_PROJECT_WIN_LABEL_PROJECT_DESCRIPTION_TITLE"));
+    uklad->addWidget(teksty::etykieta(strona, "_twTytulOpisNotatki", "ABOUT_PROJECT_WIN_LABEL_PROJECT_DESCRIPTION_TITLE"));
     auto* opis = new QPlainTextEdit(strona);
     opis->setObjectName(QStringLiteral("_ebOpisProjektu"));
     opis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -173,7 +155,7 @@ QWidget* OknoOProjekcie::tworzZakladkeUstawien(QWidget* rodzic)
     teksty::ustawTekst(gbOgraniczenie, "ABOUT_PROJECT_WIN_GROUPBOX_LIMIT_WIP_TITLE");
     auto* wierszOgraniczenia = new QHBoxLayout(gbOgraniczenie);
     wierszOgraniczenia->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    wierszOgraniczenia->addWidget(etykieta(gbOgraniczenie, "_twTytulOgraniczenieKartWTrakcie",
+    wierszOgraniczenia->addWidget(teksty::etykieta(gbOgraniczenie, "_twTytulOgraniczenieKartWTrakcie",
                                            "ABOUT_PROJECT_WIN_LABEL_LIMIT_IN_PROGRESS_CARDS_TITLE"));
     wierszOgraniczenia->addSpacing(gbOgraniczenie->logicalDpiX() * 3 / 72);
     auto* ograniczenie = new DigitEditLine(
@@ -195,7 +177,7 @@ QWidget* OknoOProjekcie::tworzZakladkeUstawien(QWidget* rodzic)
     for (std::size_t i = 0; i < std::size(opisyList); ++i) {
         const OpisListy& o = opisyList[i];
         const int wiersz = static_cast<int>(i);
-        tabela->addWidget(etykieta(gbPozycja, o.idEtykiety, o.klucz), wiersz, 0);
+        tabela->addWidget(teksty::etykieta(gbPozycja, o.idEtykiety, o.klucz), wiersz, 0);
         // The two radio buttons of a row share a parent, which makes them one group.
         auto* grupa = new QWidget(gbPozycja);
         auto* ukladGrupy = new QHBoxLayout(grupa);
@@ -229,23 +211,13 @@ void OknoOProjekcie::wyswietl()
 {
     if (!okno_)
         tworzUI();
-    okno_->show();
-    okno_->raise();
-    okno_->activateWindow();
+    pokazNaWierzchu(okno_);
 }
 
 void OknoOProjekcie::ukryj()
 {
     if (okno_)
         okno_->close();
-}
-
-bool OknoOProjekcie::obsluzKlawisz(QKeyEvent* e)
-{
-    if (e->type() != QEvent::KeyRelease || e->key() != Qt::Key_Escape)
-        return false;
-    ukryj();
-    return true;
 }
 
 void OknoOProjekcie::oznaczBladOgraniczenia(bool blad)

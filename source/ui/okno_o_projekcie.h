@@ -9,7 +9,6 @@
 class DigitEditLine;
 class Dokument;
 class OknoDialogu;
-class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -46,7 +45,6 @@ private:
     void tworzUI();
     QWidget* tworzZakladkeInfo(QWidget* rodzic);
     QWidget* tworzZakladkeUstawien(QWidget* rodzic);
-    bool obsluzKlawisz(QKeyEvent* e);
     void zatwierdz();
     // Marks the limit field as holding no number (or clears the mark).
     void oznaczBladOgraniczenia(bool blad);

@@ -38,13 +38,7 @@ protected:
                                                               QStringLiteral("t%1").arg(i + 1));
     }
 
-    // The activity window while it is open, else null.
-    QWidget* okno()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        auto* o = glowne_->okno()->findChild<QWidget*>(QStringLiteral("oknoAktywnosci"));
-        return o && o->isVisible() ? o : nullptr;
-    }
+    QWidget* okno() { return otwarteOkno("oknoAktywnosci"); }
 
     template <class T>
     T* w(const char* id)

@@ -21,13 +21,7 @@ protected:
         GlowneOknoTest::TearDown();
     }
 
-    // The about-project window while it is open, else null.
-    QWidget* okno()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        auto* o = glowne_->okno()->findChild<QWidget*>(QStringLiteral("oknoOProjekcie"));
-        return o && o->isVisible() ? o : nullptr;
-    }
+    QWidget* okno() { return otwarteOkno("oknoOProjekcie"); }
 
     template <class T>
     T* w(const char* id)
