@@ -162,8 +162,10 @@ void OknoAktywnosci::tworzPasekFiltru(QVBoxLayout* uklad, QWidget* rodzic)
 
 void OknoAktywnosci::zapomnijOkno()
 {
-    // The record views go with the window.
+    // The record views go with the window. The source is chosen again at every opening, and
+    // a card's list must not be remembered past the card.
     okno_ = nullptr;
+    zrodloAktywnosci_ = nullptr;
 }
 
 void OknoAktywnosci::wyswietl()

@@ -282,10 +282,18 @@ TEST_F(OknoAktywnosciTest, ACardsCommandShowsOnlyItsRecords)
     EXPECT_EQ(pokazane(), rekordy({1, 3}));
 
     // The toolbar switches back to the whole log, in the same window.
-    QWidget* jedno = okno();
-    QTest::keyClick(jedno, Qt::Key_Escape);
+    QTest::keyClick(okno(), Qt::Key_Escape);
     kliknij("ibAktywnosci");
     EXPECT_EQ(pokazane(), rekordy({0, 1, 2, 3}));
+
+    // A new project destroys the cards and their records; the next opening shows the new log.
+    widokB->szablon()->obsluzAkcje(Akcja::pokazLogAktywnosciKarty);
+    QTest::keyClick(okno(), Qt::Key_Escape);
+    glowne_->nowyProjektZeSprawdzeniemZmodyfikowaniaAktualnego();
+    ASSERT_EQ(dok().aktywnosci.liczbaAktywnosci(), 0u);
+    kliknij("ibAktywnosci");
+    EXPECT_TRUE(pokazane().empty());
+    EXPECT_FALSE(nawigacjaWidoczna());
 }
 
 TEST_F(OknoAktywnosciTest, ARecordViewShowsItsKindsPartsAsPlainTextAndCopiesTheRecord)
