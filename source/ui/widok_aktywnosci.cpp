@@ -55,18 +55,35 @@ QLabel* etykieta(QWidget* rodzic, const char* id, const QString& tekst, bool pog
 }
 
 // A text of any length from the project: wrapped at the view's width.
+// A text of any length from the project, wrapped at the view's width; a long word does not
+// widen the view. Its height is always asked for a width, so the width-free hints are kept
+// cheap: Qt's own lay the whole text out several times over, which was most of the cost of
+// a page of long records.
+class TekstRekordu : public EtykietaZawijana {
+public:
+    TekstRekordu(QWidget* rodzic, const char* id, const QString& tekst) : EtykietaZawijana(rodzic)
+    {
+        setObjectName(QString::fromLatin1(id));
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setText(tekst);
+        QSizePolicy polityka(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        polityka.setHeightForWidth(true);
+        setSizePolicy(polityka);
+    }
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        const int ramka = 2 * margin();
+        return {m.left() + m.right() + ramka, fontMetrics().height() + m.top() + m.bottom() + ramka};
+    }
+};
+
 QLabel* tekstWieloliniowy(QWidget* rodzic, const char* id, const QString& tekst)
 {
-    auto* e = new EtykietaZawijana(rodzic);
-    e->setObjectName(QString::fromLatin1(id));
-    e->setTextFormat(Qt::PlainText);
-    e->setWordWrap(true);
-    e->setText(tekst);
-    // A long word must not widen the view; the height follows the width.
-    QSizePolicy polityka(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    polityka.setHeightForWidth(true);
-    e->setSizePolicy(polityka);
-    return e;
+    return new TekstRekordu(rodzic, id, tekst);
 }
 
 QString zTytulem(const char* klucz, const QString& tekst)
