@@ -287,6 +287,17 @@ QString Narzedzia::liczbaJakoTekst(double wartosc, int miejscPoPrzecinku)
     return QString::fromLatin1(bufor, int(koniec - bufor));
 }
 
+// QString::number never follows the locale, as printf's "%d" under the "C" locale.
+QString Narzedzia::procentIUlamekJakoTekst(double procent, std::int64_t licznik, std::int64_t mianownik)
+{
+    return liczbaJakoTekst(procent, 2) + QStringLiteral("% (") + ulamekJakoTekst(licznik, mianownik) + u')';
+}
+
+QString Narzedzia::ulamekJakoTekst(std::int64_t licznik, std::int64_t mianownik)
+{
+    return QString::number(licznik) + u'/' + QString::number(mianownik);
+}
+
 namespace {
 [[noreturn]] void bladZapisu(const QString& sciezka, const QString& opis)
 {

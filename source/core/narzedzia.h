@@ -102,4 +102,7 @@ public:
 
     // printf-style "%.Nf" that never follows the user's locale and rounds as printf does.
     static QString liczbaJakoTekst(double wartosc, int miejscPoPrzecinku);
+    // "%.2f%% (%d/%d)" and "%d/%d", the progress and per-type figures of the statistics.
+    static QString procentIUlamekJakoTekst(double procent, std::int64_t licznik, std::int64_t mianownik);
+    static QString ulamekJakoTekst(std::int64_t licznik, std::int64_t mianownik);
 };

@@ -3,7 +3,6 @@
 #include "ui/okno_dialogu.h"
 #include "ui/przyciski_oszacowania_wpisu.h"
 #include "ui/przyciski_typu_wpisu.h"
-#include "ui/toolkit/teksty.h"
 #include "ui/wybor_statusu.h"
 
 #include <QHBoxLayout>
@@ -54,16 +53,16 @@ FormularzWpisu::FormularzWpisu(const Klucze& klucze, std::function<void()> weryf
     korzen->addLayout(pierwszyWiersz, 1);
 
     auto* lewa = new QVBoxLayout;
-    lewa->addWidget(teksty::etykieta(this, "twTypWpisuTytul", klucze.typ));
+    lewa->addWidget(etykietaFormularza(this, "twTypWpisuTytul", klucze.typ));
     przyciskiTypu_ = new PrzyciskiTypuWpisu(this);
     lewa->addWidget(przyciskiTypu_);
-    lewa->addWidget(teksty::etykieta(this, "twStatusWpisuTytul", klucze.status));
+    lewa->addWidget(etykietaFormularza(this, "twStatusWpisuTytul", klucze.status));
     wyborStatusu_ = new WyborStatusu(this);
     lewa->addWidget(wyborStatusu_);
-    lewa->addWidget(teksty::etykieta(this, "twPoczatkoweOszacowanieWpisuTytul", klucze.oszacowaniePoczatkowe));
+    lewa->addWidget(etykietaFormularza(this, "twPoczatkoweOszacowanieWpisuTytul", klucze.oszacowaniePoczatkowe));
     oszacowaniePoczatkowe_ = new PrzyciskiOszacowaniaWpisu(true, this);
     lewa->addWidget(oszacowaniePoczatkowe_);
-    lewa->addWidget(teksty::etykieta(this, "twAktualneOszacowanieWpisuTytul", klucze.oszacowanieAktualne));
+    lewa->addWidget(etykietaFormularza(this, "twAktualneOszacowanieWpisuTytul", klucze.oszacowanieAktualne));
     oszacowanieAktualne_ = new PrzyciskiOszacowaniaWpisu(false, this);
     lewa->addWidget(oszacowanieAktualne_);
     lewa->addStretch(1);
@@ -72,12 +71,12 @@ FormularzWpisu::FormularzWpisu(const Klucze& klucze, std::function<void()> weryf
     pierwszyWiersz->addSpacerItem(new QSpacerItem(20, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
     auto* prawa = new QVBoxLayout;
-    prawa->addWidget(teksty::etykieta(this, "twTytulWpisu", klucze.tytul));
+    prawa->addWidget(etykietaFormularza(this, "twTytulWpisu", klucze.tytul));
     elTytul_ = new EdytorTytuluWpisu(this);
     elTytul_->setObjectName(QStringLiteral("elTytul"));
     elTytul_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     prawa->addWidget(elTytul_);
-    prawa->addWidget(teksty::etykieta(this, "twOpisWpisu", klucze.opis));
+    prawa->addWidget(etykietaFormularza(this, "twOpisWpisu", klucze.opis));
     ebOpis_ = new QPlainTextEdit(this);
     ebOpis_->setObjectName(QStringLiteral("ebOpis"));
     ebOpis_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

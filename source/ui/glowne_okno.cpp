@@ -1,5 +1,7 @@
 #include "ui/glowne_okno.h"
 
+#include "ui/okno_dialogu.h"
+
 #include "core/dokument.h"
 #include "core/konfiguracja.h"
 #include "core/narzedzia.h"
@@ -11,9 +13,11 @@
 #include "ui/okno_dodaj_plik_do_fstore.h"
 #include "ui/okno_edytuj_wpis.h"
 #include "ui/okno_aktywnosci.h"
+#include "ui/okno_konfiguracja.h"
 #include "ui/okno_nowy_wpis.h"
 #include "ui/okno_o_projekcie.h"
 #include "ui/okno_ostrzezen.h"
+#include "ui/okno_statystyki.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
 #include "ui/przenoszenie_wpisow.h"
@@ -127,11 +131,7 @@ public:
     }
 };
 
-// Points to pixels at the DPI in force.
-int punkty(double pt)
-{
-    return static_cast<int>(std::lround(pt * ekran::dpi() / 72.0));
-}
+using ekran::piksele;
 
 QString tekstZeStd(const std::string& s)
 {
@@ -191,6 +191,7 @@ GlowneOkno::GlowneOkno(int szerokosc, int wysokosc, std::vector<std::string> arg
     dokument_ = std::make_unique<Dokument>(this);
 
     okno->glowne = this;
+    UkladanieOkienDialogow::zainstaluj();
     tworzGUI();
 
     listaOkienEdycjiWpisow_ = std::make_unique<ListaOkienEdycjiWpisu>(okno, dokument_.get());
@@ -217,6 +218,7 @@ GlowneOkno::~GlowneOkno()
     oknoNowyWpis_.reset();
     oknoAktywnosci_.reset();
     oknoOProjekcie_.reset();
+    oknoStatystyki_.reset();
     listaOkienEdycjiWpisow_.reset();
     listaOkienDodawaniaKomentarza_.reset();
     listaOkienDodawaniaLinkow_.reset();
@@ -287,7 +289,7 @@ void GlowneOkno::tworzGUI()
 QToolButton* GlowneOkno::tworzPrzyciskObrazkowy(const char* id, const char* obraz, const char* podpowiedz)
 {
     auto* przycisk = new FlatImageButton(QString::fromLatin1(id), QString::fromLatin1(obraz), ukladGlowny_);
-    const int p = punkty(4);
+    const int p = piksele(4);
     wyglad::ustawDopelnienie(przycisk, QMargins(p, p, p, p));
     teksty::ustawPodpowiedz(przycisk, podpowiedz);
     return przycisk;
@@ -325,7 +327,7 @@ void GlowneOkno::tworzPasekNarzedzi(QBoxLayout* uklad)
     for (const Opis& opis : opisy) {
         QToolButton* przycisk = tworzPrzyciskObrazkowy(opis.id, opis.obraz, opis.podpowiedz);
         // 3 points above and below, 2 on the left (8 before a group), 0 on the right
-        wyglad::ustawMarginesy(przycisk, QMargins(punkty(opis.lewyMargines), punkty(3), 0, punkty(3)));
+        wyglad::ustawMarginesy(przycisk, QMargins(piksele(opis.lewyMargines), piksele(3), 0, piksele(3)));
         wiersz->addWidget(przycisk, 0, Qt::AlignLeft | Qt::AlignVCenter);
         if (opis.klik)
             connect(przycisk, &QToolButton::clicked, this, opis.klik);
@@ -337,8 +339,8 @@ void GlowneOkno::tworzPasekNarzedzi(QBoxLayout* uklad)
 void GlowneOkno::tworzWierszInformacjiIFiltru(QBoxLayout* uklad)
 {
     auto* wiersz = new QHBoxLayout;
-    wiersz->setContentsMargins(punkty(2), 0, punkty(2), punkty(2));
-    wiersz->setSpacing(punkty(2));
+    wiersz->setContentsMargins(piksele(2), 0, piksele(2), piksele(2));
+    wiersz->setSpacing(piksele(2));
     wiersz->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* etykiety = new QVBoxLayout;
@@ -1032,8 +1034,13 @@ void GlowneOkno::aktualizujTlumaczenie()
         listaOkienEdycjiWpisow_->aktualizujTytulyOkien();
     if (listaOkienDodawaniaKomentarza_)
         listaOkienDodawaniaKomentarza_->aktualizujTytulyOkien();
+    // The secondary windows that exist re-title themselves.
+    if (oknoKonfiguracja_)
+        oknoKonfiguracja_->aktualizujTytul();
     if (oknoOProjekcie_)
         oknoOProjekcie_->aktualizujTytul();
+    if (oknoStatystyki_)
+        oknoStatystyki_->aktualizujTytul();
     // Texts given as keys: toolbar tooltips, list toggles, filter bar.
     teksty::aktualizujTeksty(this);
     for (QAction* a : akcje_) {
@@ -1092,6 +1099,9 @@ void GlowneOkno::wyswietlOknoOProjekcie()
 
 void GlowneOkno::wyswietlOknoStatystyki()
 {
+    if (!oknoStatystyki_)
+        oknoStatystyki_ = std::make_unique<OknoStatystyki>(700, 500, okno_.data(), dokument_.get());
+    oknoStatystyki_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoAktywnosci()
@@ -1104,6 +1114,9 @@ void GlowneOkno::wyswietlOknoAktywnosci()
 
 void GlowneOkno::wyswietlOknoKonfiguracja()
 {
+    if (!oknoKonfiguracja_)
+        oknoKonfiguracja_ = std::make_unique<OknoKonfiguracja>(700, 500, okno_.data(), this);
+    oknoKonfiguracja_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoOProgramie()

@@ -20,9 +20,11 @@
 class Dokument;
 class Konfiguracja;
 class OknoAktywnosci;
+class OknoKonfiguracja;
 class OknoNowyWpis;
 class OknoOProjekcie;
 class OknoOstrzezen;
+class OknoStatystyki;
 class OknoWpisow;
 class PrzenoszenieWpisow;
 class PasekOkienWpisow;
@@ -200,6 +202,8 @@ private:
     std::unique_ptr<OknoNowyWpis> oknoNowyWpis_;
     std::unique_ptr<OknoAktywnosci> oknoAktywnosci_;
     std::unique_ptr<OknoOProjekcie> oknoOProjekcie_;
+    std::unique_ptr<OknoKonfiguracja> oknoKonfiguracja_;
+    std::unique_ptr<OknoStatystyki> oknoStatystyki_;
     std::unique_ptr<ListaOkienEdycjiWpisu> listaOkienEdycjiWpisow_;
     std::unique_ptr<ListaOkienDodawaniaKomentarza> listaOkienDodawaniaKomentarza_;
     std::unique_ptr<ListaOkienDodawaniaLinkow> listaOkienDodawaniaLinkow_;

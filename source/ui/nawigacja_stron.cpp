@@ -1,6 +1,7 @@
 #include "ui/nawigacja_stron.h"
 
 #include "ui/kontrolki.h"
+#include "ui/okno_dialogu.h"
 #include "ui/toolkit/teksty.h"
 
 #include <QEvent>
@@ -35,12 +36,12 @@ NawigacjaStron::NawigacjaStron(const Opis& opis, Stronicowanie& lista, QWidget* 
     uklad->setSpacing(3);
     uklad->addStretch(1);
 
-    QLabel* twTytul = teksty::etykieta(this, opis.idTytulu, opis.kluczTytulu);
+    QLabel* twTytul = etykietaFormularza(this, opis.idTytulu, opis.kluczTytulu);
     elNumerStrony_ = new DigitEditLine(QString::fromLatin1(opis.idNumeru), QString(), this);
     elNumerStrony_->setAlignment(Qt::AlignRight);
     elNumerStrony_->setMaximumWidth(elNumerStrony_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 10);
     elNumerStrony_->installEventFilter(this);
-    QLabel* twZ = teksty::etykieta(this, opis.idZ, opis.kluczZ);
+    QLabel* twZ = etykietaFormularza(this, opis.idZ, opis.kluczZ);
     twLiczbaStron_ = new QLabel(QStringLiteral("1"), this);
     twLiczbaStron_->setObjectName(QString::fromLatin1(opis.idLiczby));
     btPoprzedniaStrona_ = strzalka(this, "<", opis.idPoprzedniej, opis.kluczPodpowiedziPoprzedniej);

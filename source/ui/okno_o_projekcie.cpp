@@ -7,6 +7,7 @@
 #include "core/widoki.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
+#include "ui/toolkit/ekran.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
@@ -124,7 +125,7 @@ QWidget* OknoOProjekcie::tworzZakladkeInfo(QWidget* rodzic)
     strona->setObjectName(QStringLiteral("_vlInfo"));
     auto* uklad = new QVBoxLayout(strona);
 
-    uklad->addWidget(teksty::etykieta(strona, "_twTytulNazwaProjektu", "ABOUT_PROJECT_WIN_LABEL_PROJECT_NAME_TITLE"));
+    uklad->addWidget(etykietaFormularza(strona, "_twTytulNazwaProjektu", "ABOUT_PROJECT_WIN_LABEL_PROJECT_NAME_TITLE"));
     auto* nazwa = new QLineEdit(strona);
     nazwa->setObjectName(QStringLiteral("_elNazwaProjektu"));
     nazwa->setText(dokument_ ? dokument_->nazwaProjektu() : QString());
@@ -132,7 +133,7 @@ QWidget* OknoOProjekcie::tworzZakladkeInfo(QWidget* rodzic)
     uklad->addWidget(nazwa);
     elNazwaProjektu_ = nazwa;
 
-    uklad->addWidget(teksty::etykieta(strona, "_twTytulOpisNotatki", "ABOUT_PROJECT_WIN_LABEL_PROJECT_DESCRIPTION_TITLE"));
+    uklad->addWidget(etykietaFormularza(strona, "_twTytulOpisNotatki", "ABOUT_PROJECT_WIN_LABEL_PROJECT_DESCRIPTION_TITLE"));
     auto* opis = new QPlainTextEdit(strona);
     opis->setObjectName(QStringLiteral("_ebOpisProjektu"));
     opis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -155,9 +156,9 @@ QWidget* OknoOProjekcie::tworzZakladkeUstawien(QWidget* rodzic)
     teksty::ustawTekst(gbOgraniczenie, "ABOUT_PROJECT_WIN_GROUPBOX_LIMIT_WIP_TITLE");
     auto* wierszOgraniczenia = new QHBoxLayout(gbOgraniczenie);
     wierszOgraniczenia->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    wierszOgraniczenia->addWidget(teksty::etykieta(gbOgraniczenie, "_twTytulOgraniczenieKartWTrakcie",
+    wierszOgraniczenia->addWidget(etykietaFormularza(gbOgraniczenie, "_twTytulOgraniczenieKartWTrakcie",
                                            "ABOUT_PROJECT_WIN_LABEL_LIMIT_IN_PROGRESS_CARDS_TITLE"));
-    wierszOgraniczenia->addSpacing(gbOgraniczenie->logicalDpiX() * 3 / 72);
+    wierszOgraniczenia->addSpacing(ekran::piksele(3));
     auto* ograniczenie = new DigitEditLine(
         QStringLiteral("_delOgraniczenieKartWTrakcie"),
         QString::number(dokument_ ? dokument_->ograniczenieListyWTrakcie : 0), gbOgraniczenie);
@@ -177,7 +178,7 @@ QWidget* OknoOProjekcie::tworzZakladkeUstawien(QWidget* rodzic)
     for (std::size_t i = 0; i < std::size(opisyList); ++i) {
         const OpisListy& o = opisyList[i];
         const int wiersz = static_cast<int>(i);
-        tabela->addWidget(teksty::etykieta(gbPozycja, o.idEtykiety, o.klucz), wiersz, 0);
+        tabela->addWidget(etykietaFormularza(gbPozycja, o.idEtykiety, o.klucz), wiersz, 0);
         // The two radio buttons of a row share a parent, which makes them one group.
         auto* grupa = new QWidget(gbPozycja);
         auto* ukladGrupy = new QHBoxLayout(grupa);

@@ -4,6 +4,7 @@
 #include "ui/nawigacja_stron.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QScrollArea>
 #include <QString>
 #include <cstdint>
@@ -14,12 +15,37 @@
 class DigitEditLine;
 class GlobalnaListaWpisow;
 class OknoWpisow;
-class QLabel;
 class QMenu;
 class QPushButton;
 class QVBoxLayout;
 class WidokWpisu;
 class Wpis;
+
+// A board list's caption: the list's title, then its counts and limit. Where the whole text
+// does not fit, the title is shortened with an ellipsis so that the counts stay readable,
+// and the whole caption becomes the tooltip. text() is always the whole caption.
+class PodpisListy : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit PodpisListy(QWidget* rodzic = nullptr);
+
+    void ustawCzesci(const QString& tytul, const QString& liczby);
+    // The text as painted at the current width.
+    QString widocznyTekst() const;
+    // Where the text is painted, inside the style's padding.
+    QRect obszarTekstu() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void aktualizujPodpowiedz();
+
+    QString tytul_;
+    QString liczby_;
+};
 
 // A column with a caption (a text and the add-card button), a body under it and a popup
 // menu with the add-card item.
@@ -32,7 +58,7 @@ public:
     QWidget* bodyWidget() const { return bodyWidget_; }
     // Replaces the body; the old one is destroyed.
     void bodyWidget(QWidget* body);
-    QLabel* caption() const { return caption_; }
+    PodpisListy* caption() const { return caption_; }
     QPushButton* addButton() const { return addButton_; }
     // Emits onAddCardClick when it has a listener; reports handled.
     bool onAddButtonClick();
@@ -56,7 +82,7 @@ private:
 
     QWidget* bodyWidget_ = nullptr;
     QFrame* panelTytulu_ = nullptr;
-    QLabel* caption_ = nullptr;
+    PodpisListy* caption_ = nullptr;
     QPushButton* addButton_ = nullptr;
     QFrame* panelTresci_ = nullptr;
 };
@@ -80,6 +106,10 @@ public:
     void wstaw(int indeks, WidokWpisu* widok);
     // Takes the view out; it keeps no parent of this container's.
     WidokWpisu* odlacz(int indeks);
+
+    // The views' own minimum, never under the column's least content width: a fixed
+    // minimum width would hide the larger one and squeeze the cards' buttons.
+    QSize minimumSizeHint() const override;
 
     // While one lives, inserted views are laid out only once, when it ends: each shown view
     // would otherwise lay out the whole column again. Views must not be destroyed meanwhile.
