@@ -199,17 +199,36 @@ void kopiujPlik(const fs::path& z, const fs::path& do_)
     fs::copy_file(z, do_, fs::copy_options::overwrite_existing);
 }
 
+// The path with its symbolic links resolved, as far as it exists; as given when that fails.
+fs::path bezLinkow(const fs::path& p)
+{
+    std::error_code blad;
+    fs::path wynik = fs::weakly_canonical(p, blad);
+    if (blad)
+        return p;
+    if (wynik.has_parent_path() && wynik.filename().empty())
+        wynik = wynik.parent_path();
+    return wynik;
+}
+
+// Whether `cel` is `zrodlo` or lies inside it (both normalised).
+bool wSrodku(const fs::path& zrodlo, const fs::path& cel)
+{
+    const std::string& z = zrodlo.native();
+    const std::string& c = cel.native();
+    return c == z
+           || (c.size() > z.size() && c.compare(0, z.size(), z) == 0 && (z.back() == '/' || c[z.size()] == '/'));
+}
+
 } // namespace
 
 void Narzedzia::copyRecurse(const QString& zrodlo, const QString& cel)
 {
     const fs::path s = normalizuj(zrodlo);
     const fs::path t = normalizuj(cel);
-    const std::string ss = s.native();
-    const std::string ts = t.native();
-    const bool wSrodku = ts == ss || (ts.size() > ss.size() && ts.compare(0, ss.size(), ss) == 0
-                                      && (ss.back() == '/' || ts[ss.size()] == '/'));
-    if (wSrodku)
+    // Also with the links resolved: a target reached through a link into the source would
+    // copy the source into itself, and one that is the source would overwrite its links.
+    if (wSrodku(s, t) || wSrodku(bezLinkow(s), bezLinkow(t)))
         throw Wyjatek(tlumacz("UTILS_CANT_SAVE_FOLDER_IN_ITS_SUBFOLDER"), "source/core/narzedzia");
 
     if (!fs::is_directory(s)) {
@@ -236,12 +255,15 @@ void Narzedzia::copyRecurse(const QString& zrodlo, const QString& cel)
                 if (fs::exists(fs::symlink_status(docelowa)))
                     fs::remove(docelowa);
                 fs::copy_symlink(wpis.path(), docelowa);
-            } else if (wpis.is_directory()) {
+            } else if (wpis.is_regular_file()) {
+                kopiujPlik(wpis.path(), docelowa);
+            } else {
+                // A folder; anything else (a FIFO, a socket, a device) gets a folder too and
+                // is never opened: reading a FIFO would wait for a writer.
                 if (!fs::exists(docelowa))
                     fs::create_directory(docelowa);
-                kolejka.push_back(wpis.path());
-            } else {
-                kopiujPlik(wpis.path(), docelowa);
+                if (wpis.is_directory())
+                    kolejka.push_back(wpis.path());
             }
         }
     }

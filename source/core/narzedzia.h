@@ -83,9 +83,10 @@ public:
     // HOME when set (even when empty), "." otherwise.
     static QString pobierzFolderDomowy();
 
-    // Copies a file or a whole folder. Refuses a target equal to the source or inside it
-    // (Wyjatek); file-system failures propagate as std::filesystem::filesystem_error.
-    // Symbolic links are copied as links, never followed.
+    // Copies a file or a whole folder. Refuses a target equal to the source or inside it,
+    // as written or with symbolic links resolved (Wyjatek); file-system failures propagate
+    // as std::filesystem::filesystem_error. Symbolic links are copied as links, never
+    // followed; an entry that is neither a file, a folder nor a link becomes a folder.
     static void copyRecurse(const QString& zrodlo, const QString& cel);
 
     // Writes the whole file beside the old one and renames it over it: any failure

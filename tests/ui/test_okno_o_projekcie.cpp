@@ -176,7 +176,7 @@ TEST_F(OknoOProjekcieTest, NameAndDescriptionAreRecordedOnceWithOneTime)
     EXPECT_EQ(opis->poprzedniaWartoscJakoTekst(), QString());
     EXPECT_EQ(opis->nowaWartoscJakoTekst(), QStringLiteral("line 1\nline 2"));
     EXPECT_EQ(nazwa->dataUtworzenia(), opis->dataUtworzenia());
-    EXPECT_EQ(glowne_->twNazwaProjektu()->text(), QStringLiteral("Project name: <b>Zelvaro</b>"));
+    EXPECT_EQ(znajdz<QLabel>("twNazwaProjektu")->text(), QStringLiteral("Project name: <b>Zelvaro</b>"));
     EXPECT_TRUE(dok().czyDokumentZmodyfikowany());
     const nlohmann::json j = zapisany();
     EXPECT_EQ(j["project_info"]["name"], "<b>Zelvaro</b>");

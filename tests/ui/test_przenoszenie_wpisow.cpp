@@ -52,6 +52,17 @@ protected:
         pusc(cel);
     }
 
+    // `n` cards in the accepted list, then one filtering.
+    std::vector<Wpis*> zaakceptowane(int n)
+    {
+        std::vector<Wpis*> z;
+        for (int i = 0; i < n; ++i)
+            z.push_back(dodajWpis(dok().globalnaListaZaakceptowane, QStringLiteral("Accepted %1").arg(i)));
+        dok().filtrujWszystkieOknaWpisow();
+        ulozOkno();
+        return z;
+    }
+
     std::vector<Wpis*> kolejnosc(const GlobalnaListaWpisow& lista)
     {
         std::vector<Wpis*> w;
@@ -255,15 +266,38 @@ TEST_F(PrzenoszenieTest, IntoAnotherListEstimatesFollowTheTargetAndTheStateIsSet
 TEST_F(PrzenoszenieTest, DroppedOntoACardOfAnotherListItLandsNextToIt)
 {
     const std::vector<Wpis*> w = dodajWpisy(dok().globalnaListaNowe, 1);
-    std::vector<Wpis*> z;
-    for (int i = 0; i < 3; ++i)
-        z.push_back(dodajWpis(dok().globalnaListaZaakceptowane, QStringLiteral("Accepted %1").arg(i)));
-    dok().filtrujWszystkieOknaWpisow();
+    const std::vector<Wpis*> z = zaakceptowane(3);
     OknoWpisow* cel = tablica->zaakceptowane;
     przeciagnij(widok(tablica->nowe, w[0]), punkt(widok(cel, z[1]), QPoint(10, 2)));
     EXPECT_EQ(kolejnosc(dok().globalnaListaZaakceptowane), (std::vector<Wpis*>{z[0], w[0], z[1], z[2]}));
     EXPECT_EQ(pokazane(cel), kolejnosc(dok().globalnaListaZaakceptowane));
     EXPECT_TRUE(pokazane(tablica->nowe).empty());
+}
+
+TEST_F(PrzenoszenieTest, MenuMovesActInTheListThatHoldsTheView)
+{
+    const std::vector<Wpis*> w = dodajWpisy(dok().globalnaListaNowe, 2);
+    const std::vector<Wpis*> z = zaakceptowane(2);
+
+    // Hanging on the drag layer the card has no neighbours: its moves do nothing.
+    WidokWpisu* v = widok(tablica->nowe, w[1]);
+    wcisnij(v);
+    przesun(wcisniecie + QPoint(0, 20));
+    ASSERT_EQ(v->parentWidget(), warstwa());
+    EXPECT_TRUE(v->szablon()->obsluzAkcje(Akcja::przeniesKarteNaPoczatek));
+    EXPECT_EQ(kolejnosc(dok().globalnaListaNowe), w);
+    EXPECT_FALSE(dok().czyDokumentZmodyfikowany());
+
+    // Dropped into the accepted list, it moves among the accepted cards.
+    const QPoint cel = pustyObszar(tablica->zaakceptowane);
+    przesun(cel);
+    pusc(cel);
+    ASSERT_EQ(widok(tablica->zaakceptowane, w[1]), v);
+    EXPECT_TRUE(v->szablon()->obsluzAkcje(Akcja::przeniesKarteNaPoczatek));
+    przetworzUsuwanie();
+    EXPECT_EQ(kolejnosc(dok().globalnaListaZaakceptowane), (std::vector<Wpis*>{w[1], z[0], z[1]}));
+    EXPECT_EQ(pokazane(tablica->zaakceptowane), kolejnosc(dok().globalnaListaZaakceptowane));
+    EXPECT_EQ(kolejnosc(dok().globalnaListaNowe), std::vector<Wpis*>{w[0]});
 }
 
 TEST_F(PrzenoszenieTest, AViewDroppedByItsWindowDuringThePressIsForgotten)
