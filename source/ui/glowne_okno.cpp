@@ -13,8 +13,10 @@
 #include "ui/okno_dodaj_link.h"
 #include "ui/okno_dodaj_plik_do_fstore.h"
 #include "ui/okno_edytuj_wpis.h"
+#include "ui/okno_aktywnosci.h"
 #include "ui/okno_konfiguracja.h"
 #include "ui/okno_nowy_wpis.h"
+#include "ui/okno_o_projekcie.h"
 #include "ui/okno_ostrzezen.h"
 #include "ui/okno_statystyki.h"
 #include "ui/kontrolki.h"
@@ -549,7 +551,8 @@ void GlowneOkno::usunOknaPrzypisaneDoWpisow()
         listaOkienDodawaniaLinkow_->usunWszystkieOkna();
     if (listaOkienDodawaniaPlikowDoFStore_)
         listaOkienDodawaniaPlikowDoFStore_->usunWszystkieOkna();
-    // The about-project window is hidden here once it exists.
+    if (oknoOProjekcie_)
+        oknoOProjekcie_->ukryj();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -870,8 +873,12 @@ void GlowneOkno::obsluzZamkniecie()
 {
     // Non-modal secondary windows are hidden here once they exist; the modal ones
     // (statistics, load warnings) cannot be open now.
+    if (oknoOProjekcie_)
+        oknoOProjekcie_->ukryj();
     if (oknoNowyWpis_)
         oknoNowyWpis_->ukryj();
+    if (oknoAktywnosci_)
+        oknoAktywnosci_->ukryj();
     usunOknaPrzypisaneDoWpisow();
 }
 
@@ -967,6 +974,8 @@ void GlowneOkno::aktualizujTlumaczenie()
     // The secondary windows that exist re-title themselves.
     if (oknoKonfiguracja_)
         oknoKonfiguracja_->aktualizujTytul();
+    if (oknoOProjekcie_)
+        oknoOProjekcie_->aktualizujTytul();
     if (oknoStatystyki_)
         oknoStatystyki_->aktualizujTytul();
     // Texts given as keys: toolbar tooltips, list toggles, filter bar.
@@ -994,8 +1003,20 @@ void GlowneOkno::aktualizujStylWidokowWpisow()
 // ---------------------------------------------------------------------------------------
 // Secondary windows: each is built by its own window's code.
 
-void GlowneOkno::wyswietlOknoAktywnosciDlaWpisu(Wpis*)
+void GlowneOkno::tworzOknoAktywnosci()
 {
+    if (oknoAktywnosci_)
+        return;
+    oknoAktywnosci_ = std::make_unique<OknoAktywnosci>(700, 500, okno_.data(), dokument_.get());
+    oknoAktywnosci_->setParent(this);
+    oknoAktywnosci_->setObjectName(QStringLiteral("oknoAktywnosci"));
+}
+
+void GlowneOkno::wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis)
+{
+    tworzOknoAktywnosci();
+    oknoAktywnosci_->wyswietl();
+    oknoAktywnosci_->przelaczNaWpis(wpis);
 }
 
 void GlowneOkno::wyswietlOknoLicencji(QWidget*)
@@ -1018,6 +1039,12 @@ void GlowneOkno::wyswietlOknoNowyWpis(StatusWpisu status)
 
 void GlowneOkno::wyswietlOknoOProjekcie()
 {
+    if (!oknoOProjekcie_) {
+        oknoOProjekcie_ = std::make_unique<OknoOProjekcie>(700, 500, okno_.data(), dokument_.get());
+        oknoOProjekcie_->setParent(this);
+        oknoOProjekcie_->setObjectName(QStringLiteral("oknoOProjekcie"));
+    }
+    oknoOProjekcie_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoStatystyki()
@@ -1029,6 +1056,9 @@ void GlowneOkno::wyswietlOknoStatystyki()
 
 void GlowneOkno::wyswietlOknoAktywnosci()
 {
+    tworzOknoAktywnosci();
+    oknoAktywnosci_->wyswietl();
+    oknoAktywnosci_->przelaczNaProjekt();
 }
 
 void GlowneOkno::wyswietlOknoKonfiguracja()

@@ -1,13 +1,18 @@
 #include "ui/okno_dialogu.h"
 
+#include "core/tlumaczenia.h"
+#include "ui/kontrolki.h"
+#include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/teksty.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 OknoDialogu::OknoDialogu(QWidget* rodzic, std::function<void()> poZamknieciu)
     : QWidget(rodzic, Qt::Dialog)
@@ -88,6 +93,33 @@ WierszPrzyciskow tworzWierszPrzyciskow(QWidget* rodzic)
     w.uklad->addStretch(1);
     w.uklad->addWidget(w.btOK);
     return w;
+}
+
+OknoPomocnicze tworzOknoPomocnicze(QWidget* rodzic, const char* idWidzetu, std::string_view kluczTytulu,
+                                   QStringView ikona, std::function<void()> poZamknieciu)
+{
+    auto* okno = new OknoDialogu(rodzic ? rodzic->window() : nullptr, std::move(poZamknieciu));
+    okno->setObjectName(QString::fromLatin1(idWidzetu));
+    okno->setWindowTitle(tlumacz(kluczTytulu));
+    okno->setWindowIcon(obrazy::ikonaWszystkichGestosci(ikona));
+    auto* uklad = new QVBoxLayout(okno);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    auto* korzen = new VerticalLayoutWithKeyTracking(okno);
+    uklad->addWidget(korzen);
+    korzen->ustawObslugeKlawiszy([okno](QKeyEvent* e) {
+        if (e->type() != QEvent::KeyRelease || e->key() != Qt::Key_Escape)
+            return false;
+        okno->close();
+        return true;
+    });
+    return {okno, korzen};
+}
+
+void pokazNaWierzchu(QWidget* okno)
+{
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
 }
 
 QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz)
