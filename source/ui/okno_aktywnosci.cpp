@@ -5,7 +5,7 @@
 #include "core/logi.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
-#include "ui/konfiguracja_programu.h"
+#include "core/konfiguracja.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/toolkit/obrazy.h"
@@ -195,7 +195,7 @@ void OknoAktywnosci::przelaczNaWpis(Wpis* wpis)
 
 void OknoAktywnosci::filtrujPoZmianie()
 {
-    if (!konfiguracjaProgramu().filtrujTylkoPoKliknieciuPrzycisku)
+    if (!Konfiguracja::instancjaLubDomyslna().filtrujTylkoPoKliknieciuPrzycisku)
         filtruj();
 }
 

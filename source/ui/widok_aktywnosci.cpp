@@ -2,7 +2,7 @@
 
 #include "core/aktywnosc.h"
 #include "core/tlumaczenia.h"
-#include "ui/konfiguracja_programu.h"
+#include "core/konfiguracja.h"
 #include "ui/kontrolki.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/styl.h"
@@ -163,7 +163,7 @@ WidokAktywnosci::WidokAktywnosci(const QString& idWidzetu, Aktywnosc* aktywnosc,
     teksty::ustawPodpowiedz(btKopiuj, "ACTIVITY_VIEW_BTN_COPY_TOOLTIP");
     btKopiuj->setFocusPolicy(Qt::NoFocus);
     btKopiuj->setAutoDefault(false);
-    wyglad::ustawMarginesy(btKopiuj, konfiguracjaProgramu().marginesyPrzyciskow);
+    wyglad::ustawMarginesy(btKopiuj, Konfiguracja::instancjaLubDomyslna().marginesyPrzyciskow);
     connect(btKopiuj, &QPushButton::clicked, this, &WidokAktywnosci::kopiujDoSchowka);
     prawa->addWidget(btKopiuj);
     prawa->addStretch(1);
