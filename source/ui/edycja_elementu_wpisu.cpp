@@ -1,0 +1,112 @@
+#include "ui/edycja_elementu_wpisu.h"
+
+#include "core/dokument.h"
+#include "core/tlumaczenia.h"
+#include "core/wpis.h"
+#include "ui/okno_dialogu.h"
+#include "ui/widok_wpisu.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+EdytorLinii::EdytorLinii(QWidget* rodzic) : QLineEdit(rodzic)
+{
+    setObjectName(QStringLiteral("_elNazwa"));
+}
+
+void EdytorLinii::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        e->accept();
+        emit potwierdzono();
+        return;
+    case Qt::Key_Escape:
+        e->accept();
+        emit anulowano();
+        return;
+    default:
+        QLineEdit::keyPressEvent(e);
+    }
+}
+
+EdytorZPrzyciskami EdytorZPrzyciskami::tworz(QWidget* wlasciciel, QVBoxLayout* uklad, std::function<void()> potwierdz,
+                                             std::function<void()> anuluj, std::function<void()> ok)
+{
+    EdytorZPrzyciskami e;
+    e.edytor = new EdytorLinii(wlasciciel);
+    e.wierszPrzyciskow = new QWidget(wlasciciel);
+    const WierszPrzyciskow wiersz = tworzWierszPrzyciskow(e.wierszPrzyciskow);
+    wiersz.uklad->setContentsMargins(0, 0, 0, 0);
+    e.wierszPrzyciskow->setLayout(wiersz.uklad);
+    e.btOK = wiersz.btOK;
+    e.btOK->setObjectName(QString());
+    e.btAnuluj = wiersz.btAnuluj;
+    e.btAnuluj->setObjectName(QStringLiteral("_btnAnuluj"));
+
+    QObject::connect(e.edytor, &QLineEdit::textChanged, wlasciciel, [e] { e.weryfikujUI(); });
+    QObject::connect(e.edytor, &EdytorLinii::potwierdzono, wlasciciel, potwierdz);
+    QObject::connect(e.btOK, &QPushButton::clicked, wlasciciel, ok ? std::move(ok) : potwierdz);
+    QObject::connect(e.edytor, &EdytorLinii::anulowano, wlasciciel, anuluj);
+    QObject::connect(e.btAnuluj, &QPushButton::clicked, wlasciciel, anuluj);
+
+    uklad->addWidget(e.edytor);
+    uklad->addWidget(e.wierszPrzyciskow);
+    return e;
+}
+
+void EdytorZPrzyciskami::weryfikujUI() const
+{
+    if (edytor && btOK)
+        btOK->setEnabled(!edytor->text().trimmed().isEmpty());
+}
+
+void EdytorZPrzyciskami::pokaz(bool widoczny) const
+{
+    if (edytor)
+        edytor->setVisible(widoczny);
+    if (wierszPrzyciskow)
+        wierszPrzyciskow->setVisible(widoczny);
+}
+
+QMenu* tworzMenuAkcji(QWidget* rodzic, std::span<const PozycjaMenuAkcji> pozycje,
+                      const std::function<void(QAction*)>& stan, std::function<void(Akcja)> obsluz)
+{
+    auto* menu = new QMenu(rodzic);
+    for (const PozycjaMenuAkcji& p : pozycje) {
+        if (!p.klucz) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* akcja = menu->addAction(tlumacz(p.klucz));
+        akcja->setData(static_cast<int>(p.akcja));
+        if (stan)
+            stan(akcja);
+    }
+    QObject::connect(menu, &QMenu::triggered, menu, [obsluz = std::move(obsluz)](QAction* akcja) {
+        if (obsluz)
+            obsluz(static_cast<Akcja>(akcja->data().toInt()));
+    });
+    return menu;
+}
+
+void pokazMenuAkcji(QMenu* menu, const QPoint& punkt)
+{
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(punkt);
+}
+
+bool czyWidokPokazujeWpis(const QPointer<WidokWpisu>& widok, const Wpis* wpis)
+{
+    return widok && !widok->czyOdlaczonyOdWpisu() && widok->wpis() == wpis;
+}
+
+void zakonczZmianeWpisu(Wpis& wpis, Dokument& dokument, PunktCzasu czas)
+{
+    wpis.dataModyfikacji(czas);
+    dokument.ustawDokumentZmodyfikowany();
+}

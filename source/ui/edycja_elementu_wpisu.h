@@ -1,0 +1,78 @@
+#pragma once
+
+// Pieces shared by the views of a card's checklist items and links: the in-place editor
+// with its Cancel / OK row, their context menus and the step that closes every change.
+
+#include "core/narzedzia.h"
+#include "ui/akcje.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <functional>
+#include <span>
+
+class Dokument;
+class QAction;
+class QMenu;
+class QPushButton;
+class QVBoxLayout;
+class WidokWpisu;
+class Wpis;
+
+// A one-line editor (id "_elNazwa") that takes Return and Escape itself: it reports them
+// and passes neither on to its parents.
+class EdytorLinii : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EdytorLinii(QWidget* rodzic = nullptr);
+
+signals:
+    void potwierdzono();
+    void anulowano();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The editor and below it the row of Cancel (id "_btnAnuluj"), a spacer and OK.
+struct EdytorZPrzyciskami {
+    EdytorLinii* edytor = nullptr;
+    QWidget* wierszPrzyciskow = nullptr;
+    QPushButton* btOK = nullptr;
+    QPushButton* btAnuluj = nullptr;
+
+    // Appends both to the layout of `wlasciciel`. Return runs `potwierdz`, OK runs `ok`
+    // (`potwierdz` when none is given), Escape and Cancel run `anuluj`; every change of the
+    // text checks OK again.
+    static EdytorZPrzyciskami tworz(QWidget* wlasciciel, QVBoxLayout* uklad, std::function<void()> potwierdz,
+                                    std::function<void()> anuluj, std::function<void()> ok = nullptr);
+
+    // OK is enabled exactly when the text, stripped of white space at both ends, is not empty.
+    void weryfikujUI() const;
+    // Shows or hides the editor with its row.
+    void pokaz(bool widoczny) const;
+};
+
+// A context menu entry: an action id and its label key; a null key stands for a separator.
+struct PozycjaMenuAkcji {
+    Akcja akcja;
+    const char* klucz;
+};
+
+// Builds a menu with the labels of the current language; `stan` is asked about every entry
+// before the menu shows, and the chosen entry's id goes to `obsluz`. The caller owns it.
+QMenu* tworzMenuAkcji(QWidget* rodzic, std::span<const PozycjaMenuAkcji> pozycje,
+                      const std::function<void(QAction*)>& stan, std::function<void(Akcja)> obsluz);
+
+// Opens a menu at a point of the screen without waiting for it (the chosen command may
+// destroy the widget that opened it); the menu deletes itself when it closes.
+void pokazMenuAkcji(QMenu* menu, const QPoint& punkt);
+
+// Whether a card view still shows the card: a late answer (a message box, a file dialog)
+// acts only then. A view that is gone, dropped by its board list window or now showing
+// another card does not.
+bool czyWidokPokazujeWpis(const QPointer<WidokWpisu>& widok, const Wpis* wpis);
+
+// The closing step of a user change to a card's item: the card takes the time as its
+// modification time, then the document is marked modified.
+void zakonczZmianeWpisu(Wpis& wpis, Dokument& dokument, PunktCzasu czas);

@@ -1,0 +1,55 @@
+#include "ui/widok_komentarza.h"
+
+#include "core/komentarz.h"
+#include "ui/konfiguracja_programu.h"
+#include "ui/kontrolki.h"
+#include "ui/toolkit/styl.h"
+#include "ui/toolkit/teksty.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+WidokKomentarza::WidokKomentarza(const QString& idWidzetu, Komentarz* komentarz, QWidget* rodzic)
+    : QFrame(rodzic), komentarz_(komentarz)
+{
+    setObjectName(idWidzetu);
+    wyglad::ustawStyl(this, "DOCK_WINDOW");
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(5, 3, 5, 3);
+    uklad->setSpacing(2);
+
+    auto* twNumer = new QLabel(komentarz->nrKomentarzaJakoTekst(), this);
+    twNumer->setObjectName(QStringLiteral("twNumer"));
+    twNumer->setTextFormat(Qt::PlainText);
+    uklad->addWidget(twNumer);
+
+    auto* twTresc = new EtykietaZawijana(this);
+    twTresc->setObjectName(QStringLiteral("twTresc"));
+    twTresc->setTextFormat(Qt::PlainText);
+    twTresc->setText(komentarz->tresc());
+    uklad->addWidget(twTresc);
+
+    auto* twData = new QLabel(komentarz->dataUtworzeniaJakoTekst(), this);
+    twData->setObjectName(QStringLiteral("twData"));
+    twData->setTextFormat(Qt::PlainText);
+    twData->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    twData->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    uklad->addWidget(twData);
+
+    auto* wiersz = new QHBoxLayout;
+    wiersz->setContentsMargins(0, 0, 0, 0);
+    wiersz->addStretch(1);
+    auto* btKopiuj = new QPushButton(this);
+    btKopiuj->setObjectName(QStringLiteral("btKopiuj"));
+    btKopiuj->setFocusPolicy(Qt::NoFocus);
+    teksty::ustawTekst(btKopiuj, "COMMENT_VIEW_BTN_COPY_TITLE");
+    teksty::ustawPodpowiedz(btKopiuj, "COMMENT_VIEW_BTN_COPY_TOOLTIP");
+    wyglad::ustawMarginesy(btKopiuj, konfiguracjaProgramu().marginesyPrzyciskow);
+    connect(btKopiuj, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(komentarz_->jakoTekst()); });
+    wiersz->addWidget(btKopiuj);
+    uklad->addLayout(wiersz);
+}
