@@ -379,16 +379,6 @@ EtykietaZawijana::Stan EtykietaZawijana::stan() const
     return {text(), alignment(), wordWrap(), indent(), margin(), textFormat()};
 }
 
-void EtykietaZawijana::ustawMaksymalnaLiczbeLinii(int liczba)
-{
-    maksymalnaLiczbaLinii_ = std::max(liczba, 0);
-    if (maksymalnaLiczbaLinii_ > 0)
-        setAlignment((alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
-    liczba_ = 0;
-    nastepny_ = 0;
-    updateGeometry();
-}
-
 int EtykietaZawijana::heightForWidth(int szerokosc) const
 {
     Stan teraz = stan();
@@ -400,12 +390,7 @@ int EtykietaZawijana::heightForWidth(int szerokosc) const
     for (int i = 0; i < liczba_; ++i)
         if (szerokosci_[i] == szerokosc)
             return wysokosci_[i];
-    int wysokosc = QLabel::heightForWidth(szerokosc);
-    if (maksymalnaLiczbaLinii_ > 0) {
-        const QMargins m = contentsMargins();
-        const int najwyzej = maksymalnaLiczbaLinii_ * fontMetrics().lineSpacing() + m.top() + m.bottom() + 2 * margin();
-        wysokosc = std::min(wysokosc, najwyzej);
-    }
+    const int wysokosc = QLabel::heightForWidth(szerokosc);
     szerokosci_[nastepny_] = szerokosc;
     wysokosci_[nastepny_] = wysokosc;
     nastepny_ = (nastepny_ + 1) % POJEMNOSC;

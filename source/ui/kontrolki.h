@@ -215,9 +215,6 @@ class EtykietaZawijana : public QLabel {
 public:
     explicit EtykietaZawijana(QWidget* rodzic = nullptr);
 
-    // Shows at most this many lines (0: no limit); the text below them is cut off.
-    void ustawMaksymalnaLiczbeLinii(int liczba);
-
     int heightForWidth(int szerokosc) const override;
 
 protected:
@@ -242,5 +239,4 @@ private:
     mutable int wysokosci_[POJEMNOSC] = {};
     mutable int liczba_ = 0;
     mutable int nastepny_ = 0;
-    int maksymalnaLiczbaLinii_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "ui/lista_komentarzy.h"
 #include "ui/panel_dodaj_element_listy_kontrolnej.h"
 #include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/przyciski_zawijane.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
 #include "ui/widok_elementu_listy_kontrolnej.h"
@@ -33,6 +34,15 @@ namespace {
 
 constexpr int NAJWIECEJ_LINII_TYTULU = 50;
 constexpr int NAJWIECEJ_LINII_OPISU = 500;
+
+// Showing a child of a template that is not shown yet would polish it and lay it out
+// now, and again when the template shows: only what changes is touched.
+void ustawWidocznosc(QWidget* w, bool widoczny)
+{
+    const bool ukryty = w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden();
+    if (ukryty == widoczny)
+        w->setVisible(widoczny);
+}
 
 // "Title (n):", composed in the language of the moment.
 QString naglowek(const char* klucz, const QString& liczba)
@@ -63,11 +73,10 @@ SzablonWidokuWpisuRozwiniety::SzablonWidokuWpisuRozwiniety(Wpis* wpis, WidokWpis
 // ---------------------------------------------------------------------------------------
 // Widgets
 
-EtykietaZawijana* SzablonWidokuWpisuRozwiniety::tworzEtykiete(const char* id, QWidget* rodzic)
+EtykietaTekstu* SzablonWidokuWpisuRozwiniety::tworzEtykiete(const char* id, QWidget* rodzic)
 {
-    auto* etykieta = new EtykietaZawijana(rodzic);
+    auto* etykieta = new EtykietaTekstu(rodzic);
     etykieta->setObjectName(QString::fromLatin1(id));
-    etykieta->setTextFormat(Qt::PlainText);
     return etykieta;
 }
 
@@ -124,9 +133,9 @@ void SzablonWidokuWpisuRozwiniety::tworzUI()
     tabela->setVerticalSpacing(2);
     tabela->setColumnStretch(1, 1);
     const auto wiersz = [this, szczegoly, tabela](const char* idTytulu, const char* klucz, const char* idWartosci) {
-        EtykietaZawijana* tytul = tworzEtykiete(idTytulu, szczegoly);
+        EtykietaTekstu* tytul = tworzEtykiete(idTytulu, szczegoly);
         teksty::ustawTekst(tytul, klucz);
-        EtykietaZawijana* wartosc = tworzEtykiete(idWartosci, szczegoly);
+        EtykietaTekstu* wartosc = tworzEtykiete(idWartosci, szczegoly);
         const int w = tabela->rowCount();
         tabela->addWidget(tytul, w, 0, Qt::AlignTop);
         tabela->addWidget(wartosc, w, 1);
@@ -368,8 +377,8 @@ void SzablonWidokuWpisuRozwiniety::ustawOpisWSzablonie(const QString& opis)
 {
     gornyPasek_->ustawOpis(opis);
     twOpis_->setText(opis);
-    twOpis_->setVisible(!opis.isEmpty());
-    liniaPrzedOpisem_->setVisible(!opis.isEmpty());
+    ustawWidocznosc(twOpis_, !opis.isEmpty());
+    ustawWidocznosc(liniaPrzedOpisem_, !opis.isEmpty());
 }
 
 void SzablonWidokuWpisuRozwiniety::ustawDateUtworzeniaWSzablonie(PunktCzasu czas)
@@ -386,7 +395,7 @@ void SzablonWidokuWpisuRozwiniety::dodajKomentarzDoSzablonu(Komentarz* komentarz
 {
     listaKomentarzy_->dodajWidokKomentrza(new WidokKomentarza(QString(), komentarz, listaKomentarzy_));
     gornyPasek_->ustawCzyJestKomentarz(true);
-    listaKomentarzy_->show();
+    ustawWidocznosc(listaKomentarzy_, true);
     aktualizujNaglowekKomentarzy();
 }
 
@@ -398,7 +407,7 @@ void SzablonWidokuWpisuRozwiniety::wczytajKomentarzeDoSzablonu()
         listaKomentarzy_->dodajWidokKomentrza(
             new WidokKomentarza(QString(), wpis->pobierzKomentarzOIndeksie(i), listaKomentarzy_));
     gornyPasek_->ustawCzyJestKomentarz(liczba > 0);
-    listaKomentarzy_->setVisible(liczba > 0);
+    ustawWidocznosc(listaKomentarzy_, liczba > 0);
     aktualizujNaglowekKomentarzy();
 }
 

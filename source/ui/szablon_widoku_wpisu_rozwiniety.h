@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class EtykietaZawijana;
+class EtykietaTekstu;
 class GornyPasekIkonSzablonuWpisu;
 class HorizontalLine;
 class ListaKomentarzy;
@@ -67,7 +67,7 @@ public:
 
 private:
     void tworzUI();
-    EtykietaZawijana* tworzEtykiete(const char* id, QWidget* rodzic);
+    EtykietaTekstu* tworzEtykiete(const char* id, QWidget* rodzic);
     QPushButton* tworzPrzycisk(const char* id, const char* klucz);
     QToolButton* tworzPrzyciskObrazkowy(QWidget* rodzic, const char* id, const char* obraz, const char* podpowiedz);
     void ustawTekstTytulu(std::uint64_t nr, const QString& tytul);
@@ -79,13 +79,13 @@ private:
 
     QVBoxLayout* uklad_ = nullptr;
     GornyPasekIkonSzablonuWpisu* gornyPasek_ = nullptr;
-    EtykietaZawijana* twTytul_ = nullptr;
+    EtykietaTekstu* twTytul_ = nullptr;
     HorizontalLine* liniaPrzedOpisem_ = nullptr;
-    EtykietaZawijana* twOpis_ = nullptr;
-    EtykietaZawijana* twDataUtworzeniaWartosc_ = nullptr;
-    EtykietaZawijana* twDataModyfikacjiWartosc_ = nullptr;
-    EtykietaZawijana* twStatusWartosc_ = nullptr;
-    EtykietaZawijana* twOszacowanieWartosc_ = nullptr;
+    EtykietaTekstu* twOpis_ = nullptr;
+    EtykietaTekstu* twDataUtworzeniaWartosc_ = nullptr;
+    EtykietaTekstu* twDataModyfikacjiWartosc_ = nullptr;
+    EtykietaTekstu* twStatusWartosc_ = nullptr;
+    EtykietaTekstu* twOszacowanieWartosc_ = nullptr;
     QLabel* twListaKontrolnaTytul_ = nullptr;
     WidokListyKontrolnej* widokListyKontrolnej_ = nullptr;
     PanelDodajElementListyKontrolnej* panelDodajElement_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "core/komentarz.h"
 #include "ui/konfiguracja_programu.h"
-#include "ui/kontrolki.h"
+#include "ui/toolkit/przyciski_zawijane.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
 
@@ -26,9 +26,8 @@ WidokKomentarza::WidokKomentarza(const QString& idWidzetu, Komentarz* komentarz,
     twNumer->setTextFormat(Qt::PlainText);
     uklad->addWidget(twNumer);
 
-    auto* twTresc = new EtykietaZawijana(this);
+    auto* twTresc = new EtykietaTekstu(this);
     twTresc->setObjectName(QStringLiteral("twTresc"));
-    twTresc->setTextFormat(Qt::PlainText);
     twTresc->setText(komentarz->tresc());
     uklad->addWidget(twTresc);
 

@@ -4,10 +4,10 @@
 #include "ui/toolkit/paleta.h"
 #include "ui/toolkit/styl.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 
@@ -25,54 +25,195 @@ constexpr int ZNAKOW_W_LINII_NAJMNIEJSZEJ = 4;
 void TekstZawijany::ustawTekst(const QString& tekst)
 {
     tekst_ = tekst;
-    szerokoscUkladu_ = -1;
+    zmierzony_ = false;
 }
 
-void TekstZawijany::uloz(int szerokosc, const QFont& czcionka) const
+void TekstZawijany::zmierz(const QFont& czcionka) const
 {
-    szerokosc = std::max(szerokosc, 1);
-    if (szerokosc == szerokoscUkladu_ && czcionka == czcionkaUkladu_)
+    if (zmierzony_ && czcionka == czcionka_)
         return;
-    QString t = tekst_;
-    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    uklad_.clearLayout();
-    uklad_.setText(t);
-    uklad_.setFont(czcionka);
-    QTextOption opcje;
-    opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    uklad_.setTextOption(opcje);
-    qreal y = 0;
-    uklad_.beginLayout();
-    for (QTextLine linia = uklad_.createLine(); linia.isValid(); linia = uklad_.createLine()) {
-        linia.setLineWidth(szerokosc);
-        linia.setPosition(QPointF(0, y));
-        y += linia.height();
+    czcionka_ = czcionka;
+    zmierzony_ = true;
+    slowa_.clear();
+    const QFontMetrics miara(czcionka);
+    const qsizetype n = tekst_.size();
+    const auto spacja = [this](qsizetype i) { return tekst_.at(i) != QLatin1Char('\n') && tekst_.at(i).isSpace(); };
+    qsizetype i = 0;
+    int linia = 0;
+    szerokoscNaturalna_ = 0;
+    while (i < n) {
+        Slowo s;
+        s.poczatek = i;
+        while (i < n && tekst_.at(i) != QLatin1Char('\n') && !spacja(i))
+            ++i;
+        s.dlugosc = i - s.poczatek;
+        while (i < n && spacja(i))
+            ++i;
+        s.zeSpacjami = i - s.poczatek;
+        if (i < n && tekst_.at(i) == QLatin1Char('\n')) {
+            s.koniecLinii = true;
+            ++i;
+        }
+        // Sums of the characters' advances: no shaping, close enough to break lines.
+        for (qsizetype j = s.poczatek; j < s.poczatek + s.zeSpacjami; ++j) {
+            const int z = miara.horizontalAdvance(tekst_.at(j));
+            if (j < s.poczatek + s.dlugosc)
+                s.szerokosc += z;
+            s.szerokoscZeSpacjami += z;
+        }
+        szerokoscNaturalna_ = std::max(szerokoscNaturalna_, linia + s.szerokosc);
+        linia = s.koniecLinii ? 0 : linia + s.szerokoscZeSpacjami;
+        slowa_.push_back(s);
     }
-    uklad_.endLayout();
-    szerokoscUkladu_ = szerokosc;
-    czcionkaUkladu_ = czcionka;
-    wysokoscUkladu_ = static_cast<int>(std::ceil(y));
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> TekstZawijany::linie(int szerokosc, const QFont& czcionka) const
+{
+    zmierz(czcionka);
+    szerokosc = std::max(szerokosc, 1);
+    std::vector<std::pair<qsizetype, qsizetype>> wynik;
+    qsizetype poczatek = -1; // of the line being filled; -1 while it is empty
+    qsizetype koniec = 0;
+    int zajete = 0;
+    const auto zamknij = [&] {
+        wynik.emplace_back(poczatek < 0 ? koniec : poczatek, poczatek < 0 ? 0 : koniec - poczatek);
+        poczatek = -1;
+        zajete = 0;
+    };
+    const QFontMetrics miara(czcionka);
+    for (const Slowo& s : slowa_) {
+        if (poczatek >= 0 && zajete + s.szerokosc > szerokosc)
+            zamknij();
+        if (poczatek < 0 && s.szerokosc > szerokosc) {
+            // A word wider than the line is broken between its characters.
+            qsizetype i = s.poczatek;
+            const qsizetype k = s.poczatek + s.dlugosc;
+            while (i < k) {
+                int w = 0;
+                qsizetype j = i;
+                while (j < k) {
+                    const int z = miara.horizontalAdvance(tekst_.at(j));
+                    if (j > i && w + z > szerokosc)
+                        break;
+                    w += z;
+                    ++j;
+                }
+                poczatek = i;
+                koniec = j;
+                zajete = w;
+                i = j;
+                if (i < k)
+                    zamknij();
+            }
+            zajete += s.szerokoscZeSpacjami - s.szerokosc;
+        } else {
+            if (poczatek < 0)
+                poczatek = s.poczatek;
+            koniec = s.poczatek + s.dlugosc;
+            zajete += s.szerokoscZeSpacjami;
+        }
+        if (s.koniecLinii) {
+            koniec = s.poczatek + s.dlugosc;
+            if (poczatek < 0)
+                poczatek = s.poczatek;
+            zamknij();
+        }
+    }
+    if (poczatek >= 0 || wynik.empty() || (!slowa_.empty() && slowa_.back().koniecLinii))
+        zamknij();
+    return wynik;
 }
 
 int TekstZawijany::wysokosc(int szerokosc, const QFont& czcionka) const
 {
-    uloz(szerokosc, czcionka);
-    return wysokoscUkladu_;
+    return static_cast<int>(linie(szerokosc, czcionka).size()) * QFontMetrics(czcionka).lineSpacing();
 }
 
 int TekstZawijany::szerokoscNaturalna(const QFont& czcionka) const
 {
-    const QFontMetrics miara(czcionka);
-    int najszersza = 0;
-    for (const QStringView linia : QStringView(tekst_).split(QLatin1Char('\n')))
-        najszersza = std::max(najszersza, miara.horizontalAdvance(linia.toString()));
-    return najszersza;
+    zmierz(czcionka);
+    return szerokoscNaturalna_;
 }
 
-void TekstZawijany::rysuj(QPainter& p, const QPoint& lewyGorny, int szerokosc, const QFont& czcionka) const
+void TekstZawijany::rysuj(QPainter& p, const QPoint& lewyGorny, int szerokosc, const QFont& czcionka,
+                          bool podkreslony) const
 {
-    uloz(szerokosc, czcionka);
-    uklad_.draw(&p, lewyGorny);
+    const QFontMetrics miara(czcionka);
+    int y = lewyGorny.y() + miara.ascent();
+    QFont doRysowania = czcionka;
+    doRysowania.setUnderline(podkreslony);
+    p.setFont(doRysowania);
+    for (const auto& [poczatek, dlugosc] : linie(szerokosc, czcionka)) {
+        if (dlugosc > 0)
+            p.drawText(lewyGorny.x(), y, tekst_.mid(poczatek, dlugosc));
+        y += miara.lineSpacing();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// EtykietaTekstu
+
+EtykietaTekstu::EtykietaTekstu(QWidget* rodzic) : QLabel(rodzic)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QSizePolicy zasady(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    zasady.setHeightForWidth(true);
+    setSizePolicy(zasady);
+}
+
+void EtykietaTekstu::ustawMaksymalnaLiczbeLinii(int liczba)
+{
+    maksymalnaLiczbaLinii_ = std::max(liczba, 0);
+    updateGeometry();
+}
+
+const TekstZawijany& EtykietaTekstu::tekstZawijany() const
+{
+    if (tekst_.tekst() != text())
+        tekst_.ustawTekst(text());
+    return tekst_;
+}
+
+int EtykietaTekstu::wysokoscTekstu(int szerokosc) const
+{
+    const auto linie = static_cast<int>(tekstZawijany().linie(szerokosc, font()).size());
+    const int pokazane = maksymalnaLiczbaLinii_ > 0 ? std::min(linie, maksymalnaLiczbaLinii_) : linie;
+    return pokazane * fontMetrics().lineSpacing();
+}
+
+int EtykietaTekstu::heightForWidth(int szerokosc) const
+{
+    const QMargins m = contentsMargins();
+    const int ramka = 2 * margin();
+    return wysokoscTekstu(szerokosc - m.left() - m.right() - ramka) + m.top() + m.bottom() + ramka;
+}
+
+QSize EtykietaTekstu::sizeHint() const
+{
+    const QMargins m = contentsMargins();
+    const int srednia = fontMetrics().averageCharWidth();
+    const int szerokosc = std::min(tekstZawijany().szerokoscNaturalna(font()), srednia * ZNAKOW_W_LINII_PREFEROWANEJ)
+                          + m.left() + m.right() + 2 * margin() + 1;
+    return {szerokosc, heightForWidth(szerokosc)};
+}
+
+QSize EtykietaTekstu::minimumSizeHint() const
+{
+    const QMargins m = contentsMargins();
+    return {fontMetrics().averageCharWidth() * ZNAKOW_W_LINII_NAJMNIEJSZEJ + m.left() + m.right() + 2 * margin(),
+            fontMetrics().lineSpacing() + m.top() + m.bottom() + 2 * margin()};
+}
+
+void EtykietaTekstu::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect obszar = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    p.setClipRect(obszar);
+    p.setPen(palette().color(foregroundRole()));
+    tekstZawijany().rysuj(p, obszar.topLeft(), obszar.width(), font());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -234,11 +375,9 @@ void PrzyciskAdresu::paintEvent(QPaintEvent*)
     }
     const int gora = DOPELNIENIE + o.tekstu;
 
-    const bool wskazany = underMouse() || hasFocus();
-    QFont czcionka = font();
-    czcionka.setUnderline(underMouse());
-    p.setPen(wskazany && isEnabled() ? wyglad::kolor(paleta::LINK_NAJECHANY) : palette().color(foregroundRole()));
-    tekst_.rysuj(p, QPoint(lewa, gora), width() - lewa - DOPELNIENIE, czcionka);
+    const bool wskazany = (underMouse() || hasFocus()) && isEnabled();
+    p.setPen(wskazany ? wyglad::kolor(paleta::LINK_NAJECHANY) : palette().color(foregroundRole()));
+    tekst_.rysuj(p, QPoint(lewa, gora), width() - lewa - DOPELNIENIE, font(), underMouse());
 }
 
 bool PrzyciskAdresu::event(QEvent* e)

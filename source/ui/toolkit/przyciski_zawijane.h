@@ -2,16 +2,21 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QString>
-#include <QTextLayout>
+#include <QFont>
+#include <utility>
+#include <vector>
 
 // Buttons whose text wraps inside the width they are given, as the card's checklist items
 // and links need: Qt's check box and push button keep their text on one line. The text is
 // shown exactly as given: no markup, no mnemonic ("&" stays an ampersand and makes no
 // shortcut), line feeds break the line, and a word longer than the width is broken too.
 
-// The text of such a button laid out for one width; the layout is kept for the last width
-// asked, so that measuring and painting at the same width lay the text out once.
+// The text of such a button, broken into lines for a width. Layouts ask for the height at
+// several widths, several times each, for every item of a long checklist: the words are
+// measured once (per font) and the lines of any width are found from those measures alone,
+// so no width makes the text be shaped again. Painting draws the very lines measured.
 class TekstZawijany {
 public:
     void ustawTekst(const QString& tekst);
@@ -21,16 +26,56 @@ public:
     int wysokosc(int szerokosc, const QFont& czcionka) const;
     // Width of the text's longest line, unwrapped.
     int szerokoscNaturalna(const QFont& czcionka) const;
-    void rysuj(QPainter& p, const QPoint& lewyGorny, int szerokosc, const QFont& czcionka) const;
+    void rysuj(QPainter& p, const QPoint& lewyGorny, int szerokosc, const QFont& czcionka,
+               bool podkreslony = false) const;
+
+    // The lines at the width: start and length in the text, trailing spaces left out.
+    std::vector<std::pair<qsizetype, qsizetype>> linie(int szerokosc, const QFont& czcionka) const;
 
 private:
-    void uloz(int szerokosc, const QFont& czcionka) const;
+    // A word with the spaces after it; a line feed ends its line.
+    struct Slowo {
+        qsizetype poczatek = 0;
+        qsizetype dlugosc = 0;       // without the spaces after it
+        qsizetype zeSpacjami = 0;
+        int szerokosc = 0;           // without the spaces after it
+        int szerokoscZeSpacjami = 0;
+        bool koniecLinii = false;
+    };
+    void zmierz(const QFont& czcionka) const;
 
     QString tekst_;
-    mutable QTextLayout uklad_;
-    mutable int szerokoscUkladu_ = -1;
-    mutable QFont czcionkaUkladu_;
-    mutable int wysokoscUkladu_ = 0;
+    mutable QFont czcionka_;
+    mutable bool zmierzony_ = false;
+    mutable std::vector<Slowo> slowa_;
+    mutable int szerokoscNaturalna_ = 0;
+};
+
+// A label of plain text that wraps as the buttons above do; text() is the text shown, as
+// it was set (setText or ustawTekst).
+class EtykietaTekstu : public QLabel {
+    Q_OBJECT
+public:
+    explicit EtykietaTekstu(QWidget* rodzic = nullptr);
+
+    void ustawTekst(const QString& tekst) { setText(tekst); }
+    // Shows at most this many lines (0: no limit); the text below them is cut off.
+    void ustawMaksymalnaLiczbeLinii(int liczba);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int szerokosc) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    const TekstZawijany& tekstZawijany() const;
+    int wysokoscTekstu(int szerokosc) const;
+
+    mutable TekstZawijany tekst_;
+    int maksymalnaLiczbaLinii_ = 0;
 };
 
 // A check box whose label wraps. The indicator stands beside the first line; a click
