@@ -14,6 +14,7 @@
 #include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
+#include "srodowisko_ui.h"
 #include "ui/toolkit/motyw.h"
 #include "ui/widok_wpisu.h"
 
@@ -116,11 +117,7 @@ BENCHMARK(BM_BuildCollapsed)->UseManualTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QTemporaryDir dom;
-    qputenv("HOME", dom.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (dom.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (dom.path() + QStringLiteral("/config")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    przygotujSrodowiskoUI(dom);
     QApplication aplikacja(argc, argv);
     ::benchmark::Initialize(&argc, argv);
 

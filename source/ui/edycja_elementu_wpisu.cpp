@@ -3,10 +3,12 @@
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
+#include "ui/odroczone_usuwanie.h"
 #include "ui/okno_dialogu.h"
 #include "ui/widok_wpisu.h"
 
 #include <QHBoxLayout>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -99,6 +101,144 @@ void pokazMenuAkcji(QMenu* menu, const QPoint& punkt)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(punkt);
 }
+
+// ---------------------------------------------------------------------------------------
+// WidokElementuKarty
+
+WidokElementuKarty::WidokElementuKarty(const QString& idWidzetu, QWidget* rodzic)
+    : QWidget(rodzic), uklad_(new QVBoxLayout(this))
+{
+    setObjectName(idWidzetu);
+    uklad_->setContentsMargins(0, 0, 0, 0);
+    uklad_->setSpacing(2);
+}
+
+void WidokElementuKarty::ustawWidzet(QWidget* widzet)
+{
+    widzet_ = widzet;
+    uklad_->addWidget(widzet);
+}
+
+QMenu* WidokElementuKarty::tworzMenuKontekstowe(QWidget* rodzic)
+{
+    return tworzMenuAkcji(
+        rodzic, pozycjeMenu(), [this](QAction* a) { handleActionStateRequest(a); },
+        [this](Akcja a) { obsluzAkcje(a); });
+}
+
+void WidokElementuKarty::contextMenuEvent(QContextMenuEvent* e)
+{
+    pokazMenuAkcji(tworzMenuKontekstowe(this), e->globalPos());
+    e->accept();
+}
+
+void WidokElementuKarty::uruchomEdycje()
+{
+    if (!edycja_.edytor)
+        edycja_ = EdytorZPrzyciskami::tworz(
+            this, uklad_, [this] { potwierdz(); }, [this] { anuluj(); });
+}
+
+void WidokElementuKarty::weryfikujUI()
+{
+    edycja_.weryfikujUI();
+}
+
+void WidokElementuKarty::pokazEdytor()
+{
+    uruchomEdycje();
+    edycja_.edytor->setText(tekstElementu());
+    weryfikujUI();
+    edycja_.pokaz(true);
+    edycja_.edytor->setFocus();
+    widzet_->hide();
+}
+
+void WidokElementuKarty::pokazWidzet()
+{
+    edycja_.pokaz(false);
+    widzet_->show();
+}
+
+void WidokElementuKarty::aktualizujEdytor()
+{
+    if (!edycja_.edytor)
+        return;
+    const QString tekst = tekstElementu();
+    if (edycja_.edytor->text() != tekst)
+        edycja_.edytor->setText(tekst);
+}
+
+QString WidokElementuKarty::tekstEdytora() const
+{
+    return edycja_.edytor ? edycja_.edytor->text() : QString();
+}
+
+void WidokElementuKarty::potwierdz()
+{
+    zatwierdzEdycje();
+    pokazWidzet();
+}
+
+void WidokElementuKarty::anuluj()
+{
+    edycja_.edytor->setText(tekstElementu());
+    weryfikujUI();
+    pokazWidzet();
+}
+
+// ---------------------------------------------------------------------------------------
+// ListaWidokowElementow
+
+ListaWidokowElementow::ListaWidokowElementow(QWidget* rodzic) : QWidget(rodzic), uklad_(new QVBoxLayout(this))
+{
+    uklad_->setContentsMargins(0, 0, 0, 0);
+    uklad_->setSpacing(0);
+}
+
+int ListaWidokowElementow::liczbaWidokow() const
+{
+    return uklad_->count();
+}
+
+QWidget* ListaWidokowElementow::widokOIndeksie(int indeks) const
+{
+    QLayoutItem* pozycja = uklad_->itemAt(indeks);
+    return pozycja ? pozycja->widget() : nullptr;
+}
+
+void ListaWidokowElementow::wstawWidok(QWidget* widok, int pozycja)
+{
+    uklad_->insertWidget(pozycja < 0 || pozycja > uklad_->count() ? -1 : pozycja, widok);
+}
+
+int ListaWidokowElementow::indeksWidoku(const std::function<bool(QWidget*)>& test) const
+{
+    for (int i = 0, n = uklad_->count(); i < n; ++i)
+        if (QWidget* w = widokOIndeksie(i); w && test(w))
+            return i;
+    return -1;
+}
+
+void ListaWidokowElementow::przeniesWidok(int indeks, int pozycja)
+{
+    QWidget* widok = widokOIndeksie(indeks);
+    if (!widok)
+        return;
+    uklad_->removeWidget(widok);
+    wstawWidok(widok, pozycja);
+}
+
+void ListaWidokowElementow::usunWidok(int indeks)
+{
+    QWidget* widok = widokOIndeksie(indeks);
+    if (!widok)
+        return;
+    uklad_->removeWidget(widok);
+    usunPoZdarzeniu(widok);
+}
+
+// ---------------------------------------------------------------------------------------
 
 bool czyWidokPokazujeWpis(const QPointer<WidokWpisu>& widok, const Wpis* wpis)
 {

@@ -68,10 +68,81 @@ QMenu* tworzMenuAkcji(QWidget* rodzic, std::span<const PozycjaMenuAkcji> pozycje
 // destroy the widget that opened it); the menu deletes itself when it closes.
 void pokazMenuAkcji(QMenu* menu, const QPoint& punkt);
 
+// The view of one of a card's items (a checklist item, a link): one widget that shows it
+// (a check box, a link button) or, while the user edits its text in place, the editor with
+// its Cancel / OK row. The editor is built on the first edit and kept. Its context menu
+// opens wherever the user right-clicks on the view.
+class WidokElementuKarty : public QWidget {
+    Q_OBJECT
+public:
+    // The context menu, its entries asked whether they are enabled; the caller owns it.
+    QMenu* tworzMenuKontekstowe(QWidget* rodzic);
+    // Runs a menu action; false for ids that are not the view's.
+    virtual bool obsluzAkcje(Akcja akcja) = 0;
+    virtual bool handleActionStateRequest(QAction* akcja) = 0;
+
+    void uruchomEdycje();
+    void weryfikujUI();
+
+protected:
+    WidokElementuKarty(const QString& idWidzetu, QWidget* rodzic);
+
+    // The widget that shows the item; appended first.
+    void ustawWidzet(QWidget* widzet);
+    // The editor in the widget's place, holding the item's text, with the focus.
+    void pokazEdytor();
+    // The widget again in the editor's place.
+    void pokazWidzet();
+    // The editor follows the item's text (when it exists and differs).
+    void aktualizujEdytor();
+    QString tekstEdytora() const;
+
+    virtual std::span<const PozycjaMenuAkcji> pozycjeMenu() const = 0;
+    // The item's text, as the editor starts from it.
+    virtual QString tekstElementu() const = 0;
+    // Confirm: apply the editor's text to the item (when it may).
+    virtual void zatwierdzEdycje() = 0;
+
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void potwierdz();
+    void anuluj();
+
+    QVBoxLayout* uklad_;
+    QWidget* widzet_ = nullptr;
+    EdytorZPrzyciskami edycja_;
+};
+
 // Whether a card view still shows the card: a late answer (a message box, a file dialog)
 // acts only then. A view that is gone, dropped by its board list window or now showing
 // another card does not.
 bool czyWidokPokazujeWpis(const QPointer<WidokWpisu>& widok, const Wpis* wpis);
+
+// A vertical list of item views in the order of the card's items; a view is found by the
+// item it shows.
+class ListaWidokowElementow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ListaWidokowElementow(QWidget* rodzic = nullptr);
+
+    int liczbaWidokow() const;
+    QWidget* widokOIndeksie(int indeks) const;
+
+protected:
+    // A position past the end or negative appends.
+    void wstawWidok(QWidget* widok, int pozycja);
+    // The index of the first view that the test accepts, or -1.
+    int indeksWidoku(const std::function<bool(QWidget*)>& test) const;
+    // Moves the view at the index to the position (in the list without it).
+    void przeniesWidok(int indeks, int pozycja);
+    // The view leaves the list now and is destroyed after the current event (it may be
+    // the view whose menu asked for the removal).
+    void usunWidok(int indeks);
+
+private:
+    QVBoxLayout* uklad_;
+};
 
 // The closing step of a user change to a card's item: the card takes the time as its
 // modification time, then the document is marked modified.

@@ -8,13 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QVBoxLayout>
 
 namespace {
 
-constexpr PozycjaMenuAkcji pozycjeMenu[] = {
+constexpr PozycjaMenuAkcji pozycjeMenuElementu[] = {
     {Akcja::kopiujElementListyDoSchowka, "EXPANDED_STORY_TEMPL_CHECKLIST_POPUP_COPY_TO_CLIPBOARD"},
     {Akcja::edytujElementListy, "EXPANDED_STORY_TEMPL_CHECKLIST_POPUP_EDIT"},
     {Akcja{}, nullptr},
@@ -28,12 +25,8 @@ constexpr PozycjaMenuAkcji pozycjeMenu[] = {
 
 WidokElementuListyKontrolnej::WidokElementuListyKontrolnej(const QString& idWidzetu, Wpis* wpis,
                                                            ElementListyKontrolnej* element, QWidget* rodzic)
-    : QWidget(rodzic), element_(element), wpis_(wpis), uklad_(new QVBoxLayout(this))
+    : WidokElementuKarty(idWidzetu, rodzic), element_(element), wpis_(wpis)
 {
-    setObjectName(idWidzetu);
-    uklad_->setContentsMargins(0, 0, 0, 0);
-    uklad_->setSpacing(2);
-
     poleWyboru_ = new CheckBoxZawijany(this);
     poleWyboru_->setObjectName(QStringLiteral("_chbxElemListKontr"));
     poleWyboru_->ustawTekst(element->nazwa());
@@ -41,7 +34,7 @@ WidokElementuListyKontrolnej::WidokElementuListyKontrolnej(const QString& idWidz
     // Only the user's click: a view following the model (this card may be shown twice)
     // records nothing.
     connect(poleWyboru_, &QCheckBox::clicked, this, &WidokElementuListyKontrolnej::kliknietoPoleWyboru);
-    uklad_->addWidget(poleWyboru_);
+    ustawWidzet(poleWyboru_);
 }
 
 void WidokElementuListyKontrolnej::aktualizujUI()
@@ -51,8 +44,12 @@ void WidokElementuListyKontrolnej::aktualizujUI()
     const QString nazwa = element_->nazwa();
     if (poleWyboru_->text() != nazwa)
         poleWyboru_->ustawTekst(nazwa);
-    if (edycja_.edytor && edycja_.edytor->text() != nazwa)
-        edycja_.edytor->setText(nazwa);
+    aktualizujEdytor();
+}
+
+QString WidokElementuListyKontrolnej::tekstElementu() const
+{
+    return element_->nazwa();
 }
 
 void WidokElementuListyKontrolnej::kliknietoPoleWyboru(bool zaznaczony)
@@ -72,17 +69,9 @@ void WidokElementuListyKontrolnej::kliknietoPoleWyboru(bool zaznaczony)
 // ---------------------------------------------------------------------------------------
 // Menu
 
-QMenu* WidokElementuListyKontrolnej::tworzMenuKontekstowe(QWidget* rodzic)
+std::span<const PozycjaMenuAkcji> WidokElementuListyKontrolnej::pozycjeMenu() const
 {
-    return tworzMenuAkcji(
-        rodzic, pozycjeMenu, [this](QAction* a) { handleActionStateRequest(a); },
-        [this](Akcja a) { obsluzAkcje(a); });
-}
-
-void WidokElementuListyKontrolnej::contextMenuEvent(QContextMenuEvent* e)
-{
-    pokazMenuAkcji(tworzMenuKontekstowe(this), e->globalPos());
-    e->accept();
+    return pozycjeMenuElementu;
 }
 
 bool WidokElementuListyKontrolnej::handleActionStateRequest(QAction* akcja)
@@ -118,41 +107,12 @@ bool WidokElementuListyKontrolnej::obsluzAkcje(Akcja akcja)
 // ---------------------------------------------------------------------------------------
 // Editing in place
 
-void WidokElementuListyKontrolnej::uruchomEdycje()
-{
-    if (edycja_.edytor)
-        return;
-    edycja_ = EdytorZPrzyciskami::tworz(
-        this, uklad_, [this] { potwierdzEdycje(); }, [this] { anulujEdycje(); });
-}
-
-void WidokElementuListyKontrolnej::wyswietlTrybEdycji()
-{
-    uruchomEdycje();
-    edycja_.edytor->setText(element_->nazwa());
-    weryfikujUI();
-    edycja_.pokaz(true);
-    edycja_.edytor->setFocus();
-    poleWyboru_->hide();
-}
-
-void WidokElementuListyKontrolnej::wyswietlTrybCheckboxa()
-{
-    edycja_.pokaz(false);
-    poleWyboru_->show();
-}
-
-void WidokElementuListyKontrolnej::weryfikujUI()
-{
-    edycja_.weryfikujUI();
-}
-
 void WidokElementuListyKontrolnej::edytujElementListyKontrolnej()
 {
     Wpis* const wpis = wpis_;
     ElementListyKontrolnej* const element = element_;
     Dokument* dokument = wpis->dokument();
-    const QString nowa = edycja_.edytor->text();
+    const QString nowa = tekstEdytora();
     if (!dokument || nowa.trimmed().isEmpty() || nowa == element->nazwa())
         return;
     const QString stara = element->nazwa();
@@ -161,19 +121,6 @@ void WidokElementuListyKontrolnej::edytujElementListyKontrolnej()
     const PunktCzasu teraz = Narzedzia::teraz();
     dokument->aktywnosci.dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(teraz, wpis, element, stara, nowa);
     zakonczZmianeWpisu(*wpis, *dokument, teraz);
-}
-
-void WidokElementuListyKontrolnej::potwierdzEdycje()
-{
-    edytujElementListyKontrolnej();
-    wyswietlTrybCheckboxa();
-}
-
-void WidokElementuListyKontrolnej::anulujEdycje()
-{
-    edycja_.edytor->setText(element_->nazwa());
-    weryfikujUI();
-    wyswietlTrybCheckboxa();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -13,13 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QVBoxLayout>
 
 namespace {
 
-constexpr PozycjaMenuAkcji pozycjeMenu[] = {
+constexpr PozycjaMenuAkcji pozycjeMenuLinku[] = {
     {Akcja::kopiujNazweLinkuDoSchowka, "EXPANDED_CARD_TEMPL_LINK_POPUP_COPY_NAME_TO_CLIPBOARD"},
     {Akcja::kopiujSciezkeLinkuDoSchowka, "EXPANDED_CARD_TEMPL_LINK_POPUP_COPY_PATH_TO_CLIPBOARD"},
     {Akcja::edytujNazweLinku, "EXPANDED_CARD_TEMPL_LINK_POPUP_EDIT_NAME"},
@@ -47,20 +44,16 @@ const char* WidokLinku::obrazTypuLinku(std::uint64_t typ)
 
 WidokLinku::WidokLinku(const QString& idWidzetu, Wpis* wpis, Link* link, SzablonWidokuWpisu* szablon,
                        QWidget* rodzic)
-    : QWidget(rodzic), link_(link), wpis_(wpis), szablon_(szablon),
-      widokWpisu_(szablon ? szablon->widokWpisu() : nullptr), uklad_(new QVBoxLayout(this))
+    : WidokElementuKarty(idWidzetu, rodzic), link_(link), wpis_(wpis), szablon_(szablon),
+      widokWpisu_(szablon ? szablon->widokWpisu() : nullptr)
 {
-    setObjectName(idWidzetu);
-    uklad_->setContentsMargins(0, 0, 0, 0);
-    uklad_->setSpacing(2);
-
     przyciskLinku_ = new PrzyciskAdresu(this);
     przyciskLinku_->setObjectName(QStringLiteral("_urlLink"));
     obrazy::ustawObraz(przyciskLinku_, QString::fromLatin1(obrazTypuLinku(static_cast<std::uint64_t>(link->typLinku()))));
     przyciskLinku_->ustawTekst(link->nazwa());
     teksty::ustawPodpowiedzTekstem(przyciskLinku_, link->cel());
     connect(przyciskLinku_, &QAbstractButton::clicked, this, [this] { link_->otworz(); });
-    uklad_->addWidget(przyciskLinku_);
+    ustawWidzet(przyciskLinku_);
 }
 
 void WidokLinku::aktualizujUI()
@@ -68,24 +61,20 @@ void WidokLinku::aktualizujUI()
     const QString nazwa = link_->nazwa();
     if (przyciskLinku_->text() != nazwa)
         przyciskLinku_->ustawTekst(nazwa);
-    if (edycja_.edytor && edycja_.edytor->text() != nazwa)
-        edycja_.edytor->setText(nazwa);
+    aktualizujEdytor();
+}
+
+QString WidokLinku::tekstElementu() const
+{
+    return link_->nazwa();
 }
 
 // ---------------------------------------------------------------------------------------
 // Menu
 
-QMenu* WidokLinku::tworzMenuKontekstowe(QWidget* rodzic)
+std::span<const PozycjaMenuAkcji> WidokLinku::pozycjeMenu() const
 {
-    return tworzMenuAkcji(
-        rodzic, pozycjeMenu, [this](QAction* a) { handleActionStateRequest(a); },
-        [this](Akcja a) { obsluzAkcje(a); });
-}
-
-void WidokLinku::contextMenuEvent(QContextMenuEvent* e)
-{
-    pokazMenuAkcji(tworzMenuKontekstowe(this), e->globalPos());
-    e->accept();
+    return pozycjeMenuLinku;
 }
 
 bool WidokLinku::handleActionStateRequest(QAction* akcja)
@@ -116,41 +105,12 @@ bool WidokLinku::obsluzAkcje(Akcja akcja)
 // ---------------------------------------------------------------------------------------
 // Renaming in place
 
-void WidokLinku::uruchomEdycje()
-{
-    if (edycja_.edytor)
-        return;
-    edycja_ = EdytorZPrzyciskami::tworz(
-        this, uklad_, [this] { potwierdzEdycje(); }, [this] { anulujEdycje(); });
-}
-
-void WidokLinku::wyswietlTrybEdycji()
-{
-    uruchomEdycje();
-    edycja_.edytor->setText(link_->nazwa());
-    weryfikujUI();
-    edycja_.pokaz(true);
-    edycja_.edytor->setFocus();
-    przyciskLinku_->hide();
-}
-
-void WidokLinku::wyswietlTrybUrl()
-{
-    edycja_.pokaz(false);
-    przyciskLinku_->show();
-}
-
-void WidokLinku::weryfikujUI()
-{
-    edycja_.weryfikujUI();
-}
-
 void WidokLinku::edytujLink()
 {
     Wpis* const wpis = wpis_;
     Link* const link = link_;
     Dokument* dokument = wpis->dokument();
-    const QString nowa = edycja_.edytor->text();
+    const QString nowa = tekstEdytora();
     if (nowa == link->nazwa() || nowa.trimmed().isEmpty() || !dokument)
         return;
     const PunktCzasu teraz = Narzedzia::teraz();
@@ -158,19 +118,6 @@ void WidokLinku::edytujLink()
     link->nazwa(nowa);
     dokument->aktywnosci.dodajAktywnoscWpisZmieninoNazweLinku(teraz, wpis, link, stara, nowa);
     zakonczZmianeWpisu(*wpis, *dokument, teraz);
-}
-
-void WidokLinku::potwierdzEdycje()
-{
-    edytujLink();
-    wyswietlTrybUrl();
-}
-
-void WidokLinku::anulujEdycje()
-{
-    edycja_.edytor->setText(link_->nazwa());
-    weryfikujUI();
-    wyswietlTrybUrl();
 }
 
 // ---------------------------------------------------------------------------------------

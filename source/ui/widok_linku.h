@@ -9,8 +9,6 @@
 
 class Link;
 class PrzyciskAdresu;
-class QMenu;
-class QVBoxLayout;
 class SzablonWidokuWpisu;
 class WidokWpisu;
 class Wpis;
@@ -19,7 +17,7 @@ class Wpis;
 // link's name that opens the target, or, while the user renames it in place, a one-line
 // editor with Cancel and OK. Its menu copies, renames, moves and deletes the link; the
 // template that holds it asks the delete question and shows errors over the main window.
-class WidokLinku : public QWidget {
+class WidokLinku : public WidokElementuKarty {
     Q_OBJECT
 public:
     WidokLinku(const QString& idWidzetu, Wpis* wpis, Link* link, SzablonWidokuWpisu* szablon,
@@ -30,28 +28,23 @@ public:
     // The button's text and the editor follow the link's name; image and tooltip stay.
     void aktualizujUI();
 
-    // The context menu, its entries asked whether they are enabled; the caller owns it.
-    QMenu* tworzMenuKontekstowe(QWidget* rodzic);
-    // Runs a menu action; false for ids that are not the link menu's.
-    bool obsluzAkcje(Akcja akcja);
+    bool obsluzAkcje(Akcja akcja) override;
     // Move up is disabled for the card's first visible link, move down for its last.
-    bool handleActionStateRequest(QAction* akcja);
+    bool handleActionStateRequest(QAction* akcja) override;
 
-    void uruchomEdycje();
-    void wyswietlTrybEdycji();
-    void wyswietlTrybUrl();
+    void wyswietlTrybEdycji() { pokazEdytor(); }
+    void wyswietlTrybUrl() { pokazWidzet(); }
     void edytujLink();
-    void weryfikujUI();
 
     // The drawable of a link kind's button.
     static const char* obrazTypuLinku(std::uint64_t typ);
 
 protected:
-    void contextMenuEvent(QContextMenuEvent* e) override;
+    std::span<const PozycjaMenuAkcji> pozycjeMenu() const override;
+    QString tekstElementu() const override;
+    void zatwierdzEdycje() override { edytujLink(); }
 
 private:
-    void potwierdzEdycje();
-    void anulujEdycje();
     void przeniesWyzej();
     void przeniesNizej();
     void zapytajOUsuniecie();
@@ -61,7 +54,5 @@ private:
     Wpis* const wpis_;
     QPointer<SzablonWidokuWpisu> szablon_;
     QPointer<WidokWpisu> widokWpisu_;
-    QVBoxLayout* uklad_;
     PrzyciskAdresu* przyciskLinku_;
-    EdytorZPrzyciskami edycja_;
 };

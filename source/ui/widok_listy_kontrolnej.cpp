@@ -1,62 +1,46 @@
 #include "ui/widok_listy_kontrolnej.h"
 
-#include "ui/odroczone_usuwanie.h"
 #include "ui/widok_elementu_listy_kontrolnej.h"
 
-#include <QVBoxLayout>
+#include <QLayout>
 
-WidokListyKontrolnej::WidokListyKontrolnej(QWidget* rodzic) : QWidget(rodzic), uklad_(new QVBoxLayout(this))
+WidokListyKontrolnej::WidokListyKontrolnej(QWidget* rodzic) : ListaWidokowElementow(rodzic)
 {
-    uklad_->setContentsMargins(0, 0, 0, 0);
-    uklad_->setSpacing(2);
+    layout()->setSpacing(2);
 }
 
 void WidokListyKontrolnej::dodajWidokElementuListyKontrolnej(WidokElementuListyKontrolnej* widok)
 {
-    uklad_->addWidget(widok);
-}
-
-WidokElementuListyKontrolnej* WidokListyKontrolnej::widokOIndeksie(int indeks) const
-{
-    QLayoutItem* pozycja = uklad_->itemAt(indeks);
-    return pozycja ? qobject_cast<WidokElementuListyKontrolnej*>(pozycja->widget()) : nullptr;
+    wstawWidok(widok, -1);
 }
 
 int WidokListyKontrolnej::pobierzIndeksWidokuElementuListyKontrolnej(const ElementListyKontrolnej* element) const
 {
-    for (int i = 0, n = uklad_->count(); i < n; ++i) {
-        const WidokElementuListyKontrolnej* w = widokOIndeksie(i);
-        if (w && w->elementListyKontrolnej() == element)
-            return i;
-    }
-    return -1;
+    return indeksWidoku([element](QWidget* w) {
+        const auto* v = qobject_cast<WidokElementuListyKontrolnej*>(w);
+        return v && v->elementListyKontrolnej() == element;
+    });
 }
 
 WidokElementuListyKontrolnej*
 WidokListyKontrolnej::pobierzWidokElementuListyKontrolnej(const ElementListyKontrolnej* element) const
 {
-    return widokOIndeksie(pobierzIndeksWidokuElementuListyKontrolnej(element));
-}
-
-void WidokListyKontrolnej::przenies(const ElementListyKontrolnej* element, int o)
-{
-    const int i = pobierzIndeksWidokuElementuListyKontrolnej(element);
-    const int cel = i + o;
-    if (i < 0 || cel < 0 || cel >= uklad_->count())
-        return;
-    QWidget* widok = widokOIndeksie(i);
-    uklad_->removeWidget(widok);
-    uklad_->insertWidget(cel, widok);
+    return qobject_cast<WidokElementuListyKontrolnej*>(
+        widokOIndeksie(pobierzIndeksWidokuElementuListyKontrolnej(element)));
 }
 
 void WidokListyKontrolnej::przeniesWyzejElementListyKontrolnej(const ElementListyKontrolnej* element)
 {
-    przenies(element, -1);
+    const int i = pobierzIndeksWidokuElementuListyKontrolnej(element);
+    if (i > 0)
+        przeniesWidok(i, i - 1);
 }
 
 void WidokListyKontrolnej::przeniesNizejElementListyKontrolnej(const ElementListyKontrolnej* element)
 {
-    przenies(element, 1);
+    const int i = pobierzIndeksWidokuElementuListyKontrolnej(element);
+    if (i >= 0 && i + 1 < liczbaWidokow())
+        przeniesWidok(i, i + 1);
 }
 
 void WidokListyKontrolnej::aktualizujNizejElementListyKontrolnej(const ElementListyKontrolnej* element)
@@ -67,9 +51,5 @@ void WidokListyKontrolnej::aktualizujNizejElementListyKontrolnej(const ElementLi
 
 void WidokListyKontrolnej::usunElementListyKontrolnej(const ElementListyKontrolnej* element)
 {
-    WidokElementuListyKontrolnej* w = pobierzWidokElementuListyKontrolnej(element);
-    if (!w)
-        return;
-    uklad_->removeWidget(w);
-    usunPoZdarzeniu(w);
+    usunWidok(pobierzIndeksWidokuElementuListyKontrolnej(element));
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/edycja_elementu_wpisu.h"
 
 class ElementListyKontrolnej;
-class QVBoxLayout;
 class WidokElementuListyKontrolnej;
 
 // The checklist of an expanded card: one item view per checklist item, in checklist order.
 // The template adds the views and forwards the card's notices about items here; the list
 // finds an item's view by identity.
-class WidokListyKontrolnej : public QWidget {
+class WidokListyKontrolnej : public ListaWidokowElementow {
     Q_OBJECT
 public:
     explicit WidokListyKontrolnej(QWidget* rodzic = nullptr);
@@ -21,13 +20,6 @@ public:
     void przeniesWyzejElementListyKontrolnej(const ElementListyKontrolnej* element);
     void przeniesNizejElementListyKontrolnej(const ElementListyKontrolnej* element);
     void aktualizujNizejElementListyKontrolnej(const ElementListyKontrolnej* element);
-    // The view leaves the list now and is destroyed after the current event (it may be
-    // the view whose menu asked for the removal).
+    // The view is destroyed after the current event.
     void usunElementListyKontrolnej(const ElementListyKontrolnej* element);
-
-private:
-    WidokElementuListyKontrolnej* widokOIndeksie(int indeks) const;
-    void przenies(const ElementListyKontrolnej* element, int o);
-
-    QVBoxLayout* uklad_;
 };

@@ -1,46 +1,35 @@
 #include "ui/widok_listy_linkow.h"
 
-#include "ui/odroczone_usuwanie.h"
 #include "ui/widok_linku.h"
 
-#include <QVBoxLayout>
+#include <limits>
 
-WidokListyLinkow::WidokListyLinkow(QWidget* rodzic) : QWidget(rodzic), uklad_(new QVBoxLayout(this))
+WidokListyLinkow::WidokListyLinkow(QWidget* rodzic) : ListaWidokowElementow(rodzic)
 {
-    uklad_->setContentsMargins(0, 0, 0, 0);
-    uklad_->setSpacing(0);
 }
 
 void WidokListyLinkow::dodajWidokLinku(WidokLinku* widok)
 {
-    uklad_->addWidget(widok);
+    wstawWidok(widok, -1);
 }
 
 void WidokListyLinkow::wstawWidokLinku(WidokLinku* widok, std::uint64_t pozycja)
 {
-    const auto liczba = static_cast<std::uint64_t>(uklad_->count());
-    uklad_->insertWidget(pozycja >= liczba ? -1 : static_cast<int>(pozycja), widok);
-}
-
-WidokLinku* WidokListyLinkow::widokOIndeksie(int indeks) const
-{
-    QLayoutItem* pozycja = uklad_->itemAt(indeks);
-    return pozycja ? qobject_cast<WidokLinku*>(pozycja->widget()) : nullptr;
+    const bool zaKoncem = pozycja >= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    wstawWidok(widok, zaKoncem ? -1 : static_cast<int>(pozycja));
 }
 
 int WidokListyLinkow::pobierzIndeksWidokuLinku(const Link* link) const
 {
-    for (int i = 0, n = uklad_->count(); i < n; ++i) {
-        const WidokLinku* w = widokOIndeksie(i);
-        if (w && w->link() == link)
-            return i;
-    }
-    return -1;
+    return indeksWidoku([link](QWidget* w) {
+        const auto* v = qobject_cast<WidokLinku*>(w);
+        return v && v->link() == link;
+    });
 }
 
 WidokLinku* WidokListyLinkow::pobierzWidokLinku(const Link* link) const
 {
-    return widokOIndeksie(pobierzIndeksWidokuLinku(link));
+    return qobject_cast<WidokLinku*>(widokOIndeksie(pobierzIndeksWidokuLinku(link)));
 }
 
 void WidokListyLinkow::aktualizujLink(const Link* link)
@@ -51,22 +40,20 @@ void WidokListyLinkow::aktualizujLink(const Link* link)
 
 void WidokListyLinkow::usunLink(const Link* link)
 {
-    WidokLinku* w = pobierzWidokLinku(link);
-    if (!w)
-        return;
-    uklad_->removeWidget(w);
-    usunPoZdarzeniu(w);
+    usunWidok(pobierzIndeksWidokuLinku(link));
 }
 
 void WidokListyLinkow::przenies(const Link* przenoszony, const Link* kotwica, int zaKotwica)
 {
-    WidokLinku* w = pobierzWidokLinku(przenoszony);
-    if (!w)
+    const int i = pobierzIndeksWidokuLinku(przenoszony);
+    if (i < 0)
         return;
-    uklad_->removeWidget(w);
-    const int j = pobierzIndeksWidokuLinku(kotwica);
-    // Without the anchor's view the moved one goes to the end.
-    uklad_->insertWidget(j < 0 ? -1 : j + zaKotwica, w);
+    // The anchor's index among the others; without the anchor's view the moved one goes
+    // to the end.
+    int j = pobierzIndeksWidokuLinku(kotwica);
+    if (j > i)
+        --j;
+    przeniesWidok(i, j < 0 ? -1 : j + zaKotwica);
 }
 
 void WidokListyLinkow::przeniesLinkPrzedLink(const Link* przenoszony, const Link* kotwica)

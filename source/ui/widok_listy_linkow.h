@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/edycja_elementu_wpisu.h"
+
 #include <cstdint>
 
 class Link;
-class QVBoxLayout;
 class WidokLinku;
 
 // The links and stored files of an expanded card: one link view per visible link, in the
 // card's link order. The template adds the views and forwards the card's notices about
 // links here; the list finds a link's view by identity.
-class WidokListyLinkow : public QWidget {
+class WidokListyLinkow : public ListaWidokowElementow {
     Q_OBJECT
 public:
     explicit WidokListyLinkow(QWidget* rodzic = nullptr);
@@ -22,14 +22,11 @@ public:
     int pobierzIndeksWidokuLinku(const Link* link) const;
     // Each does nothing when the link has no view here.
     void aktualizujLink(const Link* link);
-    // The view leaves the list now and is destroyed after the current event.
+    // The view is destroyed after the current event.
     void usunLink(const Link* link);
     void przeniesLinkPrzedLink(const Link* przenoszony, const Link* kotwica);
     void przeniesLinkZaLink(const Link* przenoszony, const Link* kotwica);
 
 private:
-    WidokLinku* widokOIndeksie(int indeks) const;
     void przenies(const Link* przenoszony, const Link* kotwica, int zaKotwica);
-
-    QVBoxLayout* uklad_;
 };

@@ -59,6 +59,34 @@ protected:
         return qobject_cast<SzablonWidokuWpisuRozwiniety*>(v->szablon());
     }
 
+    // A second view of the card, expanded, in a window of its own.
+    WidokWpisu* drugiWidok(QWidget& okno)
+    {
+        auto* v = new WidokWpisu(QString(), wpis, &okno);
+        v->ustawSzablonRozwiniety();
+        przetworzUsuwanie();
+        return v;
+    }
+
+    // The item views of one of the template's lists, in the order shown, and a text of each.
+    template <class Widok, class Lista>
+    static std::vector<Widok*> widokiListy(SzablonWidokuWpisuRozwiniety* s)
+    {
+        std::vector<Widok*> w;
+        const Lista* lista = s->findChild<Lista*>();
+        for (int i = 0; lista && i < lista->liczbaWidokow(); ++i)
+            w.push_back(qobject_cast<Widok*>(lista->widokOIndeksie(i)));
+        return w;
+    }
+    template <class Widok, class Lista, class Tekst>
+    static QStringList tekstyListy(SzablonWidokuWpisuRozwiniety* s, Tekst tekst)
+    {
+        QStringList t;
+        for (Widok* w : widokiListy<Widok, Lista>(s))
+            t << tekst(w);
+        return t;
+    }
+
     template <class T = QWidget>
     static T* znajdz(QWidget* w, const char* id)
     {

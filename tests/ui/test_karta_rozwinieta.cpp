@@ -28,18 +28,11 @@ protected:
     // The item views in the order the list shows them.
     static std::vector<WidokElementuListyKontrolnej*> widokiElementow(SzablonWidokuWpisuRozwiniety* s)
     {
-        std::vector<WidokElementuListyKontrolnej*> w;
-        QLayout* uklad = s->findChild<WidokListyKontrolnej*>()->layout();
-        for (int i = 0; i < uklad->count(); ++i)
-            w.push_back(qobject_cast<WidokElementuListyKontrolnej*>(uklad->itemAt(i)->widget()));
-        return w;
+        return widokiListy<WidokElementuListyKontrolnej, WidokListyKontrolnej>(s);
     }
     static QStringList tekstyElementow(SzablonWidokuWpisuRozwiniety* s)
     {
-        QStringList t;
-        for (WidokElementuListyKontrolnej* w : widokiElementow(s))
-            t << pole(w)->text();
-        return t;
+        return tekstyListy<WidokElementuListyKontrolnej, WidokListyKontrolnej>(s, [](QWidget* w) { return pole(w)->text(); });
     }
     static CheckBoxZawijany* pole(QWidget* w) { return znajdz<CheckBoxZawijany>(w, "_chbxElemListKontr"); }
     static QLineEdit* edytor(QWidget* w) { return znajdz<QLineEdit>(w, "_elNazwa"); }
@@ -173,9 +166,7 @@ TEST_F(KartaRozwinieta, OneClickOneRecordWhateverTheNumberOfViews)
     SzablonWidokuWpisuRozwiniety* s = rozwin();
     // A second view of the same card, expanded too.
     QWidget drugieOkno;
-    auto* drugi = new WidokWpisu(QString(), wpis, &drugieOkno);
-    drugi->ustawSzablonRozwiniety();
-    przetworzUsuwanie();
+    WidokWpisu* drugi = drugiWidok(drugieOkno);
 
     krokZegara = 1;
     QTest::mouseClick(pole(widokiElementow(s)[0]), Qt::LeftButton);
@@ -317,9 +308,7 @@ TEST_F(KartaRozwinieta, DeleteButtonMovesTheCardWithoutARecordOrANewTime)
 {
     SzablonWidokuWpisuRozwiniety* s = rozwin();
     QWidget drugieOkno;
-    auto* drugi = new WidokWpisu(QString(), wpis, &drugieOkno);
-    drugi->ustawSzablonRozwiniety();
-    przetworzUsuwanie();
+    WidokWpisu* drugi = drugiWidok(drugieOkno);
     krokZegara = 1;
     const PunktCzasu przed = wpis->dataModyfikacji();
     ASSERT_FALSE(dok().czyDokumentZmodyfikowany());

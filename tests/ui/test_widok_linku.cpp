@@ -45,18 +45,11 @@ protected:
 
     static std::vector<WidokLinku*> widokiLinkow(SzablonWidokuWpisuRozwiniety* s)
     {
-        std::vector<WidokLinku*> w;
-        QLayout* uklad = s->findChild<WidokListyLinkow*>()->layout();
-        for (int i = 0; i < uklad->count(); ++i)
-            w.push_back(qobject_cast<WidokLinku*>(uklad->itemAt(i)->widget()));
-        return w;
+        return widokiListy<WidokLinku, WidokListyLinkow>(s);
     }
     static QStringList nazwyWidokow(SzablonWidokuWpisuRozwiniety* s)
     {
-        QStringList n;
-        for (WidokLinku* w : widokiLinkow(s))
-            n << przycisk(w)->text();
-        return n;
+        return tekstyListy<WidokLinku, WidokListyLinkow>(s, [](QWidget* w) { return przycisk(w)->text(); });
     }
     static PrzyciskAdresu* przycisk(QWidget* w) { return znajdz<PrzyciskAdresu>(w, "_urlLink"); }
 

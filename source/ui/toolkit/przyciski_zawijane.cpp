@@ -17,6 +17,26 @@ namespace {
 constexpr int ZNAKOW_W_LINII_PREFEROWANEJ = 40;
 constexpr int ZNAKOW_W_LINII_NAJMNIEJSZEJ = 4;
 
+// Width as offered, height for that width.
+QSizePolicy zasadyZawijania()
+{
+    QSizePolicy zasady(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    zasady.setHeightForWidth(true);
+    return zasady;
+}
+
+// The button's text as plain text: an ampersand in it makes no shortcut.
+void ustawTekstPrzycisku(QAbstractButton* przycisk, TekstZawijany& zawijany, const QString& tekst)
+{
+    if (tekst == przycisk->text() && tekst == zawijany.tekst())
+        return;
+    zawijany.ustawTekst(tekst);
+    przycisk->setText(tekst);
+    przycisk->setShortcut(QKeySequence());
+    przycisk->updateGeometry();
+    przycisk->update();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -158,9 +178,7 @@ EtykietaTekstu::EtykietaTekstu(QWidget* rodzic) : QLabel(rodzic)
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QSizePolicy zasady(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    zasady.setHeightForWidth(true);
-    setSizePolicy(zasady);
+    setSizePolicy(zasadyZawijania());
 }
 
 void EtykietaTekstu::ustawMaksymalnaLiczbeLinii(int liczba)
@@ -221,21 +239,12 @@ void EtykietaTekstu::paintEvent(QPaintEvent*)
 
 CheckBoxZawijany::CheckBoxZawijany(QWidget* rodzic) : QCheckBox(rodzic)
 {
-    QSizePolicy zasady(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    zasady.setHeightForWidth(true);
-    setSizePolicy(zasady);
+    setSizePolicy(zasadyZawijania());
 }
 
 void CheckBoxZawijany::ustawTekst(const QString& tekst)
 {
-    if (tekst == text() && tekst == tekst_.tekst())
-        return;
-    tekst_.ustawTekst(tekst);
-    setText(tekst);
-    // An ampersand in the text is no shortcut.
-    setShortcut(QKeySequence());
-    updateGeometry();
-    update();
+    ustawTekstPrzycisku(this, tekst_, tekst);
 }
 
 int CheckBoxZawijany::szerokoscZnacznika() const
@@ -300,9 +309,7 @@ bool CheckBoxZawijany::hitButton(const QPoint& punkt) const
 
 PrzyciskAdresu::PrzyciskAdresu(QWidget* rodzic) : QAbstractButton(rodzic)
 {
-    QSizePolicy zasady(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    zasady.setHeightForWidth(true);
-    setSizePolicy(zasady);
+    setSizePolicy(zasadyZawijania());
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     wyglad::ustawStyl(this, "LINK_BUTTON");
@@ -310,13 +317,7 @@ PrzyciskAdresu::PrzyciskAdresu(QWidget* rodzic) : QAbstractButton(rodzic)
 
 void PrzyciskAdresu::ustawTekst(const QString& tekst)
 {
-    if (tekst == text() && tekst == tekst_.tekst())
-        return;
-    tekst_.ustawTekst(tekst);
-    setText(tekst);
-    setShortcut(QKeySequence());
-    updateGeometry();
-    update();
+    ustawTekstPrzycisku(this, tekst_, tekst);
 }
 
 int PrzyciskAdresu::szerokoscObrazu() const
