@@ -68,7 +68,8 @@ WidokWpisu* nowyWidok()
     return w;
 }
 
-// Expands the card's view, then folds it; both steps are reported.
+// Expands the card's view, then folds it; both steps are reported, and of the expansion the
+// part before the event passes (the template built and shown).
 void BM_ExpandAndFold(benchmark::State& state)
 {
     WidokWpisu* widok = nowyWidok();

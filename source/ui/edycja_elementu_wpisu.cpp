@@ -156,8 +156,12 @@ void WidokElementuKarty::pokazEdytor()
 
 void WidokElementuKarty::pokazWidzet()
 {
-    edycja_.pokaz(false);
+    // Whoever edited with the keyboard goes on from the item, not from the next button.
+    const bool fokus = edycja_.edytor && edycja_.edytor->hasFocus();
     widzet_->show();
+    edycja_.pokaz(false);
+    if (fokus)
+        widzet_->setFocus();
 }
 
 void WidokElementuKarty::aktualizujEdytor()

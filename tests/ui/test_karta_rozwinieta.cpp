@@ -214,9 +214,11 @@ TEST_F(KartaRozwinieta, EditingInPlaceStoresTheTextAsTypedAndIgnoresBlankOrUncha
         EXPECT_EQ(e->text(), element->nazwa());
         e->setText(QString::fromUtf8(p.wpisany));
         EXPECT_EQ(ok(v)->isEnabled(), !e->text().trimmed().isEmpty()) << p.wpisany;
+        EXPECT_TRUE(e->hasFocus());
         QTest::keyClick(e, p.klawisz);
         EXPECT_FALSE(e->isVisibleTo(v)) << p.wpisany;
         EXPECT_TRUE(pole(v)->isVisibleTo(v));
+        EXPECT_TRUE(pole(v)->hasFocus()) << "the keyboard goes on from the item";
         EXPECT_EQ(element->nazwa(), QString::fromUtf8(p.zapisany)) << p.wpisany;
         EXPECT_EQ(pole(v)->text(), element->nazwa());
         EXPECT_EQ(rodzajeRekordow().size(), rekordy + (p.rekord ? 1 : 0)) << p.wpisany;
