@@ -5,6 +5,7 @@
 #include "core/wpis.h"
 #include "ui/odroczone_usuwanie.h"
 #include "ui/okno_dialogu.h"
+#include "ui/toolkit/uklad_kolumny.h"
 #include "ui/widok_wpisu.h"
 
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ void EdytorLinii::keyPressEvent(QKeyEvent* e)
     }
 }
 
-EdytorZPrzyciskami EdytorZPrzyciskami::tworz(QWidget* wlasciciel, QVBoxLayout* uklad, std::function<void()> potwierdz,
+EdytorZPrzyciskami EdytorZPrzyciskami::tworz(QWidget* wlasciciel, QLayout* uklad, std::function<void()> potwierdz,
                                              std::function<void()> anuluj, std::function<void()> ok)
 {
     EdytorZPrzyciskami e;
@@ -106,11 +107,9 @@ void pokazMenuAkcji(QMenu* menu, const QPoint& punkt)
 // WidokElementuKarty
 
 WidokElementuKarty::WidokElementuKarty(const QString& idWidzetu, QWidget* rodzic)
-    : QWidget(rodzic), uklad_(new QVBoxLayout(this))
+    : QWidget(rodzic), uklad_(new UkladKolumny(this, 2))
 {
     setObjectName(idWidzetu);
-    uklad_->setContentsMargins(0, 0, 0, 0);
-    uklad_->setSpacing(2);
 }
 
 void WidokElementuKarty::ustawWidzet(QWidget* widzet)
@@ -194,10 +193,8 @@ void WidokElementuKarty::anuluj()
 // ---------------------------------------------------------------------------------------
 // ListaWidokowElementow
 
-ListaWidokowElementow::ListaWidokowElementow(QWidget* rodzic) : QWidget(rodzic), uklad_(new QVBoxLayout(this))
+ListaWidokowElementow::ListaWidokowElementow(QWidget* rodzic) : QWidget(rodzic), uklad_(new UkladKolumny(this))
 {
-    uklad_->setContentsMargins(0, 0, 0, 0);
-    uklad_->setSpacing(0);
 }
 
 int ListaWidokowElementow::liczbaWidokow() const
@@ -213,7 +210,7 @@ QWidget* ListaWidokowElementow::widokOIndeksie(int indeks) const
 
 void ListaWidokowElementow::wstawWidok(QWidget* widok, int pozycja)
 {
-    uklad_->insertWidget(pozycja < 0 || pozycja > uklad_->count() ? -1 : pozycja, widok);
+    uklad_->wstawWidget(pozycja, widok);
 }
 
 int ListaWidokowElementow::indeksWidoku(const std::function<bool(QWidget*)>& test) const

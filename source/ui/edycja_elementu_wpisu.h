@@ -15,7 +15,8 @@ class Dokument;
 class QAction;
 class QMenu;
 class QPushButton;
-class QVBoxLayout;
+class QLayout;
+class UkladKolumny;
 class WidokWpisu;
 class Wpis;
 
@@ -44,7 +45,7 @@ struct EdytorZPrzyciskami {
     // Appends both to the layout of `wlasciciel`. Return runs `potwierdz`, OK runs `ok`
     // (`potwierdz` when none is given), Escape and Cancel run `anuluj`; every change of the
     // text checks OK again.
-    static EdytorZPrzyciskami tworz(QWidget* wlasciciel, QVBoxLayout* uklad, std::function<void()> potwierdz,
+    static EdytorZPrzyciskami tworz(QWidget* wlasciciel, QLayout* uklad, std::function<void()> potwierdz,
                                     std::function<void()> anuluj, std::function<void()> ok = nullptr);
 
     // OK is enabled exactly when the text, stripped of white space at both ends, is not empty.
@@ -109,7 +110,7 @@ private:
     void potwierdz();
     void anuluj();
 
-    QVBoxLayout* uklad_;
+    UkladKolumny* uklad_;
     QWidget* widzet_ = nullptr;
     EdytorZPrzyciskami edycja_;
 };
@@ -141,7 +142,7 @@ protected:
     void usunWidok(int indeks);
 
 private:
-    QVBoxLayout* uklad_;
+    UkladKolumny* uklad_;
 };
 
 // The closing step of a user change to a card's item: the card takes the time as its

@@ -1,17 +1,13 @@
 #include "ui/lista_komentarzy.h"
 
 #include "ui/widok_komentarza.h"
-
-#include <QVBoxLayout>
+#include "ui/toolkit/uklad_kolumny.h"
 
 ListaKomentarzy::ListaKomentarzy(QWidget* rodzic) : QWidget(rodzic)
 {
-    auto* glowny = new QVBoxLayout(this);
-    glowny->setContentsMargins(0, 0, 0, 0);
+    auto* glowny = new UkladKolumny(this);
     uklad_ = new QWidget(this);
-    ukladWidokow_ = new QVBoxLayout(uklad_);
-    ukladWidokow_->setContentsMargins(0, 0, 0, 0);
-    ukladWidokow_->setSpacing(0);
+    ukladWidokow_ = new UkladKolumny(uklad_);
     glowny->addWidget(uklad_);
 }
 

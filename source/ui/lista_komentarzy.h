@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QVBoxLayout;
+class UkladKolumny;
 class WidokKomentarza;
 
 // The comments of an expanded card, in the order the template adds them. Comments are
@@ -16,5 +16,5 @@ public:
 
 private:
     QWidget* uklad_;
-    QVBoxLayout* ukladWidokow_;
+    UkladKolumny* ukladWidokow_;
 };

@@ -3,17 +3,15 @@
 #include "core/dokument.h"
 #include "core/lista_kontrolna.h"
 #include "core/wpis.h"
+#include "ui/toolkit/uklad_kolumny.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 PanelDodajElementListyKontrolnej::PanelDodajElementListyKontrolnej(Wpis* wpis, QPushButton* przyciskDodaj,
                                                                    QWidget* rodzic)
     : QWidget(rodzic), wpis_(wpis), przyciskDodaj_(przyciskDodaj)
 {
-    auto* uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(2);
+    auto* uklad = new UkladKolumny(this, 2);
     // Return keeps the panel open for the next item; OK adds and closes it.
     edycja_ = EdytorZPrzyciskami::tworz(
         this, uklad, [this] { dodajElementListyKontrolnej(); }, [this] { zamknij(); },

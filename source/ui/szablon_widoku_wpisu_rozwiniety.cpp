@@ -16,6 +16,7 @@
 #include "ui/toolkit/przyciski_zawijane.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
+#include "ui/toolkit/uklad_kolumny.h"
 #include "ui/widok_elementu_listy_kontrolnej.h"
 #include "ui/widok_komentarza.h"
 #include "ui/widok_linku.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -104,9 +104,7 @@ QToolButton* SzablonWidokuWpisuRozwiniety::tworzPrzyciskObrazkowy(QWidget* rodzi
 
 void SzablonWidokuWpisuRozwiniety::tworzUI()
 {
-    uklad_ = new QVBoxLayout(this);
-    uklad_->setContentsMargins(0, 0, 0, 0);
-    uklad_->setSpacing(3);
+    uklad_ = new UkladKolumny(this, 3);
     Wpis* const wpis = this->wpis();
 
     gornyPasek_ = new GornyPasekIkonSzablonuWpisu(wpis, widokWpisu(), false, this);

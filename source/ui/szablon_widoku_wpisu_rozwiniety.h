@@ -12,7 +12,7 @@ class PanelDodajElementListyKontrolnej;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class QVBoxLayout;
+class UkladKolumny;
 class WidokListyKontrolnej;
 class WidokListyLinkow;
 
@@ -77,7 +77,7 @@ private:
     void aktualizujNaglowekKomentarzy();
     void zapiszRaport(const QString& sciezka);
 
-    QVBoxLayout* uklad_ = nullptr;
+    UkladKolumny* uklad_ = nullptr;
     GornyPasekIkonSzablonuWpisu* gornyPasek_ = nullptr;
     EtykietaTekstu* twTytul_ = nullptr;
     HorizontalLine* liniaPrzedOpisem_ = nullptr;

@@ -5,21 +5,19 @@
 #include "ui/toolkit/przyciski_zawijane.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
+#include "ui/toolkit/uklad_kolumny.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 WidokKomentarza::WidokKomentarza(const QString& idWidzetu, Komentarz* komentarz, QWidget* rodzic)
     : QFrame(rodzic), komentarz_(komentarz)
 {
     setObjectName(idWidzetu);
     wyglad::ustawStyl(this, "DOCK_WINDOW");
-    auto* uklad = new QVBoxLayout(this);
+    auto* uklad = new UkladKolumny(this, 2);
     uklad->setContentsMargins(5, 3, 5, 3);
-    uklad->setSpacing(2);
 
     auto* twNumer = new QLabel(komentarz->nrKomentarzaJakoTekst(), this);
     twNumer->setObjectName(QStringLiteral("twNumer"));
@@ -38,9 +36,6 @@ WidokKomentarza::WidokKomentarza(const QString& idWidzetu, Komentarz* komentarz,
     twData->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     uklad->addWidget(twData);
 
-    auto* wiersz = new QHBoxLayout;
-    wiersz->setContentsMargins(0, 0, 0, 0);
-    wiersz->addStretch(1);
     auto* btKopiuj = new QPushButton(this);
     btKopiuj->setObjectName(QStringLiteral("btKopiuj"));
     btKopiuj->setFocusPolicy(Qt::NoFocus);
@@ -49,6 +44,6 @@ WidokKomentarza::WidokKomentarza(const QString& idWidzetu, Komentarz* komentarz,
     wyglad::ustawMarginesy(btKopiuj, konfiguracjaProgramu().marginesyPrzyciskow);
     connect(btKopiuj, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(komentarz_->jakoTekst()); });
-    wiersz->addWidget(btKopiuj);
-    uklad->addLayout(wiersz);
+    // At the right end of its row.
+    uklad->wstawWidget(-1, btKopiuj, Qt::AlignRight);
 }
