@@ -83,6 +83,14 @@ TEST_F(KartaRozwinieta, ShowsTheWidgetsInOrderAndTheCardsValues)
     EXPECT_EQ(tekst(s, "twTytul"), QStringLiteral("#4: <img src=x> & more"));
     for (const char* id : {"twTytul", "twOpis"})
         EXPECT_EQ(znajdz<QLabel>(s, id)->textFormat(), Qt::PlainText);
+    // At most 50 lines of title and 500 of description are shown.
+    wpis->tytul(QStringLiteral("line\n").repeated(60));
+    wpis->opis(QStringLiteral("line\n").repeated(600));
+    for (const auto& [id, linie] : {std::pair{"twTytul", 50}, std::pair{"twOpis", 500}}) {
+        auto* etykieta = znajdz<QLabel>(s, id);
+        EXPECT_EQ(etykieta->heightForWidth(300), linie * etykieta->fontMetrics().lineSpacing()) << id;
+    }
+    wpis->opis(QString());
 
     // The description and the line above it only while there is one.
     auto* opis = znajdz<QLabel>(s, "twOpis");
