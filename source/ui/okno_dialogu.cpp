@@ -2,12 +2,15 @@
 
 #include "ui/toolkit/teksty.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 OknoDialogu::OknoDialogu(QWidget* rodzic, std::function<void()> poZamknieciu)
-    : QWidget(rodzic, Qt::Window)
+    : QWidget(rodzic, Qt::Dialog)
     , poZamknieciu_(std::move(poZamknieciu))
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -32,6 +35,43 @@ void OknoDialogu::porzuc(OknoDialogu* okno)
     okno->deleteLater();
 }
 
+void UkladanieOkienDialogow::zainstaluj()
+{
+    static UkladanieOkienDialogow* filtr = nullptr;
+    if (filtr || !qApp)
+        return;
+    filtr = new UkladanieOkienDialogow(qApp);
+    qApp->installEventFilter(filtr);
+}
+
+void UkladanieOkienDialogow::wysrodkuj(QWidget* okno)
+{
+    const QWidget* rodzic = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
+    if (!rodzic)
+        return;
+    const QRect nad = rodzic->frameGeometry();
+    QRect r(QPoint(), okno->frameGeometry().size());
+    r.moveCenter(nad.center());
+    if (const QScreen* ekran = rodzic->screen()) {
+        const QRect dostepne = ekran->availableGeometry();
+        r.moveLeft(std::max(dostepne.left(), std::min(r.left(), dostepne.right() + 1 - r.width())));
+        r.moveTop(std::max(dostepne.top(), std::min(r.top(), dostepne.bottom() + 1 - r.height())));
+    }
+    // move() places the frame's corner for a window that is already shown.
+    okno->move(r.topLeft());
+}
+
+bool UkladanieOkienDialogow::eventFilter(QObject* obiekt, QEvent* e)
+{
+    if (e->type() == QEvent::Show && obiekt->isWidgetType()) {
+        auto* okno = static_cast<QWidget*>(obiekt);
+        if (okno->isWindow() && okno->windowType() == Qt::Dialog && okno->parentWidget()
+            && !okno->testAttribute(Qt::WA_Moved))
+            wysrodkuj(okno); // sets WA_Moved: a window shown again stays where it was
+    }
+    return QObject::eventFilter(obiekt, e);
+}
+
 WierszPrzyciskow tworzWierszPrzyciskow(QWidget* rodzic)
 {
     WierszPrzyciskow w{};
@@ -48,4 +88,13 @@ WierszPrzyciskow tworzWierszPrzyciskow(QWidget* rodzic)
     w.uklad->addStretch(1);
     w.uklad->addWidget(w.btOK);
     return w;
+}
+
+QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz)
+{
+    auto* e = new QLabel(rodzic);
+    e->setObjectName(QString::fromLatin1(idWidzetu));
+    e->setTextFormat(Qt::PlainText);
+    teksty::ustawTekst(e, klucz);
+    return e;
 }

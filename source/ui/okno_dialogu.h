@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QHBoxLayout;
 
@@ -28,6 +29,25 @@ private:
     std::function<void()> poZamknieciu_;
 };
 
+// Places every dialog window that has a parent centred over its parent's window when it is
+// first shown, inside the parent's screen, unless the program placed it itself. Window
+// managers differ in where they put a transient window (some pick a screen corner); this
+// keeps the program's windows over the main window everywhere. Installed once on the
+// application by the main window.
+class UkladanieOkienDialogow : public QObject {
+    Q_OBJECT
+public:
+    static void zainstaluj();
+    // The position that centres `okno` over its parent's window.
+    static void wysrodkuj(QWidget* okno);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    using QObject::QObject;
+};
+
 // The bottom row of a dialog: Cancel at the left, OK at the right.
 struct WierszPrzyciskow {
     QHBoxLayout* uklad;
@@ -35,3 +55,6 @@ struct WierszPrzyciskow {
     QPushButton* btOK;
 };
 WierszPrzyciskow tworzWierszPrzyciskow(QWidget* rodzic);
+
+// A label of a dialog's form: widget id, plain text from an i18n key.
+QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz);

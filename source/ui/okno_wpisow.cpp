@@ -14,10 +14,71 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
+
+// ---------------------------------------------------------------------------------------
+// PodpisListy
+
+PodpisListy::PodpisListy(QWidget* rodzic) : QLabel(rodzic)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void PodpisListy::ustawCzesci(const QString& tytul, const QString& liczby)
+{
+    tytul_ = tytul;
+    liczby_ = liczby;
+    setText(tytul + liczby);
+    // The counts and the limit always stay readable: the column is never narrower.
+    const int ramka = width() - obszarTekstu().width();
+    setMinimumWidth(fontMetrics().horizontalAdvance(QString(QChar(0x2026)) + liczby) + std::max(0, ramka));
+    aktualizujPodpowiedz();
+}
+
+QRect PodpisListy::obszarTekstu() const
+{
+    // The style sheet's padding is not part of contentsRect(); the style knows it.
+    QStyleOptionFrame opcje;
+    initStyleOption(&opcje);
+    return style()->subElementRect(QStyle::SE_FrameContents, &opcje, this);
+}
+
+QString PodpisListy::widocznyTekst() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const int miejsce = obszarTekstu().width();
+    if (fm.horizontalAdvance(text()) <= miejsce || text() != tytul_ + liczby_)
+        return text();
+    const int naTytul = miejsce - fm.horizontalAdvance(liczby_);
+    return fm.elidedText(tytul_, Qt::ElideRight, std::max(0, naTytul)) + liczby_;
+}
+
+void PodpisListy::aktualizujPodpowiedz()
+{
+    const QString widoczny = widocznyTekst();
+    setToolTip(widoczny == text() ? QString() : text().toHtmlEscaped());
+}
+
+void PodpisListy::paintEvent(QPaintEvent* e)
+{
+    // Painted here rather than by QLabel, so that what is measured is what is drawn.
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    style()->drawItemText(&p, obszarTekstu(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), widocznyTekst(), foregroundRole());
+}
+
+void PodpisListy::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    aktualizujPodpowiedz();
+}
 
 // ---------------------------------------------------------------------------------------
 // ListaKart
@@ -43,12 +104,10 @@ void ListaKart::initialize()
     ukladTytulu->setContentsMargins(0, 0, 0, 0);
     ukladTytulu->setSpacing(2);
 
-    caption_ = new QLabel(panelTytulu_);
+    caption_ = new PodpisListy(panelTytulu_);
     caption_->setObjectName(QStringLiteral("DOCK_WINDOW_CAPTION"));
-    caption_->setTextFormat(Qt::PlainText);
-    // A long caption must not widen the column.
+    // A long caption must not widen the column; it shortens itself instead.
     caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    caption_->setMinimumWidth(1);
     wyglad::ustawStyl(caption_, "DOCK_WINDOW_CAPTION_LABEL");
     ukladTytulu->addWidget(caption_, 1);
 
@@ -142,7 +201,11 @@ ListaWidokowKart::ListaWidokowKart(OknoWpisow* oknoWpisow, QWidget* rodzic)
     uklad_->setSpacing(0);
     // Cards gather at the top; the space left stays under them.
     uklad_->addStretch(1);
-    setMinimumWidth(ScrollWidgetWpisow::MINIMALNA_SZEROKOSC_TRESCI);
+}
+
+QSize ListaWidokowKart::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(ScrollWidgetWpisow::MINIMALNA_SZEROKOSC_TRESCI, 0));
 }
 
 int ListaWidokowKart::indeks(const WidokWpisu* widok) const
@@ -158,6 +221,8 @@ void ListaWidokowKart::wstaw(int indeks, WidokWpisu* widok)
         widok->setParent(this);
     uklad_->insertWidget(indeks, widok);
     widoki_.insert(widoki_.begin() + indeks, widok);
+    // Also a view dropped here from another window: its moves are among this window's cards now.
+    widok->ustawPolecenia(oknoWpisow_);
     // A new view starts narrow: at the column's width its content is laid out only once.
     if (widok->isHidden() && isVisible())
         widok->resize(width(), widok->height());
@@ -187,6 +252,8 @@ WidokWpisu* ListaWidokowKart::odlacz(int indeks)
     widoki_.erase(widoki_.begin() + indeks);
     uklad_->removeWidget(widok);
     widok->hide();
+    // Out of the list (on the drag layer, say) the card has no neighbours to move next to.
+    widok->ustawPolecenia(oknoWpisow_ ? oknoWpisow_->poleceniaGlownegoOkna() : nullptr);
     return widok;
 }
 
@@ -320,15 +387,14 @@ void OknoWpisow::zmienionoLiczbeWpisow(std::uint64_t liczba)
 
 void OknoWpisow::aktualizujTytul()
 {
-    QString tekst = tlumacz(poczatekTytulu_) + QStringLiteral(" (") + QString::number(listaWpisow_.size())
-                    + QLatin1Char('/')
-                    + QString::number(globalnaListaWpisow_ ? globalnaListaWpisow_->liczbaWpisow() : 0);
+    QString liczby = QStringLiteral(" (") + QString::number(listaWpisow_.size()) + QLatin1Char('/')
+                     + QString::number(globalnaListaWpisow_ ? globalnaListaWpisow_->liczbaWpisow() : 0);
     if (ograniczenie_ != 0)
-        tekst += QStringLiteral(") ") + tlumacz("CARDLISTWIN_MAX_ALLOWED_CARD_NUMBER") + QLatin1Char(' ')
-                 + QString::number(ograniczenie_);
+        liczby += QStringLiteral(") ") + tlumacz("CARDLISTWIN_MAX_ALLOWED_CARD_NUMBER") + QLatin1Char(' ')
+                  + QString::number(ograniczenie_);
     else
-        tekst += QLatin1Char(')');
-    caption()->setText(tekst);
+        liczby += QLatin1Char(')');
+    caption()->ustawCzesci(tlumacz(poczatekTytulu_), liczby);
 }
 
 void OknoWpisow::aktualizujTlumaczenie()
@@ -543,6 +609,54 @@ Wpis* OknoWpisow::pobierzPierwszyWpis() const
 Wpis* OknoWpisow::pobierzOstatniWpis() const
 {
     return listaWpisow_.empty() ? nullptr : listaWpisow_.back();
+}
+
+// ---------------------------------------------------------------------------------------
+// Card commands for the main window
+
+ListaOkienEdycjiWpisu* OknoWpisow::listaOkienEdycjiWpisow() const
+{
+    return glowneOkno_ ? glowneOkno_->listaOkienEdycjiWpisow() : nullptr;
+}
+
+ListaOkienDodawaniaKomentarza* OknoWpisow::listaOkienDodawaniaKomentarza() const
+{
+    return glowneOkno_ ? glowneOkno_->listaOkienDodawaniaKomentarza() : nullptr;
+}
+
+ListaOkienDodawaniaLinkow* OknoWpisow::listaOkienDodawaniaLinkow() const
+{
+    return glowneOkno_ ? glowneOkno_->listaOkienDodawaniaLinkow() : nullptr;
+}
+
+ListaOkienDodawaniaPlikowDoFStore* OknoWpisow::listaOkienDodawaniaPlikowDoFStore() const
+{
+    return glowneOkno_ ? glowneOkno_->listaOkienDodawaniaPlikowDoFStore() : nullptr;
+}
+
+void OknoWpisow::wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis)
+{
+    if (glowneOkno_)
+        glowneOkno_->wyswietlOknoAktywnosciDlaWpisu(wpis);
+}
+
+void OknoWpisow::wyswietlKomunikatBledu(const QString& przetlumaczonyTekst)
+{
+    if (glowneOkno_)
+        glowneOkno_->wyswietlKomunikatBledu(przetlumaczonyTekst);
+}
+
+void OknoWpisow::wyswietlKomunikatBleduZWyjatku(const QString& tekst)
+{
+    if (glowneOkno_)
+        glowneOkno_->wyswietlKomunikatBleduZWyjatku(tekst);
+}
+
+void OknoWpisow::wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
+                                 int domyslna, OknoKomunikatu::Sluchacz sluchacz)
+{
+    if (glowneOkno_)
+        glowneOkno_->wyswietlPytanie(tytul, tekst, std::move(akcje), domyslna, std::move(sluchacz));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "ui/widok_komentarza.h"
 
 #include "core/komentarz.h"
-#include "ui/konfiguracja_programu.h"
+#include "core/konfiguracja.h"
 #include "ui/toolkit/przyciski_zawijane.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
@@ -41,7 +41,7 @@ WidokKomentarza::WidokKomentarza(const QString& idWidzetu, Komentarz* komentarz,
     btKopiuj->setFocusPolicy(Qt::NoFocus);
     teksty::ustawTekst(btKopiuj, "COMMENT_VIEW_BTN_COPY_TITLE");
     teksty::ustawPodpowiedz(btKopiuj, "COMMENT_VIEW_BTN_COPY_TOOLTIP");
-    wyglad::ustawMarginesy(btKopiuj, konfiguracjaProgramu().marginesyPrzyciskow);
+    wyglad::ustawMarginesy(btKopiuj, Konfiguracja::instancjaLubDomyslna().marginesyPrzyciskow);
     connect(btKopiuj, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(komentarz_->jakoTekst()); });
     // At the right end of its row.
