@@ -4,6 +4,7 @@
 // file on disk, so that links and stored files work. Menus of the item views are built as
 // the user's right-click builds them and their entries triggered.
 
+#include "komunikat_fixture.h"
 #include "tablica_fixture.h"
 
 #include "core/globalna_lista_aktywnosci.h"
@@ -171,18 +172,11 @@ protected:
         return nlohmann::json::parse(f.readAll().toStdString());
     }
 
-    // The one open message box.
-    static OknoKomunikatu* komunikat()
-    {
-        const QList<OknoKomunikatu*> otwarte = OknoKomunikatu::otwarte();
-        EXPECT_EQ(otwarte.size(), 1);
-        return otwarte.isEmpty() ? nullptr : otwarte.back();
-    }
+    static OknoKomunikatu* komunikat() { return jedynyKomunikat(); }
+    // Answers the one open box, then lets deferred deletions happen.
     static void odpowiedz(AkcjaKomunikatu akcja)
     {
-        OknoKomunikatu* k = komunikat();
-        ASSERT_NE(k, nullptr);
-        QTest::mouseClick(k->przycisk(akcja), Qt::LeftButton);
+        odpowiedzKomunikatowi(akcja);
         przetworzUsuwanie();
     }
 
