@@ -18,12 +18,20 @@
 
 // Loading and saving the benchmarks' big project (projekt_testowy.h), each against a floor
 // measured in the same run: a load against nlohmann's bare parse of the same bytes, a save
-// against nlohmann's bare dump of the same tree written to a file the way a save writes.
-// The peak memory of a load and of a save, each measured in a child process of its own as
-// the growth of its resident set, and the memory a load still holds once it is done, are
-// set against the file's size.
+// against nlohmann's bare dump of the same tree (and against that dump written to a file
+// the way a save writes). The peak memory of a load and of a save, each measured in a
+// child process of its own as the growth of its resident set, and the memory a load still
+// holds once it is done, are set against the file's size.
+//
+// To compare the saved bytes of two builds: `--projekt=PATH` reads the project from PATH
+// instead of generating it (a generated one is written there first when PATH does not
+// exist), and `--zapis=PATH` writes the loaded project's save to PATH and ends without
+// measuring anything.
 
 namespace {
+
+std::string sciezkaProjektu; // --projekt
+std::string sciezkaWyniku;   // --zapis
 
 struct Projekt {
     QTemporaryDir folder;
@@ -35,6 +43,20 @@ struct Projekt {
     std::unique_ptr<Dokument> dokument;
 };
 
+std::unique_ptr<Projekt> wczytaj(std::unique_ptr<Projekt> p)
+{
+    QFile f(QString::fromStdString(p->sciezka));
+    f.open(QIODevice::ReadOnly);
+    p->bajty = f.readAll().toStdString();
+    p->drzewo = nlohmann::json::parse(p->bajty);
+    p->dokument = std::make_unique<Dokument>(nullptr);
+    QStringList komunikaty;
+    p->dokument->wczytajZJSON(p->sciezka, komunikaty);
+    if (!komunikaty.isEmpty())
+        std::fprintf(stderr, "load messages: %s\n", qPrintable(komunikaty.join(" | ")));
+    return p;
+}
+
 Projekt& projekt()
 {
     static std::unique_ptr<Projekt> p = [] {
@@ -42,17 +64,13 @@ Projekt& projekt()
         p->sciezka = (p->folder.path() + QStringLiteral("/duzy.zelv")).toStdString();
         p->sciezkaZapisu = (p->folder.path() + QStringLiteral("/zapisany.zelv")).toStdString();
         p->sciezkaZrzutu = (p->folder.path() + QStringLiteral("/zrzut.zelv")).toStdString();
+        if (!sciezkaProjektu.empty()) {
+            p->sciezka = sciezkaProjektu;
+            if (QFile::exists(QString::fromStdString(p->sciezka)))
+                return wczytaj(std::move(p));
+        }
         projekt_testowy::zapiszDuzyProjekt(p->sciezka);
-        QFile f(QString::fromStdString(p->sciezka));
-        f.open(QIODevice::ReadOnly);
-        p->bajty = f.readAll().toStdString();
-        p->drzewo = nlohmann::json::parse(p->bajty);
-        p->dokument = std::make_unique<Dokument>(nullptr);
-        QStringList komunikaty;
-        p->dokument->wczytajZJSON(p->sciezka, komunikaty);
-        if (!komunikaty.isEmpty())
-            std::fprintf(stderr, "load messages: %s\n", qPrintable(komunikaty.join(" | ")));
-        return p;
+        return wczytaj(std::move(p));
     }();
     return *p;
 }
@@ -228,7 +246,18 @@ int main(int argc, char** argv)
     QCoreApplication aplikacja(argc, argv);
     ustawJezyk("en");
     benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--projekt=", 0) == 0)
+            sciezkaProjektu = argument.substr(10);
+        else if (argument.rfind("--zapis=", 0) == 0)
+            sciezkaWyniku = argument.substr(8);
+    }
     Projekt& p = projekt();
+    if (!sciezkaWyniku.empty()) {
+        p.dokument->zapiszPlik(sciezkaWyniku);
+        return 0;
+    }
     // Peaks, measured first, on a heap the benchmarks have not churned: a load into an
     // empty document, a save of the loaded project.
     const std::size_t szczytWczytania = szczytPamieci([] {}, [&] {
@@ -238,7 +267,7 @@ int main(int argc, char** argv)
     });
     const std::size_t szczytZapisu = szczytPamieci([&] { p.drzewo = nullptr; },
                                                    [&] { p.dokument->zapiszPlik(p.sciezkaZapisu); });
-    // The document is made and its constructor's reset done before the count starts.
+    // The document is made, and its constructor's reset done, before the count starts.
     std::unique_ptr<Dokument> wczytany;
     const std::size_t poWczytaniu = pamiecPo([&] {
         wczytany = std::make_unique<Dokument>(nullptr);

@@ -8,34 +8,32 @@
 
 #include "core/dokument.h"
 #include "core/globalna_lista_wpisow.h"
-#include "core/konfiguracja.h"
 #include "core/lista_kontrolna.h"
-#include "core/tlumaczenia.h"
 #include "core/wpis.h"
 #include "ui/glowne_okno.h"
 #include "ui/okno_wpisow.h"
+#include "srodowisko_ui.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 GlowneOkno* glowne = nullptr;
 int liczbaKart = 0;
 
-void dokonczZdarzenia()
+using srodowisko_ui::dokonczZdarzenia;
+
+QLineEdit* poleFiltru()
 {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return glowne->findChild<QLineEdit*>(QStringLiteral("elFiltrTekstowy"));
 }
 
 // Cards spread over the six lists, of every type, up to `n`; every other one has a
@@ -60,7 +58,7 @@ void wypelnijTablice(Dokument& d, int n)
         }
     }
     liczbaKart = std::max(liczbaKart, n);
-    glowne->elFiltrTekstowy()->setText(QString());
+    poleFiltru()->setText(QString());
     d.filtrujWszystkieOknaWpisow();
     dokonczZdarzenia();
 }
@@ -68,8 +66,7 @@ void wypelnijTablice(Dokument& d, int n)
 int liczbaWidokow()
 {
     int n = 0;
-    for (OknoWpisow* o : {glowne->oknoWpisowArchiwum, glowne->oknoWpisowZrobione, glowne->oknoWpisowWTrakcie,
-                          glowne->oknoWpisowZaakceptowane, glowne->oknoWpisowNowe, glowne->oknoWpisowUsuniete})
+    for (OknoWpisow* o : glowne->findChildren<OknoWpisow*>())
         n += o->listaWidokowKart()->liczbaWidokow();
     return n;
 }
@@ -79,7 +76,7 @@ int liczbaWidokow()
 void mierzFiltr(benchmark::State& state, const QString& a, const QString& b)
 {
     wypelnijTablice(*glowne->dokument(), int(state.range(0)));
-    QLineEdit* pole = glowne->elFiltrTekstowy();
+    QLineEdit* pole = poleFiltru();
     pole->setText(a);
     dokonczZdarzenia();
     bool naprzemian = false;
@@ -124,8 +121,8 @@ BENCHMARK(BM_FilterKeepingViews)->Arg(50000)->UseManualTime()->Unit(benchmark::k
 void BM_ShowPage(benchmark::State& state)
 {
     wypelnijTablice(*glowne->dokument(), 10000);
-    OknoWpisow* o = glowne->oknoWpisowNowe;
-    glowne->elFiltrTekstowy()->setText(QString());
+    OknoWpisow* o = glowne->oknoWpisow(glowne->dokument()->globalnaListaNowe);
+    poleFiltru()->setText(QString());
     dokonczZdarzenia();
     std::uint64_t strona = 1;
     QElapsedTimer t;
@@ -158,23 +155,12 @@ public:
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dom;
-    qputenv("HOME", dom.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (dom.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (dom.path() + QStringLiteral("/config")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-
-    ustawJezyk(QStringLiteral("en"));
-    auto konfiguracja = std::make_unique<Konfiguracja>();
-    Konfiguracja::ustawInstancje(konfiguracja.get());
-    glowne = new GlowneOkno(1300, 700, {"zelvaro"});
-    glowne->wyswietlOknoWpisow(glowne->oknoWpisowArchiwum, true);
-    glowne->wyswietlOknoWpisow(glowne->oknoWpisowUsuniete, true);
-    glowne->wyswietl();
+    srodowisko_ui::Srodowisko srodowisko(argc, argv);
+    glowne = srodowisko.tworzGlowneOkno();
+    glowne->wyswietlOknoWpisow(glowne->oknoWpisow(glowne->dokument()->globalnaListaArchiwum), true);
+    glowne->wyswietlOknoWpisow(glowne->oknoWpisow(glowne->dokument()->globalnaListaUsuniete), true);
     dokonczZdarzenia();
+
     Raport raport;
     ::benchmark::RunSpecifiedBenchmarks(&raport);
     for (const char* karty : {"10000", "50000"}) {
@@ -185,9 +171,5 @@ int main(int argc, char** argv)
                         karty, zmiana, podloga, zmiana / podloga);
     }
     ::benchmark::Shutdown();
-
-    delete glowne->okno();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Konfiguracja::ustawInstancje(nullptr);
     return 0;
 }

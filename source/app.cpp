@@ -3,9 +3,9 @@
 #include "core/konfiguracja.h"
 #include "core/logi.h"
 #include "core/narzedzia.h"
-#include "core/tlumaczenia.h"
 #include "ui/glowne_okno.h"
 #include "ui/toolkit/ekran.h"
+#include "ui/toolkit/jezyk_interfejsu.h"
 #include "ui/toolkit/motyw.h"
 #include "ui/toolkit/obrazy.h"
 
@@ -27,7 +27,7 @@ int UIAppMain(const std::vector<std::string>& argumenty)
         logi::blad(komunikatWyjatku(e));
     }
 
-    ustawJezyk(QString::fromStdString(konfiguracja.jezyk));
+    ustawJezykInterfejsu(QString::fromStdString(konfiguracja.jezyk));
     QApplication::setWindowIcon(obrazy::ikonaWszystkichGestosci(u"ikona_programu"));
     wyglad::zastosujMotyw();
 

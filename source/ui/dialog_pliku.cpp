@@ -50,6 +50,8 @@ QFileDialog* DialogPliku::tworzDialog(QWidget* rodzic, const ParametryDialoguPli
 {
     auto* dialog = new QFileDialog(rodzic ? rodzic->window() : nullptr, parametry.tytul, parametry.folderStartowy);
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    // Our filter labels name their patterns already ("Projects files *.zelv").
+    dialog->setOption(QFileDialog::HideNameFilterDetails, true);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setSizeGripEnabled(true);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,13 +1,21 @@
 #include "ui/okno_dialogu.h"
 
+#include "core/tlumaczenia.h"
+#include "ui/kontrolki.h"
+#include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/teksty.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 OknoDialogu::OknoDialogu(QWidget* rodzic, std::function<void()> poZamknieciu)
-    : QWidget(rodzic, Qt::Window)
+    : QWidget(rodzic, Qt::Dialog)
     , poZamknieciu_(std::move(poZamknieciu))
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -32,6 +40,43 @@ void OknoDialogu::porzuc(OknoDialogu* okno)
     okno->deleteLater();
 }
 
+void UkladanieOkienDialogow::zainstaluj()
+{
+    static UkladanieOkienDialogow* filtr = nullptr;
+    if (filtr || !qApp)
+        return;
+    filtr = new UkladanieOkienDialogow(qApp);
+    qApp->installEventFilter(filtr);
+}
+
+void UkladanieOkienDialogow::wysrodkuj(QWidget* okno)
+{
+    const QWidget* rodzic = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
+    if (!rodzic)
+        return;
+    const QRect nad = rodzic->frameGeometry();
+    QRect r(QPoint(), okno->frameGeometry().size());
+    r.moveCenter(nad.center());
+    if (const QScreen* ekran = rodzic->screen()) {
+        const QRect dostepne = ekran->availableGeometry();
+        r.moveLeft(std::max(dostepne.left(), std::min(r.left(), dostepne.right() + 1 - r.width())));
+        r.moveTop(std::max(dostepne.top(), std::min(r.top(), dostepne.bottom() + 1 - r.height())));
+    }
+    // move() places the frame's corner for a window that is already shown.
+    okno->move(r.topLeft());
+}
+
+bool UkladanieOkienDialogow::eventFilter(QObject* obiekt, QEvent* e)
+{
+    if (e->type() == QEvent::Show && obiekt->isWidgetType()) {
+        auto* okno = static_cast<QWidget*>(obiekt);
+        if (okno->isWindow() && okno->windowType() == Qt::Dialog && okno->parentWidget()
+            && !okno->testAttribute(Qt::WA_Moved))
+            wysrodkuj(okno); // sets WA_Moved: a window shown again stays where it was
+    }
+    return QObject::eventFilter(obiekt, e);
+}
+
 WierszPrzyciskow tworzWierszPrzyciskow(QWidget* rodzic)
 {
     WierszPrzyciskow w{};
@@ -48,4 +93,40 @@ WierszPrzyciskow tworzWierszPrzyciskow(QWidget* rodzic)
     w.uklad->addStretch(1);
     w.uklad->addWidget(w.btOK);
     return w;
+}
+
+OknoPomocnicze tworzOknoPomocnicze(QWidget* rodzic, const char* idWidzetu, std::string_view kluczTytulu,
+                                   QStringView ikona, std::function<void()> poZamknieciu)
+{
+    auto* okno = new OknoDialogu(rodzic ? rodzic->window() : nullptr, std::move(poZamknieciu));
+    okno->setObjectName(QString::fromLatin1(idWidzetu));
+    okno->setWindowTitle(tlumacz(kluczTytulu));
+    okno->setWindowIcon(obrazy::ikonaWszystkichGestosci(ikona));
+    auto* uklad = new QVBoxLayout(okno);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    auto* korzen = new VerticalLayoutWithKeyTracking(okno);
+    uklad->addWidget(korzen);
+    korzen->ustawObslugeKlawiszy([okno](QKeyEvent* e) {
+        if (e->type() != QEvent::KeyRelease || e->key() != Qt::Key_Escape)
+            return false;
+        okno->close();
+        return true;
+    });
+    return {okno, korzen};
+}
+
+void pokazNaWierzchu(QWidget* okno)
+{
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
+}
+
+QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz)
+{
+    auto* e = new QLabel(rodzic);
+    e->setObjectName(QString::fromLatin1(idWidzetu));
+    e->setTextFormat(Qt::PlainText);
+    teksty::ustawTekst(e, klucz);
+    return e;
 }

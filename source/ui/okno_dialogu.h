@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QStringView>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 
+class QLabel;
 class QPushButton;
 class QHBoxLayout;
+class VerticalLayoutWithKeyTracking;
 
 // The top-level window of a dialog object (the card dialogs and the attachment dialogs
 // are plain objects that own one such window). It tells its owner when it closes, by any
@@ -28,6 +32,25 @@ private:
     std::function<void()> poZamknieciu_;
 };
 
+// Places every dialog window that has a parent centred over its parent's window when it is
+// first shown, inside the parent's screen, unless the program placed it itself. Window
+// managers differ in where they put a transient window (some pick a screen corner); this
+// keeps the program's windows over the main window everywhere. Installed once on the
+// application by the main window.
+class UkladanieOkienDialogow : public QObject {
+    Q_OBJECT
+public:
+    static void zainstaluj();
+    // The position that centres `okno` over its parent's window.
+    static void wysrodkuj(QWidget* okno);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    using QObject::QObject;
+};
+
 // The bottom row of a dialog: Cancel at the left, OK at the right.
 struct WierszPrzyciskow {
     QHBoxLayout* uklad;
@@ -35,3 +58,19 @@ struct WierszPrzyciskow {
     QPushButton* btOK;
 };
 WierszPrzyciskow tworzWierszPrzyciskow(QWidget* rodzic);
+
+// A secondary window built by its owner: a dialog-type window over the top-level window of
+// `rodzic`, with its widget id, the title of the key and the icon, and the key-tracking root
+// that fills it. Escape released anywhere in the window closes it.
+struct OknoPomocnicze {
+    OknoDialogu* okno;
+    VerticalLayoutWithKeyTracking* korzen;
+};
+OknoPomocnicze tworzOknoPomocnicze(QWidget* rodzic, const char* idWidzetu, std::string_view kluczTytulu,
+                                   QStringView ikona, std::function<void()> poZamknieciu);
+
+// Shows a window over the others and activates it.
+void pokazNaWierzchu(QWidget* okno);
+
+// A label of a dialog's form: widget id, plain text from an i18n key.
+QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz);

@@ -11,13 +11,73 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
+
+// ---------------------------------------------------------------------------------------
+// PodpisListy
+
+PodpisListy::PodpisListy(QWidget* rodzic) : QLabel(rodzic)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void PodpisListy::ustawCzesci(const QString& tytul, const QString& liczby)
+{
+    tytul_ = tytul;
+    liczby_ = liczby;
+    setText(tytul + liczby);
+    // The counts and the limit always stay readable: the column is never narrower.
+    const int ramka = width() - obszarTekstu().width();
+    setMinimumWidth(fontMetrics().horizontalAdvance(QString(QChar(0x2026)) + liczby) + std::max(0, ramka));
+    aktualizujPodpowiedz();
+}
+
+QRect PodpisListy::obszarTekstu() const
+{
+    // The style sheet's padding is not part of contentsRect(); the style knows it.
+    QStyleOptionFrame opcje;
+    initStyleOption(&opcje);
+    return style()->subElementRect(QStyle::SE_FrameContents, &opcje, this);
+}
+
+QString PodpisListy::widocznyTekst() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const int miejsce = obszarTekstu().width();
+    if (fm.horizontalAdvance(text()) <= miejsce || text() != tytul_ + liczby_)
+        return text();
+    const int naTytul = miejsce - fm.horizontalAdvance(liczby_);
+    return fm.elidedText(tytul_, Qt::ElideRight, std::max(0, naTytul)) + liczby_;
+}
+
+void PodpisListy::aktualizujPodpowiedz()
+{
+    const QString widoczny = widocznyTekst();
+    setToolTip(widoczny == text() ? QString() : text().toHtmlEscaped());
+}
+
+void PodpisListy::paintEvent(QPaintEvent* e)
+{
+    // Painted here rather than by QLabel, so that what is measured is what is drawn.
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    style()->drawItemText(&p, obszarTekstu(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), widocznyTekst(), foregroundRole());
+}
+
+void PodpisListy::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    aktualizujPodpowiedz();
+}
 
 // ---------------------------------------------------------------------------------------
 // ListaKart
@@ -43,12 +103,10 @@ void ListaKart::initialize()
     ukladTytulu->setContentsMargins(0, 0, 0, 0);
     ukladTytulu->setSpacing(2);
 
-    caption_ = new QLabel(panelTytulu_);
+    caption_ = new PodpisListy(panelTytulu_);
     caption_->setObjectName(QStringLiteral("DOCK_WINDOW_CAPTION"));
-    caption_->setTextFormat(Qt::PlainText);
-    // A long caption must not widen the column.
+    // A long caption must not widen the column; it shortens itself instead.
     caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    caption_->setMinimumWidth(1);
     wyglad::ustawStyl(caption_, "DOCK_WINDOW_CAPTION_LABEL");
     ukladTytulu->addWidget(caption_, 1);
 
@@ -142,7 +200,11 @@ ListaWidokowKart::ListaWidokowKart(OknoWpisow* oknoWpisow, QWidget* rodzic)
     uklad_->setSpacing(0);
     // Cards gather at the top; the space left stays under them.
     uklad_->addStretch(1);
-    setMinimumWidth(ScrollWidgetWpisow::MINIMALNA_SZEROKOSC_TRESCI);
+}
+
+QSize ListaWidokowKart::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(ScrollWidgetWpisow::MINIMALNA_SZEROKOSC_TRESCI, 0));
 }
 
 int ListaWidokowKart::indeks(const WidokWpisu* widok) const
@@ -158,6 +220,8 @@ void ListaWidokowKart::wstaw(int indeks, WidokWpisu* widok)
         widok->setParent(this);
     uklad_->insertWidget(indeks, widok);
     widoki_.insert(widoki_.begin() + indeks, widok);
+    // Also a view dropped here from another window: its moves are among this window's cards now.
+    widok->ustawPolecenia(oknoWpisow_);
     // A new view starts narrow: at the column's width its content is laid out only once.
     if (widok->isHidden() && isVisible())
         widok->resize(width(), widok->height());
@@ -187,6 +251,8 @@ WidokWpisu* ListaWidokowKart::odlacz(int indeks)
     widoki_.erase(widoki_.begin() + indeks);
     uklad_->removeWidget(widok);
     widok->hide();
+    // Out of the list (on the drag layer, say) the card has no neighbours to move next to.
+    widok->ustawPolecenia(oknoWpisow_ ? oknoWpisow_->poleceniaGlownegoOkna() : nullptr);
     return widok;
 }
 
@@ -211,6 +277,23 @@ QSize ScrollWidgetWpisow::sizeHint() const
 
 // ---------------------------------------------------------------------------------------
 // OknoWpisow
+
+namespace {
+
+const NawigacjaStron::Opis opisNawigacji = {
+    .idTytulu = "twTytulStrona",
+    .kluczTytulu = "STORYLISTWIN_NAVIGATION_LABEL_SITE_TITLE",
+    .idNumeru = "elNumerStrony",
+    .idZ = "twTytulZ",
+    .kluczZ = "STORYLISTWIN_NAVIGATION_LABEL_FROM_TITLE",
+    .idLiczby = "twLiczbaStron",
+    .idPoprzedniej = "btPoprzedniaStrona",
+    .kluczPodpowiedziPoprzedniej = "STORYLISTWIN_NAVIGATION_PREV_BTN_TOOLTIP",
+    .idNastepnej = "btNastepnaStrona",
+    .kluczPodpowiedziNastepnej = "STORYLISTWIN_NAVIGATION_NEXT_BTN_TOOLTIP",
+};
+
+} // namespace
 
 OknoWpisow::OknoWpisow(const QString& idWidgetu, const std::string& kluczTytulu, GlobalnaListaWpisow* lista,
                        QWidget* rodzic)
@@ -244,50 +327,7 @@ void OknoWpisow::tworzCialo()
     przewijaczWpisow_->setWidget(listaWidokowKart_);
     uklad->addWidget(przewijaczWpisow_, 1);
 
-    nawigator_ = new QWidget(cialo);
-    auto* ukladNawigatora = new QHBoxLayout(nawigator_);
-    ukladNawigatora->setContentsMargins(0, 0, 0, 0);
-    ukladNawigatora->setSpacing(3);
-    ukladNawigatora->addStretch(1);
-
-    auto* twTytulStrona = new QLabel(nawigator_);
-    twTytulStrona->setObjectName(QStringLiteral("twTytulStrona"));
-    teksty::ustawTekst(twTytulStrona, "STORYLISTWIN_NAVIGATION_LABEL_SITE_TITLE");
-    elNumerStrony_ = new DigitEditLine(QStringLiteral("elNumerStrony"), QString(), nawigator_);
-    elNumerStrony_->setAlignment(Qt::AlignRight);
-    elNumerStrony_->setMaximumWidth(elNumerStrony_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 10);
-    elNumerStrony_->installEventFilter(this);
-    auto* twTytulZ = new QLabel(nawigator_);
-    twTytulZ->setObjectName(QStringLiteral("twTytulZ"));
-    teksty::ustawTekst(twTytulZ, "STORYLISTWIN_NAVIGATION_LABEL_FROM_TITLE");
-    twLiczbaStron_ = new QLabel(nawigator_);
-    twLiczbaStron_->setObjectName(QStringLiteral("twLiczbaStron"));
-    twLiczbaStron_->setText(QStringLiteral("1"));
-
-    btPoprzedniaStrona_ = new QPushButton(QStringLiteral("<"), nawigator_);
-    btPoprzedniaStrona_->setObjectName(QStringLiteral("btPoprzedniaStrona"));
-    teksty::ustawPodpowiedz(btPoprzedniaStrona_, "STORYLISTWIN_NAVIGATION_PREV_BTN_TOOLTIP");
-    btNastepnaStrona_ = new QPushButton(QStringLiteral(">"), nawigator_);
-    btNastepnaStrona_->setObjectName(QStringLiteral("btNastepnaStrona"));
-    teksty::ustawPodpowiedz(btNastepnaStrona_, "STORYLISTWIN_NAVIGATION_NEXT_BTN_TOOLTIP");
-    for (QPushButton* b : {btPoprzedniaStrona_, btNastepnaStrona_}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
-    }
-    connect(btPoprzedniaStrona_, &QPushButton::clicked, this, [this] {
-        if (aktywnaStrona_ >= 2)
-            wyswietlStrone(aktywnaStrona_ - 1);
-    });
-    connect(btNastepnaStrona_, &QPushButton::clicked, this, [this] {
-        if (aktywnaStrona_ < liczbaStron_)
-            wyswietlStrone(aktywnaStrona_ + 1);
-    });
-
-    for (QWidget* w : std::initializer_list<QWidget*>{twTytulStrona, elNumerStrony_, twTytulZ, twLiczbaStron_,
-                                                      btPoprzedniaStrona_, btNastepnaStrona_})
-        ukladNawigatora->addWidget(w, 0, Qt::AlignVCenter);
-    nawigator_->hide();
+    nawigator_ = new NawigacjaStron(opisNawigacji, *this, cialo);
     uklad->addWidget(nawigator_);
 
     bodyWidget(cialo);
@@ -320,15 +360,14 @@ void OknoWpisow::zmienionoLiczbeWpisow(std::uint64_t liczba)
 
 void OknoWpisow::aktualizujTytul()
 {
-    QString tekst = tlumacz(poczatekTytulu_) + QStringLiteral(" (") + QString::number(listaWpisow_.size())
-                    + QLatin1Char('/')
-                    + QString::number(globalnaListaWpisow_ ? globalnaListaWpisow_->liczbaWpisow() : 0);
+    QString liczby = QStringLiteral(" (") + QString::number(listaWpisow_.size()) + QLatin1Char('/')
+                     + QString::number(globalnaListaWpisow_ ? globalnaListaWpisow_->liczbaWpisow() : 0);
     if (ograniczenie_ != 0)
-        tekst += QStringLiteral(") ") + tlumacz("CARDLISTWIN_MAX_ALLOWED_CARD_NUMBER") + QLatin1Char(' ')
-                 + QString::number(ograniczenie_);
+        liczby += QStringLiteral(") ") + tlumacz("CARDLISTWIN_MAX_ALLOWED_CARD_NUMBER") + QLatin1Char(' ')
+                  + QString::number(ograniczenie_);
     else
-        tekst += QLatin1Char(')');
-    caption()->setText(tekst);
+        liczby += QLatin1Char(')');
+    caption()->ustawCzesci(tlumacz(poczatekTytulu_), liczby);
 }
 
 void OknoWpisow::aktualizujTlumaczenie()
@@ -355,7 +394,7 @@ void OknoWpisow::ustawListeWpisow(const std::vector<Wpis*>& wpisy)
     listaWpisow_ = wpisy;
     const std::uint64_t n = listaWpisow_.size();
     liczbaStron_ = std::max<std::uint64_t>(1, (n + liczbaWpisowNaStronie_ - 1) / liczbaWpisowNaStronie_);
-    twLiczbaStron_->setText(QString::number(liczbaStron_));
+    nawigator_->pokazLiczbeStron();
 }
 
 void OknoWpisow::przeladujAktywnaStrone()
@@ -369,18 +408,13 @@ void OknoWpisow::przeladujAktywnaStrone()
     update();
 }
 
-void OknoWpisow::pokazNumerStrony()
-{
-    elNumerStrony_->setText(QString::number(aktywnaStrona_));
-}
-
 void OknoWpisow::wyswietlStrone(std::uint64_t strona)
 {
     const std::uint64_t p = std::min(strona, liczbaStron_);
     if (listaWpisow_.empty()) {
         usunWszystkieWidokiWpisow();
         aktywnaStrona_ = 1;
-        pokazNumerStrony();
+        nawigator_->pokazNumerStrony();
         weryfikujUI();
         return;
     }
@@ -392,7 +426,7 @@ void OknoWpisow::wyswietlStrone(std::uint64_t strona)
         return;
     const bool innaStrona = p != aktywnaStrona_;
     aktywnaStrona_ = p;
-    pokazNumerStrony();
+    nawigator_->pokazNumerStrony();
 
     // Reconcile the views with the page's cards, keeping every view that already shows one
     // of them (an expanded card stays expanded). The views that show no card of the page
@@ -453,14 +487,7 @@ void OknoWpisow::wyswietlStrone(std::uint64_t strona)
 
 void OknoWpisow::weryfikujUI()
 {
-    if (liczbaStron_ <= 1) {
-        nawigator_->hide();
-    } else {
-        nawigator_->show();
-        btNastepnaStrona_->setEnabled(aktywnaStrona_ < liczbaStron_);
-        btPoprzedniaStrona_->setEnabled(aktywnaStrona_ > 1);
-        elNumerStrony_->setEnabled(true);
-    }
+    nawigator_->weryfikuj();
     aktualizujTytul();
 }
 
@@ -576,35 +603,49 @@ Wpis* OknoWpisow::pobierzOstatniWpis() const
 }
 
 // ---------------------------------------------------------------------------------------
-// The page field
+// Card commands for the main window
 
-bool OknoWpisow::eventFilter(QObject* obiekt, QEvent* e)
+ListaOkienEdycjiWpisu* OknoWpisow::listaOkienEdycjiWpisow() const
 {
-    if (obiekt == elNumerStrony_) {
-        if (e->type() == QEvent::KeyPress) {
-            const int klawisz = static_cast<QKeyEvent*>(e)->key();
-            if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
-                zatwierdzNumerStrony();
-                return true;
-            }
-        } else if (e->type() == QEvent::FocusOut) {
-            pokazNumerStrony();
-        }
-    }
-    return ListaKart::eventFilter(obiekt, e);
+    return glowneOkno_ ? glowneOkno_->listaOkienEdycjiWpisow() : nullptr;
 }
 
-void OknoWpisow::zatwierdzNumerStrony()
+ListaOkienDodawaniaKomentarza* OknoWpisow::listaOkienDodawaniaKomentarza() const
 {
-    const QString tekst = elNumerStrony_->text();
-    bool liczba = !tekst.isEmpty();
-    for (QChar z : tekst)
-        liczba = liczba && z >= u'0' && z <= u'9';
-    const std::uint64_t strona = liczba ? tekst.toULongLong(&liczba) : 0;
-    // Page 0 does not exist: the current page stays, and so does its number.
-    if (!liczba || strona == 0) {
-        pokazNumerStrony();
-        return;
-    }
-    wyswietlStrone(strona);
+    return glowneOkno_ ? glowneOkno_->listaOkienDodawaniaKomentarza() : nullptr;
+}
+
+ListaOkienDodawaniaLinkow* OknoWpisow::listaOkienDodawaniaLinkow() const
+{
+    return glowneOkno_ ? glowneOkno_->listaOkienDodawaniaLinkow() : nullptr;
+}
+
+ListaOkienDodawaniaPlikowDoFStore* OknoWpisow::listaOkienDodawaniaPlikowDoFStore() const
+{
+    return glowneOkno_ ? glowneOkno_->listaOkienDodawaniaPlikowDoFStore() : nullptr;
+}
+
+void OknoWpisow::wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis)
+{
+    if (glowneOkno_)
+        glowneOkno_->wyswietlOknoAktywnosciDlaWpisu(wpis);
+}
+
+void OknoWpisow::wyswietlKomunikatBledu(const QString& przetlumaczonyTekst)
+{
+    if (glowneOkno_)
+        glowneOkno_->wyswietlKomunikatBledu(przetlumaczonyTekst);
+}
+
+void OknoWpisow::wyswietlKomunikatBleduZWyjatku(const QString& tekst)
+{
+    if (glowneOkno_)
+        glowneOkno_->wyswietlKomunikatBleduZWyjatku(tekst);
+}
+
+void OknoWpisow::wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
+                                 int domyslna, OknoKomunikatu::Sluchacz sluchacz)
+{
+    if (glowneOkno_)
+        glowneOkno_->wyswietlPytanie(tytul, tekst, std::move(akcje), domyslna, std::move(sluchacz));
 }

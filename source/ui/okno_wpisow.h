@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/widoki.h"
+#include "ui/nawigacja_stron.h"
+#include "ui/polecenia_kart.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QScrollArea>
 #include <QString>
 #include <cstdint>
@@ -13,12 +16,37 @@
 class DigitEditLine;
 class GlobalnaListaWpisow;
 class OknoWpisow;
-class QLabel;
 class QMenu;
 class QPushButton;
 class QVBoxLayout;
 class WidokWpisu;
 class Wpis;
+
+// A board list's caption: the list's title, then its counts and limit. Where the whole text
+// does not fit, the title is shortened with an ellipsis so that the counts stay readable,
+// and the whole caption becomes the tooltip. text() is always the whole caption.
+class PodpisListy : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit PodpisListy(QWidget* rodzic = nullptr);
+
+    void ustawCzesci(const QString& tytul, const QString& liczby);
+    // The text as painted at the current width.
+    QString widocznyTekst() const;
+    // Where the text is painted, inside the style's padding.
+    QRect obszarTekstu() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void aktualizujPodpowiedz();
+
+    QString tytul_;
+    QString liczby_;
+};
 
 // A column with a caption (a text and the add-card button), a body under it and a popup
 // menu with the add-card item.
@@ -31,7 +59,7 @@ public:
     QWidget* bodyWidget() const { return bodyWidget_; }
     // Replaces the body; the old one is destroyed.
     void bodyWidget(QWidget* body);
-    QLabel* caption() const { return caption_; }
+    PodpisListy* caption() const { return caption_; }
     QPushButton* addButton() const { return addButton_; }
     // Emits onAddCardClick when it has a listener; reports handled.
     bool onAddButtonClick();
@@ -55,7 +83,7 @@ private:
 
     QWidget* bodyWidget_ = nullptr;
     QFrame* panelTytulu_ = nullptr;
-    QLabel* caption_ = nullptr;
+    PodpisListy* caption_ = nullptr;
     QPushButton* addButton_ = nullptr;
     QFrame* panelTresci_ = nullptr;
 };
@@ -79,6 +107,10 @@ public:
     void wstaw(int indeks, WidokWpisu* widok);
     // Takes the view out; it keeps no parent of this container's.
     WidokWpisu* odlacz(int indeks);
+
+    // The views' own minimum, never under the column's least content width: a fixed
+    // minimum width would hide the larger one and squeeze the cards' buttons.
+    QSize minimumSizeHint() const override;
 
     // While one lives, inserted views are laid out only once, when it ends: each shown view
     // would otherwise lay out the whole column again. Views must not be destroyed meanwhile.
@@ -117,7 +149,11 @@ public:
 // One board list window: the cards that the document hands over (the list's filtered
 // cards), shown twenty a page, with the page navigator under them. Card views that still
 // show a card of the page are kept when the page is shown again.
-class OknoWpisow : public ListaKart, public InterfejsOknaWpisow, public OnZmienionoLiczbeWpisowHandler {
+class OknoWpisow : public ListaKart,
+                   public InterfejsOknaWpisow,
+                   public InterfejsPolecenKart,
+                   public OnZmienionoLiczbeWpisowHandler,
+                   private Stronicowanie {
     Q_OBJECT
 
 public:
@@ -142,7 +178,7 @@ public:
     void ustawListeWpisow(const std::vector<Wpis*>& wpisy) override;
     // Shows the current page again (page 1 before any, the last when it got shorter).
     void przeladujAktywnaStrone() override;
-    virtual void wyswietlStrone(std::uint64_t strona);
+    void wyswietlStrone(std::uint64_t strona) override;
     // Every card view goes, each destroyed after the current event.
     virtual void usunWszystkieWidokiWpisow();
     // Every card view goes, destroyed at once (a reset destroys the cards next).
@@ -166,36 +202,46 @@ public:
     virtual WidokWpisu* ostatniWidokWpisu() const;
 
     // Neighbours among the handed-over cards (all pages), for the card menu's moves.
-    virtual Wpis* pobierzWpisPowyzejWpisu(const Wpis* wpis) const;
-    virtual Wpis* pobierzWpisPonizejWpisu(const Wpis* wpis) const;
-    virtual Wpis* pobierzPierwszyWpis() const;
-    virtual Wpis* pobierzOstatniWpis() const;
+    Wpis* pobierzWpisPowyzejWpisu(const Wpis* wpis) const override;
+    Wpis* pobierzWpisPonizejWpisu(const Wpis* wpis) const override;
+    Wpis* pobierzPierwszyWpis() const override;
+    Wpis* pobierzOstatniWpis() const override;
+
+    // The card commands that the views' templates send to the main window pass through here;
+    // the main window's are handed to a view that this window lets go.
+    void ustawPoleceniaGlownegoOkna(InterfejsPolecenKart* glowneOkno) { glowneOkno_ = glowneOkno; }
+    InterfejsPolecenKart* poleceniaGlownegoOkna() const { return glowneOkno_; }
+    ListaOkienEdycjiWpisu* listaOkienEdycjiWpisow() const override;
+    ListaOkienDodawaniaKomentarza* listaOkienDodawaniaKomentarza() const override;
+    ListaOkienDodawaniaLinkow* listaOkienDodawaniaLinkow() const override;
+    ListaOkienDodawaniaPlikowDoFStore* listaOkienDodawaniaPlikowDoFStore() const override;
+    void wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis) override;
+    void wyswietlKomunikatBledu(const QString& przetlumaczonyTekst) override;
+    void wyswietlKomunikatBleduZWyjatku(const QString& tekst) override;
+    void wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
+                         int domyslna, OknoKomunikatu::Sluchacz sluchacz) override;
 
     void zmienionoLiczbeWpisow(std::uint64_t liczba) override;
 
     GlobalnaListaWpisow* globalnaListaWpisow() const { return globalnaListaWpisow_; }
     const std::vector<Wpis*>& listaWpisow() const { return listaWpisow_; }
-    std::uint64_t liczbaStron() const { return liczbaStron_; }
+    std::uint64_t liczbaStron() const override { return liczbaStron_; }
     std::uint64_t aktywnaStrona() const { return aktywnaStrona_; }
     ListaWidokowKart* listaWidokowKart() const { return listaWidokowKart_; }
     ScrollWidgetWpisow* przewijaczWpisow() const { return przewijaczWpisow_; }
     QWidget* nawigator() const { return nawigator_; }
-    DigitEditLine* elNumerStrony() const { return elNumerStrony_; }
-    QLabel* twLiczbaStron() const { return twLiczbaStron_; }
-    QPushButton* btPoprzedniaStrona() const { return btPoprzedniaStrona_; }
-    QPushButton* btNastepnaStrona() const { return btNastepnaStrona_; }
-
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
+    DigitEditLine* elNumerStrony() const { return nawigator_->elNumerStrony(); }
+    QLabel* twLiczbaStron() const { return nawigator_->twLiczbaStron(); }
+    QPushButton* btPoprzedniaStrona() const { return nawigator_->btPoprzedniaStrona(); }
+    QPushButton* btNastepnaStrona() const { return nawigator_->btNastepnaStrona(); }
 
 private:
+    std::uint64_t aktualnaStrona() const override { return aktywnaStrona_; }
     void tworzCialo();
-    void pokazNumerStrony();
-    // Return in the page field: shows the page typed, or puts the current one back.
-    void zatwierdzNumerStrony();
     void usunWidokPozniej(WidokWpisu* widok);
 
     GlobalnaListaWpisow* globalnaListaWpisow_;
+    InterfejsPolecenKart* glowneOkno_ = nullptr;
     std::string poczatekTytulu_;
     std::vector<Wpis*> listaWpisow_;
     std::uint64_t liczbaStron_ = 1;
@@ -205,9 +251,5 @@ private:
 
     ScrollWidgetWpisow* przewijaczWpisow_ = nullptr;
     ListaWidokowKart* listaWidokowKart_ = nullptr;
-    QWidget* nawigator_ = nullptr;
-    DigitEditLine* elNumerStrony_ = nullptr;
-    QLabel* twLiczbaStron_ = nullptr;
-    QPushButton* btPoprzedniaStrona_ = nullptr;
-    QPushButton* btNastepnaStrona_ = nullptr;
+    NawigacjaStron* nawigator_ = nullptr;
 };

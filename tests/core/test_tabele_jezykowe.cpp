@@ -412,7 +412,7 @@ const std::vector<Grupa>& grupyKluczy()
             "COMMENT_VIEW_BTN_COPY_TITLE",
             "COMMENT_VIEW_BTN_COPY_TOOLTIP",
         }},
-        {"Activity log window", 21, {
+        {"Activity log window", 23, {
             "ACTIVITY_LOG_WIN_TITLE",
             "ACTIVITY_LOG_WIN_BTN_FILTER_TOOLTIP",
             "ACTIVITY_LOG_WIN_EDIT_TEXT_FILTER_TOOLTIP",
@@ -430,6 +430,8 @@ const std::vector<Grupa>& grupyKluczy()
             "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_STATE_CHANGES_TOOLTIP",
             "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_ESTIMATION_CHANGES_TOOLTIP",
             "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_COMMENT_CHANGES_TOOLTIP",
+            "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_CHECKLIST_CHANGES_TOOLTIP",
+            "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_LINK_CHANGES_TOOLTIP",
             "ACTIVITY_LOG_WIN_NAVIGATION_SITE_TITLE",
             "ACTIVITY_LOG_WIN_NAVIGATION_FROM_TITLE",
             "ACTIVITY_LOG_WIN_NAVIGATION_PREV_BTN_TOOLTIP",
@@ -476,7 +478,7 @@ const std::vector<Grupa>& grupyKluczy()
             "ADD_LINK_WIN_ESTIMATION_ICON_5_TOOLTIP",
             "ADD_LINK_WIN_ESTIMATION_ICON_8_TOOLTIP",
         }},
-        {"Add file window", 15, {
+        {"Add file window", 16, {
             "ADD_FILE_WIN_TITLE",
             "ADD_FILE_WIN_LABEL_FILE_STORE_DESCRIPTION_TITLE",
             "ADD_FILE_WIN_LABEL_FILE_DISPLAYED_NAME_TITLE",
@@ -486,6 +488,7 @@ const std::vector<Grupa>& grupyKluczy()
             "ADD_FILE_WIN_ERROR_TARGET_NOT_EXISTS_TITLE",
             "ADD_FILE_WIN_ERROR_TARGET_IS_NOT_FILE_TITLE",
             "ADD_FILE_WIN_ERROR_FILE_%s_EXIST_IN_STORE",
+            "ADD_FILE_WIN_ERROR_DESTINATION_OUTSIDE_FILE_STORE",
             "ADD_FILE_WIN_ESTIMATION_ICON_0_TOOLTIP",
             "ADD_FILE_WIN_ESTIMATION_ICON_1_TOOLTIP",
             "ADD_FILE_WIN_ESTIMATION_ICON_2_TOOLTIP",
@@ -653,7 +656,7 @@ const std::set<std::string> tylkoPoAngielsku = {
 
 // Theme style ids that share a prefix with the keys but are never translated.
 const std::set<std::string> identyfikatoryStylow = {
-    "BUTTON_CHECK_TRANSPARENT", "BUTTON_TRANSPARENT", "EDIT_BOX_LICENCJE", "TOOLBAR_BUTTON",
+    "BUTTON_CHECK_TRANSPARENT", "BUTTON_TRANSPARENT", "EDIT_BOX_LICENCJE", "EDIT_LINE_ERROR", "TOOLBAR_BUTTON",
     "DOCK_WINDOW", "DOCK_WINDOW_BODY", "DOCK_WINDOW_CAPTION", "DOCK_WINDOW_CAPTION_ALERT",
     "DOCK_WINDOW_CAPTION_LABEL", "DOCK_WINDOW_CAPTION_PANEL",
 };
@@ -900,7 +903,7 @@ TEST(TabelaAngielska, HoldsEveryListedKeyUnderItsBanner)
     ASSERT_FALSE(tekst.isEmpty());
     const auto wiersze = wierszeTabeli(tekst);
     sprawdzUklad(wiersze, false);
-    EXPECT_EQ(wiersze.size(), 519u); // the listed keys, the overwrite title and the file-store refusal
+    EXPECT_EQ(wiersze.size(), 522u); // the listed keys, the overwrite title and the file-store refusals
 
     for (const Grupa& g : grupyKluczy())
         EXPECT_EQ(g.klucze.size(), g.liczba) << g.baner;
@@ -960,7 +963,7 @@ TEST(TabelaPolska, SameKeysButTheTwoLeftToEnglish)
 
     const auto wiersze = wierszeTabeli(tekst);
     sprawdzUklad(wiersze, true);
-    EXPECT_EQ(wiersze.size(), 517u);
+    EXPECT_EQ(wiersze.size(), 520u);
 
     std::map<std::string, std::string> angielskie;
     for (const Wiersz& w : wierszeTabeli(wczytajZasob(en)))

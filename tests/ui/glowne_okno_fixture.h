@@ -8,7 +8,9 @@
 #include "core/tlumaczenia.h"
 #include "ui/dialog_pliku.h"
 #include "ui/glowne_okno.h"
+#include "komunikat_fixture.h"
 #include "ui/okno_komunikatu.h"
+#include "ui/okno_wpisow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -85,23 +88,8 @@ protected:
                + d.globalnaListaNowe.liczbaWpisow() + d.globalnaListaUsuniete.liczbaWpisow();
     }
 
-    // The one open message box (a failure when there is none or more).
-    OknoKomunikatu* komunikat()
-    {
-        const QList<OknoKomunikatu*> otwarte = OknoKomunikatu::otwarte();
-        EXPECT_EQ(otwarte.size(), 1);
-        return otwarte.isEmpty() ? nullptr : otwarte.back();
-    }
-
-    // Clicks the button of the one open box.
-    void odpowiedz(AkcjaKomunikatu akcja)
-    {
-        OknoKomunikatu* k = komunikat();
-        ASSERT_NE(k, nullptr);
-        QPushButton* przycisk = k->przycisk(akcja);
-        ASSERT_NE(przycisk, nullptr);
-        QTest::mouseClick(przycisk, Qt::LeftButton);
-    }
+    OknoKomunikatu* komunikat() { return testy::jedynyKomunikat(); }
+    void odpowiedz(AkcjaKomunikatu akcja) { testy::odpowiedzKomunikatowi(akcja); }
 
     // Answers the oldest pending file dialog.
     void odpowiedzDialogowi(std::optional<QString> wybor)
@@ -110,6 +98,54 @@ protected:
         ZapytanieODialog z = std::move(dialogi_.front());
         dialogi_.erase(dialogi_.begin());
         z.odpowiedz(std::move(wybor));
+    }
+
+    // The secondary window with the widget id while it is open, else null (one closed a
+    // moment ago is destroyed first).
+    QWidget* otwarteOkno(const char* id)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* o = glowne_->okno()->findChild<QWidget*>(QString::fromLatin1(id));
+        return o && o->isVisible() ? o : nullptr;
+    }
+
+    // A widget or object of the main window by its name (a failure when there is none).
+    template <class T>
+    T* znajdz(const char* nazwa) const
+    {
+        T* w = glowne_->findChild<T*>(QString::fromLatin1(nazwa));
+        EXPECT_NE(w, nullptr) << nazwa;
+        return w;
+    }
+    OknoWpisow* oknoWpisow(const char* id) const { return znajdz<OknoWpisow>(id); }
+
+    // The action with the id among the top-level window's.
+    QAction* akcja(Akcja id) const
+    {
+        for (QAction* a : glowne_->okno()->actions())
+            if (a->data().toInt() == static_cast<int>(id))
+                return a;
+        ADD_FAILURE() << "no action " << static_cast<int>(id);
+        return nullptr;
+    }
+
+    // The filter bar's toggle of a card type. The bug and infrastructure toggles share
+    // their name; the bug toggle comes first.
+    QToolButton* przyciskFiltru(std::uint64_t typ) const
+    {
+        const struct {
+            std::uint64_t typ;
+            const char* id;
+            int ktory;
+        } przyciski[] = {{2, "icbFiltrPokazFunkcjonalnosci", 0}, {1, "icbFiltrPokazBledy", 0},
+                         {4, "icbFiltrPokazBledy", 1},           {8, "icbFiltrPokazWydanie", 0},
+                         {16, "icbFiltrPokazInne", 0},           {32, "icbFiltrPokazKamienMilowy", 0}};
+        for (const auto& p : przyciski)
+            if (p.typ == typ) {
+                const QList<QToolButton*> z = glowne_->findChildren<QToolButton*>(QString::fromLatin1(p.id));
+                return p.ktory < z.size() ? z[p.ktory] : nullptr;
+            }
+        return nullptr;
     }
 
     void kliknij(const char* idPrzycisku)

@@ -3,6 +3,7 @@
 #include "ui/okno_komunikatu.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,12 @@ TEST(DialogPliku, BuildsTheNonNativeDialogAsAsked)
     EXPECT_EQ(d->nameFilters(),
               (QStringList{QStringLiteral("Projects files *.zelv (*.zelv)"), QStringLiteral("All files (*)")}));
     EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
+    // The labels already name their patterns: the list shows each label once, as written.
+    auto* typy = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(typy, nullptr);
+    ASSERT_EQ(typy->count(), 2);
+    EXPECT_EQ(typy->itemText(0), QStringLiteral("Projects files *.zelv"));
+    EXPECT_EQ(typy->itemText(1), QStringLiteral("All files"));
 
     ParametryDialoguPliku p = zapisz(folder.path());
     p.rodzaj = ParametryDialoguPliku::Rodzaj::otworzPlik;

@@ -1,11 +1,11 @@
 #include "tablica_fixture.h"
 
+#include "core/konfiguracja.h"
 #include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 #include "ui/akcje.h"
 #include "ui/dolny_pasek_ikon_szablonu_wpisu.h"
 #include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
-#include "ui/konfiguracja_programu.h"
 #include "ui/kontrolki.h"
 #include "ui/toolkit/styl.h"
 
@@ -171,7 +171,7 @@ TEST_F(OknoWpisowTest, ViewsOfCardsThatLeaveThePageShowTheCardsThatCome)
         SCOPED_TRACE(w->tytul().toStdString());
         EXPECT_TRUE(v->czyZwiniety());
         EXPECT_FALSE(v->czyOdlaczonyOdWpisu());
-        EXPECT_EQ(wyglad::styl(v), QString::fromLatin1(konfiguracjaProgramu().stylWidokuWpisuDlaTypu(1)));
+        EXPECT_EQ(wyglad::styl(v), QString::fromLatin1(Konfiguracja::instancjaLubDomyslna().stylWidokuWpisuDlaTypu(1)));
         auto* szablon = qobject_cast<SzablonWidokuWpisuZwiniety*>(v->szablon());
         ASSERT_NE(szablon, nullptr);
         EXPECT_EQ(szablon->wpis(), w);

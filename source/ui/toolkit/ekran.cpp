@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace ekran {
@@ -35,6 +36,12 @@ bool ustawNadpisanieDpi(int dpi)
 int dpi()
 {
     return nadpisanie != 0 ? nadpisanie : dpiEkranu();
+}
+
+int piksele(double punkty)
+{
+    const int wynik = static_cast<int>(std::lround(punkty * dpi() / 72.0));
+    return punkty > 0 ? std::max(1, wynik) : wynik;
 }
 
 } // namespace ekran
