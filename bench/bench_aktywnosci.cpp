@@ -3,6 +3,8 @@
 #include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 
+#include "raport_median.h"
+
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -181,29 +183,18 @@ BENCHMARK(BM_WczytanieSekcji)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-class Raport : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& przebiegi) override
-    {
-        ConsoleReporter::ReportRuns(przebiegi);
-        for (const Run& r : przebiegi)
-            if (r.aggregate_name.empty() || r.aggregate_name == "median")
-                czasy[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> czasy;
-};
 
 int main(int argc, char** argv)
 {
     QCoreApplication aplikacja(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Raport raport;
+    RaportMedian raport;
     benchmark::RunSpecifiedBenchmarks(&raport);
-    const double filtr = raport.czasy["BM_FiltrDwaSlowa"];
-    const double podloga = raport.czasy["BM_PodlogaDwaSlowa"];
+    const double filtr = raport.czas("BM_FiltrDwaSlowa");
+    const double podloga = raport.czas("BM_PodlogaDwaSlowa");
     if (filtr > 0 && podloga > 0)
         std::printf("activity filter, two words, %d records: %.2f ms / floor %.2f ms = %.2f; first pass %.1f ms\n",
-                    liczbaAktywnosci, filtr, podloga, filtr / podloga, raport.czasy["BM_PierwszyFiltrDwaSlowa"]);
+                    liczbaAktywnosci, filtr, podloga, filtr / podloga, raport.czas("BM_PierwszyFiltrDwaSlowa"));
     benchmark::Shutdown();
     return 0;
 }

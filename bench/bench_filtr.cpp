@@ -1,6 +1,7 @@
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
 
+#include "raport_median.h"
 #include "teksty_losowe.h"
 
 #include <QCoreApplication>
@@ -77,17 +78,6 @@ void BM_Podloga(benchmark::State& stan)
 }
 BENCHMARK(BM_Podloga)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then the filter's time as a multiple of the floor.
-class Raport : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& przebiegi) override
-    {
-        ConsoleReporter::ReportRuns(przebiegi);
-        for (const Run& r : przebiegi)
-            czasy[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> czasy;
-};
 
 } // namespace
 
@@ -96,16 +86,15 @@ int main(int argc, char** argv)
     QCoreApplication aplikacja(argc, argv);
     ustawJezyk("en");
     benchmark::Initialize(&argc, argv);
-    Raport raport;
+    RaportMedian raport;
     benchmark::RunSpecifiedBenchmarks(&raport);
     for (const char* karty : {"10000", "50000"}) {
-        const auto f = raport.czasy.find(std::string("BM_Filtr/") + karty);
-        const auto p = raport.czasy.find(std::string("BM_Podloga/") + karty);
-        if (f != raport.czasy.end() && p != raport.czasy.end() && p->second > 0)
+        const double f = raport.czas(std::string("BM_Filtr/") + karty);
+        const double p = raport.czas(std::string("BM_Podloga/") + karty);
+        if (f > 0 && p > 0)
             std::printf("filter %s ms, floor %s ms (%s cards): filter = %s x floor\n",
-                        qPrintable(Narzedzia::liczbaJakoTekst(f->second, 3)),
-                        qPrintable(Narzedzia::liczbaJakoTekst(p->second, 3)), karty,
-                        qPrintable(Narzedzia::liczbaJakoTekst(f->second / p->second, 2)));
+                        qPrintable(Narzedzia::liczbaJakoTekst(f, 3)), qPrintable(Narzedzia::liczbaJakoTekst(p, 3)),
+                        karty, qPrintable(Narzedzia::liczbaJakoTekst(f / p, 2)));
     }
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,7 @@
 #include "core/tlumaczenia.h"
 
 #include "projekt_testowy.h"
+#include "raport_median.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -158,18 +159,6 @@ void BM_ZrzutIZapis(benchmark::State& stan)
 }
 BENCHMARK(BM_ZrzutIZapis)->Unit(benchmark::kMillisecond);
 
-class Raport : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& przebiegi) override
-    {
-        ConsoleReporter::ReportRuns(przebiegi);
-        // One figure per benchmark: the median when repeated.
-        for (const Run& r : przebiegi)
-            if (r.aggregate_name.empty() || r.aggregate_name == "median")
-                czasy[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> czasy;
-};
 
 QString tekst(double liczba, int miejsc = 2)
 {
@@ -187,9 +176,9 @@ std::size_t pamiecProcesu(const std::string& pole)
     return 0;
 }
 
-// In a child process: how much more the resident set holds after `co` than before it.
+// Runs `co` in a child process and returns the number it gives.
 template <class F>
-std::size_t pamiecPo(F&& co)
+std::size_t wDziecku(F&& co)
 {
     int rura[2];
     if (pipe(rura) != 0)
@@ -197,9 +186,7 @@ std::size_t pamiecPo(F&& co)
     const pid_t dziecko = fork();
     if (dziecko == 0) {
         close(rura[0]);
-        const std::size_t przed = pamiecProcesu("VmRSS");
-        co();
-        const std::size_t wynik = pamiecProcesu("VmRSS") - przed;
+        const std::size_t wynik = co();
         (void)!write(rura[1], &wynik, sizeof wynik);
         _exit(0);
     }
@@ -211,32 +198,30 @@ std::size_t pamiecPo(F&& co)
     return wynik;
 }
 
+// In a child process: how much more the resident set holds after `co` than before it.
+template <class F>
+std::size_t pamiecPo(F&& co)
+{
+    return wDziecku([&] {
+        const std::size_t przed = pamiecProcesu("VmRSS");
+        co();
+        return pamiecProcesu("VmRSS") - przed;
+    });
+}
+
 // Runs `przygotuj`, then `co` in a child process and returns how far the child's
 // resident set rose above where it stood when `co` began.
 template <class P, class F>
 std::size_t szczytPamieci(P&& przygotuj, F&& co)
 {
-    int rura[2];
-    if (pipe(rura) != 0)
-        return 0;
-    const pid_t dziecko = fork();
-    if (dziecko == 0) {
-        close(rura[0]);
+    return wDziecku([&] {
         przygotuj();
         malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
         const std::size_t przed = pamiecProcesu("VmRSS");
         co();
-        const std::size_t wynik = pamiecProcesu("VmHWM") - przed;
-        (void)!write(rura[1], &wynik, sizeof wynik);
-        _exit(0);
-    }
-    close(rura[1]);
-    std::size_t wynik = 0;
-    (void)!read(rura[0], &wynik, sizeof wynik);
-    close(rura[0]);
-    waitpid(dziecko, nullptr, 0);
-    return wynik;
+        return pamiecProcesu("VmHWM") - przed;
+    });
 }
 
 } // namespace
@@ -281,17 +266,14 @@ int main(int argc, char** argv)
     std::printf("memory still held after loading %s MB = %s x file\n", qPrintable(tekst(double(poWczytaniu) / 1e6)),
                 qPrintable(tekst(double(poWczytaniu) / rozmiar)));
 
-    Raport raport;
+    RaportMedian raport;
     benchmark::RunSpecifiedBenchmarks(&raport);
 
     using namespace projekt_testowy;
     std::printf("project: %d cards, %d comments, %d links, %d checklist items, %d activity records; file %s MB\n",
                 liczbaKart, liczbaKart * komentarzyNaKarte, liczbaKart * linkowNaKarte, liczbaKart * elementowNaKarte,
                 liczbaAktywnosci, qPrintable(tekst(rozmiar / 1e6)));
-    const auto czas = [&](const char* nazwa) {
-        const auto it = raport.czasy.find(nazwa);
-        return it == raport.czasy.end() ? 0.0 : it->second;
-    };
+    const auto czas = [&](const char* nazwa) { return raport.czas(nazwa); };
     if (czas("BM_SamoParsowanie") > 0 && czas("BM_SamZrzut") > 0) {
         std::printf("load %s ms / bare parse %s ms = %s\n", qPrintable(tekst(czas("BM_Wczytaj"), 1)),
                     qPrintable(tekst(czas("BM_SamoParsowanie"), 1)),

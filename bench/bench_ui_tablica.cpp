@@ -12,6 +12,7 @@
 #include "core/wpis.h"
 #include "ui/glowne_okno.h"
 #include "ui/okno_wpisow.h"
+#include "raport_median.h"
 #include "srodowisko_ui.h"
 
 #include <QElapsedTimer>
@@ -138,18 +139,6 @@ void BM_ShowPage(benchmark::State& state)
 }
 BENCHMARK(BM_ShowPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The usual table, then each replacing keystroke against its floor.
-class Raport : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& przebiegi) override
-    {
-        ConsoleReporter::ReportRuns(przebiegi);
-        for (const Run& r : przebiegi)
-            if (r.aggregate_name.empty() || r.aggregate_name == "median")
-                czasy[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> czasy;
-};
 
 } // namespace
 
@@ -161,11 +150,11 @@ int main(int argc, char** argv)
     glowne->wyswietlOknoWpisow(glowne->oknoWpisow(glowne->dokument()->globalnaListaUsuniete), true);
     dokonczZdarzenia();
 
-    Raport raport;
+    RaportMedian raport;
     ::benchmark::RunSpecifiedBenchmarks(&raport);
     for (const char* karty : {"10000", "50000"}) {
-        const double zmiana = raport.czasy[std::string("BM_FilterReplacingAllViews/") + karty];
-        const double podloga = raport.czasy[std::string("BM_FilterKeepingViews/") + karty];
+        const double zmiana = raport.czas(std::string("BM_FilterReplacingAllViews/") + karty);
+        const double podloga = raport.czas(std::string("BM_FilterKeepingViews/") + karty);
         if (zmiana > 0 && podloga > 0)
             std::printf("%s cards: keystroke replacing the shown cards %.1f ms / keystroke keeping them %.1f ms = %.2f\n",
                         karty, zmiana, podloga, zmiana / podloga);

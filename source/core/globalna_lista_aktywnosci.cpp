@@ -244,9 +244,7 @@ void GlobalnaListaAktywnosci::wczytajZJSON(const json& sekcja, QStringList& komu
 {
     if (!sekcja.is_object())
         return;
-    DokumentJson d;
-    d.parsuj(sekcja);
-    SekcjaWezla s(d.korzen());
+    SekcjaDrzewa s(sekcja);
     wczytajZJSON(s, komunikaty, dokument);
 }
 

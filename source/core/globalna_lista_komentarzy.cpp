@@ -73,9 +73,7 @@ void GlobalnaListaKomentarzy::wczytajZJSON(const nlohmann::json& sekcja, QString
 {
     if (!sekcja.is_object())
         return;
-    DokumentJson d;
-    d.parsuj(sekcja);
-    SekcjaWezla s(d.korzen());
+    SekcjaDrzewa s(sekcja);
     wczytajZJSON(s, komunikaty, dokument);
 }
 

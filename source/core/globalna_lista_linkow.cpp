@@ -82,9 +82,7 @@ void GlobalnaListaLinkow::wczytajZJSON(const nlohmann::json& sekcja, QStringList
 {
     if (!sekcja.is_object())
         return;
-    DokumentJson d;
-    d.parsuj(sekcja);
-    SekcjaWezla s(d.korzen());
+    SekcjaDrzewa s(sekcja);
     wczytajZJSON(s, komunikaty, dokument);
 }
 

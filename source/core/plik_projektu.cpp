@@ -42,20 +42,26 @@ constexpr const char* plikZrodlowy = "source/core/dokument";
     throw std::runtime_error((sciezka + QStringLiteral(": ") + opis).toStdString());
 }
 
+// A regular file, opened for reading; a folder holds no text, and a pipe or a device could
+// block or never end.
+void otworz(QFile& plik, const QString& sciezka)
+{
+    const QFileInfo info(sciezka);
+    if (info.exists() && !info.isFile()) {
+        const std::errc blad = info.isDir() ? std::errc::is_a_directory : std::errc::invalid_argument;
+        bladOdczytu(sciezka, QString::fromStdString(std::make_error_code(blad).message()));
+    }
+    if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        bladOdczytu(sciezka, plik.errorString());
+}
+
 // The file read a megabyte at a time while the parser goes through it, so that its text
-// and its tree are never both whole in memory. Only a regular file is read: a folder
-// holds no text, and a pipe or a device could block or never end.
+// and its tree are never both whole in memory.
 class CzytnikPliku {
 public:
     explicit CzytnikPliku(const QString& sciezka) : sciezka_(sciezka), plik_(sciezka)
     {
-        const QFileInfo info(sciezka);
-        if (info.exists() && !info.isFile()) {
-            const std::errc blad = info.isDir() ? std::errc::is_a_directory : std::errc::invalid_argument;
-            bladOdczytu(sciezka, QString::fromStdString(std::make_error_code(blad).message()));
-        }
-        if (!plik_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            bladOdczytu(sciezka, plik_.errorString());
+        otworz(plik_, sciezka);
         bufor_.resize(pojemnosc);
         wczytajKawalek();
     }
@@ -597,17 +603,34 @@ private:
         return z;
     }
 
+    // The comma-separated items of the object or array whose brace or bracket is current,
+    // up to `zamkniecie`; `element` reads one item.
+    template <class Element>
+    void lista(int zamkniecie, Element&& element)
+    {
+        ++p_;
+        pominBiale();
+        if (znak() == zamkniecie) {
+            ++p_;
+            return;
+        }
+        for (;;) {
+            element();
+            pominBiale();
+            const int z = wez();
+            if (z == zamkniecie)
+                return;
+            if (z != ',')
+                throw BladSkladni();
+            pominBiale();
+        }
+    }
+
     // The members of the object whose brace is current; their values are at `poziom`.
     std::vector<Czlon> obiekt(int poziom)
     {
         std::vector<Czlon> czlony;
-        ++p_;
-        pominBiale();
-        if (znak() == '}') {
-            ++p_;
-            return czlony;
-        }
-        for (;;) {
+        lista('}', [&] {
             if (znak() != '"')
                 throw BladSkladni();
             Czlon c;
@@ -632,36 +655,16 @@ private:
             pominBiale();
             c.wartosc = wartosc(poziom);
             czlony.push_back(std::move(c));
-            pominBiale();
-            const int z = wez();
-            if (z == '}')
-                return czlony;
-            if (z != ',')
-                throw BladSkladni();
-            pominBiale();
-        }
+        });
+        return czlony;
     }
 
     // The elements of the array whose bracket is current.
     std::vector<Zakres> tablica()
     {
         std::vector<Zakres> elementy;
-        ++p_;
-        pominBiale();
-        if (znak() == ']') {
-            ++p_;
-            return elementy;
-        }
-        for (;;) {
-            elementy.push_back(pominWartosc());
-            pominBiale();
-            const int z = wez();
-            if (z == ']')
-                return elementy;
-            if (z != ',')
-                throw BladSkladni();
-            pominBiale();
-        }
+        lista(']', [&] { elementy.push_back(pominWartosc()); });
+        return elementy;
     }
 
     // A value at `poziom`: 1 for the top-level members, 2 for the members in those.
@@ -909,18 +912,6 @@ struct TylkoSkladnia {
     throw Wyjatek(tlumacz("DOCUMENT_JSON_LOAD_ERROR_BAD_FILE_STRUCTURE"), plikZrodlowy);
 }
 
-// A regular file, opened for reading; a folder holds no text, and a pipe or a device could
-// block or never end.
-void otworz(QFile& plik, const QString& sciezka)
-{
-    const QFileInfo info(sciezka);
-    if (info.exists() && !info.isFile()) {
-        const std::errc blad = info.isDir() ? std::errc::is_a_directory : std::errc::invalid_argument;
-        bladOdczytu(sciezka, QString::fromStdString(std::make_error_code(blad).message()));
-    }
-    if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        bladOdczytu(sciezka, plik.errorString());
-}
 
 } // namespace
 

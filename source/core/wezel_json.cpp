@@ -119,11 +119,21 @@ WezelJson WezelJson::Iterator::operator*() const
     return DostepDoWezla::wezel(*DostepDoWezla::iterator(dane_));
 }
 
+namespace {
+
+// The array the view shows; false for any other value.
+bool tablicaWezla(const WezelJson& w, sj::array& tablica)
+{
+    return w.czyJest() && DostepDoWezla::element(w).get_array().get(tablica) == simdjson::SUCCESS;
+}
+
+} // namespace
+
 WezelJson::Iterator WezelJson::begin() const
 {
     Iterator wynik;
     sj::array tablica;
-    if (jest_ && DostepDoWezla::element(*this).get_array().get(tablica) == simdjson::SUCCESS)
+    if (tablicaWezla(*this, tablica))
         DostepDoWezla::iterator(wynik.dane_, tablica.begin());
     return wynik;
 }
@@ -132,7 +142,7 @@ WezelJson::Iterator WezelJson::end() const
 {
     Iterator wynik;
     sj::array tablica;
-    if (jest_ && DostepDoWezla::element(*this).get_array().get(tablica) == simdjson::SUCCESS)
+    if (tablicaWezla(*this, tablica))
         DostepDoWezla::iterator(wynik.dane_, tablica.end());
     return wynik;
 }
@@ -140,9 +150,7 @@ WezelJson::Iterator WezelJson::end() const
 std::size_t WezelJson::liczbaElementow() const
 {
     sj::array tablica;
-    if (jest_ && DostepDoWezla::element(*this).get_array().get(tablica) == simdjson::SUCCESS)
-        return tablica.size();
-    return 0;
+    return tablicaWezla(*this, tablica) ? tablica.size() : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -282,4 +290,20 @@ WezelJson SekcjaWezla::obiekt()
 ElementyJson* SekcjaWezla::elementy()
 {
     return elementy_.get();
+}
+
+SekcjaDrzewa::SekcjaDrzewa(const nlohmann::json& sekcja)
+{
+    dokument_.parsuj(sekcja);
+    sekcja_ = std::make_unique<SekcjaWezla>(dokument_.korzen());
+}
+
+WezelJson SekcjaDrzewa::obiekt()
+{
+    return sekcja_->obiekt();
+}
+
+ElementyJson* SekcjaDrzewa::elementy()
+{
+    return sekcja_->elementy();
 }

@@ -124,3 +124,16 @@ private:
     WezelJson obiekt_;
     std::unique_ptr<ElementyTablicy> elementy_;
 };
+
+// A section given as a tree of the JSON library, as a reader of its text would see it.
+class SekcjaDrzewa final : public SekcjaJson {
+public:
+    // `sekcja` must be an object.
+    explicit SekcjaDrzewa(const nlohmann::json& sekcja);
+    WezelJson obiekt() override;
+    ElementyJson* elementy() override;
+
+private:
+    DokumentJson dokument_;
+    std::unique_ptr<SekcjaWezla> sekcja_;
+};
