@@ -156,7 +156,8 @@ int main(int argc, char** argv)
         const double zmiana = raport.czas(std::string("BM_FilterReplacingAllViews/") + karty);
         const double podloga = raport.czas(std::string("BM_FilterKeepingViews/") + karty);
         if (zmiana > 0 && podloga > 0)
-            std::printf("%s cards: keystroke replacing the shown cards %.1f ms / keystroke keeping them %.1f ms = %.2f\n",
+            std::printf("%s cards: keystroke replacing the shown cards %.1f ms / keystroke keeping them %.1f ms"
+                        " = %.2f\n",
                         karty, zmiana, podloga, zmiana / podloga);
     }
     ::benchmark::Shutdown();

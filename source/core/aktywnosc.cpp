@@ -275,7 +275,8 @@ QString AktywnoscWpisu::podelement() const
 
 bool AktywnoscWpisu::czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const
 {
-    return Aktywnosc::czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && (wartosc(typ_) & maskaTypowWpisow) != 0;
+    return Aktywnosc::czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci)
+           && (wartosc(typ_) & maskaTypowWpisow) != 0;
 }
 
 void AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
@@ -738,7 +739,7 @@ QString AktywnoscElementuListyKontrolnej::jakoTekst() const
 }
 
 WezelJson AktywnoscElementuListyKontrolnej::wczytajNowyStanElementu(const WezelJson& obiekt, QStringList& komunikaty,
-                                                                       Dokument* dokument)
+                                                                    Dokument* dokument)
 {
     const WezelJson nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (nowy.czyJest())
@@ -1093,7 +1094,8 @@ void AktywnoscDodanoLubUsunietoLink::zapiszWJSONPolaDodatkoweAktywnosci(json& wy
     dodajCzlon(nowy, "target", utf8(cel_));
 }
 
-bool AktywnoscDodanoLubUsunietoLink::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
+bool AktywnoscDodanoLubUsunietoLink::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt,
+                                                                         QStringList& komunikaty,
                                                                          Dokument* dokument)
 {
     const WezelJson nowy = wczytajNowyStanLinku(obiekt, komunikaty, dokument);
@@ -1266,7 +1268,8 @@ void AktywnoscZmianaDanychProjektu::zapiszWJSONPolaDodatkoweAktywnosci(json& wyj
 }
 
 // "old_data" and then "new_data" must be objects; the member in each is optional.
-bool AktywnoscZmianaDanychProjektu::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList&, Dokument*)
+bool AktywnoscZmianaDanychProjektu::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList&,
+                                                                        Dokument*)
 {
     const WezelJson staraDana = obiektCzlonka(obiekt, "old_data");
     if (!staraDana.czyJest())

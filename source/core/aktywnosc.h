@@ -13,10 +13,10 @@
 #include <vector>
 
 class Dokument;
-class ListaAktywnosci;
 class ElementListyKontrolnej;
 class Komentarz;
 class Link;
+class ListaAktywnosci;
 
 // The kind of an activity record: one bit per record class, stored in files as that
 // number. The current-estimate kind came last, so it is not next to the initial one.
@@ -149,9 +149,9 @@ protected:
 
     // "#12" from the live card, "#?" without one.
     QString numerWpisuJakoTekst() const;
-    // Reads "new_story_data" after the card keys; null when the record must be dropped.
+    // Reads "new_story_data" after the card keys; no value when the record must be dropped.
     WezelJson wczytajNowyStan(const WezelJson& obiekt, QStringList& komunikaty,
-                                          Dokument* dokument);
+                              Dokument* dokument);
 
     // The snapshot.
     QString tytul_;
@@ -299,9 +299,9 @@ protected:
                                      ElementListyKontrolnej* element);
     explicit AktywnoscElementuListyKontrolnej(TypAktywnosci typ);
 
-    // Reads "new_story_data" and its "uuid"; null when the record must be dropped.
+    // Reads "new_story_data" and its "uuid"; no value when the record must be dropped.
     WezelJson wczytajNowyStanElementu(const WezelJson& obiekt, QStringList& komunikaty,
-                                                  Dokument* dokument);
+                                      Dokument* dokument);
 
     std::string uuidElementu_;
 };
@@ -415,9 +415,10 @@ protected:
     explicit AktywnoscLinku(const Cechy& cechy);
 
     QString opisZmiany(const QString& pierwszy, const QString& drugi) const;
-    // Reads "new_story_data" with the link it names and its "target"; null when the record must be dropped.
+    // Reads "new_story_data" with the link it names and its "target"; no value when the record
+    // must be dropped.
     WezelJson wczytajNowyStanLinku(const WezelJson& obiekt, QStringList& komunikaty,
-                                               Dokument* dokument);
+                                   Dokument* dokument);
 
     Link* link_ = nullptr;
     QString cel_;

@@ -234,7 +234,8 @@ bool pobierzCzasCzlonu(const J& obiekt, const char* klucz, PunktCzasu& wynik)
     std::int64_t czas = 0;
     if (c.rodzaj == Czlon::Rodzaj::zeZnakiem)
         czas = static_cast<std::int64_t>(c.bezZnaku);
-    else if (c.rodzaj == Czlon::Rodzaj::bezZnaku && c.bezZnaku <= std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+    else if (c.rodzaj == Czlon::Rodzaj::bezZnaku
+             && c.bezZnaku <= std::uint64_t(std::numeric_limits<std::int64_t>::max()))
         czas = static_cast<std::int64_t>(c.bezZnaku);
     else
         return false;

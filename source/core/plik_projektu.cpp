@@ -364,7 +364,8 @@ void plik_projektu::zapiszTekst(const Dokument& d, const std::function<void(cons
     pisarz.czlon("file", [](json& j) { zapiszDanePliku(j); });
     pisarz.czlon("ids", [&d](json& j) { zapiszOstatniIDiNrWpisu(d, j); });
     pisarz.sekcjaZElementami("links",
-                             json{{"max_link_id", d.linki.ostatnieIDLinku}, {"max_link_number", d.linki.ostatniNrLinku}},
+                             json{{"max_link_id", d.linki.ostatnieIDLinku},
+                                  {"max_link_number", d.linki.ostatniNrLinku}},
                              d.linki.liczbaLinkow(),
                              [&d](std::uint64_t i, json& j) { d.linki.pobierzLinkOIndeksie(i)->zapiszWJSON(j); });
     pisarz.czlon("project_info", [&d](json& j) { zapiszDaneProjektu(d, j); });
@@ -1004,8 +1005,9 @@ void plik_projektu::Czytnik::wczytajSekcje(Dokument& d, QFile& plik, const QStri
         Dokument& d;
         ~IndeksNaCzasOdczytu() { d.indeksWpisow_.clear(); }
     } indeks{d};
-    for (const GlobalnaListaWpisow* l : {&d.globalnaListaNowe, &d.globalnaListaZaakceptowane, &d.globalnaListaWTrakcie,
-                                         &d.globalnaListaZrobione, &d.globalnaListaArchiwum, &d.globalnaListaUsuniete}) {
+    for (const GlobalnaListaWpisow* l :
+         {&d.globalnaListaNowe, &d.globalnaListaZaakceptowane, &d.globalnaListaWTrakcie, &d.globalnaListaZrobione,
+          &d.globalnaListaArchiwum, &d.globalnaListaUsuniete}) {
         for (std::uint64_t i = 0, n = l->liczbaWpisow(); i < n; ++i) {
             Wpis* w = l->wpisOIndeksie(i);
             d.indeksWpisow_.try_emplace(w->IDWpisu(), w); // the first one wins, as in the search

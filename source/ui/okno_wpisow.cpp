@@ -452,14 +452,21 @@ void OknoWpisow::wyswietlStrone(std::uint64_t strona)
                 odloz(k, znaleziony - k);
                 continue;
             }
-            // Without one set aside, a view further on whose card is not among the page's
-            // remaining ones is taken: the others may still keep their cards.
+            // A view whose card is not among the page's remaining ones may show this card: the
+            // one in this place stays where it is (taking a view out and in again shows its
+            // whole tree anew); else one set aside, else one further on.
+            const auto resztaStrony = listaWpisow_.begin() + std::ptrdiff_t(pierwszy) + k;
+            const auto koniecStrony = listaWpisow_.begin() + std::ptrdiff_t(pierwszy) + liczba;
+            const auto wolny = [&](int i) {
+                return std::find(resztaStrony, koniecStrony, listaWidokowKart_->widok(i)->wpis()) == koniecStrony;
+            };
+            if (k < listaWidokowKart_->liczbaWidokow() && wolny(k)) {
+                listaWidokowKart_->widok(k)->pokazWpis(wpis);
+                continue;
+            }
             if (wolne.empty()) {
-                const auto koniecStrony = listaWpisow_.begin() + std::ptrdiff_t(pierwszy) + liczba;
-                for (int i = listaWidokowKart_->liczbaWidokow() - 1; i >= k; --i) {
-                    if (std::find(listaWpisow_.begin() + std::ptrdiff_t(pierwszy) + k, koniecStrony,
-                                  listaWidokowKart_->widok(i)->wpis())
-                        == koniecStrony) {
+                for (int i = listaWidokowKart_->liczbaWidokow() - 1; i > k; --i) {
+                    if (wolny(i)) {
                         odloz(i, 1);
                         break;
                     }

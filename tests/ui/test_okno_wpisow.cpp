@@ -266,7 +266,8 @@ TEST_F(OknoWpisowTest, AViewGivenAnotherCardShowsItAsANewViewWould)
     }
 
     // The workflow buttons act on the card the view shows now.
-    QPushButton* start = widok(o, beta[0])->findChild<QPushButton*>(QStringLiteral("btnPrzyciskStatusZaakceptowanyRozpocznij"));
+    QPushButton* start =
+        widok(o, beta[0])->findChild<QPushButton*>(QStringLiteral("btnPrzyciskStatusZaakceptowanyRozpocznij"));
     ASSERT_NE(start, nullptr);
     QTest::mouseClick(start, Qt::LeftButton);
     przetworzUsuwanie();
