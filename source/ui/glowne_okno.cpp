@@ -14,7 +14,9 @@
 #include "ui/okno_edytuj_wpis.h"
 #include "ui/okno_konfiguracja.h"
 #include "ui/okno_nowy_wpis.h"
+#include "ui/okno_o_programie.h"
 #include "ui/okno_ostrzezen.h"
+#include "ui/okno_pomoc.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
 #include "ui/przenoszenie_wpisow.h"
@@ -217,6 +219,10 @@ GlowneOkno::~GlowneOkno()
     // The secondary windows and the board's views refer to the document: they go first.
     oknoOstrzezen_.reset();
     oknoNowyWpis_.reset();
+    oknoOProgramie_.reset();
+    oknoPomoc_.reset();
+    oknoLicencji_.reset();
+    oknoTechnologie_.reset();
     listaOkienEdycjiWpisow_.reset();
     listaOkienDodawaniaKomentarza_.reset();
     listaOkienDodawaniaLinkow_.reset();
@@ -922,6 +928,14 @@ void GlowneOkno::obsluzZamkniecie()
 {
     // Non-modal secondary windows are hidden here once they exist; the modal ones
     // (statistics, load warnings) cannot be open now.
+    if (oknoOProgramie_)
+        oknoOProgramie_->ukryj();
+    if (oknoPomoc_)
+        oknoPomoc_->ukryj();
+    if (oknoLicencji_)
+        oknoLicencji_->ukryj();
+    if (oknoTechnologie_)
+        oknoTechnologie_->ukryj();
     if (oknoNowyWpis_)
         oknoNowyWpis_->ukryj();
     usunOknaPrzypisaneDoWpisow();
@@ -1027,9 +1041,14 @@ void GlowneOkno::aktualizujTlumaczenie()
         listaOkienEdycjiWpisow_->aktualizujTytulyOkien();
     if (listaOkienDodawaniaKomentarza_)
         listaOkienDodawaniaKomentarza_->aktualizujTytulyOkien();
-    // The secondary windows that exist re-title themselves.
+    // The secondary windows that exist re-title themselves; help shows its pages in the
+    // new language. The licence and technologies windows keep theirs until built again.
+    if (oknoOProgramie_)
+        oknoOProgramie_->aktualizujTytul();
     if (oknoKonfiguracja_)
         oknoKonfiguracja_->aktualizujTytul();
+    if (oknoPomoc_)
+        oknoPomoc_->aktualizujTlumaczenie();
     // Texts given as keys: toolbar tooltips, list toggles, filter bar.
     teksty::aktualizujTeksty(this);
     for (QAction* a : akcje_) {
@@ -1060,12 +1079,18 @@ void GlowneOkno::wyswietlOknoAktywnosciDlaWpisu(Wpis*)
 {
 }
 
-void GlowneOkno::wyswietlOknoLicencji(QWidget*)
+void GlowneOkno::wyswietlOknoLicencji(QWidget* rodzic)
 {
+    if (!oknoLicencji_)
+        oknoLicencji_ = std::make_unique<OknoLicencji>(600, 500, rodzic, this);
+    oknoLicencji_->wyswietl(rodzic);
 }
 
-void GlowneOkno::wyswietlOknoTechnologii(QWidget*)
+void GlowneOkno::wyswietlOknoTechnologii(QWidget* rodzic)
 {
+    if (!oknoTechnologie_)
+        oknoTechnologie_ = std::make_unique<OknoTechnologie>(800, 600, rodzic, this);
+    oknoTechnologie_->wyswietl(rodzic);
 }
 
 void GlowneOkno::wyswietlOknoNowyWpis(StatusWpisu status)
@@ -1096,8 +1121,14 @@ void GlowneOkno::wyswietlOknoKonfiguracja()
 
 void GlowneOkno::wyswietlOknoOProgramie()
 {
+    if (!oknoOProgramie_)
+        oknoOProgramie_ = std::make_unique<OknoOProgramie>(500, 300, okno_.data(), this);
+    oknoOProgramie_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoPomoc()
 {
+    if (!oknoPomoc_)
+        oknoPomoc_ = std::make_unique<OknoPomoc>(1320, 600, okno_.data(), this);
+    oknoPomoc_->wyswietl(okno_.data());
 }

@@ -20,8 +20,12 @@
 class Dokument;
 class Konfiguracja;
 class OknoKonfiguracja;
+class OknoLicencji;
 class OknoNowyWpis;
+class OknoOProgramie;
 class OknoOstrzezen;
+class OknoPomoc;
+class OknoTechnologie;
 class OknoWpisow;
 class PrzenoszenieWpisow;
 class PasekOkienWpisow;
@@ -198,6 +202,10 @@ private:
     std::unique_ptr<OknoOstrzezen> oknoOstrzezen_;
     std::unique_ptr<OknoNowyWpis> oknoNowyWpis_;
     std::unique_ptr<OknoKonfiguracja> oknoKonfiguracja_;
+    std::unique_ptr<OknoOProgramie> oknoOProgramie_;
+    std::unique_ptr<OknoPomoc> oknoPomoc_;
+    std::unique_ptr<OknoLicencji> oknoLicencji_;
+    std::unique_ptr<OknoTechnologie> oknoTechnologie_;
     std::unique_ptr<ListaOkienEdycjiWpisu> listaOkienEdycjiWpisow_;
     std::unique_ptr<ListaOkienDodawaniaKomentarza> listaOkienDodawaniaKomentarza_;
     std::unique_ptr<ListaOkienDodawaniaLinkow> listaOkienDodawaniaLinkow_;

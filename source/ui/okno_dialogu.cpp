@@ -1,12 +1,18 @@
 #include "ui/okno_dialogu.h"
 
+#include "core/tlumaczenia.h"
+#include "ui/kontrolki.h"
+#include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/teksty.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 OknoDialogu::OknoDialogu(QWidget* rodzic, std::function<void()> poZamknieciu)
     : QWidget(rodzic, Qt::Dialog)
@@ -87,4 +93,44 @@ WierszPrzyciskow tworzWierszPrzyciskow(QWidget* rodzic)
     w.uklad->addStretch(1);
     w.uklad->addWidget(w.btOK);
     return w;
+}
+
+OknoPomocnicze tworzOknoPomocnicze(QWidget* rodzic, const char* idWidzetu, std::string_view kluczTytulu,
+                                   QStringView ikona, std::function<void()> poZamknieciu)
+{
+    auto* okno = new OknoDialogu(rodzic ? rodzic->window() : nullptr, std::move(poZamknieciu));
+    okno->setWindowFlags(Qt::Dialog);
+    okno->setObjectName(QString::fromLatin1(idWidzetu));
+    okno->setWindowTitle(tlumacz(kluczTytulu));
+    okno->setWindowIcon(obrazy::ikonaWszystkichGestosci(ikona));
+    auto* uklad = new QVBoxLayout(okno);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    auto* korzen = new VerticalLayoutWithKeyTracking(okno);
+    uklad->addWidget(korzen);
+    korzen->ustawObslugeKlawiszy([okno](QKeyEvent* e) {
+        if (e->type() != QEvent::KeyRelease || e->key() != Qt::Key_Escape)
+            return false;
+        okno->close();
+        return true;
+    });
+    return {okno, korzen};
+}
+
+void pokazNaWierzchu(QWidget* okno)
+{
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
+}
+
+void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar)
+{
+    rozmiar = rozmiar.expandedTo(okno->minimumSizeHint());
+    const QWidget* rodzic = okno->parentWidget() ? okno->parentWidget()->window() : okno;
+    if (const QScreen* ekran = rodzic->screen()) {
+        const QSize dostepne = ekran->availableGeometry().size()
+                               - QSize(0, okno->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        rozmiar = rozmiar.boundedTo(dostepne.expandedTo(okno->minimumSizeHint()));
+    }
+    okno->resize(rozmiar);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QStringView>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 
 class QPushButton;
 class QHBoxLayout;
+class VerticalLayoutWithKeyTracking;
 
 // The top-level window of a dialog object (the card dialogs and the attachment dialogs
 // are plain objects that own one such window). It tells its owner when it closes, by any
@@ -54,3 +57,20 @@ struct WierszPrzyciskow {
     QPushButton* btOK;
 };
 WierszPrzyciskow tworzWierszPrzyciskow(QWidget* rodzic);
+
+// A secondary window built by its owner: a dialog-type window over the top-level window of
+// `rodzic`, with its widget id, the title of the key and the icon, and the key-tracking root
+// that fills it. Escape released anywhere in the window closes it.
+struct OknoPomocnicze {
+    OknoDialogu* okno;
+    VerticalLayoutWithKeyTracking* korzen;
+};
+OknoPomocnicze tworzOknoPomocnicze(QWidget* rodzic, const char* idWidzetu, std::string_view kluczTytulu,
+                                   QStringView ikona, std::function<void()> poZamknieciu);
+
+// Shows a window over the others and activates it.
+void pokazNaWierzchu(QWidget* okno);
+
+// Gives a resizable window its first size: `rozmiar`, at least what its content needs, at
+// most the available area of its parent's screen (less a title bar).
+void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar);

@@ -112,6 +112,15 @@ protected:
         z.odpowiedz(std::move(wybor));
     }
 
+    // The secondary window with the widget id while it is open, else null (one closed a
+    // moment ago is destroyed first).
+    QWidget* otwarteOkno(const char* id)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* o = glowne_->okno()->findChild<QWidget*>(QString::fromLatin1(id));
+        return o && o->isVisible() ? o : nullptr;
+    }
+
     void kliknij(const char* idPrzycisku)
     {
         auto* p = glowne_->findChild<QAbstractButton*>(QString::fromLatin1(idPrzycisku));

@@ -2,6 +2,7 @@
 
 #include "core/tlumaczenia.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace teksty {
@@ -61,6 +62,15 @@ void aktualizujTeksty(QWidget* korzen)
     const auto potomki = korzen->findChildren<QWidget*>();
     for (QWidget* w : potomki)
         odswiez(w);
+}
+
+QLabel* etykieta(QWidget* rodzic, const char* idWidzetu, std::string_view klucz)
+{
+    auto* e = new QLabel(rodzic);
+    e->setObjectName(QString::fromLatin1(idWidzetu));
+    e->setTextFormat(Qt::PlainText);
+    ustawTekst(e, klucz);
+    return e;
 }
 
 } // namespace teksty
