@@ -26,6 +26,11 @@
 // 100,000 activity records of every family. The
 // peak memory of a load and of a save, each measured in a child process of its own as
 // the growth of its resident set, is set against the file's size.
+//
+// To compare the saved bytes of two builds: `--projekt=PATH` reads the project from PATH
+// instead of generating it (a generated one is written there first when PATH does not
+// exist), and `--zapis=PATH` writes the loaded project's save to PATH and ends without
+// measuring anything.
 
 namespace {
 
@@ -37,6 +42,9 @@ constexpr int liczbaAktywnosci = 100000;
 
 using teksty_losowe::zdanie;
 
+std::string sciezkaProjektu; // --projekt
+std::string sciezkaWyniku;   // --zapis
+
 struct Projekt {
     QTemporaryDir folder;
     std::string sciezka;
@@ -46,12 +54,31 @@ struct Projekt {
     std::unique_ptr<Dokument> dokument;
 };
 
+std::unique_ptr<Projekt> wczytaj(std::unique_ptr<Projekt> p)
+{
+    QFile f(QString::fromStdString(p->sciezka));
+    f.open(QIODevice::ReadOnly);
+    p->bajty = f.readAll().toStdString();
+    p->drzewo = nlohmann::json::parse(p->bajty);
+    p->dokument = std::make_unique<Dokument>(nullptr);
+    QStringList komunikaty;
+    p->dokument->wczytajZJSON(p->sciezka, komunikaty);
+    if (!komunikaty.isEmpty())
+        std::fprintf(stderr, "load messages: %s\n", qPrintable(komunikaty.join(" | ")));
+    return p;
+}
+
 Projekt& projekt()
 {
     static std::unique_ptr<Projekt> p = [] {
         auto p = std::make_unique<Projekt>();
         p->sciezka = (p->folder.path() + QStringLiteral("/duzy.zelv")).toStdString();
         p->sciezkaZapisu = (p->folder.path() + QStringLiteral("/zapisany.zelv")).toStdString();
+        if (!sciezkaProjektu.empty()) {
+            p->sciezka = sciezkaProjektu;
+            if (QFile::exists(QString::fromStdString(p->sciezka)))
+                return wczytaj(std::move(p));
+        }
         Dokument d(nullptr);
         d.nazwaPlikuProjektu(p->sciezka);
         d.nazwaProjektu(QStringLiteral("Duży projekt"));
@@ -121,16 +148,7 @@ Projekt& projekt()
             }
         }
         d.zapiszPlik(p->sciezka);
-        QFile f(QString::fromStdString(p->sciezka));
-        f.open(QIODevice::ReadOnly);
-        p->bajty = f.readAll().toStdString();
-        p->drzewo = nlohmann::json::parse(p->bajty);
-        p->dokument = std::make_unique<Dokument>(nullptr);
-        QStringList komunikaty;
-        p->dokument->wczytajZJSON(p->sciezka, komunikaty);
-        if (!komunikaty.isEmpty())
-            std::fprintf(stderr, "load messages: %s\n", qPrintable(komunikaty.join(" | ")));
-        return p;
+        return wczytaj(std::move(p));
     }();
     return *p;
 }
@@ -270,7 +288,18 @@ int main(int argc, char** argv)
     QCoreApplication aplikacja(argc, argv);
     ustawJezyk("en");
     benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--projekt=", 0) == 0)
+            sciezkaProjektu = argument.substr(10);
+        else if (argument.rfind("--zapis=", 0) == 0)
+            sciezkaWyniku = argument.substr(8);
+    }
     Projekt& p = projekt();
+    if (!sciezkaWyniku.empty()) {
+        p.dokument->zapiszPlik(sciezkaWyniku);
+        return 0;
+    }
     // Peaks, measured first, on a heap the benchmarks have not churned: a load into an
     // empty document, a save of the loaded project.
     const std::size_t szczytWczytania = szczytPamieci([] {}, [&] {

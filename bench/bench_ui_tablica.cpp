@@ -55,11 +55,15 @@ void wypelnijTablice(Dokument& d)
     }
 }
 
+QLineEdit* poleFiltru()
+{
+    return glowne->findChild<QLineEdit*>(QStringLiteral("elFiltrTekstowy"));
+}
+
 int liczbaWidokow()
 {
     int n = 0;
-    for (OknoWpisow* o : {glowne->oknoWpisowArchiwum, glowne->oknoWpisowZrobione, glowne->oknoWpisowWTrakcie,
-                          glowne->oknoWpisowZaakceptowane, glowne->oknoWpisowNowe, glowne->oknoWpisowUsuniete})
+    for (OknoWpisow* o : glowne->findChildren<OknoWpisow*>())
         n += o->listaWidokowKart()->liczbaWidokow();
     return n;
 }
@@ -68,7 +72,7 @@ int liczbaWidokow()
 // and the event passes after it separately.
 void mierzFiltr(benchmark::State& state, const QString& a, const QString& b)
 {
-    QLineEdit* pole = glowne->elFiltrTekstowy();
+    QLineEdit* pole = poleFiltru();
     pole->setText(a);
     dokonczZdarzenia();
     bool naprzemian = false;
@@ -108,8 +112,8 @@ BENCHMARK(BM_FilterKeepingViews)->UseManualTime()->Unit(benchmark::kMillisecond)
 // The new cards' window flips between its first two pages: twenty new views each time.
 void BM_ShowPage(benchmark::State& state)
 {
-    OknoWpisow* o = glowne->oknoWpisowNowe;
-    glowne->elFiltrTekstowy()->setText(QString());
+    OknoWpisow* o = glowne->oknoWpisow(glowne->dokument()->globalnaListaNowe);
+    poleFiltru()->setText(QString());
     dokonczZdarzenia();
     std::uint64_t strona = 1;
     QElapsedTimer t;
@@ -142,8 +146,8 @@ int main(int argc, char** argv)
     auto konfiguracja = std::make_unique<Konfiguracja>();
     Konfiguracja::ustawInstancje(konfiguracja.get());
     glowne = new GlowneOkno(1300, 700, {"zelvaro"});
-    glowne->wyswietlOknoWpisow(glowne->oknoWpisowArchiwum, true);
-    glowne->wyswietlOknoWpisow(glowne->oknoWpisowUsuniete, true);
+    glowne->wyswietlOknoWpisow(glowne->oknoWpisow(glowne->dokument()->globalnaListaArchiwum), true);
+    glowne->wyswietlOknoWpisow(glowne->oknoWpisow(glowne->dokument()->globalnaListaUsuniete), true);
     glowne->wyswietl();
     dokonczZdarzenia();
     wypelnijTablice(*glowne->dokument());

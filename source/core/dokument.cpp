@@ -679,9 +679,7 @@ private:
 
 QString wersjaProgramu()
 {
-    if (const Konfiguracja* k = Konfiguracja::instancja())
-        return k->wersjaProgramu;
-    return Konfiguracja().wersjaProgramu;
+    return Konfiguracja::instancjaLubDomyslna().wersjaProgramu;
 }
 
 // The six card arrays in the order they are read.

@@ -103,6 +103,14 @@ void Konfiguracja::ustawInstancje(Konfiguracja* konfiguracja)
     instancja_ = konfiguracja;
 }
 
+Konfiguracja& Konfiguracja::instancjaLubDomyslna()
+{
+    if (instancja_)
+        return *instancja_;
+    static Konfiguracja domyslna;
+    return domyslna;
+}
+
 QString Konfiguracja::sciezkaPliku()
 {
     // No SDL_Init: the preference folder needs none. SDL creates the folder when needed.

@@ -42,6 +42,9 @@ public:
     // instance clears it.
     static Konfiguracja* instancja();
     static void ustawInstancje(Konfiguracja* konfiguracja);
+    // The process-wide instance, or the defaults while there is none (code run without
+    // the start-up routine: tests, benchmarks).
+    static Konfiguracja& instancjaLubDomyslna();
 
     // The configuration file in the per-user preference folder; empty when the platform
     // gives no folder (then nothing is read or written).

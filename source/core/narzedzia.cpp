@@ -3,13 +3,22 @@
 #include "core/tlumaczenia.h"
 
 #include <QDateTime>
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTimeZone>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <limits>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -199,17 +208,36 @@ void kopiujPlik(const fs::path& z, const fs::path& do_)
     fs::copy_file(z, do_, fs::copy_options::overwrite_existing);
 }
 
+// The path with its symbolic links resolved, as far as it exists; as given when that fails.
+fs::path bezLinkow(const fs::path& p)
+{
+    std::error_code blad;
+    fs::path wynik = fs::weakly_canonical(p, blad);
+    if (blad)
+        return p;
+    if (wynik.has_parent_path() && wynik.filename().empty())
+        wynik = wynik.parent_path();
+    return wynik;
+}
+
+// Whether `cel` is `zrodlo` or lies inside it (both normalised).
+bool wSrodku(const fs::path& zrodlo, const fs::path& cel)
+{
+    const std::string& z = zrodlo.native();
+    const std::string& c = cel.native();
+    return c == z
+           || (c.size() > z.size() && c.compare(0, z.size(), z) == 0 && (z.back() == '/' || c[z.size()] == '/'));
+}
+
 } // namespace
 
 void Narzedzia::copyRecurse(const QString& zrodlo, const QString& cel)
 {
     const fs::path s = normalizuj(zrodlo);
     const fs::path t = normalizuj(cel);
-    const std::string ss = s.native();
-    const std::string ts = t.native();
-    const bool wSrodku = ts == ss || (ts.size() > ss.size() && ts.compare(0, ss.size(), ss) == 0
-                                      && (ss.back() == '/' || ts[ss.size()] == '/'));
-    if (wSrodku)
+    // Also with the links resolved: a target reached through a link into the source would
+    // copy the source into itself, and one that is the source would overwrite its links.
+    if (wSrodku(s, t) || wSrodku(bezLinkow(s), bezLinkow(t)))
         throw Wyjatek(tlumacz("UTILS_CANT_SAVE_FOLDER_IN_ITS_SUBFOLDER"), "source/core/narzedzia");
 
     if (!fs::is_directory(s)) {
@@ -236,12 +264,15 @@ void Narzedzia::copyRecurse(const QString& zrodlo, const QString& cel)
                 if (fs::exists(fs::symlink_status(docelowa)))
                     fs::remove(docelowa);
                 fs::copy_symlink(wpis.path(), docelowa);
-            } else if (wpis.is_directory()) {
+            } else if (wpis.is_regular_file()) {
+                kopiujPlik(wpis.path(), docelowa);
+            } else {
+                // A folder; anything else (a FIFO, a socket, a device) gets a folder too and
+                // is never opened: reading a FIFO would wait for a writer.
                 if (!fs::exists(docelowa))
                     fs::create_directory(docelowa);
-                kolejka.push_back(wpis.path());
-            } else {
-                kopiujPlik(wpis.path(), docelowa);
+                if (wpis.is_directory())
+                    kolejka.push_back(wpis.path());
             }
         }
     }
@@ -287,43 +318,113 @@ QString Narzedzia::liczbaJakoTekst(double wartosc, int miejscPoPrzecinku)
     return QString::fromLatin1(bufor, int(koniec - bufor));
 }
 
-namespace {
-[[noreturn]] void bladZapisu(const QString& sciezka, const QString& opis)
+// QString::number never follows the locale, as printf's "%d" under the "C" locale.
+QString Narzedzia::procentIUlamekJakoTekst(double procent, std::int64_t licznik, std::int64_t mianownik)
 {
-    throw std::runtime_error((sciezka + QStringLiteral(": ") + opis).toStdString());
+    return liczbaJakoTekst(procent, 2) + QStringLiteral("% (") + ulamekJakoTekst(licznik, mianownik) + u')';
 }
+
+QString Narzedzia::ulamekJakoTekst(std::int64_t licznik, std::int64_t mianownik)
+{
+    return QString::number(licznik) + u'/' + QString::number(mianownik);
+}
+
+namespace {
+
+[[noreturn]] void bladZapisu(const QString& sciezka, int numerBledu)
+{
+    throw std::runtime_error((sciezka + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(numerBledu)))
+                                 .toStdString());
+}
+
+ZapisAtomowy::WywolanieDeskryptora synchronizujPlik = ::fdatasync;
+ZapisAtomowy::WywolanieDeskryptora zamknijPlik = ::close;
+
 } // namespace
 
-ZapisAtomowy::ZapisAtomowy(const QString& sciezka) : sciezka_(sciezka), plik_(std::make_unique<QSaveFile>(sciezka))
+void ZapisAtomowy::ustawWywolania(WywolanieDeskryptora synchronizuj, WywolanieDeskryptora zamknij)
 {
-    // Unbuffered, because commit() does not notice a failed flush of QSaveFile's own buffer
-    // and would rename a truncated file over the old one (a full disk, a file-size limit).
-    if (!plik_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        bladZapisu(sciezka_, plik_->errorString());
+    synchronizujPlik = synchronizuj ? synchronizuj : ::fdatasync;
+    zamknijPlik = zamknij ? zamknij : ::close;
 }
 
-ZapisAtomowy::~ZapisAtomowy() = default; // an uncommitted QSaveFile removes its temporary
+ZapisAtomowy::ZapisAtomowy(const QString& sciezka) : sciezka_(sciezka)
+{
+    // A symbolic link stays a link: the file it leads to is the one replaced.
+    QFileInfo info(sciezka);
+    for (int glebokosc = 0; glebokosc < 128 && info.isSymLink(); ++glebokosc)
+        info.setFile(info.symLinkTarget());
+    cel_ = QFile::encodeName(info.filePath());
+
+    struct stat stary {};
+    const bool istnieje = ::stat(cel_.constData(), &stary) == 0;
+    if (istnieje && S_ISDIR(stary.st_mode))
+        bladZapisu(sciezka_, EISDIR);
+    // The rename would replace a file that its owner made read-only.
+    if (istnieje && ::access(cel_.constData(), W_OK) != 0)
+        bladZapisu(sciezka_, errno);
+
+    const QByteArray poczatek =
+        QFile::encodeName(info.path()) + "/." + QFile::encodeName(info.fileName()) + '.';
+    for (int proba = 0; proba < 100 && deskryptor_ < 0; ++proba) {
+        tymczasowy_ = poczatek + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        // Private until it takes the old file's permissions; a new file gets the usual ones.
+        deskryptor_ = ::open(tymczasowy_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, istnieje ? 0600 : 0666);
+        if (deskryptor_ < 0 && errno != EEXIST)
+            break;
+    }
+    if (deskryptor_ < 0) {
+        const int numerBledu = errno;
+        tymczasowy_.clear();
+        bladZapisu(sciezka_, numerBledu);
+    }
+    if (istnieje && ::fchmod(deskryptor_, stary.st_mode & 07777) != 0)
+        blad(errno);
+}
+
+ZapisAtomowy::~ZapisAtomowy()
+{
+    porzuc();
+}
+
+void ZapisAtomowy::porzuc() noexcept
+{
+    if (deskryptor_ >= 0)
+        ::close(std::exchange(deskryptor_, -1));
+    if (!tymczasowy_.isEmpty())
+        ::unlink(std::exchange(tymczasowy_, QByteArray()).constData());
+}
+
+void ZapisAtomowy::blad(int numerBledu)
+{
+    porzuc();
+    bladZapisu(sciezka_, numerBledu);
+}
 
 void ZapisAtomowy::dopisz(const char* dane, std::size_t rozmiar)
 {
-    qint64 pozostalo = static_cast<qint64>(rozmiar);
-    while (pozostalo > 0) {
-        // A short write is no error by itself; the next one reports why.
-        const qint64 zapisano = plik_->write(dane, pozostalo);
-        if (zapisano <= 0) {
-            const QString opis = plik_->errorString();
-            plik_->cancelWriting();
-            bladZapisu(sciezka_, opis);
-        }
+    while (rozmiar > 0) {
+        const ssize_t zapisano = ::write(deskryptor_, dane, rozmiar);
+        if (zapisano < 0 && errno == EINTR)
+            continue;
+        if (zapisano <= 0)
+            blad(zapisano < 0 ? errno : ENOSPC);
         dane += zapisano;
-        pozostalo -= zapisano;
+        rozmiar -= std::size_t(zapisano);
     }
 }
 
 void ZapisAtomowy::zatwierdz()
 {
-    if (!plik_->commit())
-        bladZapisu(sciezka_, plik_->errorString());
+    // Both are checked before the rename (QSaveFile's commit ignores them): a write the
+    // disk refused may show only here, and the old file must then stay.
+    if (synchronizujPlik(deskryptor_) != 0)
+        blad(errno);
+    if (zamknijPlik(std::exchange(deskryptor_, -1)) != 0)
+        blad(errno);
+    if (::rename(tymczasowy_.constData(), cel_.constData()) != 0)
+        blad(errno);
+    tymczasowy_.clear();
 }
 
 void Narzedzia::zapiszPlikAtomowo(const QString& sciezka, const char* dane, std::size_t rozmiar)

@@ -3,7 +3,6 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -29,12 +28,12 @@ private:
 // The message of any failure as the user should read it.
 QString komunikatWyjatku(const std::exception& e);
 
-class QSaveFile;
-
 // A file written in pieces that replaces the old one only when complete: the text goes
-// beside the file and is renamed over it by zatwierdz(). Any failure (full disk, missing
-// folder, a folder in the file's place) throws std::runtime_error("<path>: <reason>")
-// and leaves the old file intact; so does dropping the object before zatwierdz().
+// into a temporary file beside it, which zatwierdz() syncs to the disk, closes and renames
+// over it. Any failure (full disk, missing folder, a folder in the file's place, a failed
+// sync or close) throws std::runtime_error("<path>: <reason>") and leaves the old file
+// intact; so does dropping the object before zatwierdz(). A symbolic link is written
+// through, and the file keeps its permissions.
 class ZapisAtomowy {
 public:
     explicit ZapisAtomowy(const QString& sciezka);
@@ -46,9 +45,21 @@ public:
     void dopisz(const char* dane, std::size_t rozmiar);
     void zatwierdz();
 
+    // The two calls that finish the temporary file, fdatasync and close by default; tests
+    // replace them to make them fail (null restores the default). Each is given the
+    // descriptor and answers as the system call does (0, or -1 with errno set); the
+    // close function must release the descriptor whatever it answers.
+    using WywolanieDeskryptora = int (*)(int deskryptor);
+    static void ustawWywolania(WywolanieDeskryptora synchronizuj, WywolanieDeskryptora zamknij);
+
 private:
+    [[noreturn]] void blad(int numerBledu);
+    void porzuc() noexcept;
+
     QString sciezka_;
-    std::unique_ptr<QSaveFile> plik_;
+    QByteArray cel_;
+    QByteArray tymczasowy_;
+    int deskryptor_ = -1;
 };
 
 class Narzedzia {
@@ -83,14 +94,15 @@ public:
     // HOME when set (even when empty), "." otherwise.
     static QString pobierzFolderDomowy();
 
-    // Copies a file or a whole folder. Refuses a target equal to the source or inside it
-    // (Wyjatek); file-system failures propagate as std::filesystem::filesystem_error.
-    // Symbolic links are copied as links, never followed.
+    // Copies a file or a whole folder. Refuses a target equal to the source or inside it,
+    // as written or with symbolic links resolved (Wyjatek); file-system failures propagate
+    // as std::filesystem::filesystem_error. Symbolic links are copied as links, never
+    // followed; an entry that is neither a file, a folder nor a link becomes a folder.
     static void copyRecurse(const QString& zrodlo, const QString& cel);
 
-    // Writes the whole file beside the old one and renames it over it: any failure
-    // (full disk, missing folder, a folder in the file's place) leaves the old file
-    // intact and throws std::runtime_error("<path>: <reason>").
+    // Writes the whole file beside the old one and renames it over it (ZapisAtomowy): any
+    // failure (full disk, missing folder, a folder in the file's place, a failed sync or
+    // close) leaves the old file intact and throws std::runtime_error("<path>: <reason>").
     static void zapiszPlikAtomowo(const QString& sciezka, const char* dane, std::size_t rozmiar);
 
     // The current local time; tests may replace the clock (an empty function restores it).
@@ -102,4 +114,7 @@ public:
 
     // printf-style "%.Nf" that never follows the user's locale and rounds as printf does.
     static QString liczbaJakoTekst(double wartosc, int miejscPoPrzecinku);
+    // "%.2f%% (%d/%d)" and "%d/%d", the progress and per-type figures of the statistics.
+    static QString procentIUlamekJakoTekst(double procent, std::int64_t licznik, std::int64_t mianownik);
+    static QString ulamekJakoTekst(std::int64_t licznik, std::int64_t mianownik);
 };

@@ -86,19 +86,6 @@ QString liczbaCalkowita(std::int64_t wartosc)
     return QString::number(wartosc);
 }
 
-// "%.2f%% (%d/%d)"
-QString procentIUlamek(double procent, std::int64_t licznik, std::int64_t mianownik)
-{
-    return Narzedzia::liczbaJakoTekst(procent, 2) + QStringLiteral("% (") + liczbaCalkowita(licznik) + u'/'
-           + liczbaCalkowita(mianownik) + u')';
-}
-
-// "%d/%d"
-QString ulamek(std::int64_t licznik, std::int64_t mianownik)
-{
-    return liczbaCalkowita(licznik) + u'/' + liczbaCalkowita(mianownik);
-}
-
 void dopiszUtf8(QByteArray& wynik, char32_t z)
 {
     if (z < 0x80) {
@@ -333,6 +320,8 @@ QByteArray ObslugaODT::dopiszStatystyki(Dokument& dokument)
     linia(wynik, wciecieAkapitu, "<text:h text:style-name=\"P8\" text:outline-level=\"1\"/>");
 
     const auto liczba = [](double w) { return Narzedzia::liczbaJakoTekst(w, 2); };
+    const auto procentIUlamek = &Narzedzia::procentIUlamekJakoTekst;
+    const auto ulamek = &Narzedzia::ulamekJakoTekst;
     poczatekTabeli(wynik, "Table1");
     wynik += dodajWierszTabeliStatystyk("ODT_REPORT_DATE", Narzedzia::dataJakoTekst(s.dataRaportu()));
     wynik += dodajWierszTabeliStatystyk("ODT_REPORT_PROJECT_CREATION_DATE",

@@ -3,7 +3,6 @@
 #include "ui/okno_dialogu.h"
 #include "ui/przyciski_oszacowania_wpisu.h"
 #include "ui/przyciski_typu_wpisu.h"
-#include "ui/toolkit/teksty.h"
 #include "ui/wybor_statusu.h"
 
 #include <QHBoxLayout>
@@ -17,15 +16,6 @@ namespace {
 
 constexpr OszacowanieWpisu doOszacowania = OszacowanieWpisu::doOszacowania;
 constexpr OszacowanieWpisu punkty0 = OszacowanieWpisu::punkty0;
-
-QLabel* etykieta(QWidget* rodzic, const char* id, const char* klucz)
-{
-    auto* e = new QLabel(rodzic);
-    e->setObjectName(QString::fromLatin1(id));
-    e->setTextFormat(Qt::PlainText);
-    teksty::ustawTekst(e, klucz);
-    return e;
-}
 
 } // namespace
 
@@ -63,16 +53,16 @@ FormularzWpisu::FormularzWpisu(const Klucze& klucze, std::function<void()> weryf
     korzen->addLayout(pierwszyWiersz, 1);
 
     auto* lewa = new QVBoxLayout;
-    lewa->addWidget(etykieta(this, "twTypWpisuTytul", klucze.typ));
+    lewa->addWidget(etykietaFormularza(this, "twTypWpisuTytul", klucze.typ));
     przyciskiTypu_ = new PrzyciskiTypuWpisu(this);
     lewa->addWidget(przyciskiTypu_);
-    lewa->addWidget(etykieta(this, "twStatusWpisuTytul", klucze.status));
+    lewa->addWidget(etykietaFormularza(this, "twStatusWpisuTytul", klucze.status));
     wyborStatusu_ = new WyborStatusu(this);
     lewa->addWidget(wyborStatusu_);
-    lewa->addWidget(etykieta(this, "twPoczatkoweOszacowanieWpisuTytul", klucze.oszacowaniePoczatkowe));
+    lewa->addWidget(etykietaFormularza(this, "twPoczatkoweOszacowanieWpisuTytul", klucze.oszacowaniePoczatkowe));
     oszacowaniePoczatkowe_ = new PrzyciskiOszacowaniaWpisu(true, this);
     lewa->addWidget(oszacowaniePoczatkowe_);
-    lewa->addWidget(etykieta(this, "twAktualneOszacowanieWpisuTytul", klucze.oszacowanieAktualne));
+    lewa->addWidget(etykietaFormularza(this, "twAktualneOszacowanieWpisuTytul", klucze.oszacowanieAktualne));
     oszacowanieAktualne_ = new PrzyciskiOszacowaniaWpisu(false, this);
     lewa->addWidget(oszacowanieAktualne_);
     lewa->addStretch(1);
@@ -81,12 +71,12 @@ FormularzWpisu::FormularzWpisu(const Klucze& klucze, std::function<void()> weryf
     pierwszyWiersz->addSpacerItem(new QSpacerItem(20, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
     auto* prawa = new QVBoxLayout;
-    prawa->addWidget(etykieta(this, "twTytulWpisu", klucze.tytul));
+    prawa->addWidget(etykietaFormularza(this, "twTytulWpisu", klucze.tytul));
     elTytul_ = new EdytorTytuluWpisu(this);
     elTytul_->setObjectName(QStringLiteral("elTytul"));
     elTytul_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     prawa->addWidget(elTytul_);
-    prawa->addWidget(etykieta(this, "twOpisWpisu", klucze.opis));
+    prawa->addWidget(etykietaFormularza(this, "twOpisWpisu", klucze.opis));
     ebOpis_ = new QPlainTextEdit(this);
     ebOpis_->setObjectName(QStringLiteral("ebOpis"));
     ebOpis_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -7,6 +7,7 @@
 #include "core/narzedzia.h"
 #include "core/statystyki_projektu.h"
 #include "core/tlumaczenia.h"
+#include "core/zapis_jako.h"
 #include "ui/dialog_pliku.h"
 #include "ui/okno_dodaj_komentarz.h"
 #include "ui/okno_dodaj_link.h"
@@ -17,6 +18,7 @@
 #include "ui/okno_o_programie.h"
 #include "ui/okno_ostrzezen.h"
 #include "ui/okno_pomoc.h"
+#include "ui/okno_statystyki.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
 #include "ui/przenoszenie_wpisow.h"
@@ -43,10 +45,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -130,11 +128,7 @@ public:
     }
 };
 
-// Points to pixels at the DPI in force.
-int punkty(double pt)
-{
-    return static_cast<int>(std::lround(pt * ekran::dpi() / 72.0));
-}
+using ekran::piksele;
 
 QString tekstZeStd(const std::string& s)
 {
@@ -214,41 +208,11 @@ GlowneOkno::GlowneOkno(int szerokosc, int wysokosc, std::vector<std::string> arg
     tworzAkcje();
 }
 
-GlowneOkno::~GlowneOkno()
-{
-    // The secondary windows and the board's views refer to the document: they go first.
-    oknoOstrzezen_.reset();
-    oknoNowyWpis_.reset();
-    oknoOProgramie_.reset();
-    oknoPomoc_.reset();
-    oknoLicencji_.reset();
-    oknoTechnologie_.reset();
-    listaOkienEdycjiWpisow_.reset();
-    listaOkienDodawaniaKomentarza_.reset();
-    listaOkienDodawaniaLinkow_.reset();
-    listaOkienDodawaniaPlikowDoFStore_.reset();
-    delete przenoszenieWpisow_; // with a card view it may be dragging
-    przenoszenieWpisow_ = nullptr;
-    oknoWpisowArchiwum = oknoWpisowZrobione = oknoWpisowWTrakcie = nullptr;
-    oknoWpisowZaakceptowane = oknoWpisowNowe = oknoWpisowUsuniete = nullptr;
-    delete ukladGlowny_;
-    ukladGlowny_ = nullptr;
-    if (dokument_) {
-        dokument_->onZmienionoNazwePlikuProjektu.odlacz(this);
-        dokument_->onZmienionoZmodyfikowanieDokumentu.odlacz(this);
-        dokument_->onZmienionoNazweProjektu.odlacz(this);
-        dokument_->statystyki.onPrzeliczonoPodstawoweStatystyki.odlacz(this);
-    }
-    dokument_.reset();
-}
+GlowneOkno::~GlowneOkno() = default;
 
 Konfiguracja& GlowneOkno::konfiguracja() const
 {
-    if (Konfiguracja* k = Konfiguracja::instancja())
-        return *k;
-    // Only reached without a start-up routine (tests): the defaults.
-    static Konfiguracja domyslna;
-    return domyslna;
+    return Konfiguracja::instancjaLubDomyslna();
 }
 
 void GlowneOkno::tworzGUI()
@@ -262,21 +226,21 @@ void GlowneOkno::tworzGUI()
     ramka->setStackingMode(QStackedLayout::StackAll);
     ramka->setContentsMargins(0, 0, 0, 0);
 
-    ukladGlowny_ = new QWidget(this);
+    ukladGlowny_ = std::make_unique<QWidget>(this);
     ukladGlowny_->setObjectName(QStringLiteral("ukladGlowny"));
-    ramka->addWidget(ukladGlowny_);
-    auto* uklad = new QVBoxLayout(ukladGlowny_);
+    ramka->addWidget(ukladGlowny_.get());
+    auto* uklad = new QVBoxLayout(ukladGlowny_.get());
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
 
-    warstwaPrzenoszenia_ = new WarstwaPrzenoszenia(this);
-    ramka->addWidget(warstwaPrzenoszenia_);
-    ramka->setCurrentWidget(warstwaPrzenoszenia_);
+    warstwaPrzenoszenia_ = std::make_unique<WarstwaPrzenoszenia>(this);
+    ramka->addWidget(warstwaPrzenoszenia_.get());
+    ramka->setCurrentWidget(warstwaPrzenoszenia_.get());
 
     tworzPasekNarzedzi(uklad);
     tworzWierszInformacjiIFiltru(uklad);
 
-    pasekOkienWpisow_ = new PasekOkienWpisow(ukladGlowny_);
+    pasekOkienWpisow_ = new PasekOkienWpisow(ukladGlowny_.get());
     pasekOkienWpisow_->setObjectName(QStringLiteral("pasekOkienWpisow"));
     pasekOkienWpisow_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     uklad->addWidget(pasekOkienWpisow_, 1);
@@ -285,15 +249,16 @@ void GlowneOkno::tworzGUI()
     tworzPrzelacznikiList();
 
     // Last, the drag layer's mouse listener.
-    przenoszenieWpisow_ = new PrzenoszenieWpisow(this, warstwaPrzenoszenia_, dokument_.get(),
-                                                 {oknoWpisowArchiwum, oknoWpisowZrobione, oknoWpisowWTrakcie,
-                                                  oknoWpisowZaakceptowane, oknoWpisowNowe, oknoWpisowUsuniete});
+    const auto& o = oknaWpisow_;
+    przenoszenieWpisow_ = new PrzenoszenieWpisow(this, warstwaPrzenoszenia_.get(), dokument_.get(),
+                                                 {o[0], o[1], o[2], o[3], o[4], o[5]});
+    przenoszenieWpisow_->setObjectName(QStringLiteral("przenoszenieWpisow"));
 }
 
 QToolButton* GlowneOkno::tworzPrzyciskObrazkowy(const char* id, const char* obraz, const char* podpowiedz)
 {
-    auto* przycisk = new FlatImageButton(QString::fromLatin1(id), QString::fromLatin1(obraz), ukladGlowny_);
-    const int p = punkty(4);
+    auto* przycisk = new FlatImageButton(QString::fromLatin1(id), QString::fromLatin1(obraz), ukladGlowny_.get());
+    const int p = piksele(4);
     wyglad::ustawDopelnienie(przycisk, QMargins(p, p, p, p));
     teksty::ustawPodpowiedz(przycisk, podpowiedz);
     return przycisk;
@@ -331,7 +296,7 @@ void GlowneOkno::tworzPasekNarzedzi(QBoxLayout* uklad)
     for (const Opis& opis : opisy) {
         QToolButton* przycisk = tworzPrzyciskObrazkowy(opis.id, opis.obraz, opis.podpowiedz);
         // 3 points above and below, 2 on the left (8 before a group), 0 on the right
-        wyglad::ustawMarginesy(przycisk, QMargins(punkty(opis.lewyMargines), punkty(3), 0, punkty(3)));
+        wyglad::ustawMarginesy(przycisk, QMargins(piksele(opis.lewyMargines), piksele(3), 0, piksele(3)));
         wiersz->addWidget(przycisk, 0, Qt::AlignLeft | Qt::AlignVCenter);
         if (opis.klik)
             connect(przycisk, &QToolButton::clicked, this, opis.klik);
@@ -343,17 +308,17 @@ void GlowneOkno::tworzPasekNarzedzi(QBoxLayout* uklad)
 void GlowneOkno::tworzWierszInformacjiIFiltru(QBoxLayout* uklad)
 {
     auto* wiersz = new QHBoxLayout;
-    wiersz->setContentsMargins(punkty(2), 0, punkty(2), punkty(2));
-    wiersz->setSpacing(punkty(2));
+    wiersz->setContentsMargins(piksele(2), 0, piksele(2), piksele(2));
+    wiersz->setSpacing(piksele(2));
     wiersz->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* etykiety = new QVBoxLayout;
     etykiety->setSpacing(0);
-    twNazwaProjektu_ = new QLabel(ukladGlowny_);
+    twNazwaProjektu_ = new QLabel(ukladGlowny_.get());
     twNazwaProjektu_->setObjectName(QStringLiteral("twNazwaProjektu"));
     twNazwaProjektu_->setTextFormat(Qt::PlainText);
     teksty::ustawTekst(twNazwaProjektu_, "MAINWIN_TEXTWGET_TITLE_PROJECT_NAME");
-    twPostepProjektu_ = new QLabel(ukladGlowny_);
+    twPostepProjektu_ = new QLabel(ukladGlowny_.get());
     twPostepProjektu_->setObjectName(QStringLiteral("twPostepProjektu"));
     twPostepProjektu_->setTextFormat(Qt::PlainText);
     teksty::ustawTekst(twPostepProjektu_, "MAINWIN_TEXTWGET_TITLE_PROJECT_PROGRESS");
@@ -362,7 +327,7 @@ void GlowneOkno::tworzWierszInformacjiIFiltru(QBoxLayout* uklad)
     wiersz->addLayout(etykiety);
 
     // spacer of weight 2 against the editor's 1
-    auto* odstep = new QWidget(ukladGlowny_);
+    auto* odstep = new QWidget(ukladGlowny_.get());
     odstep->setMinimumWidth(10);
     odstep->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     wiersz->addWidget(odstep, 2);
@@ -371,7 +336,7 @@ void GlowneOkno::tworzWierszInformacjiIFiltru(QBoxLayout* uklad)
     connect(ibFiltruj_, &QToolButton::clicked, this, [this] { filtruj(); });
     wiersz->addWidget(ibFiltruj_);
 
-    elFiltrTekstowy_ = new QLineEdit(ukladGlowny_);
+    elFiltrTekstowy_ = new QLineEdit(ukladGlowny_.get());
     elFiltrTekstowy_->setObjectName(QStringLiteral("elFiltrTekstowy"));
     elFiltrTekstowy_->setAlignment(Qt::AlignCenter);
     elFiltrTekstowy_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -396,7 +361,7 @@ void GlowneOkno::tworzWierszInformacjiIFiltru(QBoxLayout* uklad)
     };
     for (const Filtr& f : filtry) {
         // image check button: stays pressed while its type is shown
-        auto* przycisk = new QToolButton(ukladGlowny_);
+        auto* przycisk = new QToolButton(ukladGlowny_.get());
         przycisk->setObjectName(QString::fromLatin1(f.id));
         przycisk->setFocusPolicy(Qt::NoFocus);
         przycisk->setCheckable(true);
@@ -415,7 +380,6 @@ void GlowneOkno::tworzWierszInformacjiIFiltru(QBoxLayout* uklad)
 void GlowneOkno::tworzOknaWpisow()
 {
     struct Opis {
-        OknoWpisow** pole;
         const char* id;
         const char* klucz;
         GlobalnaListaWpisow* lista;
@@ -423,63 +387,73 @@ void GlowneOkno::tworzOknaWpisow()
     };
     Dokument& d = *dokument_;
     const Opis opisy[] = {
-        {&oknoWpisowArchiwum, "oknoWpisowArchiwum", "STORYLISTWIN_TITLE_ARCHIVE", &d.globalnaListaArchiwum,
-         StatusWpisu::zarchiwizowany},
-        {&oknoWpisowZrobione, "oknoWpisowZrobione", "STORYLISTWIN_TITLE_DONE", &d.globalnaListaZrobione,
-         StatusWpisu::zakonczony},
-        {&oknoWpisowWTrakcie, "oknoWpisowWTrakcie", "STORYLISTWIN_TITLE_IN_PROGRESS", &d.globalnaListaWTrakcie,
-         StatusWpisu::rozpoczety},
-        {&oknoWpisowZaakceptowane, "oknoWpisowZaakceptowane", "STORYLISTWIN_TITLE_ACCEPTED",
-         &d.globalnaListaZaakceptowane, StatusWpisu::doOszacowania},
-        {&oknoWpisowNowe, "oknoWpisowNowe", "STORYLISTWIN_TITLE_NEW", &d.globalnaListaNowe, StatusWpisu::nowy},
-        {&oknoWpisowUsuniete, "oknoWpisowUsuniete", "STORYLISTWIN_TITLE_DELETED", &d.globalnaListaUsuniete,
-         StatusWpisu::usuniety},
+        {"oknoWpisowArchiwum", "STORYLISTWIN_TITLE_ARCHIVE", &d.globalnaListaArchiwum, StatusWpisu::zarchiwizowany},
+        {"oknoWpisowZrobione", "STORYLISTWIN_TITLE_DONE", &d.globalnaListaZrobione, StatusWpisu::zakonczony},
+        {"oknoWpisowWTrakcie", "STORYLISTWIN_TITLE_IN_PROGRESS", &d.globalnaListaWTrakcie, StatusWpisu::rozpoczety},
+        {"oknoWpisowZaakceptowane", "STORYLISTWIN_TITLE_ACCEPTED", &d.globalnaListaZaakceptowane,
+         StatusWpisu::doOszacowania},
+        {"oknoWpisowNowe", "STORYLISTWIN_TITLE_NEW", &d.globalnaListaNowe, StatusWpisu::nowy},
+        {"oknoWpisowUsuniete", "STORYLISTWIN_TITLE_DELETED", &d.globalnaListaUsuniete, StatusWpisu::usuniety},
     };
-    for (const Opis& o : opisy) {
+    static_assert(std::size(opisy) == std::tuple_size_v<decltype(oknaWpisow_)>);
+    for (std::size_t i = 0; i < std::size(opisy); ++i) {
+        const Opis& o = opisy[i];
         auto* okno = new OknoWpisow(QString::fromLatin1(o.id), o.klucz, o.lista, pasekOkienWpisow_);
         const StatusWpisu status = o.status;
         okno->onAddCardClick = [this, status](ListaKart*) { wyswietlOknoNowyWpis(status); };
+        okno->ustawPoleceniaGlownegoOkna(this);
         pasekOkienWpisow_->dodaj(okno);
-        *o.pole = okno;
+        oknaWpisow_[i] = okno;
     }
+}
+
+OknoWpisow* GlowneOkno::oknoWpisow(const GlobalnaListaWpisow& lista) const
+{
+    const Dokument& d = *dokument_;
+    const GlobalnaListaWpisow* listy[] = {&d.globalnaListaArchiwum,      &d.globalnaListaZrobione,
+                                          &d.globalnaListaWTrakcie,      &d.globalnaListaZaakceptowane,
+                                          &d.globalnaListaNowe,          &d.globalnaListaUsuniete};
+    for (std::size_t i = 0; i < std::size(listy); ++i)
+        if (listy[i] == &lista)
+            return oknaWpisow_[i];
+    return nullptr;
 }
 
 void GlowneOkno::tworzPrzelacznikiList()
 {
     struct Opis {
-        OknoWpisow* okno;
         const char* id;
         const char* tekst;
         const char* podpowiedz;
         bool widoczne;
     };
     const Opis opisy[] = {
-        {oknoWpisowArchiwum, "cbPokazArchiwum", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_ARCHIVE",
+        {"cbPokazArchiwum", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_ARCHIVE",
          "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_ARCHIVE", false},
-        {oknoWpisowZrobione, "cbPokazZrobione", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_DONE",
+        {"cbPokazZrobione", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_DONE",
          "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_DONE", true},
-        {oknoWpisowWTrakcie, "cbPokazWTrakcie", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_IN_PROGRESS",
+        {"cbPokazWTrakcie", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_IN_PROGRESS",
          "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_IN_PROGRESS", true},
-        {oknoWpisowZaakceptowane, "cbPokazZaakceptowane", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_ACCEPTED",
+        {"cbPokazZaakceptowane", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_ACCEPTED",
          "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_ACCEPTED", true},
-        {oknoWpisowNowe, "cbPokazNowe", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_NEW",
+        {"cbPokazNowe", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_NEW",
          "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_NEW", true},
-        {oknoWpisowUsuniete, "cbPokazUsuniete", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_DELETED",
+        {"cbPokazUsuniete", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_DELETED",
          "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_DELETED", false},
     };
     auto* wiersz = static_cast<QBoxLayout*>(ukladGlowny_->layout()->itemAt(0)->layout());
     for (std::size_t i = 0; i < std::size(opisy); ++i) {
         const Opis& o = opisy[i];
-        auto* przelacznik = new CheckButton(QString::fromLatin1(o.id), o.tekst, ukladGlowny_);
+        auto* przelacznik = new CheckButton(QString::fromLatin1(o.id), o.tekst, ukladGlowny_.get());
         przelacznik->setFocusPolicy(Qt::NoFocus);
         // never narrower than its text: the window grows its minimum width instead
         przelacznik->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
         teksty::ustawPodpowiedz(przelacznik, o.podpowiedz);
         wiersz->addWidget(przelacznik);
         przelacznikiList_[i] = przelacznik;
-        o.okno->setVisible(o.widoczne);
+        OknoWpisow* okno = oknaWpisow_[i];
+        okno->setVisible(o.widoczne);
         przelacznik->setChecked(o.widoczne);
-        OknoWpisow* okno = o.okno;
         connect(przelacznik, &QPushButton::toggled, this,
                 [this, okno](bool zaznaczony) { wyswietlOknoWpisow(okno, zaznaczony); });
     }
@@ -535,32 +509,32 @@ QAction* GlowneOkno::akcja(Akcja id) const
 
 InterfejsOknaWpisow* GlowneOkno::oknoArchiwum()
 {
-    return oknoWpisowArchiwum;
+    return oknaWpisow_[0];
 }
 
 InterfejsOknaWpisow* GlowneOkno::oknoZrobione()
 {
-    return oknoWpisowZrobione;
+    return oknaWpisow_[1];
 }
 
 InterfejsOknaWpisow* GlowneOkno::oknoWTrakcie()
 {
-    return oknoWpisowWTrakcie;
+    return oknaWpisow_[2];
 }
 
 InterfejsOknaWpisow* GlowneOkno::oknoZaakceptowane()
 {
-    return oknoWpisowZaakceptowane;
+    return oknaWpisow_[3];
 }
 
 InterfejsOknaWpisow* GlowneOkno::oknoNowe()
 {
-    return oknoWpisowNowe;
+    return oknaWpisow_[4];
 }
 
 InterfejsOknaWpisow* GlowneOkno::oknoUsuniete()
 {
-    return oknoWpisowUsuniete;
+    return oknaWpisow_[5];
 }
 
 void GlowneOkno::usunOknaPrzypisaneDoWpisow()
@@ -760,8 +734,11 @@ void GlowneOkno::wczytajProjekt(const std::string& sciezka)
     });
     if (!wczytano || komunikaty.empty())
         return;
-    if (!oknoOstrzezen_)
+    if (!oknoOstrzezen_) {
         oknoOstrzezen_ = std::make_unique<OknoOstrzezen>(650, 400, okno_);
+        oknoOstrzezen_->setParent(this);
+        oknoOstrzezen_->setObjectName(QStringLiteral("oknoOstrzezen"));
+    }
     oknoOstrzezen_->wczytajOstrzezenia(komunikaty);
     oknoOstrzezen_->wyswietl();
 }
@@ -799,40 +776,7 @@ void GlowneOkno::zapiszDokumentJako(bool zamknijPotem, bool nowyProjektPotem, co
 void GlowneOkno::zapiszJako(const QString& wybranaSciezka, bool zamknijPotem, bool nowyProjektPotem,
                             const std::string& sciezkaDoOtwarciaPotem)
 {
-    const bool zapisano = chronione([&] {
-        const QFileInfo info(wybranaSciezka);
-        const std::string sciezka = QDir::cleanPath(info.absoluteFilePath()).toStdString();
-        const std::string folder = info.absolutePath().toStdString();
-        const std::string nowyMagazyn
-            = Dokument::generujFolderMagazynuPlikowProjektu(folder, info.fileName().toStdString());
-
-        std::error_code blad;
-        if (fs::exists(fs::path(nowyMagazyn), blad) || fs::is_symlink(fs::path(nowyMagazyn), blad))
-            throw Wyjatek(tlumaczFormat(
-                "DOCUMENT_SAVEPROJECTAS_CANT_SAVE_BECAUSE_FILESTORE_FOLDER_EXISTS_CHOOSE_OTHER_FILE_NAME_OR_RENAME_FOLDER_%s",
-                {tekstZeStd(nowyMagazyn)}));
-
-        // On a failure, what this command created is removed again so that the same
-        // name can be tried once more; the open project's own files stay as they were.
-        const bool plikIstnial = fs::exists(fs::symlink_status(fs::path(sciezka), blad));
-        bool magazynTworzony = false;
-        try {
-            const std::string staryMagazyn = dokument_->folderMagazynuPlikowProjektu();
-            if (!dokument_->nazwaPlikuProjektu().empty() && !staryMagazyn.empty()
-                && fs::is_directory(fs::path(staryMagazyn), blad)) {
-                magazynTworzony = true;
-                Narzedzia::copyRecurse(tekstZeStd(staryMagazyn), tekstZeStd(nowyMagazyn));
-            }
-            dokument_->zapiszPlik(sciezka);
-        } catch (...) {
-            if (magazynTworzony)
-                fs::remove_all(fs::path(nowyMagazyn), blad);
-            if (!plikIstnial && fs::exists(fs::symlink_status(fs::path(sciezka), blad)))
-                fs::remove(fs::path(sciezka), blad);
-            throw;
-        }
-    });
-    if (!zapisano)
+    if (!chronione([&] { zapiszProjektJako(*dokument_, wybranaSciezka); }))
         return;
     if (zamknijPotem)
         zamknijOkno();
@@ -1001,20 +945,10 @@ void GlowneOkno::filtruj()
     dokument_->filtrujWszystkieOknaWpisow();
 }
 
-QToolButton* GlowneOkno::przyciskFiltru(std::uint64_t typ) const
+QPushButton* GlowneOkno::przelacznikListy(const OknoWpisow* okno) const
 {
-    for (const auto& [t, przycisk] : filtryTypow_)
-        if (t == typ)
-            return przycisk;
-    return nullptr;
-}
-
-QPushButton* GlowneOkno::przelacznikListy(OknoWpisow* okno) const
-{
-    const OknoWpisow* okna[] = {oknoWpisowArchiwum, oknoWpisowZrobione, oknoWpisowWTrakcie,
-                                oknoWpisowZaakceptowane, oknoWpisowNowe, oknoWpisowUsuniete};
-    for (std::size_t i = 0; i < std::size(okna); ++i)
-        if (okna[i] == okno)
+    for (std::size_t i = 0; i < oknaWpisow_.size(); ++i)
+        if (oknaWpisow_[i] == okno)
             return przelacznikiList_[i];
     return nullptr;
 }
@@ -1032,8 +966,7 @@ void GlowneOkno::wyswietlOknoWpisow(OknoWpisow* okno, bool widoczne)
 
 void GlowneOkno::aktualizujTlumaczenie()
 {
-    for (OknoWpisow* okno : {oknoWpisowArchiwum, oknoWpisowZrobione, oknoWpisowWTrakcie, oknoWpisowZaakceptowane,
-                             oknoWpisowNowe, oknoWpisowUsuniete})
+    for (OknoWpisow* okno : oknaWpisow_)
         if (okno)
             okno->aktualizujTlumaczenie();
     // The open edit-card and add-comment dialogs follow the language in their captions.
@@ -1047,6 +980,8 @@ void GlowneOkno::aktualizujTlumaczenie()
         oknoOProgramie_->aktualizujTytul();
     if (oknoKonfiguracja_)
         oknoKonfiguracja_->aktualizujTytul();
+    if (oknoStatystyki_)
+        oknoStatystyki_->aktualizujTytul();
     if (oknoPomoc_)
         oknoPomoc_->aktualizujTlumaczenie();
     // Texts given as keys: toolbar tooltips, list toggles, filter bar.
@@ -1066,8 +1001,7 @@ void GlowneOkno::aktualizujTlumaczenie()
 
 void GlowneOkno::aktualizujStylWidokowWpisow()
 {
-    for (OknoWpisow* okno : {oknoWpisowArchiwum, oknoWpisowZrobione, oknoWpisowWTrakcie, oknoWpisowZaakceptowane,
-                             oknoWpisowNowe, oknoWpisowUsuniete})
+    for (OknoWpisow* okno : oknaWpisow_)
         if (okno)
             okno->aktualizujStylWidokowWpisow();
 }
@@ -1095,8 +1029,11 @@ void GlowneOkno::wyswietlOknoTechnologii(QWidget* rodzic)
 
 void GlowneOkno::wyswietlOknoNowyWpis(StatusWpisu status)
 {
-    if (!oknoNowyWpis_)
+    if (!oknoNowyWpis_) {
         oknoNowyWpis_ = std::make_unique<OknoNowyWpis>(650, 400, okno_.data(), this, dokument_.get());
+        oknoNowyWpis_->setParent(this);
+        oknoNowyWpis_->setObjectName(QStringLiteral("oknoNowyWpis"));
+    }
     oknoNowyWpis_->wyswietl(status);
 }
 
@@ -1106,6 +1043,9 @@ void GlowneOkno::wyswietlOknoOProjekcie()
 
 void GlowneOkno::wyswietlOknoStatystyki()
 {
+    if (!oknoStatystyki_)
+        oknoStatystyki_ = std::make_unique<OknoStatystyki>(700, 500, okno_.data(), dokument_.get());
+    oknoStatystyki_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoAktywnosci()

@@ -7,6 +7,7 @@
 #include "ui/okno_dodaj_plik_do_fstore.h"
 #include "ui/okno_edytuj_wpis.h"
 #include "ui/okno_komunikatu.h"
+#include "ui/polecenia_kart.h"
 
 #include <QPointer>
 #include <QString>
@@ -18,6 +19,7 @@
 #include <vector>
 
 class Dokument;
+class GlobalnaListaWpisow;
 class Konfiguracja;
 class OknoKonfiguracja;
 class OknoLicencji;
@@ -25,6 +27,7 @@ class OknoNowyWpis;
 class OknoOProgramie;
 class OknoOstrzezen;
 class OknoPomoc;
+class OknoStatystyki;
 class OknoTechnologie;
 class OknoWpisow;
 class PrzenoszenieWpisow;
@@ -44,6 +47,7 @@ enum class StatusWpisu : std::uint64_t;
 // Save action's state, and runs the project commands.
 class GlowneOkno : public QWidget,
                    public InterfejsGlownegoOkna,
+                   public InterfejsPolecenKart,
                    public OnZmienionoNazweProjektuHandler,
                    public OnZmienionoNazwePlikuProjektuHandler,
                    public OnZmienionoZmodyfikowanieDokumentuHandler,
@@ -56,18 +60,16 @@ public:
     GlowneOkno(int szerokosc, int wysokosc, std::vector<std::string> argumenty);
     ~GlowneOkno() override;
 
-    // The board list windows, left to right; null only while the constructor runs.
-    OknoWpisow* oknoWpisowArchiwum = nullptr;
-    OknoWpisow* oknoWpisowZrobione = nullptr;
-    OknoWpisow* oknoWpisowWTrakcie = nullptr;
-    OknoWpisow* oknoWpisowZaakceptowane = nullptr;
-    OknoWpisow* oknoWpisowNowe = nullptr;
-    OknoWpisow* oknoWpisowUsuniete = nullptr;
-
     Dokument* dokument() const { return dokument_.get(); }
     // The top-level window; null once it has been destroyed.
     QWidget* okno() const { return okno_; }
     const std::vector<std::string>& argumenty() const { return argumenty_; }
+
+    // The board list window of one of the document's six lists ("oknoWpisowArchiwum",
+    // "oknoWpisowZrobione", "oknoWpisowWTrakcie", "oknoWpisowZaakceptowane",
+    // "oknoWpisowNowe", "oknoWpisowUsuniete", left to right); null for any other list and
+    // while the constructor has not built it yet.
+    OknoWpisow* oknoWpisow(const GlobalnaListaWpisow& lista) const;
 
     // As the document sees the main window.
     InterfejsOknaWpisow* oknoArchiwum() override;
@@ -82,13 +84,13 @@ public:
     void ustawTytulOkna();
     // The per-card dialog registries through which the card views open their dialogs
     // (their headers come with this one, so a caller can use them at once).
-    ListaOkienEdycjiWpisu* listaOkienEdycjiWpisow() const { return listaOkienEdycjiWpisow_.get(); }
-    ListaOkienDodawaniaKomentarza* listaOkienDodawaniaKomentarza() const
+    ListaOkienEdycjiWpisu* listaOkienEdycjiWpisow() const override { return listaOkienEdycjiWpisow_.get(); }
+    ListaOkienDodawaniaKomentarza* listaOkienDodawaniaKomentarza() const override
     {
         return listaOkienDodawaniaKomentarza_.get();
     }
-    ListaOkienDodawaniaLinkow* listaOkienDodawaniaLinkow() const { return listaOkienDodawaniaLinkow_.get(); }
-    ListaOkienDodawaniaPlikowDoFStore* listaOkienDodawaniaPlikowDoFStore() const
+    ListaOkienDodawaniaLinkow* listaOkienDodawaniaLinkow() const override { return listaOkienDodawaniaLinkow_.get(); }
+    ListaOkienDodawaniaPlikowDoFStore* listaOkienDodawaniaPlikowDoFStore() const override
     {
         return listaOkienDodawaniaPlikowDoFStore_.get();
     }
@@ -96,11 +98,17 @@ public:
 
     // Message boxes over the main window; ignored once the top-level window is gone.
     // An error box titled "Error" with a translated text and OK.
-    void wyswietlKomunikatBledu(const QString& przetlumaczonyTekst);
+    void wyswietlKomunikatBledu(const QString& przetlumaczonyTekst) override;
     // The same box with a failure's own message.
-    void wyswietlKomunikatBleduZWyjatku(const QString& tekst);
+    void wyswietlKomunikatBleduZWyjatku(const QString& tekst) override;
     void wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
-                         int domyslna, OknoKomunikatu::Sluchacz sluchacz);
+                         int domyslna, OknoKomunikatu::Sluchacz sluchacz) override;
+
+    // A card view that no board list window holds has no neighbours to move next to.
+    Wpis* pobierzWpisPowyzejWpisu(const Wpis*) const override { return nullptr; }
+    Wpis* pobierzWpisPonizejWpisu(const Wpis*) const override { return nullptr; }
+    Wpis* pobierzPierwszyWpis() const override { return nullptr; }
+    Wpis* pobierzOstatniWpis() const override { return nullptr; }
 
     // Project commands.
     void zapiszDokumentJako(bool zamknijPotem, bool nowyProjektPotem, const std::string& sciezkaDoOtwarciaPotem);
@@ -116,7 +124,7 @@ public:
     void obsluzUpuszczonePliki(const std::vector<std::string>& sciezki, QWidget* okno);
 
     // Secondary windows.
-    void wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis);
+    void wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis) override;
     void wyswietlOknoLicencji(QWidget* rodzic);
     void wyswietlOknoTechnologii(QWidget* rodzic);
     void wyswietlOknoNowyWpis(StatusWpisu status);
@@ -137,8 +145,8 @@ public:
     bool handleActionStateRequest(QAction* akcja);
     // Asks the state of every static action again.
     void aktualizujStanAkcji();
-    QAction* akcja(Akcja id) const;
 
+    // Shows or hides a board list window, its toggle following.
     void wyswietlOknoWpisow(OknoWpisow* okno, bool widoczne);
 
     // Listeners of the document and the statistics.
@@ -146,19 +154,6 @@ public:
     void zmienionoNazwePlikuProjektu(const std::string& sciezka) override;
     void zmienionoZmodyfikowanieDokumentu(bool zmodyfikowany) override;
     void przeliczonoPodstawoweStatystyki(StatystykiProjektu& statystyki) override;
-
-    // Widgets that tests and other windows read.
-    QLabel* twNazwaProjektu() const { return twNazwaProjektu_; }
-    QLabel* twPostepProjektu() const { return twPostepProjektu_; }
-    QLineEdit* elFiltrTekstowy() const { return elFiltrTekstowy_; }
-    QToolButton* przyciskFiltru(std::uint64_t typ) const;
-    QPushButton* przelacznikListy(OknoWpisow* okno) const;
-    QWidget* warstwaPrzenoszenia() const { return warstwaPrzenoszenia_; }
-    // Card drag and drop on the drag layer; null only while the constructor runs.
-    PrzenoszenieWpisow* przenoszenieWpisow() const { return przenoszenieWpisow_; }
-    PasekOkienWpisow* pasekOkienWpisow() const { return pasekOkienWpisow_; }
-    OknoOstrzezen* oknoOstrzezen() const { return oknoOstrzezen_.get(); }
-    OknoNowyWpis* oknoNowyWpis() const { return oknoNowyWpis_.get(); }
 
     // Runs a file operation; a failure is shown in the error box. True when it succeeded.
     bool chronione(const std::function<void()>& dzialanie);
@@ -183,13 +178,35 @@ private:
                     const std::string& sciezkaDoOtwarciaPotem);
     void zamknijOkno();
     Konfiguracja& konfiguracja() const;
+    QAction* akcja(Akcja id) const;
+    QPushButton* przelacznikListy(const OknoWpisow* okno) const;
 
     std::vector<std::string> argumenty_;
     QPointer<QWidget> okno_;
+
+    // Members are destroyed in reverse order: the document goes last, after everything
+    // that shows its cards or edits them.
     std::unique_ptr<Dokument> dokument_;
-    QWidget* ukladGlowny_ = nullptr;
-    QWidget* warstwaPrzenoszenia_ = nullptr;
-    PrzenoszenieWpisow* przenoszenieWpisow_ = nullptr;
+    std::unique_ptr<ListaOkienEdycjiWpisu> listaOkienEdycjiWpisow_;
+    std::unique_ptr<ListaOkienDodawaniaKomentarza> listaOkienDodawaniaKomentarza_;
+    std::unique_ptr<ListaOkienDodawaniaLinkow> listaOkienDodawaniaLinkow_;
+    std::unique_ptr<ListaOkienDodawaniaPlikowDoFStore> listaOkienDodawaniaPlikowDoFStore_;
+    // Secondary windows, created on first use. They and the board with the drag layer above
+    // it (which may hold a card view being dragged) are children of this object, so they
+    // can be found by name, but owned here: left to the parent they would outlive the
+    // document.
+    std::unique_ptr<OknoOstrzezen> oknoOstrzezen_;
+    std::unique_ptr<OknoNowyWpis> oknoNowyWpis_;
+    std::unique_ptr<OknoKonfiguracja> oknoKonfiguracja_;
+    std::unique_ptr<OknoStatystyki> oknoStatystyki_;
+    std::unique_ptr<OknoOProgramie> oknoOProgramie_;
+    std::unique_ptr<OknoPomoc> oknoPomoc_;
+    std::unique_ptr<OknoLicencji> oknoLicencji_;
+    std::unique_ptr<OknoTechnologie> oknoTechnologie_;
+    std::unique_ptr<QWidget> ukladGlowny_;
+    std::unique_ptr<QWidget> warstwaPrzenoszenia_;
+
+    // Owned by their Qt parents (the board, the top-level window, this widget).
     QLabel* twNazwaProjektu_ = nullptr;
     QLabel* twPostepProjektu_ = nullptr;
     QToolButton* ibFiltruj_ = nullptr;
@@ -197,19 +214,13 @@ private:
     // type bit and its toggle, in the order of the bar
     std::vector<std::pair<std::uint64_t, QToolButton*>> filtryTypow_;
     PasekOkienWpisow* pasekOkienWpisow_ = nullptr;
+    // left to right, in the order of GlowneOkno::oknoWpisow
+    std::array<QPointer<OknoWpisow>, 6> oknaWpisow_;
     std::array<QPushButton*, 6> przelacznikiList_{};
     std::vector<QAction*> akcje_;
-    std::unique_ptr<OknoOstrzezen> oknoOstrzezen_;
-    std::unique_ptr<OknoNowyWpis> oknoNowyWpis_;
-    std::unique_ptr<OknoKonfiguracja> oknoKonfiguracja_;
-    std::unique_ptr<OknoOProgramie> oknoOProgramie_;
-    std::unique_ptr<OknoPomoc> oknoPomoc_;
-    std::unique_ptr<OknoLicencji> oknoLicencji_;
-    std::unique_ptr<OknoTechnologie> oknoTechnologie_;
-    std::unique_ptr<ListaOkienEdycjiWpisu> listaOkienEdycjiWpisow_;
-    std::unique_ptr<ListaOkienDodawaniaKomentarza> listaOkienDodawaniaKomentarza_;
-    std::unique_ptr<ListaOkienDodawaniaLinkow> listaOkienDodawaniaLinkow_;
-    std::unique_ptr<ListaOkienDodawaniaPlikowDoFStore> listaOkienDodawaniaPlikowDoFStore_;
+    // watches this widget's mouse events; the view it drags lies on the drag layer
+    PrzenoszenieWpisow* przenoszenieWpisow_ = nullptr;
+
     // set while the window closes on the program's own request, after the question
     bool zamykanieZatwierdzone_ = false;
 };

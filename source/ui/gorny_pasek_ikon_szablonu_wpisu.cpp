@@ -1,11 +1,9 @@
 #include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
 
-#include "core/dokument.h"
-#include "core/globalna_lista_aktywnosci.h"
-#include "core/globalna_lista_wpisow.h"
+#include "core/konfiguracja.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
-#include "ui/konfiguracja_programu.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/kontrolki.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/styl.h"
@@ -83,13 +81,6 @@ QLabel* tworzIkone(QWidget* rodzic, const char* id, const char* obraz)
     return ikona;
 }
 
-// The document of the card's board list, or null for a card outside any list.
-Dokument* dokumentWpisu(const Wpis* wpis)
-{
-    const GlobalnaListaWpisow* lista = wpis->globalnaListaWlasciciel();
-    return lista ? lista->dokumentWlasciciel() : nullptr;
-}
-
 } // namespace
 
 GornyPasekIkonSzablonuWpisu::GornyPasekIkonSzablonuWpisu(Wpis* wpis, WidokWpisu* widokWpisu, bool zwiniety,
@@ -145,7 +136,7 @@ QPushButton* GornyPasekIkonSzablonuWpisu::tworzPrzycisk(QWidget* rodzic, const c
     przycisk->setFocusPolicy(Qt::NoFocus);
     teksty::ustawTekst(przycisk, klucz);
     teksty::ustawPodpowiedz(przycisk, kluczPodpowiedzi);
-    wyglad::ustawMarginesy(przycisk, konfiguracjaProgramu().marginesyPrzyciskow);
+    wyglad::ustawMarginesy(przycisk, Konfiguracja::instancjaLubDomyslna().marginesyPrzyciskow);
     return przycisk;
 }
 
@@ -311,8 +302,7 @@ void GornyPasekIkonSzablonuWpisu::ustawCzyJestLinkLubPlik(bool jest)
 void GornyPasekIkonSzablonuWpisu::kliknietoPrzycisk(Przycisk przycisk)
 {
     Wpis* const wpis = wpis_;
-    Dokument* const dokument = dokumentWpisu(wpis);
-    const PunktCzasu czas = Narzedzia::teraz();
+    ZmianaWpisu zmiana(wpis->dokument(), wpis); // none for a card outside any board list
 
     StatusWpisu cel = StatusWpisu::nowy;
     switch (przycisk) {
@@ -331,53 +321,24 @@ void GornyPasekIkonSzablonuWpisu::kliknietoPrzycisk(Przycisk przycisk)
     case Przycisk::przywroc: cel = StatusWpisu::nowy; break;
     }
 
-    const StatusWpisu stary = wpis->status();
-    if (stary != cel) {
-        if (dokument) {
-            dokument->aktywnosci.dodajAktywnoscWpisZmienionoStatus(czas, wpis, stary, cel);
-            dokument->ustawDokumentZmodyfikowany();
-        }
-        wpis->status(cel);
-        wpis->dataModyfikacji(czas);
-    }
-
-    // A finished card has no work left: its current estimate becomes 0 points.
-    if (przycisk == Przycisk::dostarczone || przycisk == Przycisk::archiwizuj) {
-        const OszacowanieWpisu aktualne = wpis->oszacowanieAktualne();
-        if (aktualne != OszacowanieWpisu::punkty0) {
-            if (dokument) {
-                dokument->aktywnosci.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, wpis, aktualne,
-                                                               OszacowanieWpisu::punkty0);
-                dokument->ustawDokumentZmodyfikowany();
-            }
-            wpis->oszacowanieAktualne(OszacowanieWpisu::punkty0);
-            wpis->dataModyfikacji(czas);
-        }
-    }
+    zmiana.status(cel);
+    // A finished card has no work left: its current estimate becomes 0 points, even when
+    // the card already stood in the finished state.
+    if (przycisk == Przycisk::dostarczone || przycisk == Przycisk::archiwizuj)
+        zmiana.oszacowanieAktualne(OszacowanieWpisu::punkty0);
+    zmiana.zakoncz();
 }
 
 void GornyPasekIkonSzablonuWpisu::kliknietoOszacowanie(OszacowanieWpisu oszacowanie)
 {
     Wpis* const wpis = wpis_;
-    Dokument* const dokument = dokumentWpisu(wpis);
+    Dokument* const dokument = wpis->dokument();
     if (!dokument)
         return;
-    const PunktCzasu czas = Narzedzia::teraz();
-
     // Both records even when a value does not change: the estimate was given on purpose.
-    dokument->aktywnosci.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(czas, wpis, wpis->oszacowaniePoczatkowe(),
-                                                     oszacowanie);
-    dokument->aktywnosci.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, wpis, wpis->oszacowanieAktualne(),
-                                                   oszacowanie);
-    wpis->oszacowaniePoczatkowe(oszacowanie);
-    wpis->oszacowanieAktualne(oszacowanie);
-
-    if (wpis->status() == StatusWpisu::doOszacowania) {
-        dokument->aktywnosci.dodajAktywnoscWpisZmienionoStatus(czas, wpis, StatusWpisu::doOszacowania,
-                                          StatusWpisu::nierozpoczety);
-        wpis->status(StatusWpisu::nierozpoczety);
-    }
-
-    dokument->ustawDokumentZmodyfikowany();
-    wpis->dataModyfikacji(czas);
+    ZmianaWpisu zmiana(dokument, wpis);
+    zmiana.oszacowania(oszacowanie, oszacowanie);
+    if (wpis->status() == StatusWpisu::doOszacowania)
+        zmiana.status(StatusWpisu::nierozpoczety); // stays in the accepted list
+    zmiana.zakoncz();
 }

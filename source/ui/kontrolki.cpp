@@ -2,6 +2,7 @@
 
 #include "core/otwieranie_adresow.h"
 #include "core/tlumaczenia.h"
+#include "ui/toolkit/ekran.h"
 #include "ui/toolkit/kolory.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/paleta.h"
@@ -16,6 +17,7 @@
 #include <QStyleOption>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 // ------------------------------------------------------------ key tracking --
 
@@ -439,4 +441,184 @@ bool EtykietaZawijana::event(QEvent* e)
         break;
     }
     return QLabel::event(e);
+}
+
+// --------------------------------------------------------- WykresSlupkowy ---
+
+namespace {
+
+// What a bar of this value is drawn as: nothing below 0, and nothing for what is no number.
+double wartoscRysowana(double wartosc)
+{
+    return std::isfinite(wartosc) && wartosc > 0 ? wartosc : 0;
+}
+
+QString tekstPodzialki(double wartosc)
+{
+    return QString::number(wartosc, 'g', 6); // never in the user's locale
+}
+
+} // namespace
+
+WykresSlupkowy::WykresSlupkowy(const QString& idWidzetu, QWidget* rodzic)
+    : QWidget(rodzic)
+{
+    setObjectName(idWidzetu);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void WykresSlupkowy::ustawTytul(const QString& tytul)
+{
+    tytul_ = tytul;
+    zmieniono();
+}
+
+void WykresSlupkowy::ustawSlupki(std::vector<SlupekWykresu> slupki)
+{
+    slupki_ = std::move(slupki);
+    zmieniono();
+}
+
+void WykresSlupkowy::ustawWzorOpisu(const QString& wzor)
+{
+    wzorOpisu_ = wzor;
+    zmieniono();
+}
+
+void WykresSlupkowy::ustawProporcjeOsi(double proporcja)
+{
+    proporcjaOsi_ = std::isfinite(proporcja) && proporcja > 0 ? proporcja : 0.3;
+    zmieniono();
+}
+
+void WykresSlupkowy::zmieniono()
+{
+    updateGeometry();
+    update();
+}
+
+void WykresSlupkowy::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange)
+        zmieniono();
+    QWidget::changeEvent(e);
+}
+
+WykresSlupkowy::Skala WykresSlupkowy::skala() const
+{
+    double maks = 0;
+    bool calkowite = true;
+    for (const SlupekWykresu& s : slupki_) {
+        const double w = wartoscRysowana(s.wartosc);
+        maks = std::max(maks, w);
+        calkowite = calkowite && std::floor(w) == w;
+    }
+    if (maks <= 0)
+        return {};
+    // A step of 1, 2 or 5 times a power of ten: at most five steps reach the top. Counts
+    // are never split below 1.
+    const double potega = std::pow(10.0, std::floor(std::log10(maks / 5)));
+    double krok = 10 * potega;
+    for (const double m : {1.0, 2.0, 5.0}) {
+        if (maks <= 5 * m * potega * (1 + 1e-9)) {
+            krok = m * potega;
+            break;
+        }
+    }
+    if (calkowite)
+        krok = std::max(krok, 1.0);
+    return {std::ceil(maks / krok - 1e-9) * krok, krok};
+}
+
+WykresSlupkowy::Uklad WykresSlupkowy::uklad() const
+{
+    const QFontMetrics fm(font());
+    const int odstep = ekran::piksele(3);
+
+    int najszerszyOpis = fm.horizontalAdvance(wzorOpisu_);
+    qsizetype linieOpisu = 1;
+    for (const SlupekWykresu& s : slupki_) {
+        const QStringList wiersze = s.opis.split(QLatin1Char('\n'));
+        linieOpisu = std::max(linieOpisu, wiersze.size());
+        for (const QString& w : wiersze)
+            najszerszyOpis = std::max(najszerszyOpis, fm.horizontalAdvance(w));
+    }
+
+    const Skala s = skala();
+    int szerokoscPodzialki = 0;
+    const int kroki = static_cast<int>(std::lround(s.gora / s.krok));
+    for (int k = 0; k <= kroki; ++k)
+        szerokoscPodzialki = std::max(szerokoscPodzialki, fm.horizontalAdvance(tekstPodzialki(k * s.krok)));
+
+    Uklad u;
+    u.szerokoscSlotu = najszerszyOpis + 2 * odstep;
+    u.szerokoscPodzialki = szerokoscPodzialki;
+    u.wysokoscOpisu = static_cast<int>(linieOpisu) * fm.lineSpacing();
+    const int wysokoscTytulu = tytul_.isEmpty() ? 0 : fm.height();
+    u.tytul = QRect(odstep, odstep, fm.horizontalAdvance(tytul_), wysokoscTytulu);
+
+    const int szerokosc = static_cast<int>(std::max<std::size_t>(1, slupki_.size())) * u.szerokoscSlotu;
+    const int wysokosc = std::max(1, static_cast<int>(std::lround(szerokosc * proporcjaOsi_)));
+    // Room above the plot for half of the top label, and left of it for the labels and the axis.
+    u.wykres = QRect(odstep + szerokoscPodzialki + odstep + 1, u.tytul.bottom() + 1 + odstep + fm.height() / 2,
+                     szerokosc, wysokosc);
+    u.rozmiar = QSize(std::max(u.wykres.right() + 1, u.tytul.right() + 1) + odstep,
+                      u.wykres.bottom() + 2 + odstep + u.wysokoscOpisu + odstep);
+    return u;
+}
+
+QSize WykresSlupkowy::sizeHint() const
+{
+    return uklad().rozmiar;
+}
+
+QSize WykresSlupkowy::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void WykresSlupkowy::paintEvent(QPaintEvent*)
+{
+    const Uklad u = uklad();
+    const Skala s = skala();
+    const QRect& w = u.wykres;
+    const int podstawa = w.bottom() + 1; // the row of the horizontal axis
+    const auto wysokoscDla = [&](double wartosc) {
+        const int h = static_cast<int>(std::lround(wartosc / s.gora * w.height()));
+        return wartosc > 0 ? std::max(1, h) : 0;
+    };
+
+    QPainter malarz(this);
+    malarz.fillRect(rect(), wyglad::kolor(paleta::TLO_WYKRESU));
+    malarz.setPen(wyglad::kolor(paleta::TEKST));
+    malarz.drawText(u.tytul, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tytul_);
+
+    // The scale: a label and a faint line at every step, under the bars.
+    const QFontMetrics fm(font());
+    const QColor linia = wyglad::kolor(paleta::LINIA_SEPARATORA);
+    QColor siatka = linia;
+    siatka.setAlpha(90);
+    const int kroki = static_cast<int>(std::lround(s.gora / s.krok));
+    for (int k = 0; k <= kroki; ++k) {
+        const int y = podstawa - wysokoscDla(k * s.krok);
+        if (k > 0)
+            malarz.fillRect(QRect(w.left(), y, w.width(), 1), siatka);
+        const QRect miejsce(w.left() - 1 - u.szerokoscPodzialki - ekran::piksele(3), y - fm.height() / 2,
+                            u.szerokoscPodzialki, fm.height());
+        malarz.drawText(miejsce, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, tekstPodzialki(k * s.krok));
+    }
+    malarz.fillRect(QRect(w.left() - 1, w.top(), 1, w.height() + 1), linia);
+    malarz.fillRect(QRect(w.left() - 1, podstawa, w.width() + 1, 1), linia);
+
+    const int szerokoscSlupka = std::max(1, static_cast<int>(std::lround(u.szerokoscSlotu * 0.6)));
+    for (std::size_t i = 0; i < slupki_.size(); ++i) {
+        const SlupekWykresu& slupek = slupki_[i];
+        const int x = w.left() + static_cast<int>(i) * u.szerokoscSlotu;
+        const int h = wysokoscDla(wartoscRysowana(slupek.wartosc));
+        if (h > 0)
+            malarz.fillRect(QRect(x + (u.szerokoscSlotu - szerokoscSlupka) / 2, podstawa - h, szerokoscSlupka, h),
+                            slupek.kolor);
+        malarz.drawText(QRect(x, podstawa + 1 + ekran::piksele(3), u.szerokoscSlotu, u.wysokoscOpisu),
+                        Qt::AlignHCenter | Qt::AlignTop, slupek.opis);
+    }
 }

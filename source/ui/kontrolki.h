@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 class QKeyEvent;
 class QVBoxLayout;
@@ -259,4 +261,61 @@ private:
     mutable int wysokosci_[POJEMNOSC] = {};
     mutable int liczba_ = 0;
     mutable int nastepny_ = 0;
+};
+
+// One bar of a bar chart.
+struct SlupekWykresu {
+    double wartosc = 0; // a negative value is drawn as 0
+    QColor kolor;
+    QString opis; // under the bar; a line feed starts a new line
+};
+
+// A simple bar chart: a title, then the bars left to right in the order given over a scale
+// from 0, each with its description centred under it. Every bar has a slot as wide as the
+// sample description text (or its widest description line, when wider), and the plot is
+// `proporcjaOsi` times as high as it is wide. It paints itself at its own size: text through
+// the widget's font, which follows the program's DPI, and gaps through ekran::piksele.
+class WykresSlupkowy : public QWidget {
+    Q_OBJECT
+public:
+    explicit WykresSlupkowy(const QString& idWidzetu, QWidget* rodzic = nullptr);
+
+    void ustawTytul(const QString& tytul);
+    const QString& tytul() const { return tytul_; }
+    void ustawSlupki(std::vector<SlupekWykresu> slupki);
+    const std::vector<SlupekWykresu>& slupki() const { return slupki_; }
+    // The text every bar's description area is made wide enough for.
+    void ustawWzorOpisu(const QString& wzor);
+    // Height of the plot over its width.
+    void ustawProporcjeOsi(double proporcja);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    struct Uklad {
+        QRect tytul;
+        QRect wykres; // the plot: the bars stand on its bottom edge
+        int szerokoscSlotu = 0;
+        int wysokoscOpisu = 0;
+        int szerokoscPodzialki = 0;
+        QSize rozmiar;
+    };
+    // The top of the scale and its step.
+    struct Skala {
+        double gora = 1;
+        double krok = 1;
+    };
+    Skala skala() const;
+    Uklad uklad() const;
+    void zmieniono();
+
+    QString tytul_;
+    std::vector<SlupekWykresu> slupki_;
+    QString wzorOpisu_;
+    double proporcjaOsi_ = 0.3;
 };

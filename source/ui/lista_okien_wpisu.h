@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class Dokument;
@@ -43,11 +42,8 @@ public:
                 return o.get();
             }
         // Read at this moment: the settings window may have changed it since.
-        std::optional<Konfiguracja> domyslna;
-        const Konfiguracja* k = Konfiguracja::instancja();
-        if (!k)
-            k = &domyslna.emplace();
-        okna_.push_back(std::make_unique<Okno>(k->szerokoscOkienWpisu, k->wysokoscOkienWpisu, oknoNadrzedne_.data(),
+        const Konfiguracja& k = Konfiguracja::instancjaLubDomyslna();
+        okna_.push_back(std::make_unique<Okno>(k.szerokoscOkienWpisu, k.wysokoscOkienWpisu, oknoNadrzedne_.data(),
                                                dokument_, wpis));
         Okno* okno = okna_.back().get();
         okno->wyswietl();

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -133,4 +134,13 @@ void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar)
         rozmiar = rozmiar.boundedTo(dostepne.expandedTo(okno->minimumSizeHint()));
     }
     okno->resize(rozmiar);
+}
+
+QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz)
+{
+    auto* e = new QLabel(rodzic);
+    e->setObjectName(QString::fromLatin1(idWidzetu));
+    e->setTextFormat(Qt::PlainText);
+    teksty::ustawTekst(e, klucz);
+    return e;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+class QLabel;
 class QPushButton;
 class QHBoxLayout;
 class VerticalLayoutWithKeyTracking;
@@ -74,3 +75,6 @@ void pokazNaWierzchu(QWidget* okno);
 // Gives a resizable window its first size: `rozmiar`, at least what its content needs, at
 // most the available area of its parent's screen (less a title bar).
 void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar);
+
+// A label of a dialog's form: widget id, plain text from an i18n key.
+QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz);

@@ -1,23 +1,57 @@
 #include "ui/okno_dodaj_komentarz.h"
 
-#include <QPushButton>
+#include "core/dokument.h"
+#include "core/komentarz.h"
+#include "core/narzedzia.h"
+#include "core/wpis.h"
+#include "ui/okno_dialogu.h"
 
-OknoDodajKomentarz::OknoDodajKomentarz(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument, Wpis* wpis)
-    : OknoZalacznikaWpisu(szerokosc, wysokosc, oknoNadrzedne, dokument, wpis, "ADD_COMMENT_WIN_TITLE", u"komentarz", "ADD_COMMENT_WIN_")
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+OknoDodajKomentarz::OknoDodajKomentarz(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument,
+                                       Wpis* wpis)
+    : OknoZalacznikaWpisu(szerokosc, wysokosc, oknoNadrzedne, dokument, wpis, "ADD_COMMENT_WIN_TITLE", u"komentarz",
+                          "ADD_COMMENT_WIN_")
 {
     zbudujOkno();
 }
 
-void OknoDodajKomentarz::tworzWlasneWidgety(QVBoxLayout*)
+void OknoDodajKomentarz::tworzWlasneWidgety(QVBoxLayout* uklad)
 {
+    QWidget* rodzic = korzen();
+    uklad->addSpacerItem(new QSpacerItem(0, 2, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    uklad->addWidget(etykietaFormularza(rodzic, "twTrescKomentarzaTytul", "ADD_COMMENT_WIN_LABEL_COMMENT_CONTENT_TITLE"));
+
+    auto* edytor = new QPlainTextEdit(rodzic);
+    edytor->setObjectName(QStringLiteral("ebTrescKomentarza"));
+    edytor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edytor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    edytor->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    edytor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    uklad->addWidget(edytor, 1);
+    ebTrescKomentarza_ = edytor;
+    connect(edytor, &QPlainTextEdit::textChanged, this, [this] { weryfikujUI(); });
 }
 
 void OknoDodajKomentarz::weryfikujUI()
 {
     if (btOK())
-        btOK()->setEnabled(false);
+        btOK()->setEnabled(ebTrescKomentarza_ && !ebTrescKomentarza_->toPlainText().trimmed().isEmpty());
 }
 
 void OknoDodajKomentarz::zatwierdz()
 {
+    Wpis* w = wpis();
+    if (!ebTrescKomentarza_ || !w || !dokument() || ebTrescKomentarza_->toPlainText().trimmed().isEmpty())
+        return;
+    const PunktCzasu teraz = Narzedzia::teraz();
+    Komentarz* k = dokument()->komentarze.dodajKomentarz(w, ebTrescKomentarza_->toPlainText());
+    dokument()->aktywnosci.dodajAktywnoscWpisDodanoKomentarz(teraz, w, k);
+    w->dataModyfikacji(teraz);
+    dokument()->ustawDokumentZmodyfikowany();
+    ukryj();
 }

@@ -3,9 +3,11 @@
 #include "ui/lista_okien_wpisu.h"
 #include "ui/okno_zalacznika_wpisu.h"
 
-// The add-comment dialog of one card.
-// Only the frame stands so far: the header, Cancel and Escape; the form and the OK action
-// are not built yet, so OK stays disabled.
+class QPlainTextEdit;
+
+// The add-comment dialog of one card: a multi-line editor; OK adds its text, exactly as
+// typed, as the card's next comment and records the addition. A blank text cannot be
+// confirmed.
 class OknoDodajKomentarz : public OknoZalacznikaWpisu {
     Q_OBJECT
 public:
@@ -15,6 +17,9 @@ protected:
     void tworzWlasneWidgety(QVBoxLayout* uklad) override;
     void weryfikujUI() override;
     void zatwierdz() override;
+
+private:
+    QPointer<QPlainTextEdit> ebTrescKomentarza_;
 };
 
 class ListaOkienDodawaniaKomentarza : public ListaOkienWpisu<OknoDodajKomentarz> {

@@ -1,8 +1,8 @@
 #include "ui/okno_edytuj_wpis.h"
 
 #include "core/dokument.h"
-#include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/formularz_wpisu.h"
 #include "ui/okno_dialogu.h"
 #include "ui/przyciski_oszacowania_wpisu.h"
@@ -124,45 +124,14 @@ void OknoEdytujWpis::zastosujZmiany()
     if (!formularz_ || !wpis_ || !dokument_)
         return;
     const FormularzWpisu& f = *formularz_;
-    Wpis* w = wpis_;
-    GlobalnaListaAktywnosci& log = dokument_->aktywnosci;
-    const PunktCzasu teraz = Narzedzia::teraz();
-    bool zmieniono = false;
-
-    // Each change is recorded first, while the card still holds the old value.
-    if (const QString t = f.elTytul()->text(); t != w->tytul()) {
-        log.dodajAktywnoscWpisZmienionoTytul(teraz, w, w->tytul(), t);
-        w->tytul(t);
-        zmieniono = true;
-    }
-    if (const QString o = f.ebOpis()->toPlainText(); o != w->opis()) {
-        log.dodajAktywnoscWpisZmienionoOpis(teraz, w, w->opis(), o);
-        w->opis(o);
-        zmieniono = true;
-    }
-    if (const OszacowanieWpisu p = f.oszacowaniePoczatkowe()->oszacowanieWpisu(); p != w->oszacowaniePoczatkowe()) {
-        log.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(teraz, w, w->oszacowaniePoczatkowe(), p);
-        w->oszacowaniePoczatkowe(p);
-        zmieniono = true;
-    }
-    if (const OszacowanieWpisu a = f.oszacowanieAktualne()->oszacowanieWpisu(); a != w->oszacowanieAktualne()) {
-        log.dodajAktywnoscWpisZmienionoAktualneOszacowanie(teraz, w, w->oszacowanieAktualne(), a);
-        w->oszacowanieAktualne(a);
-        zmieniono = true;
-    }
-    if (const StatusWpisu s = f.wyborStatusu()->statusWpisu(); s != w->status()) {
-        log.dodajAktywnoscWpisZmienionoStatus(teraz, w, w->status(), s);
-        w->status(s); // moves the card to the board list of the new state
-        zmieniono = true;
-    }
-    if (const TypWpisu t = f.przyciskiTypu()->typWpisu(); t != w->typWpisu()) {
-        log.dodajAktywnoscWpisZmienionoTyp(teraz, w, w->typWpisu(), t);
-        w->typWpisu(t);
-        zmieniono = true;
-    }
-    if (zmieniono) {
-        dokument_->ustawDokumentZmodyfikowany();
-        w->dataModyfikacji(teraz);
-    }
+    // Only the fields that differ from the card are written, each with its record.
+    ZmianaWpisu zmiana(dokument_, wpis_);
+    zmiana.tytul(f.elTytul()->text());
+    zmiana.opis(f.ebOpis()->toPlainText());
+    zmiana.oszacowaniePoczatkowe(f.oszacowaniePoczatkowe()->oszacowanieWpisu());
+    zmiana.oszacowanieAktualne(f.oszacowanieAktualne()->oszacowanieWpisu());
+    zmiana.status(f.wyborStatusu()->statusWpisu()); // moves the card to the board list of the new state
+    zmiana.typWpisu(f.przyciskiTypu()->typWpisu());
+    zmiana.zakoncz();
     ukryj();
 }

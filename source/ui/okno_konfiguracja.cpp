@@ -5,7 +5,6 @@
 #include "core/tlumaczenia.h"
 #include "ui/dialog_pliku.h"
 #include "ui/glowne_okno.h"
-#include "ui/konfiguracja_programu.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/toolkit/ekran.h"
@@ -249,7 +248,7 @@ void OknoKonfiguracja::wyswietl()
 {
     if (!okno_)
         tworzUI();
-    wczytajKonfiguracjeDoUI(konfiguracjaProgramu());
+    wczytajKonfiguracjeDoUI(Konfiguracja::instancjaLubDomyslna());
     okno_->show();
     okno_->raise();
     okno_->activateWindow();
@@ -396,6 +395,6 @@ void OknoKonfiguracja::ustawieniaDomyslne()
 
 void OknoKonfiguracja::zatwierdz()
 {
-    zapiszKonfiguracjeDoInstancji(konfiguracjaProgramu());
+    zapiszKonfiguracjeDoInstancji(Konfiguracja::instancjaLubDomyslna());
     ukryj();
 }

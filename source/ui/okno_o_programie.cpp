@@ -4,7 +4,7 @@
 #include "core/otwieranie_adresow.h"
 #include "core/tlumaczenia.h"
 #include "ui/glowne_okno.h"
-#include "ui/konfiguracja_programu.h"
+#include "core/konfiguracja.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/teksty_wbudowane.h"
@@ -140,7 +140,7 @@ void OknoOProgramie::tworzUI()
                                                  u"o_programie", [this] { okno_ = nullptr; });
     QVBoxLayout* uklad = o.korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);
-    const Konfiguracja& k = konfiguracjaProgramu();
+    const Konfiguracja& k = Konfiguracja::instancjaLubDomyslna();
 
     auto* gora = new QHBoxLayout;
     auto* ikona = new QLabel(o.korzen);
@@ -186,7 +186,7 @@ void OknoOProgramie::tworzUI()
             glowneOkno_->wyswietlOknoLicencji(oknoNadrzedne_);
     });
     QObject::connect(btListaZmian, &QPushButton::clicked, this, [] {
-        otworzAdres(QString::fromStdString(konfiguracjaProgramu().urlStronaListyZmian()));
+        otworzAdres(QString::fromStdString(Konfiguracja::instancjaLubDomyslna().urlStronaListyZmian()));
     });
     QObject::connect(btOK, &QPushButton::clicked, this, [this] { ukryj(); });
 
@@ -243,9 +243,9 @@ void OknoLicencji::tworzUI()
                                                  u"o_programie", [this] { okno_ = nullptr; });
     QVBoxLayout* uklad = o.korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);
-    uklad->addWidget(teksty::etykieta(o.korzen, "_twLicencjaTytul", "LICENSE_WIN_LABEL_LICENSE_TITLE"));
+    uklad->addWidget(etykietaFormularza(o.korzen, "_twLicencjaTytul", "LICENSE_WIN_LABEL_LICENSE_TITLE"));
     QPlainTextEdit* eb = poleLicencji(o.korzen);
-    eb->setPlainText(konfiguracjaProgramu().jezyk == "pl" ? tekstPolski : tekstAngielski);
+    eb->setPlainText(Konfiguracja::instancjaLubDomyslna().jezyk == "pl" ? tekstPolski : tekstAngielski);
     uklad->addWidget(eb, 1);
 
     auto* dol = new QHBoxLayout;
@@ -332,7 +332,7 @@ void OknoTechnologie::tworzUI()
                                                  u"o_programie", [this] { zapomnijOkno(); });
     QVBoxLayout* uklad = o.korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);
-    uklad->addWidget(teksty::etykieta(o.korzen, "_opisOkna", "TECH_WIN_DESCRIPTION"));
+    uklad->addWidget(etykietaFormularza(o.korzen, "_opisOkna", "TECH_WIN_DESCRIPTION"));
     uklad->addWidget(stalaEtykieta(o.korzen, "", QStringLiteral(" ")));
 
     auto* srodek = new QHBoxLayout;

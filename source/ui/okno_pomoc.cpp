@@ -3,7 +3,7 @@
 #include "core/logi.h"
 #include "core/tlumaczenia.h"
 #include "ui/glowne_okno.h"
-#include "ui/konfiguracja_programu.h"
+#include "core/konfiguracja.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/teksty_wbudowane.h"
@@ -228,7 +228,7 @@ void OknoPomoc::aktualizujMenu()
     if (!menuPomocy_)
         return;
     menuPomocy_->clear();
-    const std::string& jezyk = konfiguracjaProgramu().jezyk;
+    const std::string& jezyk = Konfiguracja::instancjaLubDomyslna().jezyk;
     const auto it = strony_.find(jezyk);
     jezykStron_ = it != strony_.end() && !it->second.empty() ? jezyk : std::string("en");
     for (const Strona& s : stronyJezyka())

@@ -221,6 +221,8 @@ void ListaWidokowKart::wstaw(int indeks, WidokWpisu* widok)
         widok->setParent(this);
     uklad_->insertWidget(indeks, widok);
     widoki_.insert(widoki_.begin() + indeks, widok);
+    // Also a view dropped here from another window: its moves are among this window's cards now.
+    widok->ustawPolecenia(oknoWpisow_);
     // A new view starts narrow: at the column's width its content is laid out only once.
     if (widok->isHidden() && isVisible())
         widok->resize(width(), widok->height());
@@ -250,6 +252,8 @@ WidokWpisu* ListaWidokowKart::odlacz(int indeks)
     widoki_.erase(widoki_.begin() + indeks);
     uklad_->removeWidget(widok);
     widok->hide();
+    // Out of the list (on the drag layer, say) the card has no neighbours to move next to.
+    widok->ustawPolecenia(oknoWpisow_ ? oknoWpisow_->poleceniaGlownegoOkna() : nullptr);
     return widok;
 }
 
@@ -605,6 +609,54 @@ Wpis* OknoWpisow::pobierzPierwszyWpis() const
 Wpis* OknoWpisow::pobierzOstatniWpis() const
 {
     return listaWpisow_.empty() ? nullptr : listaWpisow_.back();
+}
+
+// ---------------------------------------------------------------------------------------
+// Card commands for the main window
+
+ListaOkienEdycjiWpisu* OknoWpisow::listaOkienEdycjiWpisow() const
+{
+    return glowneOkno_ ? glowneOkno_->listaOkienEdycjiWpisow() : nullptr;
+}
+
+ListaOkienDodawaniaKomentarza* OknoWpisow::listaOkienDodawaniaKomentarza() const
+{
+    return glowneOkno_ ? glowneOkno_->listaOkienDodawaniaKomentarza() : nullptr;
+}
+
+ListaOkienDodawaniaLinkow* OknoWpisow::listaOkienDodawaniaLinkow() const
+{
+    return glowneOkno_ ? glowneOkno_->listaOkienDodawaniaLinkow() : nullptr;
+}
+
+ListaOkienDodawaniaPlikowDoFStore* OknoWpisow::listaOkienDodawaniaPlikowDoFStore() const
+{
+    return glowneOkno_ ? glowneOkno_->listaOkienDodawaniaPlikowDoFStore() : nullptr;
+}
+
+void OknoWpisow::wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis)
+{
+    if (glowneOkno_)
+        glowneOkno_->wyswietlOknoAktywnosciDlaWpisu(wpis);
+}
+
+void OknoWpisow::wyswietlKomunikatBledu(const QString& przetlumaczonyTekst)
+{
+    if (glowneOkno_)
+        glowneOkno_->wyswietlKomunikatBledu(przetlumaczonyTekst);
+}
+
+void OknoWpisow::wyswietlKomunikatBleduZWyjatku(const QString& tekst)
+{
+    if (glowneOkno_)
+        glowneOkno_->wyswietlKomunikatBleduZWyjatku(tekst);
+}
+
+void OknoWpisow::wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
+                                 int domyslna, OknoKomunikatu::Sluchacz sluchacz)
+{
+    if (glowneOkno_)
+        glowneOkno_->wyswietlPytanie(tytul, tekst, std::move(akcje), domyslna, std::move(sluchacz));
 }
 
 // ---------------------------------------------------------------------------------------

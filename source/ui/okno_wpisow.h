@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widoki.h"
+#include "ui/polecenia_kart.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -147,7 +148,10 @@ public:
 // One board list window: the cards that the document hands over (the list's filtered
 // cards), shown twenty a page, with the page navigator under them. Card views that still
 // show a card of the page are kept when the page is shown again.
-class OknoWpisow : public ListaKart, public InterfejsOknaWpisow, public OnZmienionoLiczbeWpisowHandler {
+class OknoWpisow : public ListaKart,
+                   public InterfejsOknaWpisow,
+                   public InterfejsPolecenKart,
+                   public OnZmienionoLiczbeWpisowHandler {
     Q_OBJECT
 
 public:
@@ -196,10 +200,24 @@ public:
     virtual WidokWpisu* ostatniWidokWpisu() const;
 
     // Neighbours among the handed-over cards (all pages), for the card menu's moves.
-    virtual Wpis* pobierzWpisPowyzejWpisu(const Wpis* wpis) const;
-    virtual Wpis* pobierzWpisPonizejWpisu(const Wpis* wpis) const;
-    virtual Wpis* pobierzPierwszyWpis() const;
-    virtual Wpis* pobierzOstatniWpis() const;
+    Wpis* pobierzWpisPowyzejWpisu(const Wpis* wpis) const override;
+    Wpis* pobierzWpisPonizejWpisu(const Wpis* wpis) const override;
+    Wpis* pobierzPierwszyWpis() const override;
+    Wpis* pobierzOstatniWpis() const override;
+
+    // The card commands that the views' templates send to the main window pass through here;
+    // the main window's are handed to a view that this window lets go.
+    void ustawPoleceniaGlownegoOkna(InterfejsPolecenKart* glowneOkno) { glowneOkno_ = glowneOkno; }
+    InterfejsPolecenKart* poleceniaGlownegoOkna() const { return glowneOkno_; }
+    ListaOkienEdycjiWpisu* listaOkienEdycjiWpisow() const override;
+    ListaOkienDodawaniaKomentarza* listaOkienDodawaniaKomentarza() const override;
+    ListaOkienDodawaniaLinkow* listaOkienDodawaniaLinkow() const override;
+    ListaOkienDodawaniaPlikowDoFStore* listaOkienDodawaniaPlikowDoFStore() const override;
+    void wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis) override;
+    void wyswietlKomunikatBledu(const QString& przetlumaczonyTekst) override;
+    void wyswietlKomunikatBleduZWyjatku(const QString& tekst) override;
+    void wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
+                         int domyslna, OknoKomunikatu::Sluchacz sluchacz) override;
 
     void zmienionoLiczbeWpisow(std::uint64_t liczba) override;
 
@@ -226,6 +244,7 @@ private:
     void usunWidokPozniej(WidokWpisu* widok);
 
     GlobalnaListaWpisow* globalnaListaWpisow_;
+    InterfejsPolecenKart* glowneOkno_ = nullptr;
     std::string poczatekTytulu_;
     std::vector<Wpis*> listaWpisow_;
     std::uint64_t liczbaStron_ = 1;

@@ -1,17 +1,25 @@
 #include "ui/okno_zalacznika_wpisu.h"
 
+#include "core/dokument.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
+#include "ui/dialog_pliku.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
+#include "ui/okno_komunikatu.h"
+#include "ui/toolkit/ekran.h"
+#include "ui/toolkit/kolory.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/teksty.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -32,6 +40,12 @@ const char* przyrostekPodpowiedziOszacowania(OszacowanieWpisu o)
 }
 
 } // namespace
+
+int OknoZalacznikaWpisu::minimalnaSzerokoscTekstu(const QWidget* w)
+{
+    // Narrower, a long wrapped text would make the window's minimum very tall.
+    return w->fontMetrics().averageCharWidth() * 24;
+}
 
 OknoZalacznikaWpisu::OknoZalacznikaWpisu(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument,
                                          Wpis* wpis, const char* kluczTytulu, const char16_t* ikonaOkna,
@@ -105,6 +119,7 @@ void OknoZalacznikaWpisu::tworzUI()
     tytul->setObjectName(QStringLiteral("twNumerITytulWpisu"));
     tytul->setTextFormat(Qt::PlainText); // a title is shown as typed, never as markup
     tytul->setWordWrap(true);
+    tytul->setMinimumWidth(minimalnaSzerokoscTekstu(tytul));
     tytul->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     wierszNaglowka->addWidget(ikonaTypu, 0, Qt::AlignVCenter);
     wierszNaglowka->addWidget(ikonaOszacowania, 0, Qt::AlignVCenter);
@@ -127,6 +142,7 @@ void OknoZalacznikaWpisu::tworzUI()
     connect(przyciski.btOK, &QPushButton::clicked, this, [this] { zatwierdz(); });
 
     okno_ = okno;
+    okno->installEventFilter(this);
 }
 
 void OknoZalacznikaWpisu::wczytajWpisDoUI()
@@ -159,6 +175,30 @@ void OknoZalacznikaWpisu::wyswietl()
     okno_->activateWindow();
 }
 
+bool OknoZalacznikaWpisu::eventFilter(QObject* obiekt, QEvent* e)
+{
+    if (e->type() == QEvent::LayoutRequest && okno_ && obiekt == okno_.data())
+        ustawRozmiarMinimalny();
+    return QObject::eventFilter(obiekt, e);
+}
+
+void OknoZalacznikaWpisu::ustawRozmiarMinimalny()
+{
+    // Qt gives a window the minimum height of its rows as measured at their own narrowest,
+    // which leaves wrapped texts (the title, a description) clipped when the window is made
+    // small. At the window's minimum width its texts are at their tallest: that height is
+    // enough for any width. Measured again whenever rows come, go or change.
+    QLayout* uklad = okno_->layout();
+    if (!uklad)
+        return;
+    uklad->activate();
+    QSize minimum = uklad->totalMinimumSize();
+    if (uklad->hasHeightForWidth())
+        minimum.setHeight(std::max(minimum.height(), uklad->totalMinimumHeightForWidth(minimum.width())));
+    if (okno_->minimumSize() != minimum)
+        okno_->setMinimumSize(minimum);
+}
+
 void OknoZalacznikaWpisu::aktualizujTytul()
 {
     if (okno_)
@@ -171,6 +211,23 @@ void OknoZalacznikaWpisu::ukryj()
         okno_->close();
 }
 
+void OknoZalacznikaWpisu::wyswietlBlad(const QString& tekst)
+{
+    if (okno_)
+        OknoKomunikatu::wyswietl(okno_, tlumacz("MESSAGEBOX_TITLE_BUG"), tekst, {AkcjaKomunikatu::ok}, 0, nullptr);
+}
+
+bool OknoZalacznikaWpisu::chronione(const std::function<void()>& dzialanie)
+{
+    try {
+        dzialanie();
+        return true;
+    } catch (const std::exception& e) {
+        wyswietlBlad(komunikatWyjatku(e));
+    }
+    return false;
+}
+
 bool OknoZalacznikaWpisu::obsluzKlawisz(QKeyEvent* e)
 {
     if (e->type() == QEvent::KeyRelease && e->key() == Qt::Key_Escape) {
@@ -178,4 +235,113 @@ bool OknoZalacznikaWpisu::obsluzKlawisz(QKeyEvent* e)
         return true;
     }
     return false;
+}
+
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The error line's colour, #CD5C5C.
+constexpr quint32 KOLOR_BLEDU = 0x00CD5C5C;
+
+} // namespace
+
+void OknoZalacznikaZCelem::dodajOdstep(QVBoxLayout* uklad)
+{
+    uklad->addSpacerItem(new QSpacerItem(0, ekran::piksele(12), QSizePolicy::Minimum, QSizePolicy::Fixed));
+}
+
+void OknoZalacznikaZCelem::tworzWierszCelu(QVBoxLayout* uklad, const char* kluczTytulu)
+{
+    QWidget* rodzic = korzen();
+    uklad->addWidget(etykietaFormularza(rodzic, "twTytulCel", kluczTytulu));
+
+    auto* wiersz = new QHBoxLayout;
+    auto* elCel = new QLineEdit(rodzic);
+    elCel->setObjectName(QStringLiteral("elCel"));
+    auto* btWybierz = new QPushButton(rodzic);
+    btWybierz->setObjectName(QStringLiteral("btWybierzCel"));
+    btWybierz->setAutoDefault(false);
+    teksty::ustawTekst(btWybierz, "ADD_LINK_WIN_BUTTON_CHOOSE_TARGET_TITLE");
+    wiersz->addWidget(elCel, 1);
+    wiersz->addWidget(btWybierz);
+    uklad->addLayout(wiersz);
+
+    auto* twBlad = new QLabel(rodzic);
+    twBlad->setObjectName(QStringLiteral("twBlad"));
+    twBlad->setTextFormat(Qt::PlainText);
+    twBlad->setWordWrap(true);
+    QPalette paleta = twBlad->palette();
+    paleta.setColor(QPalette::WindowText, wyglad::kolor(KOLOR_BLEDU));
+    twBlad->setPalette(paleta);
+    twBlad->hide();
+    uklad->addWidget(twBlad);
+
+    elCel_ = elCel;
+    btWybierzCel_ = btWybierz;
+    twBlad_ = twBlad;
+    connect(elCel, &QLineEdit::textChanged, this, [this] { weryfikujUI(); });
+    connect(btWybierz, &QPushButton::clicked, this, [this] { wybierzCel(); });
+}
+
+void OknoZalacznikaZCelem::tworzWierszNazwy(QVBoxLayout* uklad, const char* kluczTytulu)
+{
+    QWidget* rodzic = korzen();
+    dodajOdstep(uklad);
+    uklad->addWidget(etykietaFormularza(rodzic, "twTytulWyswietlanaNazwa", kluczTytulu));
+    auto* elNazwa = new QLineEdit(rodzic);
+    elNazwa->setObjectName(QStringLiteral("elWyswietlanaNazwa"));
+    uklad->addWidget(elNazwa);
+    uklad->addStretch(1);
+    elWyswietlanaNazwa_ = elNazwa;
+    connect(elNazwa, &QLineEdit::textChanged, this, [this] { weryfikujUI(); });
+}
+
+void OknoZalacznikaZCelem::pokazBlad(const char* klucz)
+{
+    if (btOK())
+        btOK()->setEnabled(false);
+    if (twBlad_) {
+        teksty::ustawTekst(twBlad_, klucz);
+        twBlad_->show();
+    }
+}
+
+void OknoZalacznikaZCelem::ukryjBlad()
+{
+    if (btOK())
+        btOK()->setEnabled(true);
+    if (twBlad_)
+        twBlad_->hide();
+}
+
+void OknoZalacznikaZCelem::otworzWybor(bool folder)
+{
+    if (!okno())
+        return;
+    ParametryDialoguPliku p;
+    p.rodzaj = folder ? ParametryDialoguPliku::Rodzaj::wybierzFolder : ParametryDialoguPliku::Rodzaj::otworzPlik;
+    p.tytul = tlumacz(folder ? "CHOOSEFOLDERDLG_TITLE" : "CHOOSEFILEDLG_TITLE");
+    p.folderStartowy = QString::fromStdString(dokument()->folderPlikuProjektu());
+    p.filtry = {{tlumacz("FILEFILTER_ALL_FILES_TITLE"), QStringLiteral("*")}};
+    // The editor goes with its window: an answer for a window closed meanwhile goes nowhere.
+    DialogPliku::wyswietl(okno(), p, [elCel = elCel_](std::optional<QString> sciezka) {
+        if (elCel && sciezka)
+            elCel->setText(*sciezka);
+    });
+}
+
+QString OknoZalacznikaZCelem::cel() const
+{
+    return elCel_ ? elCel_->text() : QString();
+}
+
+QString OknoZalacznikaZCelem::wyswietlanaNazwa() const
+{
+    return elWyswietlanaNazwa_ ? elWyswietlanaNazwa_->text() : QString();
+}
+
+QPushButton* OknoZalacznikaZCelem::btWybierzCel() const
+{
+    return btWybierzCel_;
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class Dokument;
 class OknoDialogu;
@@ -10,6 +11,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QKeyEvent;
+class QLineEdit;
 class QVBoxLayout;
 class QWidget;
 class VerticalLayoutWithKeyTracking;
@@ -54,13 +56,22 @@ protected:
     Dokument* dokument() const { return dokument_; }
     QWidget* korzen() const;
     QPushButton* btOK() const;
+    // An error box on the dialog's window.
+    void wyswietlBlad(const QString& tekst);
+    // Runs the step; a failure is shown in an error box. Whether it succeeded.
+    bool chronione(const std::function<void()>& dzialanie);
     QPushButton* btAnuluj() const;
     int szerokosc() const { return szerokosc_; }
+    // The least width a wrapped text of the form is given.
+    static int minimalnaSzerokoscTekstu(const QWidget* w);
+
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
     int wysokosc() const { return wysokosc_; }
 
 private:
     void tworzUI();
     void wczytajWpisDoUI();
+    void ustawRozmiarMinimalny();
     bool obsluzKlawisz(QKeyEvent* e);
 
     QPointer<OknoDialogu> okno_;
@@ -78,4 +89,42 @@ private:
     const char* kluczTytulu_;
     const char16_t* ikonaOkna_;
     const char* prefiksKluczy_;
+};
+
+// The frame of the dialogs that name a file or folder to attach (a link, a stored file):
+// the target editor with its Choose button and the red error line under it, and the
+// display-name editor at the bottom of the form. Every change of either editor checks
+// the form again.
+class OknoZalacznikaZCelem : public OknoZalacznikaWpisu {
+    Q_OBJECT
+protected:
+    using OknoZalacznikaWpisu::OknoZalacznikaWpisu;
+
+    // A spacer that wraps its content, at least 12 points high.
+    static void dodajOdstep(QVBoxLayout* uklad);
+    // The target's caption, a row of the target editor and Choose, the error line.
+    void tworzWierszCelu(QVBoxLayout* uklad, const char* kluczTytulu);
+    // A spacer, the display name's caption and editor, and the stretch that takes the rest.
+    void tworzWierszNazwy(QVBoxLayout* uklad, const char* kluczTytulu);
+
+    // Disables OK and shows the key's text in the error line.
+    void pokazBlad(const char* klucz);
+    // Enables OK and hides the error line.
+    void ukryjBlad();
+
+    // Asks for an existing file (or folder), starting in the project's folder; the answer
+    // becomes the target.
+    void otworzWybor(bool folder);
+    // Called on a click on Choose.
+    virtual void wybierzCel() = 0;
+
+    QString cel() const;
+    QString wyswietlanaNazwa() const;
+    QPushButton* btWybierzCel() const;
+
+private:
+    QPointer<QLineEdit> elCel_;
+    QPointer<QPushButton> btWybierzCel_;
+    QPointer<QLabel> twBlad_;
+    QPointer<QLineEdit> elWyswietlanaNazwa_;
 };

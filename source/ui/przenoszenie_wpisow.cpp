@@ -1,10 +1,10 @@
 #include "ui/przenoszenie_wpisow.h"
 
 #include "core/dokument.h"
-#include "core/globalna_lista_aktywnosci.h"
 #include "core/globalna_lista_wpisow.h"
+#include "core/konfiguracja.h"
 #include "core/wpis.h"
-#include "ui/konfiguracja_programu.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/okno_wpisow.h"
 #include "ui/widok_wpisu.h"
 
@@ -121,7 +121,7 @@ bool PrzenoszenieWpisow::obslugaMyszyWWarstwiePrzenoszenia(QWidget* widget, QMou
                 widok->resize(rozmiar);
                 widok->show();
                 widok->raise();
-                if (!konfiguracjaProgramu().pokazPodKursoremPrzyPrzeciaganiu)
+                if (!Konfiguracja::instancjaLubDomyslna().pokazPodKursoremPrzyPrzeciaganiu)
                     okno->setCursor(Qt::PointingHandCursor);
                 // Every further event comes to the layer, wherever the pointer goes.
                 warstwa_->grabMouse();
@@ -166,7 +166,7 @@ void PrzenoszenieWpisow::umiesc(QPoint punkt)
     WidokWpisu* widok = przeciaganyWidokWpisu_;
     if (!widok)
         return;
-    if (konfiguracjaProgramu().pokazPodKursoremPrzyPrzeciaganiu)
+    if (Konfiguracja::instancjaLubDomyslna().pokazPodKursoremPrzyPrzeciaganiu)
         widok->przesun(punkt.x() + ODSTEP_OD_KURSORA, punkt.y() + ODSTEP_OD_KURSORA);
     else
         widok->przesun(punkt.x() - uchwytX_, punkt.y() - uchwytY_);
@@ -199,7 +199,6 @@ void PrzenoszenieWpisow::upusc(QPoint punkt)
         odloz();
         return;
     }
-    const PunktCzasu czas = Narzedzia::teraz();
     Wpis* const wpis = widok->wpis();
 
     // What lies under the pointer is decided before the model changes: the windows rebuild
@@ -241,41 +240,11 @@ void PrzenoszenieWpisow::upusc(QPoint punkt)
         cel->dodajWidokWpisuNaKoncu(widok);
     }
 
-    GlobalnaListaAktywnosci& log = dokument_->aktywnosci;
-    const bool zakonczenie = cel == okna_.archiwum || cel == okna_.zrobione;
-    if (zakonczenie || cel == okna_.wTrakcie) {
-        constexpr OszacowanieWpisu doOszacowania = OszacowanieWpisu::doOszacowania;
-        constexpr OszacowanieWpisu zero = OszacowanieWpisu::punkty0;
-        const OszacowanieWpisu p = wpis->oszacowaniePoczatkowe();
-        const OszacowanieWpisu a = wpis->oszacowanieAktualne();
-        if (p == doOszacowania && a == doOszacowania) {
-            log.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(czas, wpis, doOszacowania, zero);
-            log.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, wpis, doOszacowania, zero);
-            wpis->oszacowaniePoczatkowe(zero);
-            wpis->oszacowanieAktualne(zero);
-            wpis->dataModyfikacji(czas);
-        } else if (p == doOszacowania) {
-            log.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(czas, wpis, doOszacowania, a);
-            wpis->oszacowaniePoczatkowe(a);
-            wpis->dataModyfikacji(czas);
-        } else if (a == doOszacowania) {
-            const OszacowanieWpisu nowe = zakonczenie ? zero : p;
-            log.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, wpis, doOszacowania, nowe);
-            wpis->oszacowanieAktualne(nowe);
-            wpis->dataModyfikacji(czas);
-        }
-        // A finished card has no work left.
-        if (zakonczenie && wpis->oszacowanieAktualne() != zero) {
-            log.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, wpis, wpis->oszacowanieAktualne(), zero);
-            wpis->oszacowanieAktualne(zero);
-            wpis->dataModyfikacji(czas);
-        }
-    }
-
+    // Into the in-progress, done or archive list the estimates are settled first.
+    ZmianaWpisu zmiana(dokument_, wpis);
     const StatusWpisu status = statusDlaOkna(cel, wpis);
-    log.dodajAktywnoscWpisZmienionoStatus(czas, wpis, wpis->status(), status);
-    wpis->status(status);
-    wpis->dataModyfikacji(czas);
+    zmiana.dopasujOszacowaniaDoListy(status);
+    zmiana.status(status);
 
     if (wpisCelu) {
         if (przed)
@@ -285,5 +254,5 @@ void PrzenoszenieWpisow::upusc(QPoint punkt)
         dokument_->filtrujOknoGlobalnejListyWpisow(listaCelu);
         dokument_->filtrujOknoGlobalnejListyWpisow(globalnaListaWpisowDlaOkna(oknoZrodlowe_));
     }
-    dokument_->ustawDokumentZmodyfikowany();
+    zmiana.zakoncz();
 }

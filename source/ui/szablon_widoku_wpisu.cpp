@@ -3,7 +3,11 @@
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
-#include "ui/glowne_okno.h"
+#include "ui/okno_dodaj_komentarz.h"
+#include "ui/okno_dodaj_link.h"
+#include "ui/okno_dodaj_plik_do_fstore.h"
+#include "ui/okno_edytuj_wpis.h"
+#include "ui/polecenia_kart.h"
 #include "ui/widok_wpisu.h"
 
 #include <QAction>
@@ -23,50 +27,60 @@ SzablonWidokuWpisu::~SzablonWidokuWpisu() = default;
 // ---------------------------------------------------------------------------------------
 // Card commands
 
-namespace {
-
-GlowneOkno* glowneOknoWpisu(const Wpis* wpis)
+InterfejsPolecenKart* SzablonWidokuWpisu::polecenia() const
 {
-    return dynamic_cast<GlowneOkno*>(wpis->glowneOkno());
+    return widokWpisu_ ? widokWpisu_->polecenia() : nullptr;
 }
 
+namespace {
+
 // Links and stored files need a project file on disk; without one the user is told so.
-bool czyMoznaUzycLinkow(const Wpis* wpis, GlowneOkno& glowne)
+bool czyMoznaUzycLinkow(const Wpis* wpis, InterfejsPolecenKart& polecenia)
 {
     const Dokument* dokument = wpis->dokument();
+    if (!dokument)
+        return false;
     if (dokument->czyMoznaUzycLinkow())
         return true;
-    glowne.wyswietlKomunikatBledu(
+    polecenia.wyswietlKomunikatBledu(
         tlumacz("EXPANDED_STORY_TEMPL_LINKS_FUNCTIONALITY_NEED_PROJECT_BE_SAVED_ON_DISK_ERROR_MESSAGE"));
     return false;
+}
+
+// The card's dialog from one of the registries, when there is one.
+template <class Lista>
+void wyswietlOknoWpisu(Lista* lista, Wpis* wpis)
+{
+    if (lista)
+        lista->wyswietlOkno(wpis);
 }
 
 } // namespace
 
 void SzablonWidokuWpisu::edytujKarte()
 {
-    if (GlowneOkno* glowne = glowneOknoWpisu(wpis_))
-        glowne->listaOkienEdycjiWpisow()->wyswietlOkno(wpis_);
+    if (InterfejsPolecenKart* p = polecenia())
+        wyswietlOknoWpisu(p->listaOkienEdycjiWpisow(), wpis_);
 }
 
 void SzablonWidokuWpisu::dodajKomentarz()
 {
-    if (GlowneOkno* glowne = glowneOknoWpisu(wpis_))
-        glowne->listaOkienDodawaniaKomentarza()->wyswietlOkno(wpis_);
+    if (InterfejsPolecenKart* p = polecenia())
+        wyswietlOknoWpisu(p->listaOkienDodawaniaKomentarza(), wpis_);
 }
 
 void SzablonWidokuWpisu::dodajLink()
 {
-    GlowneOkno* glowne = glowneOknoWpisu(wpis_);
-    if (glowne && wpis_->dokument() && czyMoznaUzycLinkow(wpis_, *glowne))
-        glowne->listaOkienDodawaniaLinkow()->wyswietlOkno(wpis_);
+    InterfejsPolecenKart* p = polecenia();
+    if (p && czyMoznaUzycLinkow(wpis_, *p))
+        wyswietlOknoWpisu(p->listaOkienDodawaniaLinkow(), wpis_);
 }
 
 void SzablonWidokuWpisu::dodajPlik()
 {
-    GlowneOkno* glowne = glowneOknoWpisu(wpis_);
-    if (glowne && wpis_->dokument() && czyMoznaUzycLinkow(wpis_, *glowne))
-        glowne->listaOkienDodawaniaPlikowDoFStore()->wyswietlOkno(wpis_);
+    InterfejsPolecenKart* p = polecenia();
+    if (p && czyMoznaUzycLinkow(wpis_, *p))
+        wyswietlOknoWpisu(p->listaOkienDodawaniaPlikowDoFStore(), wpis_);
 }
 
 void SzablonWidokuWpisu::kopiujKarteDoSchowka()
@@ -86,28 +100,28 @@ void SzablonWidokuWpisu::kopiujOpisKartyDoSchowka()
 
 void SzablonWidokuWpisu::pokazLogAktywnosciKarty()
 {
-    if (GlowneOkno* glowne = glowneOknoWpisu(wpis_))
-        glowne->wyswietlOknoAktywnosciDlaWpisu(wpis_);
+    if (InterfejsPolecenKart* p = polecenia())
+        p->wyswietlOknoAktywnosciDlaWpisu(wpis_);
 }
 
 void SzablonWidokuWpisu::wyswietlKomunikatBledu(const QString& przetlumaczonyTekst)
 {
-    if (GlowneOkno* glowne = glowneOknoWpisu(wpis_))
-        glowne->wyswietlKomunikatBledu(przetlumaczonyTekst);
+    if (InterfejsPolecenKart* p = polecenia())
+        p->wyswietlKomunikatBledu(przetlumaczonyTekst);
 }
 
 void SzablonWidokuWpisu::wyswietlKomunikatBleduZWyjatku(const QString& tekst)
 {
-    if (GlowneOkno* glowne = glowneOknoWpisu(wpis_))
-        glowne->wyswietlKomunikatBleduZWyjatku(tekst);
+    if (InterfejsPolecenKart* p = polecenia())
+        p->wyswietlKomunikatBleduZWyjatku(tekst);
 }
 
 void SzablonWidokuWpisu::wyswietlPytanie(const QString& tytul, const QString& tekst,
                                          std::vector<AkcjaKomunikatu> akcje, int domyslna,
                                          OknoKomunikatu::Sluchacz sluchacz)
 {
-    if (GlowneOkno* glowne = glowneOknoWpisu(wpis_))
-        glowne->wyswietlPytanie(tytul, tekst, std::move(akcje), domyslna, std::move(sluchacz));
+    if (InterfejsPolecenKart* p = polecenia())
+        p->wyswietlPytanie(tytul, tekst, std::move(akcje), domyslna, std::move(sluchacz));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <vector>
 
 class ElementListyKontrolnej;
+class InterfejsPolecenKart;
 class Komentarz;
 class Link;
 class QAction;
@@ -71,7 +72,7 @@ public:
     virtual void pokazLogAktywnosciKarty();
 
     // Message boxes over the main window, for the template and the item views inside it;
-    // nothing is shown while the card has no main window.
+    // nothing is shown while the view has nowhere to send them.
     void wyswietlKomunikatBledu(const QString& przetlumaczonyTekst);
     void wyswietlKomunikatBleduZWyjatku(const QString& tekst);
     void wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
@@ -96,6 +97,8 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
+    // The view's card commands (see WidokWpisu::polecenia); may be null.
+    InterfejsPolecenKart* polecenia() const;
 
 private:
     Wpis* const wpis_;

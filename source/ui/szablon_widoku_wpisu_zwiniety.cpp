@@ -7,7 +7,7 @@
 #include "ui/dolny_pasek_ikon_szablonu_wpisu.h"
 #include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
 #include "ui/kontrolki.h"
-#include "ui/okno_wpisow.h"
+#include "ui/polecenia_kart.h"
 #include "ui/widok_wpisu.h"
 
 #include <QLabel>
@@ -242,9 +242,9 @@ void SzablonWidokuWpisuZwiniety::przeniesWpisNaKoniec()
 
 void SzablonWidokuWpisuZwiniety::przenies(Przesuniecie kierunek)
 {
-    // Only a view in a board list window knows its neighbours (not one on the drag layer).
-    auto* kontener = qobject_cast<ListaWidokowKart*>(widokWpisu()->parentWidget());
-    OknoWpisow* okno = kontener ? kontener->oknoWpisow() : nullptr;
+    // The board list window holding the view knows its neighbours; on the drag layer the
+    // view has none.
+    InterfejsPolecenKart* okno = polecenia();
     if (!okno)
         return;
     Wpis* const wpis = this->wpis();

@@ -1,7 +1,7 @@
 #include "ui/widok_wpisu.h"
 
+#include "core/konfiguracja.h"
 #include "core/wpis.h"
-#include "ui/konfiguracja_programu.h"
 #include "ui/odroczone_usuwanie.h"
 #include "ui/szablon_widoku_wpisu_rozwiniety.h"
 #include "ui/szablon_widoku_wpisu_zwiniety.h"
@@ -17,7 +17,7 @@ WidokWpisu::WidokWpisu(const QString& idWidgetu, Wpis* wpis, QWidget* rodzic) : 
     uklad->setContentsMargins(5, 3, 5, 3);
 
     wpis_->dodajWidokWpisuDoListyWidokow(this);
-    wyglad::ustawStyl(this, konfiguracjaProgramu().stylWidokuWpisuDlaTypu(static_cast<std::uint64_t>(wpis_->typWpisu())));
+    wyglad::ustawStyl(this, Konfiguracja::instancjaLubDomyslna().stylWidokuWpisuDlaTypu(static_cast<std::uint64_t>(wpis_->typWpisu())));
 
     szablon_ = new SzablonWidokuWpisuZwiniety(wpis_, this, this);
     uklad->addWidget(szablon_);
@@ -196,7 +196,7 @@ void WidokWpisu::przeniesLinkZaLinkWWidoku(Link* przenoszony, Link* kotwica)
 
 void WidokWpisu::aktualizujStylWidokuWpisu()
 {
-    wyglad::ustawStyl(this, konfiguracjaProgramu().stylWidokuWpisuDlaTypu(static_cast<std::uint64_t>(wpis_->typWpisu())));
+    wyglad::ustawStyl(this, Konfiguracja::instancjaLubDomyslna().stylWidokuWpisuDlaTypu(static_cast<std::uint64_t>(wpis_->typWpisu())));
 }
 
 void WidokWpisu::aktualizujTlumaczenie()

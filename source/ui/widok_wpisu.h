@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+class InterfejsPolecenKart;
 class SzablonWidokuWpisu;
 class Wpis;
 
@@ -63,6 +64,12 @@ public:
 
     SzablonWidokuWpisu* szablon() const { return szablon_; }
 
+    // Where the card commands of the view's templates go: the board list window that holds
+    // the view hands it its own (and the main window's when it lets the view go). Null
+    // until then; the commands then do nothing.
+    InterfejsPolecenKart* polecenia() const { return polecenia_; }
+    void ustawPolecenia(InterfejsPolecenKart* polecenia) { polecenia_ = polecenia; }
+
     // Stops showing the card: unregisters now and forwards nothing more. The board list
     // window calls it when it drops the view, which is destroyed only after the event.
     void odlaczOdWpisu();
@@ -74,5 +81,6 @@ private:
 
     Wpis* wpis_;
     SzablonWidokuWpisu* szablon_ = nullptr;
+    InterfejsPolecenKart* polecenia_ = nullptr;
     bool odlaczony_ = false;
 };

@@ -1,12 +1,14 @@
 #include "core/konfiguracja.h"
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
+#include "support/awaria_zapisu.h"
 #include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -197,11 +199,17 @@ TEST(Konfiguracja, WartosciDomyslneIStaleWartosci)
 TEST(Konfiguracja, InstancjaProcesu)
 {
     ASSERT_EQ(Konfiguracja::instancja(), nullptr);
+    // Without an instance, the defaults: one object, which registers nothing.
+    Konfiguracja& domyslna = Konfiguracja::instancjaLubDomyslna();
+    EXPECT_EQ(&Konfiguracja::instancjaLubDomyslna(), &domyslna);
+    EXPECT_EQ(domyslna.oknoSzerokosc, 1300);
+    EXPECT_EQ(Konfiguracja::instancja(), nullptr);
     {
         Konfiguracja k;
         EXPECT_EQ(Konfiguracja::instancja(), nullptr); // constructing does not register
         Konfiguracja::ustawInstancje(&k);
         EXPECT_EQ(Konfiguracja::instancja(), &k);
+        EXPECT_EQ(&Konfiguracja::instancjaLubDomyslna(), &k);
         {
             Konfiguracja tymczasowa; // the settings window's Defaults button
             Konfiguracja kopia = k;
@@ -592,6 +600,29 @@ TEST_F(KonfiguracjaPlik, NieudanyZapisZostawiaStaryPlik)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), przed);
 
     // The same write succeeds once there is room again.
+    k.zapiszKonfiguracje();
+    EXPECT_EQ(czytajJson()["language"], "pl");
+}
+
+TEST_F(KonfiguracjaPlik, NieudanaSynchronizacjaLubZamkniecieZostawiaStaryPlik)
+{
+    Konfiguracja k;
+    k.zapiszKonfiguracje();
+    const QByteArray stare = czytajBajty(sciezka);
+    const QStringList przed = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    zmienWszystko(k);
+    for (const auto krok : testy::AwariaZapisu::kroki) {
+        testy::AwariaZapisu awaria(krok);
+        try {
+            k.zapiszKonfiguracje();
+            ADD_FAILURE() << "saved";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      sciezka + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EIO)));
+        }
+        EXPECT_EQ(czytajBajty(sciezka), stare);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), przed);
+    }
     k.zapiszKonfiguracje();
     EXPECT_EQ(czytajJson()["language"], "pl");
 }

@@ -6,8 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using nlohmann::json;
 namespace fs = std::filesystem;
@@ -200,19 +205,8 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         d = tmp.path();
         QDir().mkpath(d + "/p_fstore/1/sub");
-        zapisz(d + "/p_fstore/1/a.txt", "alpha");
-        zapisz(d + "/p_fstore/1/sub/b.txt", "beta");
-    }
-    static void zapisz(const QString& sciezka, const QByteArray& tresc)
-    {
-        QFile f(sciezka);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(tresc);
-    }
-    static QByteArray czytaj(const QString& sciezka)
-    {
-        QFile f(sciezka);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        testy::zapiszPlik(d + "/p_fstore/1/a.txt", "alpha");
+        testy::zapiszPlik(d + "/p_fstore/1/sub/b.txt", "beta");
     }
     QTemporaryDir tmp;
     QString d;
@@ -235,20 +229,20 @@ TEST_F(KopiowanieRekurencyjne, RefusesItselfAndItsSubfolders)
 TEST_F(KopiowanieRekurencyjne, CopiesTreeIncludingSiblingWithSamePrefix)
 {
     Narzedzia::copyRecurse(d + "/p_fstore", d + "/p_fstore_x_fstore");
-    EXPECT_EQ(czytaj(d + "/p_fstore_x_fstore/1/a.txt"), "alpha");
+    EXPECT_EQ(testy::czytajPlik(d + "/p_fstore_x_fstore/1/a.txt"), "alpha");
     Narzedzia::copyRecurse(d + "/p_fstore", d + "/new/deep/q_fstore");
-    EXPECT_EQ(czytaj(d + "/new/deep/q_fstore/1/sub/b.txt"), "beta");
+    EXPECT_EQ(testy::czytajPlik(d + "/new/deep/q_fstore/1/sub/b.txt"), "beta");
     EXPECT_TRUE(QFileInfo(d + "/new/deep/q_fstore/1/sub").isDir());
 }
 
 TEST_F(KopiowanieRekurencyjne, OverwritesExistingFilesAndCopiesSingleFiles)
 {
     QDir().mkpath(d + "/q_fstore/1");
-    zapisz(d + "/q_fstore/1/a.txt", "old and longer");
+    testy::zapiszPlik(d + "/q_fstore/1/a.txt", "old and longer");
     Narzedzia::copyRecurse(d + "/p_fstore", d + "/q_fstore");
-    EXPECT_EQ(czytaj(d + "/q_fstore/1/a.txt"), "alpha");
+    EXPECT_EQ(testy::czytajPlik(d + "/q_fstore/1/a.txt"), "alpha");
     Narzedzia::copyRecurse(d + "/p_fstore/1/a.txt", d + "/single.txt");
-    EXPECT_EQ(czytaj(d + "/single.txt"), "alpha");
+    EXPECT_EQ(testy::czytajPlik(d + "/single.txt"), "alpha");
 }
 
 TEST_F(KopiowanieRekurencyjne, SymbolicLinksAreCopiedAsLinksNotFollowed)
@@ -261,7 +255,60 @@ TEST_F(KopiowanieRekurencyjne, SymbolicLinksAreCopiedAsLinksNotFollowed)
     ASSERT_TRUE(fs::is_symlink(up));
     EXPECT_EQ(fs::read_symlink(up), fs::path(d.toStdString()));
     EXPECT_TRUE(fs::is_symlink((d + "/q_fstore/1/rel").toStdString()));
-    EXPECT_EQ(czytaj(d + "/q_fstore/1/rel"), "alpha");
+    EXPECT_EQ(testy::czytajPlik(d + "/q_fstore/1/rel"), "alpha");
+}
+
+TEST_F(KopiowanieRekurencyjne, ATargetThatIsTheSourceThroughALinkIsRefused)
+{
+    // Compared as written the two differ; the links make the target the source or a folder in it.
+    fs::create_symlink("a.txt", (d + "/p_fstore/1/rel").toStdString());
+    fs::create_directory_symlink((d + "/p_fstore").toStdString(), (d + "/alias").toStdString());
+    fs::create_directory_symlink((d + "/p_fstore/1").toStdString(), (d + "/jeden").toStdString());
+    const struct {
+        QString zrodlo;
+        QString cel;
+    } przypadki[] = {
+        {d + "/p_fstore", d + "/alias"},
+        {d + "/p_fstore", d + "/alias/kopia"},
+        {d + "/p_fstore", d + "/jeden/kopia"},
+        {d + "/alias", d + "/p_fstore/kopia"},
+        {d + "/alias/", d + "/alias/1/kopia"},
+    };
+    for (const auto& p : przypadki) {
+        try {
+            Narzedzia::copyRecurse(p.zrodlo, p.cel);
+            ADD_FAILURE() << "copied " << p.zrodlo.toStdString() << " into " << p.cel.toStdString();
+        } catch (const Wyjatek& w) {
+            EXPECT_EQ(w.komunikat(), tlumacz("UTILS_CANT_SAVE_FOLDER_IN_ITS_SUBFOLDER"));
+        }
+    }
+    // The source is as it was: nothing copied into it, its own link kept.
+    EXPECT_EQ(QDir(d + "/p_fstore").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"1"});
+    EXPECT_EQ(QDir(d + "/p_fstore/1").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              (QStringList{"a.txt", "rel", "sub"}));
+    EXPECT_TRUE(fs::is_symlink((d + "/p_fstore/1/rel").toStdString()));
+}
+
+TEST_F(KopiowanieRekurencyjne, AFifoOrSocketBecomesAFolderWithoutBeingOpened)
+{
+    // Opening a FIFO for reading would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo((d + "/p_fstore/1/fifo").toLocal8Bit().constData(), 0600), 0);
+    const int gniazdo = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(gniazdo, 0);
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    const QByteArray sciezkaGniazda = (d + "/p_fstore/1/sub/gniazdo").toLocal8Bit();
+    ASSERT_LT(static_cast<std::size_t>(sciezkaGniazda.size()), sizeof adres.sun_path);
+    std::memcpy(adres.sun_path, sciezkaGniazda.constData(), static_cast<std::size_t>(sciezkaGniazda.size()));
+    ASSERT_EQ(::bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+    ::close(gniazdo);
+
+    Narzedzia::copyRecurse(d + "/p_fstore", d + "/q_fstore");
+    EXPECT_TRUE(fs::is_directory((d + "/q_fstore/1/fifo").toStdString()));
+    EXPECT_TRUE(fs::is_directory((d + "/q_fstore/1/sub/gniazdo").toStdString()));
+    EXPECT_EQ(testy::czytajPlik(d + "/q_fstore/1/sub/b.txt"), "beta");
+    EXPECT_TRUE(fs::is_fifo((d + "/p_fstore/1/fifo").toStdString()));
+    EXPECT_TRUE(fs::is_socket((d + "/p_fstore/1/sub/gniazdo").toStdString()));
 }
 
 TEST_F(KopiowanieRekurencyjne, FileSystemFailurePropagatesWithItsMessage)
@@ -272,4 +319,48 @@ TEST_F(KopiowanieRekurencyjne, FileSystemFailurePropagatesWithItsMessage)
     } catch (const fs::filesystem_error& e) {
         EXPECT_FALSE(komunikatWyjatku(e).isEmpty());
     }
+}
+
+// The atomic writer replaces the file it is given as an editor would: a new file gets the
+// usual permissions, an old one keeps its own, a symbolic link stays a link to the file
+// written, and a write given up leaves the old bytes and no temporary file.
+TEST(ZapisAtomowy, ZastepujePlikJakEdytor)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString plik = tmp.path() + QStringLiteral("/a.txt");
+    const auto uprawnienia = [](const QString& s) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(s).constData(), &st), 0);
+        return st.st_mode & 07777;
+    };
+    const auto czytaj = [](const QString& s) {
+        QFile f(s);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+
+    Narzedzia::zapiszPlikAtomowo(plik, "one", 3);
+    EXPECT_EQ(czytaj(plik), "one");
+    EXPECT_EQ(uprawnienia(plik), 0666u & ~maska);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(plik).constData(), 0640), 0);
+    Narzedzia::zapiszPlikAtomowo(plik, "two", 3);
+    EXPECT_EQ(czytaj(plik), "two");
+    EXPECT_EQ(uprawnienia(plik), 0640u);
+
+    const QString dowiazanie = tmp.path() + QStringLiteral("/link.txt");
+    fs::create_symlink("a.txt", dowiazanie.toStdString());
+    Narzedzia::zapiszPlikAtomowo(dowiazanie, "three", 5);
+    EXPECT_TRUE(fs::is_symlink(dowiazanie.toStdString()));
+    EXPECT_EQ(czytaj(plik), "three");
+
+    const QStringList przed = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    {
+        ZapisAtomowy porzucony(plik);
+        porzucony.dopisz("four", 4);
+    }
+    EXPECT_EQ(czytaj(plik), "three");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), przed);
 }

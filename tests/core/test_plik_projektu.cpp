@@ -5,6 +5,7 @@
 #include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 #include "support/atrapy_widokow.h"
+#include "support/awaria_zapisu.h"
 #include "support/test_support.h"
 
 #include <QDateTime>
@@ -594,6 +595,37 @@ TEST_F(PlikProjektu, NieudanyZapisZostawiaStaryPlikIStan)
     }
     oczekujBezZmian();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), przed);
+}
+
+// The disk may refuse the data only when it is synced, or a network share only when the
+// file is closed: the old file stays then too, and the failure is reported.
+TEST_F(PlikProjektu, NieudanaSynchronizacjaLubZamkniecieZostawiaStaryPlik)
+{
+    wypelnijProjekt(*dok);
+    dok->zapiszPlik(sciezkaStd());
+    const QByteArray stare = czytajBajty(sciezka);
+    const QStringList przed = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    dok->nazwaProjektu(QStringLiteral("Changed"));
+    dok->ustawDokumentZmodyfikowany();
+    const QString inny = folder + QStringLiteral("/inny.zelv");
+    for (const auto krok : testy::AwariaZapisu::kroki) {
+        testy::AwariaZapisu awaria(krok);
+        for (const QString& cel : {sciezka, inny}) {
+            try {
+                dok->zapiszPlik(cel.toStdString());
+                ADD_FAILURE() << "saved";
+            } catch (const std::exception& e) {
+                EXPECT_EQ(komunikatWyjatku(e), cel + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EIO)));
+            }
+            EXPECT_EQ(dok->nazwaPlikuProjektu(), sciezkaStd());
+            EXPECT_TRUE(dok->czyDokumentZmodyfikowany());
+        }
+        EXPECT_EQ(czytajBajty(sciezka), stare);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), przed);
+    }
+    dok->zapiszPlik(sciezkaStd());
+    EXPECT_EQ(czytajJson(sciezka)["project_info"]["name"], "Changed");
+    EXPECT_FALSE(dok->czyDokumentZmodyfikowany());
 }
 
 TEST_F(PlikProjektu, FolderBezPrawaZapisu)

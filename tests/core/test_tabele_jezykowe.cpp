@@ -476,7 +476,7 @@ const std::vector<Grupa>& grupyKluczy()
             "ADD_LINK_WIN_ESTIMATION_ICON_5_TOOLTIP",
             "ADD_LINK_WIN_ESTIMATION_ICON_8_TOOLTIP",
         }},
-        {"Add file window", 15, {
+        {"Add file window", 16, {
             "ADD_FILE_WIN_TITLE",
             "ADD_FILE_WIN_LABEL_FILE_STORE_DESCRIPTION_TITLE",
             "ADD_FILE_WIN_LABEL_FILE_DISPLAYED_NAME_TITLE",
@@ -486,6 +486,7 @@ const std::vector<Grupa>& grupyKluczy()
             "ADD_FILE_WIN_ERROR_TARGET_NOT_EXISTS_TITLE",
             "ADD_FILE_WIN_ERROR_TARGET_IS_NOT_FILE_TITLE",
             "ADD_FILE_WIN_ERROR_FILE_%s_EXIST_IN_STORE",
+            "ADD_FILE_WIN_ERROR_DESTINATION_OUTSIDE_FILE_STORE",
             "ADD_FILE_WIN_ESTIMATION_ICON_0_TOOLTIP",
             "ADD_FILE_WIN_ESTIMATION_ICON_1_TOOLTIP",
             "ADD_FILE_WIN_ESTIMATION_ICON_2_TOOLTIP",
@@ -900,7 +901,7 @@ TEST(TabelaAngielska, HoldsEveryListedKeyUnderItsBanner)
     ASSERT_FALSE(tekst.isEmpty());
     const auto wiersze = wierszeTabeli(tekst);
     sprawdzUklad(wiersze, false);
-    EXPECT_EQ(wiersze.size(), 519u); // the listed keys, the overwrite title and the file-store refusal
+    EXPECT_EQ(wiersze.size(), 520u); // the listed keys, the overwrite title and the file-store refusals
 
     for (const Grupa& g : grupyKluczy())
         EXPECT_EQ(g.klucze.size(), g.liczba) << g.baner;
@@ -960,7 +961,7 @@ TEST(TabelaPolska, SameKeysButTheTwoLeftToEnglish)
 
     const auto wiersze = wierszeTabeli(tekst);
     sprawdzUklad(wiersze, true);
-    EXPECT_EQ(wiersze.size(), 517u);
+    EXPECT_EQ(wiersze.size(), 518u);
 
     std::map<std::string, std::string> angielskie;
     for (const Wiersz& w : wierszeTabeli(wczytajZasob(en)))

@@ -1,5 +1,6 @@
 #include "core/tlumaczenia.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 TEST(TabelaTekstow, LineFormat)
@@ -61,4 +62,15 @@ TEST(Tlumaczenia, FormatSubstitutesOnceLeftToRight)
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(formatuj(QString::fromUtf8(p.format), p.argumenty), QString::fromUtf8(p.wynik)) << p.format;
+}
+
+// The core embeds only what it reads itself; the images belong to the UI library.
+TEST(ZasobyRdzenia, TekstyBezObrazow)
+{
+    for (const char* zasob : {":/res/i18n/en.ini", ":/res/i18n/pl.ini", ":/res/odt/content_head.xml",
+                              ":/res/odt/mimetype", ":/res/licencje/material-design-icons.txt"})
+        EXPECT_TRUE(QFile::exists(QString::fromLatin1(zasob))) << zasob;
+    for (const char* zasob : {":/res/mdpi/ikona_programu.png", ":/res/xhdpi/xhdpi_ikona_programu.png",
+                              ":/res/znacznik_ciemny.png"})
+        EXPECT_FALSE(QFile::exists(QString::fromLatin1(zasob))) << zasob;
 }

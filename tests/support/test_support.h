@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <csignal>
+#include <cstdint>
+#include <sys/resource.h>
 
 // Shared test helpers.
 namespace testy {
@@ -14,5 +18,24 @@ QString folderDomowy();
 
 // Path of a file under the source tree (fixtures, resources).
 QString sciezkaZrodel(const QString& wzgledna);
+
+// Writes a whole file (a failure when it cannot be written); reads one, "<missing>" when
+// it cannot be read.
+void zapiszPlik(const QString& sciezka, const QByteArray& tresc);
+QByteArray czytajPlik(const QString& sciezka);
+
+// A full disk while it lives: no file of this process can grow past the given size
+// (writes beyond fail; the signal that would end the process is ignored meanwhile).
+class MalyDysk {
+public:
+    explicit MalyDysk(std::uint64_t bajty);
+    ~MalyDysk();
+    MalyDysk(const MalyDysk&) = delete;
+    MalyDysk& operator=(const MalyDysk&) = delete;
+
+private:
+    rlimit stary_{};
+    void (*staraObsluga_)(int) = SIG_DFL;
+};
 
 } // namespace testy

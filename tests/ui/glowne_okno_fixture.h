@@ -9,6 +9,7 @@
 #include "ui/dialog_pliku.h"
 #include "ui/glowne_okno.h"
 #include "ui/okno_komunikatu.h"
+#include "ui/okno_wpisow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -119,6 +121,45 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto* o = glowne_->okno()->findChild<QWidget*>(QString::fromLatin1(id));
         return o && o->isVisible() ? o : nullptr;
+    }
+
+    // A widget or object of the main window by its name (a failure when there is none).
+    template <class T>
+    T* znajdz(const char* nazwa) const
+    {
+        T* w = glowne_->findChild<T*>(QString::fromLatin1(nazwa));
+        EXPECT_NE(w, nullptr) << nazwa;
+        return w;
+    }
+    OknoWpisow* oknoWpisow(const char* id) const { return znajdz<OknoWpisow>(id); }
+
+    // The action with the id among the top-level window's.
+    QAction* akcja(Akcja id) const
+    {
+        for (QAction* a : glowne_->okno()->actions())
+            if (a->data().toInt() == static_cast<int>(id))
+                return a;
+        ADD_FAILURE() << "no action " << static_cast<int>(id);
+        return nullptr;
+    }
+
+    // The filter bar's toggle of a card type. The bug and infrastructure toggles share
+    // their name; the bug toggle comes first.
+    QToolButton* przyciskFiltru(std::uint64_t typ) const
+    {
+        const struct {
+            std::uint64_t typ;
+            const char* id;
+            int ktory;
+        } przyciski[] = {{2, "icbFiltrPokazFunkcjonalnosci", 0}, {1, "icbFiltrPokazBledy", 0},
+                         {4, "icbFiltrPokazBledy", 1},           {8, "icbFiltrPokazWydanie", 0},
+                         {16, "icbFiltrPokazInne", 0},           {32, "icbFiltrPokazKamienMilowy", 0}};
+        for (const auto& p : przyciski)
+            if (p.typ == typ) {
+                const QList<QToolButton*> z = glowne_->findChildren<QToolButton*>(QString::fromLatin1(p.id));
+                return p.ktory < z.size() ? z[p.ktory] : nullptr;
+            }
+        return nullptr;
     }
 
     void kliknij(const char* idPrzycisku)

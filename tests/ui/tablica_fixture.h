@@ -33,11 +33,18 @@ namespace testy {
 // What the tests reach of the main window, by short names.
 struct Tablica {
     explicit Tablica(GlowneOkno* g)
-        : glowne(g), okno(g->okno()), dokument(g->dokument()), archiwum(g->oknoWpisowArchiwum),
-          zrobione(g->oknoWpisowZrobione), wTrakcie(g->oknoWpisowWTrakcie),
-          zaakceptowane(g->oknoWpisowZaakceptowane), nowe(g->oknoWpisowNowe), usuniete(g->oknoWpisowUsuniete),
-          warstwa(g->warstwaPrzenoszenia()), przenoszenie(g->przenoszenieWpisow())
+        : glowne(g), okno(g->okno()), dokument(g->dokument()), archiwum(oknoWpisow(g, "oknoWpisowArchiwum")),
+          zrobione(oknoWpisow(g, "oknoWpisowZrobione")), wTrakcie(oknoWpisow(g, "oknoWpisowWTrakcie")),
+          zaakceptowane(oknoWpisow(g, "oknoWpisowZaakceptowane")), nowe(oknoWpisow(g, "oknoWpisowNowe")),
+          usuniete(oknoWpisow(g, "oknoWpisowUsuniete")),
+          warstwa(g->findChild<QWidget*>(QStringLiteral("warstwaPrzenoszenia"))),
+          przenoszenie(g->findChild<PrzenoszenieWpisow*>(QStringLiteral("przenoszenieWpisow")))
     {
+    }
+
+    static OknoWpisow* oknoWpisow(GlowneOkno* g, const char* id)
+    {
+        return g->findChild<OknoWpisow*>(QString::fromLatin1(id));
     }
 
     QPointer<GlowneOkno> glowne;
@@ -64,11 +71,13 @@ protected:
         // it twice shows as two times.
         Narzedzia::ustawZegar([this] { return zegar += krokZegara; });
         auto* g = new GlowneOkno(1300, 700, {"zelvaro"});
-        g->wyswietlOknoWpisow(g->oknoWpisowArchiwum, true);
-        g->wyswietlOknoWpisow(g->oknoWpisowUsuniete, true);
+        g->wyswietlOknoWpisow(Tablica::oknoWpisow(g, "oknoWpisowArchiwum"), true);
+        g->wyswietlOknoWpisow(Tablica::oknoWpisow(g, "oknoWpisowUsuniete"), true);
         g->wyswietl();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(g->okno()));
         tablica = std::make_unique<Tablica>(g);
+        ASSERT_NE(tablica->warstwa, nullptr);
+        ASSERT_NE(tablica->przenoszenie, nullptr);
         ulozOkno();
     }
 
@@ -148,7 +157,7 @@ protected:
     // The main window's text filter.
     void filtruj(const QString& tekst)
     {
-        tablica->glowne->elFiltrTekstowy()->setText(tekst);
+        tablica->glowne->findChild<QLineEdit*>(QStringLiteral("elFiltrTekstowy"))->setText(tekst);
         tablica->glowne->filtruj();
         ulozOkno();
     }

@@ -1,4 +1,5 @@
 #include "glowne_okno_fixture.h"
+#include "support/test_support.h"
 
 #include "core/statystyki_projektu.h"
 #include "ui/okno_ostrzezen.h"
@@ -15,8 +16,6 @@
 #include <QUrl>
 #include <clocale>
 #include <iostream>
-#include <csignal>
-#include <sys/resource.h>
 
 
 namespace {
@@ -33,34 +32,33 @@ TEST_F(GlowneOknoTest, BuildsTheBoardWithArchiveAndDeletedHidden)
     GlowneOkno& g = tworz();
     EXPECT_EQ(tytul(), QStringLiteral("Zelvaro - Unknown"));
 
-    const std::vector<std::pair<OknoWpisow*, QString>> okna = {
-        {g.oknoWpisowArchiwum, QStringLiteral("oknoWpisowArchiwum")},
-        {g.oknoWpisowZrobione, QStringLiteral("oknoWpisowZrobione")},
-        {g.oknoWpisowWTrakcie, QStringLiteral("oknoWpisowWTrakcie")},
-        {g.oknoWpisowZaakceptowane, QStringLiteral("oknoWpisowZaakceptowane")},
-        {g.oknoWpisowNowe, QStringLiteral("oknoWpisowNowe")},
-        {g.oknoWpisowUsuniete, QStringLiteral("oknoWpisowUsuniete")},
+    const std::vector<std::pair<const char*, const char*>> okna = {
+        {"oknoWpisowArchiwum", "cbPokazArchiwum"}, {"oknoWpisowZrobione", "cbPokazZrobione"},
+        {"oknoWpisowWTrakcie", "cbPokazWTrakcie"}, {"oknoWpisowZaakceptowane", "cbPokazZaakceptowane"},
+        {"oknoWpisowNowe", "cbPokazNowe"},         {"oknoWpisowUsuniete", "cbPokazUsuniete"},
     };
     const std::vector<GlobalnaListaWpisow*> listy = {
         &dok().globalnaListaArchiwum, &dok().globalnaListaZrobione,      &dok().globalnaListaWTrakcie,
         &dok().globalnaListaZaakceptowane, &dok().globalnaListaNowe, &dok().globalnaListaUsuniete};
     int poprzednieX = -1;
     for (std::size_t i = 0; i < okna.size(); ++i) {
-        OknoWpisow* o = okna[i].first;
+        OknoWpisow* o = oknoWpisow(okna[i].first);
         ASSERT_NE(o, nullptr);
-        EXPECT_EQ(o->objectName(), okna[i].second);
+        EXPECT_EQ(g.oknoWpisow(*listy[i]), o);
         EXPECT_EQ(o->globalnaListaWpisow(), listy[i]);
         const bool widoczne = i != 0 && i != 5;
         EXPECT_EQ(o->isVisible(), widoczne) << i;
-        EXPECT_EQ(g.przelacznikListy(o)->isChecked(), widoczne) << i;
+        EXPECT_EQ(znajdz<QPushButton>(okna[i].second)->isChecked(), widoczne) << i;
         if (widoczne) {
             EXPECT_GT(o->x(), poprzednieX) << "left to right";
             poprzednieX = o->x();
         }
     }
+    GlobalnaListaWpisow obca(nullptr, StatusWpisu::nowy);
+    EXPECT_EQ(g.oknoWpisow(obca), nullptr);
     // The four visible windows share the width equally.
-    EXPECT_NEAR(g.oknoWpisowZrobione->width(), g.oknoWpisowNowe->width(), 1);
-    EXPECT_EQ(g.oknoWpisowNowe->caption()->text(), QStringLiteral("New (0/0)"));
+    EXPECT_NEAR(oknoWpisow("oknoWpisowZrobione")->width(), oknoWpisow("oknoWpisowNowe")->width(), 1);
+    EXPECT_EQ(oknoWpisow("oknoWpisowNowe")->caption()->text(), QStringLiteral("New (0/0)"));
 }
 
 TEST_F(GlowneOknoTest, ActionsCarryTheirIdsAndAccelerators)
@@ -74,7 +72,7 @@ TEST_F(GlowneOknoTest, ActionsCarryTheirIdsAndAccelerators)
         {Akcja::pomoc, QKeySequence(QStringLiteral("F1"))},
     };
     for (const auto& [id, skrot] : oczekiwane) {
-        QAction* a = g.akcja(id);
+        QAction* a = akcja(id);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->data().toInt(), static_cast<int>(id));
         EXPECT_EQ(a->shortcut(), skrot);
@@ -89,21 +87,24 @@ TEST_F(GlowneOknoTest, ActionsCarryTheirIdsAndAccelerators)
 TEST_F(GlowneOknoTest, ListTogglesShowAndHideTheirWindows)
 {
     GlowneOkno& g = tworz();
+    OknoWpisow* archiwum = oknoWpisow("oknoWpisowArchiwum");
+    OknoWpisow* nowe = oknoWpisow("oknoWpisowNowe");
+    OknoWpisow* usuniete = oknoWpisow("oknoWpisowUsuniete");
     kliknij("cbPokazArchiwum");
-    EXPECT_TRUE(g.oknoWpisowArchiwum->isVisible());
+    EXPECT_TRUE(archiwum->isVisible());
     // Five visible windows, equal widths.
-    EXPECT_NEAR(g.oknoWpisowArchiwum->width(), g.oknoWpisowNowe->width(), 1);
+    EXPECT_NEAR(archiwum->width(), nowe->width(), 1);
 
-    g.wyswietlOknoWpisow(g.oknoWpisowNowe, false);
-    EXPECT_FALSE(g.oknoWpisowNowe->isVisible());
-    EXPECT_FALSE(g.przelacznikListy(g.oknoWpisowNowe)->isChecked());
+    g.wyswietlOknoWpisow(nowe, false);
+    EXPECT_FALSE(nowe->isVisible());
+    EXPECT_FALSE(znajdz<QPushButton>("cbPokazNowe")->isChecked());
 
-    for (OknoWpisow* o : {g.oknoWpisowArchiwum, g.oknoWpisowZrobione, g.oknoWpisowWTrakcie, g.oknoWpisowZaakceptowane})
-        g.wyswietlOknoWpisow(o, false);
+    for (const char* id : {"oknoWpisowArchiwum", "oknoWpisowZrobione", "oknoWpisowWTrakcie", "oknoWpisowZaakceptowane"})
+        g.wyswietlOknoWpisow(oknoWpisow(id), false);
     kliknij("cbPokazUsuniete");
     QCoreApplication::processEvents();
-    EXPECT_TRUE(g.oknoWpisowUsuniete->isVisible());
-    EXPECT_GE(g.oknoWpisowUsuniete->width(), g.width() - 2) << "the one visible window takes the whole width";
+    EXPECT_TRUE(usuniete->isVisible());
+    EXPECT_GE(usuniete->width(), g.width() - 2) << "the one visible window takes the whole width";
 }
 
 // ---------------------------------------------------------------------------------------
@@ -112,7 +113,7 @@ TEST_F(GlowneOknoTest, ListTogglesShowAndHideTheirWindows)
 TEST_F(GlowneOknoTest, TitleAndSaveFollowTheModifiedFlag)
 {
     GlowneOkno& g = tworz();
-    QAction* zapisz = g.akcja(Akcja::zapiszProjekt);
+    QAction* zapisz = akcja(Akcja::zapiszProjekt);
     auto* ibZapisz = g.findChild<QToolButton*>(QStringLiteral("ibZapiszProjekt"));
     EXPECT_FALSE(zapisz->isEnabled());
     EXPECT_FALSE(ibZapisz->isEnabled());
@@ -182,9 +183,9 @@ TEST_F(GlowneOknoTest, ProjectNameLabelKeepsFortyCharacters)
     };
     for (const Przypadek& p : przypadki) {
         dok().nazwaProjektu(p.nazwa);
-        EXPECT_EQ(glowne_->twNazwaProjektu()->text(), p.oczekiwany) << p.nazwa.toStdString();
+        EXPECT_EQ(znajdz<QLabel>("twNazwaProjektu")->text(), p.oczekiwany) << p.nazwa.toStdString();
     }
-    EXPECT_EQ(glowne_->twNazwaProjektu()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(znajdz<QLabel>("twNazwaProjektu")->textFormat(), Qt::PlainText);
 }
 
 TEST_F(GlowneOknoTest, ProgressLabelIgnoresThePolishLocale)
@@ -196,7 +197,7 @@ TEST_F(GlowneOknoTest, ProgressLabelIgnoresThePolishLocale)
 
     GlowneOkno& g = tworz();
     g.nowyProjektZeSprawdzeniemZmodyfikowaniaAktualnego();
-    EXPECT_EQ(g.twPostepProjektu()->text(), QStringLiteral("Project progress: 0.00% (0/0)"));
+    EXPECT_EQ(znajdz<QLabel>("twPostepProjektu")->text(), QStringLiteral("Project progress: 0.00% (0/0)"));
 
     for (int i = 0; i < 3; ++i)
         dok().tworzWpisWGlobalnejLiscie(&dok().globalnaListaZrobione);
@@ -204,7 +205,7 @@ TEST_F(GlowneOknoTest, ProgressLabelIgnoresThePolishLocale)
         dok().tworzWpisWGlobalnejLiscie(&dok().globalnaListaNowe);
     dok().tworzWpisWGlobalnejLiscie(&dok().globalnaListaUsuniete);
     dok().ustawDokumentZmodyfikowany();
-    EXPECT_EQ(g.twPostepProjektu()->text(), QStringLiteral("Project progress: 42.86% (3/7)"));
+    EXPECT_EQ(znajdz<QLabel>("twPostepProjektu")->text(), QStringLiteral("Project progress: 42.86% (3/7)"));
 
     QLocale::setDefault(staryQLocale);
     std::setlocale(LC_ALL, staryLocale.c_str());
@@ -449,7 +450,7 @@ TEST_F(GlowneOknoTest, ClosingAfterSaveAsClosesAndRemembersTheNewPath)
 
 TEST_F(GlowneOknoTest, SaveAsRefusesANameWhoseStoreExists)
 {
-    GlowneOkno& g = tworz();
+    tworz();
     zmodyfikuj();
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("zajety_fstore")));
     const QString plik = sciezka(QStringLiteral("zajety.zelv"));
@@ -466,7 +467,7 @@ TEST_F(GlowneOknoTest, SaveAsRefusesANameWhoseStoreExists)
     EXPECT_FALSE(QFileInfo::exists(plik));
     EXPECT_TRUE(dok().czyDokumentZmodyfikowany());
     EXPECT_EQ(tytul(), QStringLiteral("Zelvaro - *Unknown"));
-    EXPECT_TRUE(g.akcja(Akcja::zapiszProjekt)->isEnabled());
+    EXPECT_TRUE(akcja(Akcja::zapiszProjekt)->isEnabled());
 }
 
 TEST_F(GlowneOknoTest, SaveAsCopiesTheStoreAndLeavesTheOldOne)
@@ -501,7 +502,7 @@ TEST_F(GlowneOknoTest, SaveAsCopiesTheStoreAndLeavesTheOldOne)
 
 TEST_F(GlowneOknoTest, AFailedSaveAsRemovesWhatItCreated)
 {
-    GlowneOkno& g = tworz();
+    tworz();
     zmodyfikuj();
     const QString stary = sciezka(QStringLiteral("z.zelv"));
     kliknij("ibZapiszProjektJako");
@@ -524,7 +525,7 @@ TEST_F(GlowneOknoTest, AFailedSaveAsRemovesWhatItCreated)
     EXPECT_EQ(dok().nazwaPlikuProjektu(), stary.toStdString());
     EXPECT_TRUE(dok().czyDokumentZmodyfikowany());
     EXPECT_EQ(tytul(), QStringLiteral("Zelvaro - *") + stary);
-    EXPECT_TRUE(g.akcja(Akcja::zapiszProjekt)->isEnabled());
+    EXPECT_TRUE(akcja(Akcja::zapiszProjekt)->isEnabled());
 
     // The same name can be tried again once its place is free.
     ASSERT_TRUE(QDir().rmdir(cel));
@@ -548,32 +549,26 @@ TEST_F(GlowneOknoTest, ASaveThatFailsKeepsTheOldFileAndTheModifiedState)
         zmodyfikuj();
 
     // A disk that is full after 64 bytes.
-    rlimit stary{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &stary), 0);
-    rlimit maly = stary;
-    maly.rlim_cur = 64;
-    const auto staraObsluga = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
-    g.okno()->activateWindow();
-    QTest::keyClick(g.okno(), Qt::Key_S, Qt::ControlModifier);
-    setrlimit(RLIMIT_FSIZE, &stary);
-    std::signal(SIGXFSZ, staraObsluga);
+    {
+        testy::MalyDysk maly(64);
+        g.okno()->activateWindow();
+        QTest::keyClick(g.okno(), Qt::Key_S, Qt::ControlModifier);
+    }
 
     ASSERT_NE(komunikat(), nullptr);
     EXPECT_EQ(komunikat()->tytul(), QStringLiteral("Error"));
     odpowiedz(AkcjaKomunikatu::ok);
     EXPECT_EQ(bajty(plik), stare);
     EXPECT_EQ(tytul(), QStringLiteral("Zelvaro - *") + plik);
-    EXPECT_TRUE(g.akcja(Akcja::zapiszProjekt)->isEnabled());
+    EXPECT_TRUE(akcja(Akcja::zapiszProjekt)->isEnabled());
 
     // A close whose save fails keeps the window.
     QPointer<QWidget> okno = g.okno();
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
-    std::signal(SIGXFSZ, SIG_IGN);
-    EXPECT_FALSE(okno->close());
-    odpowiedz(AkcjaKomunikatu::tak);
-    setrlimit(RLIMIT_FSIZE, &stary);
-    std::signal(SIGXFSZ, staraObsluga);
+    {
+        testy::MalyDysk maly(64);
+        EXPECT_FALSE(okno->close());
+        odpowiedz(AkcjaKomunikatu::tak);
+    }
     ASSERT_NE(komunikat(), nullptr);
     odpowiedz(AkcjaKomunikatu::ok);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -595,21 +590,21 @@ TEST_F(GlowneOknoTest, LoadWarningsOfAFileWithThreeProblems)
 
     GlowneOkno& g = tworz();
     g.wczytajProjekt(plik.toStdString());
-    ASSERT_NE(g.oknoOstrzezen(), nullptr);
-    ASSERT_NE(g.oknoOstrzezen()->okno(), nullptr);
-    EXPECT_TRUE(g.oknoOstrzezen()->okno()->isVisible());
-    EXPECT_EQ(g.oknoOstrzezen()->tekstOstrzezen(),
+    ASSERT_NE(znajdz<OknoOstrzezen>("oknoOstrzezen"), nullptr);
+    ASSERT_NE(znajdz<OknoOstrzezen>("oknoOstrzezen")->okno(), nullptr);
+    EXPECT_TRUE(znajdz<OknoOstrzezen>("oknoOstrzezen")->okno()->isVisible());
+    EXPECT_EQ(znajdz<OknoOstrzezen>("oknoOstrzezen")->tekstOstrzezen(),
               QStringLiteral("Warning 0:\nNo project description - file corrupted!\n\n"
                              "Warning 1:\nNo project uuid - file corrupted!\n\n"
                              "Warning 2:\nNo data of window deleted - file corrupted!\n\n"));
     EXPECT_EQ(dok().nazwaProjektu(), QStringLiteral("trzy"));
-    g.oknoOstrzezen()->ukryj();
+    znajdz<OknoOstrzezen>("oknoOstrzezen")->ukryj();
 
     // A clean file afterwards shows nothing.
     const QString czysty = sciezka(QStringLiteral("czysty.zelv"));
     zapiszJson(czysty, projekt("czysty"));
     g.wczytajProjekt(czysty.toStdString());
-    EXPECT_EQ(g.oknoOstrzezen()->okno(), nullptr);
+    EXPECT_EQ(znajdz<OknoOstrzezen>("oknoOstrzezen")->okno(), nullptr);
     EXPECT_TRUE(OknoKomunikatu::otwarte().isEmpty());
 }
 
@@ -688,33 +683,33 @@ TEST_F(GlowneOknoTest, FilterFollowsTheTextAndTheTypeToggles)
     funkcja->typWpisu(TypWpisu::funkcjonalnosc);
     funkcja->tytul(QStringLiteral("Eksport"));
     g.filtruj();
-    EXPECT_EQ(g.oknoWpisowNowe->listaWpisow().size(), 2u);
+    EXPECT_EQ(oknoWpisow("oknoWpisowNowe")->listaWpisow().size(), 2u);
 
-    QTest::mouseClick(g.przyciskFiltru(1), Qt::LeftButton);
-    EXPECT_EQ(g.oknoWpisowNowe->listaWpisow(), std::vector<Wpis*>{funkcja});
-    QTest::mouseClick(g.przyciskFiltru(1), Qt::LeftButton);
-    QTest::keyClicks(g.elFiltrTekstowy(), QStringLiteral("AWARIA"));
-    EXPECT_EQ(g.oknoWpisowNowe->listaWpisow(), std::vector<Wpis*>{blad});
-    g.elFiltrTekstowy()->clear();
+    QTest::mouseClick(przyciskFiltru(1), Qt::LeftButton);
+    EXPECT_EQ(oknoWpisow("oknoWpisowNowe")->listaWpisow(), std::vector<Wpis*>{funkcja});
+    QTest::mouseClick(przyciskFiltru(1), Qt::LeftButton);
+    QTest::keyClicks(znajdz<QLineEdit>("elFiltrTekstowy"), QStringLiteral("AWARIA"));
+    EXPECT_EQ(oknoWpisow("oknoWpisowNowe")->listaWpisow(), std::vector<Wpis*>{blad});
+    znajdz<QLineEdit>("elFiltrTekstowy")->clear();
 
     // All six off: mask 0, nothing shown.
     for (std::uint64_t typ : {1u, 2u, 4u, 8u, 16u, 32u})
-        QTest::mouseClick(g.przyciskFiltru(typ), Qt::LeftButton);
-    EXPECT_TRUE(g.oknoWpisowNowe->listaWpisow().empty());
+        QTest::mouseClick(przyciskFiltru(typ), Qt::LeftButton);
+    EXPECT_TRUE(oknoWpisow("oknoWpisowNowe")->listaWpisow().empty());
     for (std::uint64_t typ : {1u, 2u, 4u, 8u, 16u, 32u})
-        QTest::mouseClick(g.przyciskFiltru(typ), Qt::LeftButton);
-    EXPECT_EQ(g.oknoWpisowNowe->listaWpisow().size(), 2u);
+        QTest::mouseClick(przyciskFiltru(typ), Qt::LeftButton);
+    EXPECT_EQ(oknoWpisow("oknoWpisowNowe")->listaWpisow().size(), 2u);
 
     // Filter only on the button, read at each event.
     konf().filtrujTylkoPoKliknieciuPrzycisku = true;
-    QTest::keyClicks(g.elFiltrTekstowy(), QStringLiteral("eksp"));
-    QTest::mouseClick(g.przyciskFiltru(2), Qt::LeftButton);
-    EXPECT_EQ(g.oknoWpisowNowe->listaWpisow().size(), 2u);
+    QTest::keyClicks(znajdz<QLineEdit>("elFiltrTekstowy"), QStringLiteral("eksp"));
+    QTest::mouseClick(przyciskFiltru(2), Qt::LeftButton);
+    EXPECT_EQ(oknoWpisow("oknoWpisowNowe")->listaWpisow().size(), 2u);
     QTest::mouseClick(g.findChild<QToolButton*>(QStringLiteral("ibFiltruj")), Qt::LeftButton);
-    EXPECT_TRUE(g.oknoWpisowNowe->listaWpisow().empty()) << "\"eksp\" matches only the feature, now hidden";
+    EXPECT_TRUE(oknoWpisow("oknoWpisowNowe")->listaWpisow().empty()) << "\"eksp\" matches only the feature, now hidden";
     konf().filtrujTylkoPoKliknieciuPrzycisku = false;
-    QTest::mouseClick(g.przyciskFiltru(2), Qt::LeftButton);
-    EXPECT_EQ(g.oknoWpisowNowe->listaWpisow(), std::vector<Wpis*>{funkcja});
+    QTest::mouseClick(przyciskFiltru(2), Qt::LeftButton);
+    EXPECT_EQ(oknoWpisow("oknoWpisowNowe")->listaWpisow(), std::vector<Wpis*>{funkcja});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -726,11 +721,13 @@ TEST_F(GlowneOknoTest, LanguageRefreshReappliesTheTexts)
     dok().nazwaProjektu(QStringLiteral("Tablica"));
     ustawJezyk(QStringLiteral("pl"));
     g.aktualizujTlumaczenie();
-    EXPECT_EQ(g.przelacznikListy(g.oknoWpisowArchiwum)->text(), tlumacz("MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_ARCHIVE"));
+    EXPECT_EQ(znajdz<QPushButton>("cbPokazArchiwum")->text(), tlumacz("MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_ARCHIVE"));
     EXPECT_EQ(g.findChild<QToolButton*>(QStringLiteral("ibNowyProjekt"))->toolTip(),
               tlumacz("MAINWIN_BTN_TOOLTIP_NEW_PROJECT"));
-    EXPECT_EQ(g.twNazwaProjektu()->text(), tlumacz("MAINWIN_TEXTWGET_TITLE_PROJECT_NAME") + QStringLiteral(" Tablica"));
-    EXPECT_EQ(g.oknoWpisowNowe->caption()->text(), tlumacz("STORYLISTWIN_TITLE_NEW") + QStringLiteral(" (0/0)"));
+    EXPECT_EQ(znajdz<QLabel>("twNazwaProjektu")->text(),
+              tlumacz("MAINWIN_TEXTWGET_TITLE_PROJECT_NAME") + QStringLiteral(" Tablica"));
+    EXPECT_EQ(oknoWpisow("oknoWpisowNowe")->caption()->text(),
+              tlumacz("STORYLISTWIN_TITLE_NEW") + QStringLiteral(" (0/0)"));
     EXPECT_NE(tlumacz("MAINWIN_TEXTWGET_TITLE_PROJECT_NAME"), QStringLiteral("Project name:"));
 }
 

@@ -1,9 +1,12 @@
 #include "core/tlumaczenia.h"
 #include "ui/kontrolki.h"
+#include "ui/toolkit/ekran.h"
 #include "ui/toolkit/kolory.h"
+#include "ui/toolkit/motyw.h"
 #include "ui/toolkit/paleta.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
+#include "wykres_fixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -520,4 +523,97 @@ TEST(EtykietaZawijana, AnswersAsAWrappedLabelAfterEveryChange)
     porownaj("style");
     oba([](QLabel& l) { l.setWordWrap(false); });
     porownaj("no wrapping");
+}
+
+// ------------------------------------------------------------ bar chart -----
+
+namespace {
+
+const QString trzynascieLiter = QStringLiteral("aaaaaaaaaaaaa");
+
+QImage narysuj(WykresSlupkowy& wykres)
+{
+    wykres.resize(wykres.sizeHint());
+    return wykres.grab().toImage();
+}
+
+} // namespace
+
+TEST(WykresSlupkowy, BarsStandInOrderWithHeightsInProportionToTheirValues)
+{
+    const QColor czerwony(0xFF, 0x42, 0x42), zielony(0x88, 0xAA, 0x00), niebieski(0x62, 0xC2, 0xD9),
+        zolty(0xE6, 0xE0, 0x7B), fiolet(0xAA, 0x87, 0xDE);
+    WykresSlupkowy wykres(QStringLiteral("wykres"));
+    wykres.ustawTytul(QStringLiteral("Cards:"));
+    wykres.ustawWzorOpisu(trzynascieLiter);
+    wykres.ustawProporcjeOsi(0.3);
+    wykres.ustawSlupki({{4, czerwony, QStringLiteral("A\n(4)")},
+                        {0, zielony, QStringLiteral("B\n(0)")},
+                        {8, niebieski, QStringLiteral("C\n(8)")},
+                        {2, zolty, QStringLiteral("D\n(2)")},
+                        {-3, fiolet, QStringLiteral("E\n(-3)")}});
+    EXPECT_EQ(wykres.objectName(), QStringLiteral("wykres"));
+    ASSERT_EQ(wykres.slupki().size(), 5u);
+    EXPECT_EQ(wykres.slupki()[2].opis, QStringLiteral("C\n(8)"));
+
+    const QImage obraz = narysuj(wykres);
+    EXPECT_EQ(obraz.pixelColor(0, 0), wyglad::kolor(paleta::TLO_WYKRESU));
+    const SladKoloru a = sladKoloru(obraz, czerwony), b = sladKoloru(obraz, zielony), c = sladKoloru(obraz, niebieski),
+                     d = sladKoloru(obraz, zolty), e = sladKoloru(obraz, fiolet);
+    ASSERT_GT(c.wysokosc, 20);
+    EXPECT_NEAR(a.wysokosc, c.wysokosc / 2.0, 1);
+    EXPECT_NEAR(d.wysokosc, c.wysokosc / 4.0, 1);
+    EXPECT_EQ(b.wysokosc, 0) << "a bar of 0 draws nothing";
+    EXPECT_EQ(e.wysokosc, 0) << "nor does a negative one";
+    // Left to right, equally wide, standing on one line.
+    EXPECT_LT(a.obszar.right(), c.obszar.left());
+    EXPECT_LT(c.obszar.right(), d.obszar.left());
+    EXPECT_EQ(a.obszar.width(), c.obszar.width());
+    EXPECT_EQ(a.obszar.bottom(), c.obszar.bottom());
+    EXPECT_EQ(d.obszar.bottom(), c.obszar.bottom());
+
+    // Each slot fits the sample text; the tallest bar reaches the top of a scale of 8, and
+    // the plot of five slots is 0.3 times as high as it is wide.
+    const int slot = (c.obszar.left() - a.obszar.left()) / 2;
+    EXPECT_EQ(d.obszar.left() - c.obszar.left(), slot);
+    EXPECT_GE(slot, wykres.fontMetrics().horizontalAdvance(trzynascieLiter));
+    EXPECT_NEAR(c.wysokosc, 0.3 * 5 * slot, 1.5);
+}
+
+TEST(WykresSlupkowy, EmptyOrAllZeroDrawsTheAxesAndNoBar)
+{
+    const QColor kolor(0x6D, 0x9B, 0xC4);
+    WykresSlupkowy wykres(QStringLiteral("wykres"));
+    EXPECT_GT(wykres.sizeHint().width(), 0);
+    EXPECT_EQ(sladKoloru(narysuj(wykres), kolor).wysokosc, 0);
+    wykres.ustawSlupki({{0, kolor, QStringLiteral("Done\n(0)")}, {0, kolor, QStringLiteral("New\n(0)")}});
+    EXPECT_EQ(sladKoloru(narysuj(wykres), kolor).wysokosc, 0);
+    const QImage obraz = narysuj(wykres);
+    EXPECT_GT(sladKoloru(obraz, wyglad::kolor(paleta::LINIA_SEPARATORA)).wysokosc, 10) << "the vertical axis";
+}
+
+TEST(WykresSlupkowy, SizeFollowsTheDescriptionsAndTheDpi)
+{
+    WykresSlupkowy wykres(QStringLiteral("wykres"));
+    wykres.ustawWzorOpisu(trzynascieLiter);
+    wykres.ustawSlupki({{1, Qt::red, QStringLiteral("a\n(1)")}, {2, Qt::green, QStringLiteral("b\n(2)")}});
+    const QSize zwykly = wykres.sizeHint();
+
+    // A description wider than the sample widens every slot; one more line makes it taller.
+    wykres.ustawSlupki({{1, Qt::red, trzynascieLiter + trzynascieLiter + QStringLiteral("\n(1)\nx")},
+                        {2, Qt::green, QStringLiteral("b\n(2)")}});
+    EXPECT_GT(wykres.sizeHint().width(), zwykly.width() * 3 / 2);
+    EXPECT_GT(wykres.sizeHint().height(), zwykly.height());
+
+    // The program's DPI: its font (as the theme sets it for the application) and its gaps.
+    wykres.ustawSlupki({{1, Qt::red, QStringLiteral("a\n(1)")}, {2, Qt::green, QStringLiteral("b\n(2)")}});
+    ASSERT_TRUE(ekran::ustawNadpisanieDpi(96));
+    wykres.setFont(wyglad::czcionkaMotywu());
+    const QSize przy96 = wykres.sizeHint();
+    ASSERT_TRUE(ekran::ustawNadpisanieDpi(192));
+    wykres.setFont(wyglad::czcionkaMotywu());
+    const QSize przy192 = wykres.sizeHint();
+    ekran::ustawNadpisanieDpi(0);
+    EXPECT_NEAR(double(przy192.width()) / przy96.width(), 2.0, 0.25);
+    EXPECT_NEAR(double(przy192.height()) / przy96.height(), 2.0, 0.25);
 }

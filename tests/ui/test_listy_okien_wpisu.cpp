@@ -1,3 +1,5 @@
+#include "rejestry_okien_fixture.h"
+
 #include "core/dokument.h"
 #include "core/konfiguracja.h"
 #include "core/tlumaczenia.h"
@@ -23,35 +25,6 @@ void usunOdlozone()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The main window as the document sees it, with the four registries it keeps; a reset
-// empties them as the real one does.
-class GlowneZRejestrami : public InterfejsGlownegoOkna {
-public:
-    InterfejsOknaWpisow* oknoArchiwum() override { return nullptr; }
-    InterfejsOknaWpisow* oknoZrobione() override { return nullptr; }
-    InterfejsOknaWpisow* oknoWTrakcie() override { return nullptr; }
-    InterfejsOknaWpisow* oknoZaakceptowane() override { return nullptr; }
-    InterfejsOknaWpisow* oknoNowe() override { return nullptr; }
-    InterfejsOknaWpisow* oknoUsuniete() override { return nullptr; }
-    void usunOknaPrzypisaneDoWpisow() override
-    {
-        // The document resets itself before the registries exist.
-        if (edycja)
-            edycja->usunWszystkieOkna();
-        if (komentarze)
-            komentarze->usunWszystkieOkna();
-        if (linki)
-            linki->usunWszystkieOkna();
-        if (pliki)
-            pliki->usunWszystkieOkna();
-    }
-
-    std::unique_ptr<ListaOkienEdycjiWpisu> edycja;
-    std::unique_ptr<ListaOkienDodawaniaKomentarza> komentarze;
-    std::unique_ptr<ListaOkienDodawaniaLinkow> linki;
-    std::unique_ptr<ListaOkienDodawaniaPlikowDoFStore> pliki;
-};
-
 class Rejestry : public ::testing::Test {
 protected:
     void SetUp() override
@@ -62,17 +35,11 @@ protected:
         Konfiguracja::ustawInstancje(&konfiguracja);
         rodzic = std::make_unique<QWidget>();
         dokument = std::make_unique<Dokument>(&glowne);
-        glowne.edycja = std::make_unique<ListaOkienEdycjiWpisu>(rodzic.get(), dokument.get());
-        glowne.komentarze = std::make_unique<ListaOkienDodawaniaKomentarza>(rodzic.get(), dokument.get());
-        glowne.linki = std::make_unique<ListaOkienDodawaniaLinkow>(rodzic.get(), dokument.get());
-        glowne.pliki = std::make_unique<ListaOkienDodawaniaPlikowDoFStore>(rodzic.get(), dokument.get());
+        glowne.tworzRejestry(rodzic.get(), dokument.get());
     }
     void TearDown() override
     {
-        glowne.edycja.reset();
-        glowne.komentarze.reset();
-        glowne.linki.reset();
-        glowne.pliki.reset();
+        glowne.usunRejestry();
         dokument.reset();
         rodzic.reset();
         usunOdlozone();

@@ -27,7 +27,7 @@ protected:
     // The open new-card dialog's state, then the dialog closed again.
     S stanOtwartegoOknaNowegoWpisu(GlowneOkno& g)
     {
-        OknoNowyWpis* o = g.oknoNowyWpis();
+        OknoNowyWpis* o = g.findChild<OknoNowyWpis*>(QStringLiteral("oknoNowyWpis"));
         EXPECT_NE(o, nullptr);
         if (!o || !o->okno() || !o->okno()->isVisible()) {
             ADD_FAILURE() << "the new-card dialog is not open";
@@ -50,31 +50,32 @@ TEST_F(OknaWpisuWGlownymOknie, EveryEntryPointOpensTheNewCardDialogForItsState)
     GlowneOkno& g = tworz();
     kliknij("ibNowyWpis");
     EXPECT_EQ(stanOtwartegoOknaNowegoWpisu(g), S::nowy);
-    OknoNowyWpis* jedyne = g.oknoNowyWpis();
+    OknoNowyWpis* jedyne = znajdz<OknoNowyWpis>("oknoNowyWpis");
 
     QApplication::setActiveWindow(g.okno());
     ASSERT_TRUE(QTest::qWaitForWindowActive(g.okno()));
     QTest::keyClick(g.okno(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(stanOtwartegoOknaNowegoWpisu(g), S::nowy);
 
-    const std::pair<OknoWpisow*, S> listy[] = {
-        {g.oknoWpisowArchiwum, S::zarchiwizowany}, {g.oknoWpisowZrobione, S::zakonczony},
-        {g.oknoWpisowWTrakcie, S::rozpoczety},     {g.oknoWpisowZaakceptowane, S::doOszacowania},
-        {g.oknoWpisowNowe, S::nowy},               {g.oknoWpisowUsuniete, S::usuniety}};
-    for (const auto& [okno, stan] : listy) {
+    const std::pair<const char*, S> listy[] = {
+        {"oknoWpisowArchiwum", S::zarchiwizowany}, {"oknoWpisowZrobione", S::zakonczony},
+        {"oknoWpisowWTrakcie", S::rozpoczety},     {"oknoWpisowZaakceptowane", S::doOszacowania},
+        {"oknoWpisowNowe", S::nowy},               {"oknoWpisowUsuniete", S::usuniety}};
+    for (const auto& [id, stan] : listy) {
+        OknoWpisow* okno = oknoWpisow(id);
         QPushButton* dodaj = przyciskDodaj(okno);
         ASSERT_NE(dodaj, nullptr);
         dodaj->click(); // the archive and deleted windows are hidden at start
         EXPECT_EQ(stanOtwartegoOknaNowegoWpisu(g), stan) << okno->objectName().toStdString();
     }
-    EXPECT_EQ(g.oknoNowyWpis(), jedyne) << "created once and kept";
+    EXPECT_EQ(g.findChildren<OknoNowyWpis*>(), QList<OknoNowyWpis*>{jedyne}) << "created once and kept";
 }
 
 TEST_F(OknaWpisuWGlownymOknie, ACardMadeFromTheInProgressListsButton)
 {
-    GlowneOkno& g = tworz();
-    QTest::mouseClick(przyciskDodaj(g.oknoWpisowWTrakcie), Qt::LeftButton);
-    OknoNowyWpis* o = g.oknoNowyWpis();
+    tworz();
+    QTest::mouseClick(przyciskDodaj(oknoWpisow("oknoWpisowWTrakcie")), Qt::LeftButton);
+    OknoNowyWpis* o = znajdz<OknoNowyWpis>("oknoNowyWpis");
     ASSERT_TRUE(o && o->okno() && o->okno()->isModal());
     FormularzWpisu* f = o->formularz();
     EXPECT_EQ(f->oszacowaniePoczatkowe()->oszacowanieWpisu(), OszacowanieWpisu::punkty0);
@@ -93,7 +94,7 @@ TEST_F(OknaWpisuWGlownymOknie, ACardMadeFromTheInProgressListsButton)
     EXPECT_EQ(d.aktywnosci.pobierzAktywnoscOIndeksie(0)->typAktywnosci(), TypAktywnosci::wpisDodano);
     EXPECT_EQ(d.aktywnosci.pobierzAktywnoscOIndeksie(0)->dataUtworzenia(), w->dataUtworzenia());
     // The list window was handed the card, and the window title shows the unsaved change.
-    EXPECT_EQ(g.oknoWpisowWTrakcie->listaWpisow(), std::vector<Wpis*>{const_cast<Wpis*>(w)});
+    EXPECT_EQ(oknoWpisow("oknoWpisowWTrakcie")->listaWpisow(), std::vector<Wpis*>{const_cast<Wpis*>(w)});
     EXPECT_TRUE(tytul().startsWith(QStringLiteral("Zelvaro - *")));
     EXPECT_EQ(o->okno(), nullptr);
 

@@ -1,6 +1,6 @@
 #include "tablica_fixture.h"
 
-#include "ui/konfiguracja_programu.h"
+#include "core/konfiguracja.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -50,6 +50,17 @@ protected:
         ASSERT_TRUE(przenoszenie()->przeciaganie());
         przesun(cel);
         pusc(cel);
+    }
+
+    // `n` cards in the accepted list, then one filtering.
+    std::vector<Wpis*> zaakceptowane(int n)
+    {
+        std::vector<Wpis*> z;
+        for (int i = 0; i < n; ++i)
+            z.push_back(dodajWpis(dok().globalnaListaZaakceptowane, QStringLiteral("Accepted %1").arg(i)));
+        dok().filtrujWszystkieOknaWpisow();
+        ulozOkno();
+        return z;
     }
 
     std::vector<Wpis*> kolejnosc(const GlobalnaListaWpisow& lista)
@@ -102,14 +113,14 @@ TEST_F(PrzenoszenieTest, TheViewFollowsThePointerOrStaysBesideIt)
     EXPECT_EQ(tablica->okno->cursor().shape(), Qt::PointingHandCursor);
     pusc(QPoint(1, 1));
 
-    konfiguracjaProgramu().pokazPodKursoremPrzyPrzeciaganiu = true;
+    Konfiguracja::instancjaLubDomyslna().pokazPodKursoremPrzyPrzeciaganiu = true;
     v = widok(tablica->nowe, w[0]);
     wcisnij(v);
     przesun(wcisniecie + QPoint(0, 30));
     EXPECT_EQ(punkt(v, QPoint(0, 0)), wcisniecie + QPoint(15, 45));
     EXPECT_EQ(tablica->okno->cursor().shape(), Qt::ArrowCursor);
     pusc(QPoint(1, 1));
-    konfiguracjaProgramu().pokazPodKursoremPrzyPrzeciaganiu = false;
+    Konfiguracja::instancjaLubDomyslna().pokazPodKursoremPrzyPrzeciaganiu = false;
 }
 
 TEST_F(PrzenoszenieTest, AnExpandedCardIsNotDragged)
@@ -200,6 +211,8 @@ TEST_F(PrzenoszenieTest, BelowTheLastViewOfPageOneMeansAfterItsLastCard)
     EXPECT_EQ(po.back(), w[24]);
 }
 
+// The estimate rule itself is tested with the card change in the core; here, that each
+// window applies it with its own state.
 TEST_F(PrzenoszenieTest, IntoAnotherListEstimatesFollowTheTargetAndTheStateIsSet)
 {
     struct Przypadek {
@@ -216,14 +229,8 @@ TEST_F(PrzenoszenieTest, IntoAnotherListEstimatesFollowTheTargetAndTheStateIsSet
          StatusWpisu::zakonczony, {"P To evaluate>0", "A To evaluate>0", "S New>Done"}},
         {"initial 3 into in progress", O::punkty3, O::doOszacowania, &Tablica::wTrakcie, O::punkty3, O::punkty3,
          StatusWpisu::rozpoczety, {"A To evaluate>3", "S New>Started"}},
-        {"initial 3 into done", O::punkty3, O::doOszacowania, &Tablica::zrobione, O::punkty3, O::punkty0,
-         StatusWpisu::zakonczony, {"A To evaluate>0", "S New>Done"}},
-        {"current 2 only into in progress", O::doOszacowania, O::punkty2, &Tablica::wTrakcie, O::punkty2, O::punkty2,
-         StatusWpisu::rozpoczety, {"P To evaluate>2", "S New>Started"}},
         {"both 5 into archive", O::punkty5, O::punkty5, &Tablica::archiwum, O::punkty5, O::punkty0,
          StatusWpisu::zarchiwizowany, {"A 5>0", "S New>Archived"}},
-        {"both unknown into in progress", O::doOszacowania, O::doOszacowania, &Tablica::wTrakcie, O::punkty0,
-         O::punkty0, StatusWpisu::rozpoczety, {"P To evaluate>0", "A To evaluate>0", "S New>Started"}},
         {"unknown into accepted", O::doOszacowania, O::punkty3, &Tablica::zaakceptowane, O::doOszacowania, O::punkty3,
          StatusWpisu::doOszacowania, {"S New>To evaluate"}},
         {"estimated into accepted", O::punkty1, O::doOszacowania, &Tablica::zaakceptowane, O::punkty1,
@@ -255,15 +262,38 @@ TEST_F(PrzenoszenieTest, IntoAnotherListEstimatesFollowTheTargetAndTheStateIsSet
 TEST_F(PrzenoszenieTest, DroppedOntoACardOfAnotherListItLandsNextToIt)
 {
     const std::vector<Wpis*> w = dodajWpisy(dok().globalnaListaNowe, 1);
-    std::vector<Wpis*> z;
-    for (int i = 0; i < 3; ++i)
-        z.push_back(dodajWpis(dok().globalnaListaZaakceptowane, QStringLiteral("Accepted %1").arg(i)));
-    dok().filtrujWszystkieOknaWpisow();
+    const std::vector<Wpis*> z = zaakceptowane(3);
     OknoWpisow* cel = tablica->zaakceptowane;
     przeciagnij(widok(tablica->nowe, w[0]), punkt(widok(cel, z[1]), QPoint(10, 2)));
     EXPECT_EQ(kolejnosc(dok().globalnaListaZaakceptowane), (std::vector<Wpis*>{z[0], w[0], z[1], z[2]}));
     EXPECT_EQ(pokazane(cel), kolejnosc(dok().globalnaListaZaakceptowane));
     EXPECT_TRUE(pokazane(tablica->nowe).empty());
+}
+
+TEST_F(PrzenoszenieTest, MenuMovesActInTheListThatHoldsTheView)
+{
+    const std::vector<Wpis*> w = dodajWpisy(dok().globalnaListaNowe, 2);
+    const std::vector<Wpis*> z = zaakceptowane(2);
+
+    // Hanging on the drag layer the card has no neighbours: its moves do nothing.
+    WidokWpisu* v = widok(tablica->nowe, w[1]);
+    wcisnij(v);
+    przesun(wcisniecie + QPoint(0, 20));
+    ASSERT_EQ(v->parentWidget(), warstwa());
+    EXPECT_TRUE(v->szablon()->obsluzAkcje(Akcja::przeniesKarteNaPoczatek));
+    EXPECT_EQ(kolejnosc(dok().globalnaListaNowe), w);
+    EXPECT_FALSE(dok().czyDokumentZmodyfikowany());
+
+    // Dropped into the accepted list, it moves among the accepted cards.
+    const QPoint cel = pustyObszar(tablica->zaakceptowane);
+    przesun(cel);
+    pusc(cel);
+    ASSERT_EQ(widok(tablica->zaakceptowane, w[1]), v);
+    EXPECT_TRUE(v->szablon()->obsluzAkcje(Akcja::przeniesKarteNaPoczatek));
+    przetworzUsuwanie();
+    EXPECT_EQ(kolejnosc(dok().globalnaListaZaakceptowane), (std::vector<Wpis*>{w[1], z[0], z[1]}));
+    EXPECT_EQ(pokazane(tablica->zaakceptowane), kolejnosc(dok().globalnaListaZaakceptowane));
+    EXPECT_EQ(kolejnosc(dok().globalnaListaNowe), std::vector<Wpis*>{w[0]});
 }
 
 TEST_F(PrzenoszenieTest, AViewDroppedByItsWindowDuringThePressIsForgotten)

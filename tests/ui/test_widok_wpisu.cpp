@@ -6,7 +6,6 @@
 #include "core/komentarz.h"
 #include "ui/dolny_pasek_ikon_szablonu_wpisu.h"
 #include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
-#include "ui/konfiguracja_programu.h"
 #include "ui/kontrolki.h"
 #include "ui/szablon_widoku_wpisu_rozwiniety.h"
 #include "ui/toolkit/obrazy.h"
@@ -84,7 +83,7 @@ TEST_F(WidokWpisuTest, ExpandingAndFoldingKeepsOneTemplateThatFollowsTheCard)
 
 TEST_F(WidokWpisuTest, StyleFollowsTheTypeInTheColouredModesOnly)
 {
-    Konfiguracja& k = konfiguracjaProgramu();
+    Konfiguracja& k = Konfiguracja::instancjaLubDomyslna();
     const KoloryWidokowWpisow poprzednie = k.koloryWidokowWpisow;
 
     k.koloryWidokowWpisow = KoloryWidokowWpisow::domyslne;
@@ -415,6 +414,99 @@ TEST_F(WidokWpisuTest, LinksAndFilesNeedAProjectFileOnDisk)
     EXPECT_TRUE(zwiniety()->obsluzAkcje(Akcja::dodajLinkDoKarty));
     EXPECT_TRUE(zwiniety()->obsluzAkcje(Akcja::dodajPlikDoKarty));
     EXPECT_TRUE(OknoKomunikatu::otwarte().isEmpty());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Where the commands go
+
+namespace {
+
+// Stands in for the board list window and the main window behind it.
+class AtrapaPolecen : public InterfejsPolecenKart {
+public:
+    ListaOkienEdycjiWpisu* listaOkienEdycjiWpisow() const override { return nullptr; }
+    ListaOkienDodawaniaKomentarza* listaOkienDodawaniaKomentarza() const override { return nullptr; }
+    ListaOkienDodawaniaLinkow* listaOkienDodawaniaLinkow() const override { return nullptr; }
+    ListaOkienDodawaniaPlikowDoFStore* listaOkienDodawaniaPlikowDoFStore() const override { return nullptr; }
+    void wyswietlOknoAktywnosciDlaWpisu(Wpis* w) override { zdarzenia.push_back("activity " + tytul(w)); }
+    void wyswietlKomunikatBledu(const QString& t) override { zdarzenia.push_back("error " + t.toStdString()); }
+    void wyswietlKomunikatBleduZWyjatku(const QString& t) override
+    {
+        zdarzenia.push_back("failure " + t.toStdString());
+    }
+    void wyswietlPytanie(const QString& t, const QString&, std::vector<AkcjaKomunikatu>, int,
+                         OknoKomunikatu::Sluchacz) override
+    {
+        zdarzenia.push_back("question " + t.toStdString());
+    }
+    Wpis* pobierzWpisPowyzejWpisu(const Wpis*) const override { return powyzej; }
+    Wpis* pobierzWpisPonizejWpisu(const Wpis*) const override { return ponizej; }
+    Wpis* pobierzPierwszyWpis() const override { return pierwszy; }
+    Wpis* pobierzOstatniWpis() const override { return ostatni; }
+
+    static std::string tytul(const Wpis* w) { return w->tytul().toStdString(); }
+
+    Wpis* powyzej = nullptr;
+    Wpis* ponizej = nullptr;
+    Wpis* pierwszy = nullptr;
+    Wpis* ostatni = nullptr;
+    std::vector<std::string> zdarzenia;
+};
+
+TEST(PoleceniaKart, AViewSendsItsCommandsWhereItsInterfaceSendsThem)
+{
+    ustawJezyk(QStringLiteral("en"));
+    Dokument dok(nullptr);
+    GlobalnaListaWpisow& lista = dok.globalnaListaNowe;
+    std::vector<Wpis*> w;
+    for (const char* t : {"a", "b", "c"}) {
+        w.push_back(dok.tworzWpisWGlobalnejLiscie(&lista));
+        w.back()->tytul(QString::fromLatin1(t));
+    }
+    const auto kolejnosc = [&lista] {
+        std::string k;
+        for (std::uint64_t i = 0; i < lista.liczbaWpisow(); ++i)
+            k += AtrapaPolecen::tytul(lista.wpisOIndeksie(i));
+        return k;
+    };
+    QWidget okno;
+    WidokWpisu v(QString(), w[2], &okno);
+
+    // With nowhere to send them, the commands do nothing.
+    for (Akcja a : {Akcja::edytujKarte, Akcja::dodajLinkDoKarty, Akcja::dodajPlikDoKarty, Akcja::dodajKomentarzDoKarty,
+                    Akcja::pokazLogAktywnosciKarty, Akcja::przeniesKarteNaPoczatek})
+        EXPECT_TRUE(v.szablon()->obsluzAkcje(a));
+    EXPECT_EQ(kolejnosc(), "abc");
+
+    AtrapaPolecen polecenia;
+    v.ustawPolecenia(&polecenia);
+    for (Akcja a : {Akcja::edytujKarte, Akcja::dodajLinkDoKarty, Akcja::dodajPlikDoKarty, Akcja::dodajKomentarzDoKarty,
+                    Akcja::pokazLogAktywnosciKarty})
+        EXPECT_TRUE(v.szablon()->obsluzAkcje(a));
+    v.szablon()->wyswietlKomunikatBleduZWyjatku(QStringLiteral("disk full"));
+    v.szablon()->wyswietlPytanie(QStringLiteral("Delete?"), {}, {AkcjaKomunikatu::tak}, 0, nullptr);
+    const QString tekst = tlumacz("EXPANDED_STORY_TEMPL_LINKS_FUNCTIONALITY_NEED_PROJECT_BE_SAVED_ON_DISK_ERROR_MESSAGE");
+    const std::string odmowa = "error " + tekst.toStdString();
+    EXPECT_EQ(polecenia.zdarzenia,
+              (std::vector<std::string>{odmowa, odmowa, "activity c", "failure disk full", "question Delete?"}));
+
+    // The moves take their neighbours from the interface, past cards it does not offer.
+    polecenia.powyzej = w[0];
+    EXPECT_TRUE(v.szablon()->obsluzAkcje(Akcja::przeniesKarteWyzej));
+    EXPECT_EQ(kolejnosc(), "cab");
+    polecenia.ostatni = w[1];
+    EXPECT_TRUE(v.szablon()->obsluzAkcje(Akcja::przeniesKarteNaKoniec));
+    EXPECT_EQ(kolejnosc(), "abc");
+    EXPECT_TRUE(dok.czyDokumentZmodyfikowany());
+
+    // The expanded template reaches the same interface.
+    polecenia.zdarzenia.clear();
+    v.ustawSzablonRozwiniety();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(v.szablon()->obsluzAkcje(Akcja::pokazLogAktywnosciKarty));
+    EXPECT_EQ(polecenia.zdarzenia, std::vector<std::string>{"activity c"});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace ekran {
@@ -39,7 +40,8 @@ int dpi()
 
 int piksele(double punkty)
 {
-    return static_cast<int>(std::lround(punkty * dpi() / 72.0));
+    const int wynik = static_cast<int>(std::lround(punkty * dpi() / 72.0));
+    return punkty > 0 ? std::max(1, wynik) : wynik;
 }
 
 } // namespace ekran

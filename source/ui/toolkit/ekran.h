@@ -22,7 +22,7 @@ bool ustawNadpisanieDpi(int dpi);
 // The DPI in force: the override when set, else the screen's.
 int dpi();
 
-// A length in points as pixels at the DPI in force, rounded.
+// A length in points as whole pixels at the DPI in force; a positive length is at least 1.
 int piksele(double punkty);
 
 } // namespace ekran

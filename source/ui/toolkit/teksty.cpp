@@ -2,7 +2,6 @@
 
 #include "core/tlumaczenia.h"
 
-#include <QLabel>
 #include <QWidget>
 
 namespace teksty {
@@ -62,15 +61,6 @@ void aktualizujTeksty(QWidget* korzen)
     const auto potomki = korzen->findChildren<QWidget*>();
     for (QWidget* w : potomki)
         odswiez(w);
-}
-
-QLabel* etykieta(QWidget* rodzic, const char* idWidzetu, std::string_view klucz)
-{
-    auto* e = new QLabel(rodzic);
-    e->setObjectName(QString::fromLatin1(idWidzetu));
-    e->setTextFormat(Qt::PlainText);
-    ustawTekst(e, klucz);
-    return e;
 }
 
 } // namespace teksty

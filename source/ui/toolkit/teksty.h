@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-class QLabel;
 class QWidget;
 
 // Texts given to a widget as i18n keys. The key stays on the widget (a property), so that
@@ -14,9 +13,6 @@ void ustawTekst(QWidget* w, std::string_view klucz);
 
 // Sets the widget's tooltip to the key's text.
 void ustawPodpowiedz(QWidget* w, std::string_view klucz);
-
-// A plain-text label with the widget id, showing the key's text.
-QLabel* etykieta(QWidget* rodzic, const char* idWidzetu, std::string_view klucz);
 
 // Translates again every keyed text and tooltip of the widget and its descendants.
 void aktualizujTeksty(QWidget* korzen);

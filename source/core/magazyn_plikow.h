@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/narzedzia.h"
+
+#include <QString>
+#include <string>
+
+class Dokument;
+class Link;
+class Wpis;
+
+// Where a file copied into the project's file store lands: each card has a sub-folder of
+// the store named after its number, and the copy keeps the source's file name.
+struct MiejsceWMagazynie {
+    QString nazwa;         // the source's base name (after the last "/")
+    std::string folder;    // the card's sub-folder, ending with "/"
+    std::string cel;       // the copy: folder + nazwa
+    QString celWzgledny;   // the copy relative to the store, the target of its link
+};
+
+MiejsceWMagazynie miejsceWMagazynie(const Dokument& dokument, const Wpis& wpis, const QString& zrodlo);
+
+// Refuses (Wyjatek) a card sub-folder or copy that, symbolic links resolved, lies outside
+// the store: a stored file must never be written elsewhere.
+void sprawdzMiejsceWMagazynie(const MiejsceWMagazynie& miejsce, const std::string& folderMagazynu);
+
+// Copies the file `zrodlo` into the card's sub-folder of the store, replacing a file of
+// that name, and attaches it to the card:
+// - the card shows no stored-file link to that copy yet: a new link named `nazwa` (the
+//   file name when blank), recorded as added;
+// - it has one: the link is renamed to `nazwa` as typed, or to the file name when `nazwa`
+//   is blank, the rename recorded before it is made; the same name changes nothing.
+// Then the card takes `teraz` as its modification time and the document is marked modified.
+// The copy takes the contents only and replaces the old one in a single step; the very
+// file that already is the copy is left as it is. A source that is missing or no regular
+// file, a destination outside the store (Wyjatek) and file-system failures throw; what was
+// done before the failure stays done.
+Link* dodajPlikDoMagazynu(Dokument& dokument, Wpis* wpis, const QString& zrodlo, const QString& nazwa,
+                          PunktCzasu teraz);
