@@ -45,24 +45,26 @@ QPushButton* przycisk(QWidget* rodzic, const char* idWidzetu, const char* klucz)
 }
 
 // The read-only text box of a licence: selectable and copyable through the editor's own
-// menu; long lines wrap at the box's width.
-QPlainTextEdit* poleLicencji(QWidget* rodzic)
+// menu; long lines wrap at the box's width. Texts laid out in columns (the components'
+// licence files) take a fixed-width face.
+QPlainTextEdit* poleLicencji(QWidget* rodzic, bool stalaSzerokosc)
 {
     auto* eb = new QPlainTextEdit(rodzic);
     eb->setObjectName(QStringLiteral("_ebLicencja"));
     eb->setReadOnly(true);
     eb->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // Licence texts are laid out in columns of a fixed-width face.
-    QFont czcionka = eb->font();
-    czcionka.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-                          QStringLiteral("Noto Mono"), QStringLiteral("monospace")});
-    czcionka.setStyleHint(QFont::Monospace);
-    czcionka.setFixedPitch(true);
-    eb->setFont(czcionka);
     eb->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     eb->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     eb->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     wyglad::ustawStyl(eb, "EDIT_BOX_LICENCJE");
+    if (stalaSzerokosc) {
+        QFont czcionka = eb->font();
+        czcionka.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                              QStringLiteral("Noto Mono"), QStringLiteral("monospace")});
+        czcionka.setStyleHint(QFont::Monospace);
+        czcionka.setFixedPitch(true);
+        eb->setFont(czcionka);
+    }
     return eb;
 }
 
@@ -244,7 +246,7 @@ void OknoLicencji::tworzUI()
     QVBoxLayout* uklad = o.korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);
     uklad->addWidget(etykietaFormularza(o.korzen, "_twLicencjaTytul", "LICENSE_WIN_LABEL_LICENSE_TITLE"));
-    QPlainTextEdit* eb = poleLicencji(o.korzen);
+    QPlainTextEdit* eb = poleLicencji(o.korzen, false);
     eb->setPlainText(Konfiguracja::instancjaLubDomyslna().jezyk == "pl" ? tekstPolski : tekstAngielski);
     uklad->addWidget(eb, 1);
 
@@ -355,7 +357,7 @@ void OknoTechnologie::tworzUI()
     wiersz->addStretch(1);
     szczegoly->addLayout(wiersz);
     szczegoly->addWidget(stalaEtykieta(o.korzen, "", QStringLiteral(" ")));
-    ebLicencja_ = poleLicencji(o.korzen);
+    ebLicencja_ = poleLicencji(o.korzen, true);
     szczegoly->addWidget(ebLicencja_, 1);
     srodek->addLayout(szczegoly, 1);
     uklad->addLayout(srodek, 1);
