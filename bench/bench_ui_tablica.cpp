@@ -6,17 +6,14 @@
 
 #include "core/dokument.h"
 #include "core/globalna_lista_wpisow.h"
-#include "core/konfiguracja.h"
 #include "core/lista_kontrolna.h"
-#include "core/tlumaczenia.h"
 #include "core/wpis.h"
 #include "ui/glowne_okno.h"
 #include "ui/okno_wpisow.h"
+#include "srodowisko_ui.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -26,12 +23,7 @@ constexpr int LICZBA_KART = 10000;
 
 GlowneOkno* glowne = nullptr;
 
-void dokonczZdarzenia()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using srodowisko_ui::dokonczZdarzenia;
 
 // Cards spread over the six lists, of every type; every other one has a description, every
 // fifth a checklist. Titles carry "even" or "odd", so those two filters share no card.
@@ -133,22 +125,10 @@ BENCHMARK(BM_ShowPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dom;
-    qputenv("HOME", dom.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (dom.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (dom.path() + QStringLiteral("/config")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-
-    ustawJezyk(QStringLiteral("en"));
-    auto konfiguracja = std::make_unique<Konfiguracja>();
-    Konfiguracja::ustawInstancje(konfiguracja.get());
-    glowne = new GlowneOkno(1300, 700, {"zelvaro"});
+    srodowisko_ui::Srodowisko srodowisko(argc, argv);
+    glowne = srodowisko.tworzGlowneOkno();
     glowne->wyswietlOknoWpisow(glowne->oknoWpisow(glowne->dokument()->globalnaListaArchiwum), true);
     glowne->wyswietlOknoWpisow(glowne->oknoWpisow(glowne->dokument()->globalnaListaUsuniete), true);
-    glowne->wyswietl();
     dokonczZdarzenia();
     wypelnijTablice(*glowne->dokument());
     glowne->dokument()->filtrujWszystkieOknaWpisow();
@@ -156,9 +136,5 @@ int main(int argc, char** argv)
 
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
-
-    delete glowne->okno();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Konfiguracja::ustawInstancje(nullptr);
     return 0;
 }

@@ -13,9 +13,11 @@
 #include "ui/okno_dodaj_link.h"
 #include "ui/okno_dodaj_plik_do_fstore.h"
 #include "ui/okno_edytuj_wpis.h"
+#include "ui/okno_aktywnosci.h"
 #include "ui/okno_konfiguracja.h"
 #include "ui/okno_nowy_wpis.h"
 #include "ui/okno_o_programie.h"
+#include "ui/okno_o_projekcie.h"
 #include "ui/okno_ostrzezen.h"
 #include "ui/okno_pomoc.h"
 #include "ui/okno_statystyki.h"
@@ -551,7 +553,8 @@ void GlowneOkno::usunOknaPrzypisaneDoWpisow()
         listaOkienDodawaniaLinkow_->usunWszystkieOkna();
     if (listaOkienDodawaniaPlikowDoFStore_)
         listaOkienDodawaniaPlikowDoFStore_->usunWszystkieOkna();
-    // The about-project window is hidden here once it exists.
+    if (oknoOProjekcie_)
+        oknoOProjekcie_->ukryj();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -872,6 +875,8 @@ void GlowneOkno::obsluzZamkniecie()
 {
     // Non-modal secondary windows are hidden here once they exist; the modal ones
     // (statistics, load warnings) cannot be open now.
+    if (oknoOProjekcie_)
+        oknoOProjekcie_->ukryj();
     if (oknoOProgramie_)
         oknoOProgramie_->ukryj();
     if (oknoPomoc_)
@@ -882,6 +887,8 @@ void GlowneOkno::obsluzZamkniecie()
         oknoTechnologie_->ukryj();
     if (oknoNowyWpis_)
         oknoNowyWpis_->ukryj();
+    if (oknoAktywnosci_)
+        oknoAktywnosci_->ukryj();
     usunOknaPrzypisaneDoWpisow();
 }
 
@@ -980,6 +987,8 @@ void GlowneOkno::aktualizujTlumaczenie()
         oknoOProgramie_->aktualizujTytul();
     if (oknoKonfiguracja_)
         oknoKonfiguracja_->aktualizujTytul();
+    if (oknoOProjekcie_)
+        oknoOProjekcie_->aktualizujTytul();
     if (oknoStatystyki_)
         oknoStatystyki_->aktualizujTytul();
     if (oknoPomoc_)
@@ -1009,21 +1018,39 @@ void GlowneOkno::aktualizujStylWidokowWpisow()
 // ---------------------------------------------------------------------------------------
 // Secondary windows: each is built by its own window's code.
 
-void GlowneOkno::wyswietlOknoAktywnosciDlaWpisu(Wpis*)
+void GlowneOkno::tworzOknoAktywnosci()
 {
+    if (oknoAktywnosci_)
+        return;
+    oknoAktywnosci_ = std::make_unique<OknoAktywnosci>(700, 500, okno_.data(), dokument_.get());
+    oknoAktywnosci_->setParent(this);
+    oknoAktywnosci_->setObjectName(QStringLiteral("oknoAktywnosci"));
+}
+
+void GlowneOkno::wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis)
+{
+    tworzOknoAktywnosci();
+    oknoAktywnosci_->wyswietl();
+    oknoAktywnosci_->przelaczNaWpis(wpis);
 }
 
 void GlowneOkno::wyswietlOknoLicencji(QWidget* rodzic)
 {
-    if (!oknoLicencji_)
+    if (!oknoLicencji_) {
         oknoLicencji_ = std::make_unique<OknoLicencji>(600, 500, rodzic, this);
+        oknoLicencji_->setParent(this);
+        oknoLicencji_->setObjectName(QStringLiteral("oknoLicencji"));
+    }
     oknoLicencji_->wyswietl(rodzic);
 }
 
 void GlowneOkno::wyswietlOknoTechnologii(QWidget* rodzic)
 {
-    if (!oknoTechnologie_)
+    if (!oknoTechnologie_) {
         oknoTechnologie_ = std::make_unique<OknoTechnologie>(800, 600, rodzic, this);
+        oknoTechnologie_->setParent(this);
+        oknoTechnologie_->setObjectName(QStringLiteral("oknoTechnologie"));
+    }
     oknoTechnologie_->wyswietl(rodzic);
 }
 
@@ -1039,6 +1066,12 @@ void GlowneOkno::wyswietlOknoNowyWpis(StatusWpisu status)
 
 void GlowneOkno::wyswietlOknoOProjekcie()
 {
+    if (!oknoOProjekcie_) {
+        oknoOProjekcie_ = std::make_unique<OknoOProjekcie>(700, 500, okno_.data(), dokument_.get());
+        oknoOProjekcie_->setParent(this);
+        oknoOProjekcie_->setObjectName(QStringLiteral("oknoOProjekcie"));
+    }
+    oknoOProjekcie_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoStatystyki()
@@ -1050,6 +1083,9 @@ void GlowneOkno::wyswietlOknoStatystyki()
 
 void GlowneOkno::wyswietlOknoAktywnosci()
 {
+    tworzOknoAktywnosci();
+    oknoAktywnosci_->wyswietl();
+    oknoAktywnosci_->przelaczNaProjekt();
 }
 
 void GlowneOkno::wyswietlOknoKonfiguracja()
@@ -1061,14 +1097,20 @@ void GlowneOkno::wyswietlOknoKonfiguracja()
 
 void GlowneOkno::wyswietlOknoOProgramie()
 {
-    if (!oknoOProgramie_)
+    if (!oknoOProgramie_) {
         oknoOProgramie_ = std::make_unique<OknoOProgramie>(500, 300, okno_.data(), this);
+        oknoOProgramie_->setParent(this);
+        oknoOProgramie_->setObjectName(QStringLiteral("oknoOProgramie"));
+    }
     oknoOProgramie_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoPomoc()
 {
-    if (!oknoPomoc_)
+    if (!oknoPomoc_) {
         oknoPomoc_ = std::make_unique<OknoPomoc>(1320, 600, okno_.data(), this);
+        oknoPomoc_->setParent(this);
+        oknoPomoc_->setObjectName(QStringLiteral("oknoPomoc"));
+    }
     oknoPomoc_->wyswietl(okno_.data());
 }

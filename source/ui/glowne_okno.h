@@ -21,10 +21,12 @@
 class Dokument;
 class GlobalnaListaWpisow;
 class Konfiguracja;
+class OknoAktywnosci;
 class OknoKonfiguracja;
 class OknoLicencji;
 class OknoNowyWpis;
 class OknoOProgramie;
+class OknoOProjekcie;
 class OknoOstrzezen;
 class OknoPomoc;
 class OknoStatystyki;
@@ -169,6 +171,8 @@ private:
     void tworzOknaWpisow();
     void tworzPrzelacznikiList();
     void tworzAkcje();
+    // The activity window, on first use.
+    void tworzOknoAktywnosci();
     QToolButton* tworzPrzyciskObrazkowy(const char* id, const char* obraz, const char* podpowiedz);
     void filtrujPoZmianie();
     // The unsaved-changes question; `dalej` continues the command after Yes (once saved) or No.
@@ -197,6 +201,8 @@ private:
     // document.
     std::unique_ptr<OknoOstrzezen> oknoOstrzezen_;
     std::unique_ptr<OknoNowyWpis> oknoNowyWpis_;
+    std::unique_ptr<OknoAktywnosci> oknoAktywnosci_;
+    std::unique_ptr<OknoOProjekcie> oknoOProjekcie_;
     std::unique_ptr<OknoKonfiguracja> oknoKonfiguracja_;
     std::unique_ptr<OknoStatystyki> oknoStatystyki_;
     std::unique_ptr<OknoOProgramie> oknoOProgramie_;

@@ -140,6 +140,23 @@ void ImageRadioButton::uncheckSiblings()
     }
 }
 
+// --------------------------------------------------------- ImageCheckButton ---
+
+ImageCheckButton::ImageCheckButton(const QString& idWidzetu, QStringView idObrazu, std::string_view kluczPodpowiedzi,
+                                   QWidget* rodzic)
+    : QToolButton(rodzic)
+{
+    setObjectName(idWidzetu);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setFocusPolicy(Qt::NoFocus);
+    setCheckable(true);
+    setChecked(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    obrazy::ustawObraz(this, idObrazu);
+    wyglad::ustawStyl(this, "BUTTON_CHECK_TRANSPARENT");
+    teksty::ustawPodpowiedz(this, kluczPodpowiedzi);
+}
+
 // --------------------------------------------------------- HorizontalLine ---
 
 HorizontalLine::HorizontalLine(const QString& idWidzetu, QWidget* rodzic)
@@ -230,6 +247,24 @@ bool DigitEditLine::czyPrzyjac(const QString& obecny, const QString& wpisany)
     if (liczbaZnakow(obecny) > NAJDLUZSZY_PRZED_WPISANIEM)
         return false;
     return std::all_of(wpisany.cbegin(), wpisany.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+std::optional<std::uint64_t> DigitEditLine::liczba(QStringView tekst)
+{
+    tekst = tekst.trimmed();
+    if (tekst.isEmpty())
+        return std::nullopt;
+    constexpr std::uint64_t najwieksza = UINT64_MAX;
+    std::uint64_t wartosc = 0;
+    for (QChar z : tekst) {
+        if (z < u'0' || z > u'9')
+            return std::nullopt;
+        const std::uint64_t cyfra = z.unicode() - u'0';
+        if (wartosc > (najwieksza - cyfra) / 10)
+            return std::nullopt;
+        wartosc = wartosc * 10 + cyfra;
+    }
+    return wartosc;
 }
 
 void DigitEditLine::keyPressEvent(QKeyEvent* e)

@@ -10,7 +10,9 @@
 #include <QSet>
 #include <QToolButton>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -100,6 +102,15 @@ private:
     void handleCheckChange(bool zaznaczony);
 };
 
+// An image button that stays pressed while checked, as the filter bars' toggles: checked
+// when built, not focusable, as tall as its row. The tooltip is a key.
+class ImageCheckButton : public QToolButton {
+    Q_OBJECT
+public:
+    ImageCheckButton(const QString& idWidzetu, QStringView idObrazu, std::string_view kluczPodpowiedzi,
+                     QWidget* rodzic = nullptr);
+};
+
 // A one-pixel separator line, #736E82, along the top of the widget inside its margins
 // (left 1, top 4, right 1, bottom 4). Fills the width; takes no clicks, focus or hover.
 class HorizontalLine : public QWidget {
@@ -138,6 +149,11 @@ public:
 
     // Whether typed text `wpisany` may enter an editor holding `obecny`.
     static bool czyPrzyjac(const QString& obecny, const QString& wpisany);
+
+    // The text, stripped of white space at both ends, read as an unsigned decimal number;
+    // none when it is empty, holds anything but digits or exceeds 64 bits (pasted text).
+    std::optional<std::uint64_t> liczba() const { return liczba(text()); }
+    static std::optional<std::uint64_t> liczba(QStringView tekst);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

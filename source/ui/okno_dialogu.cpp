@@ -100,7 +100,6 @@ OknoPomocnicze tworzOknoPomocnicze(QWidget* rodzic, const char* idWidzetu, std::
                                    QStringView ikona, std::function<void()> poZamknieciu)
 {
     auto* okno = new OknoDialogu(rodzic ? rodzic->window() : nullptr, std::move(poZamknieciu));
-    okno->setWindowFlags(Qt::Dialog);
     okno->setObjectName(QString::fromLatin1(idWidzetu));
     okno->setWindowTitle(tlumacz(kluczTytulu));
     okno->setWindowIcon(obrazy::ikonaWszystkichGestosci(ikona));

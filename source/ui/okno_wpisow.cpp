@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -279,6 +278,23 @@ QSize ScrollWidgetWpisow::sizeHint() const
 // ---------------------------------------------------------------------------------------
 // OknoWpisow
 
+namespace {
+
+const NawigacjaStron::Opis opisNawigacji = {
+    .idTytulu = "twTytulStrona",
+    .kluczTytulu = "STORYLISTWIN_NAVIGATION_LABEL_SITE_TITLE",
+    .idNumeru = "elNumerStrony",
+    .idZ = "twTytulZ",
+    .kluczZ = "STORYLISTWIN_NAVIGATION_LABEL_FROM_TITLE",
+    .idLiczby = "twLiczbaStron",
+    .idPoprzedniej = "btPoprzedniaStrona",
+    .kluczPodpowiedziPoprzedniej = "STORYLISTWIN_NAVIGATION_PREV_BTN_TOOLTIP",
+    .idNastepnej = "btNastepnaStrona",
+    .kluczPodpowiedziNastepnej = "STORYLISTWIN_NAVIGATION_NEXT_BTN_TOOLTIP",
+};
+
+} // namespace
+
 OknoWpisow::OknoWpisow(const QString& idWidgetu, const std::string& kluczTytulu, GlobalnaListaWpisow* lista,
                        QWidget* rodzic)
     : ListaKart(idWidgetu, rodzic), globalnaListaWpisow_(lista)
@@ -311,50 +327,7 @@ void OknoWpisow::tworzCialo()
     przewijaczWpisow_->setWidget(listaWidokowKart_);
     uklad->addWidget(przewijaczWpisow_, 1);
 
-    nawigator_ = new QWidget(cialo);
-    auto* ukladNawigatora = new QHBoxLayout(nawigator_);
-    ukladNawigatora->setContentsMargins(0, 0, 0, 0);
-    ukladNawigatora->setSpacing(3);
-    ukladNawigatora->addStretch(1);
-
-    auto* twTytulStrona = new QLabel(nawigator_);
-    twTytulStrona->setObjectName(QStringLiteral("twTytulStrona"));
-    teksty::ustawTekst(twTytulStrona, "STORYLISTWIN_NAVIGATION_LABEL_SITE_TITLE");
-    elNumerStrony_ = new DigitEditLine(QStringLiteral("elNumerStrony"), QString(), nawigator_);
-    elNumerStrony_->setAlignment(Qt::AlignRight);
-    elNumerStrony_->setMaximumWidth(elNumerStrony_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 10);
-    elNumerStrony_->installEventFilter(this);
-    auto* twTytulZ = new QLabel(nawigator_);
-    twTytulZ->setObjectName(QStringLiteral("twTytulZ"));
-    teksty::ustawTekst(twTytulZ, "STORYLISTWIN_NAVIGATION_LABEL_FROM_TITLE");
-    twLiczbaStron_ = new QLabel(nawigator_);
-    twLiczbaStron_->setObjectName(QStringLiteral("twLiczbaStron"));
-    twLiczbaStron_->setText(QStringLiteral("1"));
-
-    btPoprzedniaStrona_ = new QPushButton(QStringLiteral("<"), nawigator_);
-    btPoprzedniaStrona_->setObjectName(QStringLiteral("btPoprzedniaStrona"));
-    teksty::ustawPodpowiedz(btPoprzedniaStrona_, "STORYLISTWIN_NAVIGATION_PREV_BTN_TOOLTIP");
-    btNastepnaStrona_ = new QPushButton(QStringLiteral(">"), nawigator_);
-    btNastepnaStrona_->setObjectName(QStringLiteral("btNastepnaStrona"));
-    teksty::ustawPodpowiedz(btNastepnaStrona_, "STORYLISTWIN_NAVIGATION_NEXT_BTN_TOOLTIP");
-    for (QPushButton* b : {btPoprzedniaStrona_, btNastepnaStrona_}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
-    }
-    connect(btPoprzedniaStrona_, &QPushButton::clicked, this, [this] {
-        if (aktywnaStrona_ >= 2)
-            wyswietlStrone(aktywnaStrona_ - 1);
-    });
-    connect(btNastepnaStrona_, &QPushButton::clicked, this, [this] {
-        if (aktywnaStrona_ < liczbaStron_)
-            wyswietlStrone(aktywnaStrona_ + 1);
-    });
-
-    for (QWidget* w : std::initializer_list<QWidget*>{twTytulStrona, elNumerStrony_, twTytulZ, twLiczbaStron_,
-                                                      btPoprzedniaStrona_, btNastepnaStrona_})
-        ukladNawigatora->addWidget(w, 0, Qt::AlignVCenter);
-    nawigator_->hide();
+    nawigator_ = new NawigacjaStron(opisNawigacji, *this, cialo);
     uklad->addWidget(nawigator_);
 
     bodyWidget(cialo);
@@ -421,7 +394,7 @@ void OknoWpisow::ustawListeWpisow(const std::vector<Wpis*>& wpisy)
     listaWpisow_ = wpisy;
     const std::uint64_t n = listaWpisow_.size();
     liczbaStron_ = std::max<std::uint64_t>(1, (n + liczbaWpisowNaStronie_ - 1) / liczbaWpisowNaStronie_);
-    twLiczbaStron_->setText(QString::number(liczbaStron_));
+    nawigator_->pokazLiczbeStron();
 }
 
 void OknoWpisow::przeladujAktywnaStrone()
@@ -435,18 +408,13 @@ void OknoWpisow::przeladujAktywnaStrone()
     update();
 }
 
-void OknoWpisow::pokazNumerStrony()
-{
-    elNumerStrony_->setText(QString::number(aktywnaStrona_));
-}
-
 void OknoWpisow::wyswietlStrone(std::uint64_t strona)
 {
     const std::uint64_t p = std::min(strona, liczbaStron_);
     if (listaWpisow_.empty()) {
         usunWszystkieWidokiWpisow();
         aktywnaStrona_ = 1;
-        pokazNumerStrony();
+        nawigator_->pokazNumerStrony();
         weryfikujUI();
         return;
     }
@@ -458,7 +426,7 @@ void OknoWpisow::wyswietlStrone(std::uint64_t strona)
         return;
     const bool innaStrona = p != aktywnaStrona_;
     aktywnaStrona_ = p;
-    pokazNumerStrony();
+    nawigator_->pokazNumerStrony();
 
     // Reconcile the views with the page's cards, keeping every view that already shows one
     // of them (an expanded card stays expanded).
@@ -489,14 +457,7 @@ void OknoWpisow::wyswietlStrone(std::uint64_t strona)
 
 void OknoWpisow::weryfikujUI()
 {
-    if (liczbaStron_ <= 1) {
-        nawigator_->hide();
-    } else {
-        nawigator_->show();
-        btNastepnaStrona_->setEnabled(aktywnaStrona_ < liczbaStron_);
-        btPoprzedniaStrona_->setEnabled(aktywnaStrona_ > 1);
-        elNumerStrony_->setEnabled(true);
-    }
+    nawigator_->weryfikuj();
     aktualizujTytul();
 }
 
@@ -657,38 +618,4 @@ void OknoWpisow::wyswietlPytanie(const QString& tytul, const QString& tekst, std
 {
     if (glowneOkno_)
         glowneOkno_->wyswietlPytanie(tytul, tekst, std::move(akcje), domyslna, std::move(sluchacz));
-}
-
-// ---------------------------------------------------------------------------------------
-// The page field
-
-bool OknoWpisow::eventFilter(QObject* obiekt, QEvent* e)
-{
-    if (obiekt == elNumerStrony_) {
-        if (e->type() == QEvent::KeyPress) {
-            const int klawisz = static_cast<QKeyEvent*>(e)->key();
-            if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
-                zatwierdzNumerStrony();
-                return true;
-            }
-        } else if (e->type() == QEvent::FocusOut) {
-            pokazNumerStrony();
-        }
-    }
-    return ListaKart::eventFilter(obiekt, e);
-}
-
-void OknoWpisow::zatwierdzNumerStrony()
-{
-    const QString tekst = elNumerStrony_->text();
-    bool liczba = !tekst.isEmpty();
-    for (QChar z : tekst)
-        liczba = liczba && z >= u'0' && z <= u'9';
-    const std::uint64_t strona = liczba ? tekst.toULongLong(&liczba) : 0;
-    // Page 0 does not exist: the current page stays, and so does its number.
-    if (!liczba || strona == 0) {
-        pokazNumerStrony();
-        return;
-    }
-    wyswietlStrone(strona);
 }

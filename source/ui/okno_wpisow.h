@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widoki.h"
+#include "ui/nawigacja_stron.h"
 #include "ui/polecenia_kart.h"
 
 #include <QFrame>
@@ -151,7 +152,8 @@ public:
 class OknoWpisow : public ListaKart,
                    public InterfejsOknaWpisow,
                    public InterfejsPolecenKart,
-                   public OnZmienionoLiczbeWpisowHandler {
+                   public OnZmienionoLiczbeWpisowHandler,
+                   private Stronicowanie {
     Q_OBJECT
 
 public:
@@ -176,7 +178,7 @@ public:
     void ustawListeWpisow(const std::vector<Wpis*>& wpisy) override;
     // Shows the current page again (page 1 before any, the last when it got shorter).
     void przeladujAktywnaStrone() override;
-    virtual void wyswietlStrone(std::uint64_t strona);
+    void wyswietlStrone(std::uint64_t strona) override;
     // Every card view goes, each destroyed after the current event.
     virtual void usunWszystkieWidokiWpisow();
     // Every card view goes, destroyed at once (a reset destroys the cards next).
@@ -223,24 +225,19 @@ public:
 
     GlobalnaListaWpisow* globalnaListaWpisow() const { return globalnaListaWpisow_; }
     const std::vector<Wpis*>& listaWpisow() const { return listaWpisow_; }
-    std::uint64_t liczbaStron() const { return liczbaStron_; }
+    std::uint64_t liczbaStron() const override { return liczbaStron_; }
     std::uint64_t aktywnaStrona() const { return aktywnaStrona_; }
     ListaWidokowKart* listaWidokowKart() const { return listaWidokowKart_; }
     ScrollWidgetWpisow* przewijaczWpisow() const { return przewijaczWpisow_; }
     QWidget* nawigator() const { return nawigator_; }
-    DigitEditLine* elNumerStrony() const { return elNumerStrony_; }
-    QLabel* twLiczbaStron() const { return twLiczbaStron_; }
-    QPushButton* btPoprzedniaStrona() const { return btPoprzedniaStrona_; }
-    QPushButton* btNastepnaStrona() const { return btNastepnaStrona_; }
-
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
+    DigitEditLine* elNumerStrony() const { return nawigator_->elNumerStrony(); }
+    QLabel* twLiczbaStron() const { return nawigator_->twLiczbaStron(); }
+    QPushButton* btPoprzedniaStrona() const { return nawigator_->btPoprzedniaStrona(); }
+    QPushButton* btNastepnaStrona() const { return nawigator_->btNastepnaStrona(); }
 
 private:
+    std::uint64_t aktualnaStrona() const override { return aktywnaStrona_; }
     void tworzCialo();
-    void pokazNumerStrony();
-    // Return in the page field: shows the page typed, or puts the current one back.
-    void zatwierdzNumerStrony();
     void usunWidokPozniej(WidokWpisu* widok);
 
     GlobalnaListaWpisow* globalnaListaWpisow_;
@@ -254,9 +251,5 @@ private:
 
     ScrollWidgetWpisow* przewijaczWpisow_ = nullptr;
     ListaWidokowKart* listaWidokowKart_ = nullptr;
-    QWidget* nawigator_ = nullptr;
-    DigitEditLine* elNumerStrony_ = nullptr;
-    QLabel* twLiczbaStron_ = nullptr;
-    QPushButton* btPoprzedniaStrona_ = nullptr;
-    QPushButton* btNastepnaStrona_ = nullptr;
+    NawigacjaStron* nawigator_ = nullptr;
 };

@@ -412,7 +412,7 @@ const std::vector<Grupa>& grupyKluczy()
             "COMMENT_VIEW_BTN_COPY_TITLE",
             "COMMENT_VIEW_BTN_COPY_TOOLTIP",
         }},
-        {"Activity log window", 21, {
+        {"Activity log window", 23, {
             "ACTIVITY_LOG_WIN_TITLE",
             "ACTIVITY_LOG_WIN_BTN_FILTER_TOOLTIP",
             "ACTIVITY_LOG_WIN_EDIT_TEXT_FILTER_TOOLTIP",
@@ -430,6 +430,8 @@ const std::vector<Grupa>& grupyKluczy()
             "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_STATE_CHANGES_TOOLTIP",
             "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_ESTIMATION_CHANGES_TOOLTIP",
             "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_COMMENT_CHANGES_TOOLTIP",
+            "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_CHECKLIST_CHANGES_TOOLTIP",
+            "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_LINK_CHANGES_TOOLTIP",
             "ACTIVITY_LOG_WIN_NAVIGATION_SITE_TITLE",
             "ACTIVITY_LOG_WIN_NAVIGATION_FROM_TITLE",
             "ACTIVITY_LOG_WIN_NAVIGATION_PREV_BTN_TOOLTIP",
@@ -654,7 +656,7 @@ const std::set<std::string> tylkoPoAngielsku = {
 
 // Theme style ids that share a prefix with the keys but are never translated.
 const std::set<std::string> identyfikatoryStylow = {
-    "BUTTON_CHECK_TRANSPARENT", "BUTTON_TRANSPARENT", "EDIT_BOX_LICENCJE", "TOOLBAR_BUTTON",
+    "BUTTON_CHECK_TRANSPARENT", "BUTTON_TRANSPARENT", "EDIT_BOX_LICENCJE", "EDIT_LINE_ERROR", "TOOLBAR_BUTTON",
     "DOCK_WINDOW", "DOCK_WINDOW_BODY", "DOCK_WINDOW_CAPTION", "DOCK_WINDOW_CAPTION_ALERT",
     "DOCK_WINDOW_CAPTION_LABEL", "DOCK_WINDOW_CAPTION_PANEL",
 };
@@ -901,7 +903,7 @@ TEST(TabelaAngielska, HoldsEveryListedKeyUnderItsBanner)
     ASSERT_FALSE(tekst.isEmpty());
     const auto wiersze = wierszeTabeli(tekst);
     sprawdzUklad(wiersze, false);
-    EXPECT_EQ(wiersze.size(), 520u); // the listed keys, the overwrite title and the file-store refusals
+    EXPECT_EQ(wiersze.size(), 522u); // the listed keys, the overwrite title and the file-store refusals
 
     for (const Grupa& g : grupyKluczy())
         EXPECT_EQ(g.klucze.size(), g.liczba) << g.baner;
@@ -961,7 +963,7 @@ TEST(TabelaPolska, SameKeysButTheTwoLeftToEnglish)
 
     const auto wiersze = wierszeTabeli(tekst);
     sprawdzUklad(wiersze, true);
-    EXPECT_EQ(wiersze.size(), 518u);
+    EXPECT_EQ(wiersze.size(), 520u);
 
     std::map<std::string, std::string> angielskie;
     for (const Wiersz& w : wierszeTabeli(wczytajZasob(en)))

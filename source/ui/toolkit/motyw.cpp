@@ -268,6 +268,8 @@ QWidget[styleId="EDIT_BOX_LICENCJE"] {
     padding: 2px; margin: 2px; min-width: 100px; min-height: 60px;
 }
 
+QWidget[styleId="EDIT_LINE_ERROR"], QWidget[styleId="EDIT_LINE_ERROR"]:focus { border: 2px solid @NAGLOWEK_ALARM@; padding: 1px 2px; }
+
 QWidget[styleId="LINK_BUTTON"] {
     color: @TEKST@; background: transparent; border: none; padding: 1px; text-align: left;
 }

@@ -11,7 +11,8 @@ class QWidget;
 // matches it with QWidget[styleId="..."] selectors. Style ids the program sets:
 // "WPIS_VIEW" and the twelve card styles "WPIS_VIEW_<TYPE>_30|90", "BUTTON_CHECK_TRANSPARENT",
 // "TOOLBAR_BUTTON", "DOCK_WINDOW", "DOCK_WINDOW_CAPTION", "DOCK_WINDOW_CAPTION_ALERT",
-// "DOCK_WINDOW_CAPTION_LABEL", "DOCK_WINDOW_BODY", "BUTTON_TRANSPARENT", "EDIT_BOX_LICENCJE";
+// "DOCK_WINDOW_CAPTION_LABEL", "DOCK_WINDOW_BODY", "BUTTON_TRANSPARENT", "EDIT_BOX_LICENCJE",
+// "EDIT_LINE_ERROR" (a one-line editor holding text it cannot take);
 // and the toolkit's own "LINK_BUTTON" (a flat button standing for an address).
 namespace wyglad {
 
