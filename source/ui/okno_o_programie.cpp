@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 const QString OknoOProgramie::TWORCA = QStringLiteral("Morvisk");
@@ -118,28 +117,14 @@ const std::vector<Technologia>& technologie()
 // ------------------------------------------------------------- about box --
 
 OknoOProgramie::OknoOProgramie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno)
-    : szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , oknoNadrzedne_(oknoNadrzedne)
-    , glowneOkno_(glowneOkno)
+    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne, glowneOkno)
 {
     tworzUI();
 }
 
-OknoOProgramie::~OknoOProgramie()
-{
-    OknoDialogu::porzuc(okno_);
-}
-
-QWidget* OknoOProgramie::okno() const
-{
-    return okno_;
-}
-
 void OknoOProgramie::tworzUI()
 {
-    const OknoPomocnicze o = tworzOknoPomocnicze(oknoNadrzedne_, "oknoOProgramie", "ABOUT_PROGRAM_WIN_TITLE",
-                                                 u"o_programie", [this] { okno_ = nullptr; });
+    const OknoPomocnicze o = tworzOkno("oknoOProgramie", "ABOUT_PROGRAM_WIN_TITLE", u"o_programie");
     QVBoxLayout* uklad = o.korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);
     const Konfiguracja& k = Konfiguracja::instancjaLubDomyslna();
@@ -194,55 +179,34 @@ void OknoOProgramie::tworzUI()
 
     // Not resizable, but never smaller than its content needs.
     o.okno->setFixedSize(QSize(szerokosc_, wysokosc_).expandedTo(o.okno->minimumSizeHint()));
-    okno_ = o.okno;
 }
 
 void OknoOProgramie::wyswietl()
 {
-    if (!okno_)
+    if (!okno())
         tworzUI();
-    pokazNaWierzchu(okno_);
+    pokazNaWierzchu(okno());
 }
 
 void OknoOProgramie::aktualizujTytul()
 {
-    if (okno_)
-        okno_->setWindowTitle(tlumacz("ABOUT_PROGRAM_WIN_TITLE"));
-}
-
-void OknoOProgramie::ukryj()
-{
-    if (okno_)
-        okno_->close();
+    if (okno())
+        okno()->setWindowTitle(tlumacz("ABOUT_PROGRAM_WIN_TITLE"));
 }
 
 // ---------------------------------------------------------------- licence --
 
 OknoLicencji::OknoLicencji(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno)
-    : tekstAngielski(tekstWbudowany(QStringLiteral(":/res/licencje/zelvaro_en.txt")))
+    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne, glowneOkno)
+    , tekstAngielski(tekstWbudowany(QStringLiteral(":/res/licencje/zelvaro_en.txt")))
     , tekstPolski(tekstWbudowany(QStringLiteral(":/res/licencje/zelvaro_pl.txt")))
-    , szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , oknoNadrzedne_(oknoNadrzedne)
-    , glowneOkno_(glowneOkno)
 {
     tworzUI();
 }
 
-OknoLicencji::~OknoLicencji()
-{
-    OknoDialogu::porzuc(okno_);
-}
-
-QWidget* OknoLicencji::okno() const
-{
-    return okno_;
-}
-
 void OknoLicencji::tworzUI()
 {
-    const OknoPomocnicze o = tworzOknoPomocnicze(oknoNadrzedne_, "oknoLicencji", "LICENSE_WIN_TITLE",
-                                                 u"o_programie", [this] { okno_ = nullptr; });
+    const OknoPomocnicze o = tworzOkno("oknoLicencji", "LICENSE_WIN_TITLE", u"o_programie");
     QVBoxLayout* uklad = o.korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);
     uklad->addWidget(etykietaFormularza(o.korzen, "_twLicencjaTytul", "LICENSE_WIN_LABEL_LICENSE_TITLE"));
@@ -261,21 +225,14 @@ void OknoLicencji::tworzUI()
     });
     QObject::connect(btZamknij, &QPushButton::clicked, this, [this] { ukryj(); });
     ustawRozmiarPoczatkowy(o.okno, QSize(szerokosc_, wysokosc_));
-    okno_ = o.okno;
 }
 
 void OknoLicencji::wyswietl(QWidget* oknoNadrzedne)
 {
     oknoNadrzedne_ = oknoNadrzedne;
-    if (!okno_)
+    if (!okno())
         tworzUI();
-    pokazNaWierzchu(okno_);
-}
-
-void OknoLicencji::ukryj()
-{
-    if (okno_)
-        okno_->close();
+    pokazNaWierzchu(okno());
 }
 
 // ----------------------------------------------------------- technologies --
@@ -291,23 +248,10 @@ OknoTechnologie::Strona::Strona(const QString& tekst)
 }
 
 OknoTechnologie::OknoTechnologie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno)
-    : szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , oknoNadrzedne_(oknoNadrzedne)
-    , glowneOkno_(glowneOkno)
+    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne, glowneOkno)
 {
     wczytajStrony();
     tworzUI();
-}
-
-OknoTechnologie::~OknoTechnologie()
-{
-    OknoDialogu::porzuc(okno_);
-}
-
-QWidget* OknoTechnologie::okno() const
-{
-    return okno_;
 }
 
 void OknoTechnologie::wczytajStrony()
@@ -330,19 +274,15 @@ void OknoTechnologie::wczytajStrony()
 
 void OknoTechnologie::tworzUI()
 {
-    const OknoPomocnicze o = tworzOknoPomocnicze(oknoNadrzedne_, "oknoTechnologie", "TECH_WIN_TITLE",
-                                                 u"o_programie", [this] { zapomnijOkno(); });
+    const OknoPomocnicze o =
+        tworzOkno("oknoTechnologie", "TECH_WIN_TITLE", u"o_programie", [this] { zapomnijOkno(); });
     QVBoxLayout* uklad = o.korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);
     uklad->addWidget(etykietaFormularza(o.korzen, "_opisOkna", "TECH_WIN_DESCRIPTION"));
     uklad->addWidget(stalaEtykieta(o.korzen, "", QStringLiteral(" ")));
 
     auto* srodek = new QHBoxLayout;
-    menu_ = new QListWidget(o.korzen);
-    menu_->setObjectName(QStringLiteral("_menu"));
-    menu_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    menu_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    menu_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    menu_ = tworzListeTytulow(o.korzen, "_menu");
     srodek->addWidget(menu_);
     auto* szczegoly = new QVBoxLayout;
     nazwaTechnologii_ = stalaEtykieta(o.korzen, "_nazwaTechnologii", QString());
@@ -370,13 +310,9 @@ void OknoTechnologie::tworzUI()
             wczytajStrone(indeks);
     });
 
-    okno_ = o.okno;
     aktualizujMenu();
     if (!strony_.empty()) {
-        {
-            const QSignalBlocker cicho(menu_);
-            menu_->setCurrentRow(0);
-        }
+        zaznaczPierwszyBezPowiadomienia(menu_);
         wczytajStrone(0);
     }
     ustawRozmiarPoczatkowy(o.okno, QSize(szerokosc_, wysokosc_));
@@ -384,7 +320,6 @@ void OknoTechnologie::tworzUI()
 
 void OknoTechnologie::zapomnijOkno()
 {
-    okno_ = nullptr;
     menu_ = nullptr;
     nazwaTechnologii_ = nullptr;
     urlTechnologii_ = nullptr;
@@ -403,7 +338,7 @@ void OknoTechnologie::aktualizujMenu()
 void OknoTechnologie::wczytajStrone(int indeks)
 {
     logi::debug(QStringLiteral("Wczytaj strone ") + QString::number(indeks));
-    if (!okno_ || indeks < 0 || static_cast<std::size_t>(indeks) >= strony_.size())
+    if (!okno() || indeks < 0 || static_cast<std::size_t>(indeks) >= strony_.size())
         return;
     const Strona& s = strony_[static_cast<std::size_t>(indeks)];
     nazwaTechnologii_->setText(s.nazwa);
@@ -414,13 +349,8 @@ void OknoTechnologie::wczytajStrone(int indeks)
 void OknoTechnologie::wyswietl(QWidget* oknoNadrzedne)
 {
     oknoNadrzedne_ = oknoNadrzedne;
-    if (!okno_)
+    if (!okno())
         tworzUI();
-    pokazNaWierzchu(okno_);
+    pokazNaWierzchu(okno());
 }
 
-void OknoTechnologie::ukryj()
-{
-    if (okno_)
-        okno_->close();
-}

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "ui/okno_dialogu.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-class GlowneOkno;
-class OknoDialogu;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -20,7 +18,7 @@ class PrzyciskLinku;
 
 // The about box: icon, name, version, maker, home page, legal notice, and the buttons to
 // the licence and the change list.
-class OknoOProgramie : public QObject {
+class OknoOProgramie : public ObiektOknaInformacyjnego {
     Q_OBJECT
 public:
     // The maker and the legal notice (fixed texts, the same in every language).
@@ -28,53 +26,33 @@ public:
     static const QString NOTA_PRAWNA;
 
     OknoOProgramie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno);
-    ~OknoOProgramie() override;
 
     void wyswietl();
     void aktualizujTytul();
-    void ukryj();
-
-    QWidget* okno() const;
 
 private:
     void tworzUI();
-
-    int szerokosc_;
-    int wysokosc_;
-    QPointer<OknoDialogu> okno_;
-    QPointer<QWidget> oknoNadrzedne_;
-    QPointer<GlowneOkno> glowneOkno_;
 };
 
 // The product's licence agreement, in Polish when the interface language is exactly "pl"
 // (taken when the window is built), else in English.
-class OknoLicencji : public QObject {
+class OknoLicencji : public ObiektOknaInformacyjnego {
     Q_OBJECT
 public:
     OknoLicencji(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno);
-    ~OknoLicencji() override;
 
     void wyswietl(QWidget* oknoNadrzedne);
-    void ukryj();
-
-    QWidget* okno() const;
 
     const QString tekstAngielski;
     const QString tekstPolski;
 
 private:
     void tworzUI();
-
-    int szerokosc_;
-    int wysokosc_;
-    QPointer<OknoDialogu> okno_;
-    QPointer<QWidget> oknoNadrzedne_;
-    QPointer<GlowneOkno> glowneOkno_;
 };
 
 // The components the program is built with: a list of their names; for the chosen one its
 // description, web address and licence text.
-class OknoTechnologie : public QObject {
+class OknoTechnologie : public ObiektOknaInformacyjnego {
     Q_OBJECT
 public:
     // One entry, from a text whose lines are the name, the description, the web address and
@@ -89,7 +67,6 @@ public:
     };
 
     OknoTechnologie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno);
-    ~OknoTechnologie() override;
 
     void wyswietl(QWidget* oknoNadrzedne);
     // Appends the built-in entries to `strony`, in list order.
@@ -97,20 +74,13 @@ public:
     void aktualizujMenu();
     // Shows entry `indeks`; an index outside the list changes nothing.
     void wczytajStrone(int indeks);
-    void ukryj();
 
-    QWidget* okno() const;
     const std::vector<Strona>& strony() const { return strony_; }
 
 private:
     void tworzUI();
     void zapomnijOkno();
 
-    int szerokosc_;
-    int wysokosc_;
-    QPointer<OknoDialogu> okno_;
-    QPointer<QWidget> oknoNadrzedne_;
-    QPointer<GlowneOkno> glowneOkno_;
     std::vector<Strona> strony_;
 
     // Valid while the window exists.

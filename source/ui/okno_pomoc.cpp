@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,23 +93,10 @@ OknoPomoc::Strona::Strona(const QString& tekst)
 // ----------------------------------------------------------------- window --
 
 OknoPomoc::OknoPomoc(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno)
-    : szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , oknoNadrzedne_(oknoNadrzedne)
-    , glowneOkno_(glowneOkno)
+    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne, glowneOkno)
 {
     wczytajStrony();
     tworzUI();
-}
-
-OknoPomoc::~OknoPomoc()
-{
-    OknoDialogu::porzuc(okno_);
-}
-
-QWidget* OknoPomoc::okno() const
-{
-    return okno_;
 }
 
 void OknoPomoc::wczytajStrony()
@@ -133,17 +119,12 @@ const std::vector<OknoPomoc::Strona>& OknoPomoc::stronyJezyka() const
 
 void OknoPomoc::tworzUI()
 {
-    const OknoPomocnicze o =
-        tworzOknoPomocnicze(oknoNadrzedne_, "oknoPomoc", "HELP_WIN_TITLE", u"pomoc", [this] { zapomnijOkno(); });
+    const OknoPomocnicze o = tworzOkno("oknoPomoc", "HELP_WIN_TITLE", u"pomoc", [this] { zapomnijOkno(); });
     QVBoxLayout* uklad = o.korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);
 
     auto* wiersz = new QHBoxLayout;
-    menuPomocy_ = new QListWidget(o.korzen);
-    menuPomocy_->setObjectName(QStringLiteral("_menuPomocy"));
-    menuPomocy_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    menuPomocy_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    menuPomocy_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    menuPomocy_ = tworzListeTytulow(o.korzen, "_menuPomocy");
     wiersz->addWidget(menuPomocy_);
     przewijacz_ = new ScrollWidgetPomocy(o.korzen);
     przewijacz_->setObjectName(QStringLiteral("_swPrzewijaczZawartosci"));
@@ -168,13 +149,9 @@ void OknoPomoc::tworzUI()
             parsujStrone(indeks);
     });
 
-    okno_ = o.okno;
     aktualizujMenu();
     if (!stronyJezyka().empty()) {
-        {
-            const QSignalBlocker cicho(menuPomocy_);
-            menuPomocy_->setCurrentRow(0);
-        }
+        zaznaczPierwszyBezPowiadomienia(menuPomocy_);
         parsujStrone(0);
     }
     ustawRozmiarPoczatkowy(o.okno, QSize(szerokosc_, wysokosc_));
@@ -182,7 +159,6 @@ void OknoPomoc::tworzUI()
 
 void OknoPomoc::zapomnijOkno()
 {
-    okno_ = nullptr;
     menuPomocy_ = nullptr;
     przewijacz_ = nullptr;
 }
@@ -190,37 +166,28 @@ void OknoPomoc::zapomnijOkno()
 void OknoPomoc::wyswietl(QWidget* oknoNadrzedne)
 {
     oknoNadrzedne_ = oknoNadrzedne;
-    if (!okno_)
+    if (!okno())
         tworzUI();
-    pokazNaWierzchu(okno_);
+    pokazNaWierzchu(okno());
 }
 
 void OknoPomoc::aktualizujTytul()
 {
-    if (okno_)
-        okno_->setWindowTitle(tlumacz("HELP_WIN_TITLE"));
+    if (okno())
+        okno()->setWindowTitle(tlumacz("HELP_WIN_TITLE"));
 }
 
 void OknoPomoc::aktualizujTlumaczenie()
 {
-    if (!okno_)
+    if (!okno())
         return;
     menuPomocy_->clear();
     aktualizujTytul();
     aktualizujMenu();
     if (!stronyJezyka().empty()) {
-        {
-            const QSignalBlocker cicho(menuPomocy_);
-            menuPomocy_->setCurrentRow(0);
-        }
+        zaznaczPierwszyBezPowiadomienia(menuPomocy_);
         parsujStrone(0);
     }
-}
-
-void OknoPomoc::ukryj()
-{
-    if (okno_)
-        okno_->close();
 }
 
 void OknoPomoc::aktualizujMenu()

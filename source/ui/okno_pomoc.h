@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "ui/okno_dialogu.h"
+
 #include <QScrollArea>
 #include <QString>
 #include <QStringList>
@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-class GlowneOkno;
-class OknoDialogu;
 class QListWidget;
 class QVBoxLayout;
 
@@ -38,7 +36,7 @@ private:
 // pages are texts of the program, one set per interface language, in a small line markup
 // (see tworzWidgetLinii). A plain object that owns one non-modal top-level window, built on
 // first show and again after the user closed it.
-class OknoPomoc : public QObject {
+class OknoPomoc : public ObiektOknaInformacyjnego {
     Q_OBJECT
 public:
     // One help page: its title (the first line) and all its lines.
@@ -53,7 +51,6 @@ public:
 
     // Loads the pages and builds the window without showing it.
     OknoPomoc(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno);
-    ~OknoPomoc() override;
 
     // Shows the window (building it, at the first page, when it was closed); an open window
     // is shown as it is.
@@ -63,7 +60,6 @@ public:
     // After a change of the interface language: the caption, the page list in the new
     // language and its first page. Nothing while the window is closed.
     void aktualizujTlumaczenie();
-    void ukryj();
 
     // Fills `strony`: the pages under "pl", then under "en", in page order.
     void wczytajStrony();
@@ -85,8 +81,6 @@ public:
     // the stripped line. All texts are plain text.
     static QWidget* tworzWidgetLinii(const QString& linia, QWidget* rodzic);
 
-    // The window while it exists, else null.
-    QWidget* okno() const;
     const std::string& jezykStron() const { return jezykStron_; }
 
 private:
@@ -94,11 +88,6 @@ private:
     void zapomnijOkno();
     const std::vector<Strona>& stronyJezyka() const;
 
-    int szerokosc_;
-    int wysokosc_;
-    QPointer<OknoDialogu> okno_;
-    QPointer<QWidget> oknoNadrzedne_;
-    QPointer<GlowneOkno> glowneOkno_;
     std::map<std::string, std::vector<Strona>> strony_;
     std::string jezykStron_ = "en";
 
