@@ -50,6 +50,9 @@ public:
     Srodowisko(const Srodowisko&) = delete;
     Srodowisko& operator=(const Srodowisko&) = delete;
 
+    // The temporary home folder.
+    QString dom() const { return dom_.path(); }
+
     // A main window of 1300 by 700, shown, with its events handled.
     GlowneOkno* tworzGlowneOkno()
     {

@@ -1,66 +1,61 @@
 #include "ui/szablon_widoku_wpisu_rozwiniety.h"
 
+#include "core/dokument.h"
+#include "core/komentarz.h"
 #include "core/lista_kontrolna.h"
+#include "core/obsluga_odt.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
+#include "ui/dialog_pliku.h"
+#include "ui/edycja_elementu_wpisu.h"
 #include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
+#include "ui/kontrolki.h"
+#include "ui/lista_komentarzy.h"
+#include "ui/panel_dodaj_element_listy_kontrolnej.h"
+#include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/przyciski_zawijane.h"
+#include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
+#include "ui/toolkit/uklad_kolumny.h"
+#include "ui/widok_elementu_listy_kontrolnej.h"
+#include "ui/widok_komentarza.h"
+#include "ui/widok_linku.h"
+#include "ui/widok_listy_kontrolnej.h"
+#include "ui/widok_listy_linkow.h"
 #include "ui/widok_wpisu.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QToolButton>
+
+namespace {
+
+constexpr int NAJWIECEJ_LINII_TYTULU = 50;
+constexpr int NAJWIECEJ_LINII_OPISU = 500;
+
+// Showing a child of a template that is not shown yet would polish it and lay it out
+// now, and again when the template shows: only what changes is touched.
+void ustawWidocznosc(QWidget* w, bool widoczny)
+{
+    const bool ukryty = w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden();
+    if (ukryty == widoczny)
+        w->setVisible(widoczny);
+}
+
+// "Title (n):", composed in the language of the moment.
+QString naglowek(const char* klucz, const QString& liczba)
+{
+    return tlumacz(klucz) + QStringLiteral(" (") + liczba + QStringLiteral("):");
+}
+
+} // namespace
 
 SzablonWidokuWpisuRozwiniety::SzablonWidokuWpisuRozwiniety(Wpis* wpis, WidokWpisu* widokWpisu, QWidget* rodzic)
     : SzablonWidokuWpisu(wpis, widokWpisu, rodzic)
 {
-    auto* uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(3);
-
-    gornyPasek_ = new GornyPasekIkonSzablonuWpisu(wpis, widokWpisu, false, this);
-    uklad->addWidget(gornyPasek_);
-
-    twTytul_ = tworzEtykiete("twTytul");
-    QFont czcionka = twTytul_->font();
-    czcionka.setWeight(QFont::Black);
-    twTytul_->setFont(czcionka);
-    uklad->addWidget(twTytul_);
-    twOpis_ = tworzEtykiete("twOpis");
-    uklad->addWidget(twOpis_);
-
-    auto* szczegoly = new QFormLayout;
-    szczegoly->setContentsMargins(0, 0, 0, 0);
-    const auto wiersz = [this, szczegoly](const char* idTytulu, const char* klucz, const char* idWartosci) {
-        QLabel* tytul = tworzEtykiete(idTytulu);
-        teksty::ustawTekst(tytul, klucz);
-        QLabel* wartosc = tworzEtykiete(idWartosci);
-        szczegoly->addRow(tytul, wartosc);
-        return wartosc;
-    };
-    twDataUtworzenia_ = wiersz("twDataUtworzeniaTytul", "EXPANDED_STORY_TEMPL_LABEL_CREATE_DATE_TITLE",
-                               "twDataUtworzeniaWartosc");
-    twDataModyfikacji_ = wiersz("twDataModyfikacjiTytul", "EXPANDED_STORY_TEMPL_LABEL_MODIFY_DATE_TITLE",
-                                "twDataModyfikacjiWartosc");
-    twStatus_ = wiersz("twStatusTytul", "EXPANDED_STORY_TEMPL_LABEL_STATE_TITLE", "twStatusWartosc");
-    twOszacowanie_ = wiersz("twOszacowanieTytul", "EXPANDED_STORY_TEMPL_LABEL_ESTIMATION_TITLE",
-                            "twOszacowanieWartosc");
-    uklad->addLayout(szczegoly);
-
-    twListaKontrolna_ = tworzEtykiete("twListaKontrolnaTytul");
-    twLinki_ = tworzEtykiete("twLinkiTytul");
-    twKomentarze_ = tworzEtykiete("twKomentarzeTytul");
-    for (QLabel* naglowek : {twListaKontrolna_, twLinki_, twKomentarze_})
-        uklad->addWidget(naglowek);
-
-    btnZwin_ = new QPushButton(this);
-    btnZwin_->setObjectName(QStringLiteral("btnZwin"));
-    btnZwin_->setFocusPolicy(Qt::NoFocus);
-    teksty::ustawTekst(btnZwin_, "EXPANDED_STORY_TEMPL_BTN_EDIT_STORY_TITLE");
-    teksty::ustawPodpowiedz(btnZwin_, "EXPANDED_STORY_TEMPL_BTN_FOLD_TOOLTIP");
-    connect(btnZwin_, &QPushButton::clicked, this, [this] { this->widokWpisu()->ustawSzablonZwiniety(); });
-    uklad->addWidget(btnZwin_);
+    tworzUI();
 
     ustawNrWpisuWSzablonie(wpis->nrWpisu());
     ustawTypWpisuWSzablonie(wpis->typWpisu());
@@ -71,18 +66,165 @@ SzablonWidokuWpisuRozwiniety::SzablonWidokuWpisuRozwiniety(Wpis* wpis, WidokWpis
     ustawDateUtworzeniaWSzablonie(wpis->dataUtworzenia());
     ustawDateModyfikacjiWSzablonie(wpis->dataModyfikacji());
     wczytajKomentarzeDoSzablonu();
-    aktualizujListeKontrolna();
-    aktualizujLinki();
+    wczytajElementyListyKontrolnejDoSzablonu();
+    wczytajLinkiDoSzablonu();
 }
 
-QLabel* SzablonWidokuWpisuRozwiniety::tworzEtykiete(const char* id)
+// ---------------------------------------------------------------------------------------
+// Widgets
+
+EtykietaTekstu* SzablonWidokuWpisuRozwiniety::tworzEtykiete(const char* id, QWidget* rodzic)
 {
-    auto* etykieta = new QLabel(this);
+    auto* etykieta = new EtykietaTekstu(rodzic);
     etykieta->setObjectName(QString::fromLatin1(id));
-    etykieta->setTextFormat(Qt::PlainText);
-    etykieta->setWordWrap(true);
     return etykieta;
 }
+
+QPushButton* SzablonWidokuWpisuRozwiniety::tworzPrzycisk(const char* id, const char* klucz)
+{
+    auto* przycisk = new QPushButton(this);
+    przycisk->setObjectName(QString::fromLatin1(id));
+    przycisk->setAutoDefault(false);
+    teksty::ustawTekst(przycisk, klucz);
+    return przycisk;
+}
+
+QToolButton* SzablonWidokuWpisuRozwiniety::tworzPrzyciskObrazkowy(QWidget* rodzic, const char* id, const char* obraz,
+                                                                 const char* podpowiedz)
+{
+    auto* przycisk = new QToolButton(rodzic);
+    przycisk->setObjectName(QString::fromLatin1(id));
+    przycisk->setFocusPolicy(Qt::NoFocus);
+    przycisk->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    wyglad::ustawStyl(przycisk, "TOOLBAR_BUTTON");
+    obrazy::ustawObraz(przycisk, QString::fromLatin1(obraz));
+    teksty::ustawPodpowiedz(przycisk, podpowiedz);
+    return przycisk;
+}
+
+void SzablonWidokuWpisuRozwiniety::tworzUI()
+{
+    uklad_ = new UkladKolumny(this, 3);
+    Wpis* const wpis = this->wpis();
+
+    gornyPasek_ = new GornyPasekIkonSzablonuWpisu(wpis, widokWpisu(), false, this);
+    uklad_->addWidget(gornyPasek_);
+
+    twTytul_ = tworzEtykiete("twTytul", this);
+    twTytul_->ustawMaksymalnaLiczbeLinii(NAJWIECEJ_LINII_TYTULU);
+    QFont czcionka = twTytul_->font();
+    czcionka.setWeight(QFont::Black);
+    twTytul_->setFont(czcionka);
+    uklad_->addWidget(twTytul_);
+
+    liniaPrzedOpisem_ = new HorizontalLine(QStringLiteral("liniaPrzedOpisem"), this);
+    uklad_->addWidget(liniaPrzedOpisem_);
+    twOpis_ = tworzEtykiete("twOpis", this);
+    twOpis_->ustawMaksymalnaLiczbeLinii(NAJWIECEJ_LINII_OPISU);
+    uklad_->addWidget(twOpis_);
+
+    uklad_->addWidget(new HorizontalLine(QStringLiteral("liniaPrzedSzczegolami"), this));
+    auto* szczegoly = new QWidget(this);
+    auto* tabela = new QGridLayout(szczegoly);
+    tabela->setContentsMargins(0, 0, 0, 0);
+    tabela->setHorizontalSpacing(6);
+    tabela->setVerticalSpacing(2);
+    tabela->setColumnStretch(1, 1);
+    const auto wiersz = [this, szczegoly, tabela](const char* idTytulu, const char* klucz, const char* idWartosci) {
+        EtykietaTekstu* tytul = tworzEtykiete(idTytulu, szczegoly);
+        teksty::ustawTekst(tytul, klucz);
+        EtykietaTekstu* wartosc = tworzEtykiete(idWartosci, szczegoly);
+        const int w = tabela->rowCount();
+        tabela->addWidget(tytul, w, 0, Qt::AlignTop);
+        tabela->addWidget(wartosc, w, 1);
+        return wartosc;
+    };
+    twDataUtworzeniaWartosc_ = wiersz("twDataUtworzeniaTytul", "EXPANDED_STORY_TEMPL_LABEL_CREATE_DATE_TITLE",
+                                      "twDataUtworzeniaWartosc");
+    twDataModyfikacjiWartosc_ = wiersz("twDataModyfikacjiTytul", "EXPANDED_STORY_TEMPL_LABEL_MODIFY_DATE_TITLE",
+                                       "twDataModyfikacjiWartosc");
+    twStatusWartosc_ = wiersz("twStatusTytul", "EXPANDED_STORY_TEMPL_LABEL_STATE_TITLE", "twStatusWartosc");
+    twOszacowanieWartosc_ =
+        wiersz("twOszacowanieTytul", "EXPANDED_STORY_TEMPL_LABEL_ESTIMATION_TITLE", "twOszacowanieWartosc");
+    uklad_->addWidget(szczegoly);
+
+    // Checklist
+    uklad_->addWidget(new HorizontalLine(QStringLiteral("liniaPrzedListaKontrolna"), this));
+    twListaKontrolnaTytul_ = tworzEtykiete("twListaKontrolnaTytul", this);
+    uklad_->addWidget(twListaKontrolnaTytul_);
+    widokListyKontrolnej_ = new WidokListyKontrolnej(this);
+    uklad_->addWidget(widokListyKontrolnej_);
+    btnDodajElementListyKontrolnej_ =
+        tworzPrzycisk("btnDodajElementListyKontrolnej", "EXPANDED_STORY_TEMPL_BTN_ADD_CHECKLIST_ITEM_TITLE");
+    btnDodajElementListyKontrolnej_->setFocusPolicy(Qt::NoFocus);
+    panelDodajElement_ = new PanelDodajElementListyKontrolnej(wpis, btnDodajElementListyKontrolnej_, this);
+    panelDodajElement_->hide();
+    uklad_->addWidget(panelDodajElement_);
+    uklad_->addWidget(btnDodajElementListyKontrolnej_);
+    connect(btnDodajElementListyKontrolnej_, &QPushButton::clicked, this, [this] {
+        panelDodajElement_->wyswietl();
+        btnDodajElementListyKontrolnej_->hide();
+    });
+
+    // Links and stored files
+    uklad_->addWidget(new HorizontalLine(QStringLiteral("liniaPrzedLinkami"), this));
+    twLinkiTytul_ = tworzEtykiete("twLinkiTytul", this);
+    uklad_->addWidget(twLinkiTytul_);
+    widokListyLinkow_ = new WidokListyLinkow(this);
+    uklad_->addWidget(widokListyLinkow_);
+    auto* rzad = new BalancedHLayout(this);
+    rzad->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    btnDodajLink_ = tworzPrzycisk("btnDodajLink", "EXPANDED_STORY_TEMPL_BTN_ADD_LINK_TITLE");
+    btnDodajPlik_ = tworzPrzycisk("btnDodajPlik", "EXPANDED_STORY_TEMPL_BTN_ADD_FILE_TITLE");
+    rzad->dodaj(btnDodajLink_);
+    rzad->dodaj(btnDodajPlik_);
+    uklad_->addWidget(rzad);
+    connect(btnDodajLink_, &QPushButton::clicked, this, [this] { dodajLink(); });
+    connect(btnDodajPlik_, &QPushButton::clicked, this, [this] { dodajPlik(); });
+
+    // Comments
+    uklad_->addWidget(new HorizontalLine(QStringLiteral("liniaPrzedKomentarzami"), this));
+    twKomentarzeTytul_ = tworzEtykiete("twKomentarzeTytul", this);
+    uklad_->addWidget(twKomentarzeTytul_);
+    listaKomentarzy_ = new ListaKomentarzy(this);
+    uklad_->addWidget(listaKomentarzy_);
+    btnDodajKomentarz_ = tworzPrzycisk("btnDodajKomentarz", "EXPANDED_STORY_TEMPL_BTN_ADD_COMMENT_TITLE");
+    btnDodajKomentarz_->setFocusPolicy(Qt::NoFocus);
+    uklad_->addWidget(btnDodajKomentarz_);
+    connect(btnDodajKomentarz_, &QPushButton::clicked, this, [this] { dodajKomentarz(); });
+
+    // Card actions
+    uklad_->addWidget(new HorizontalLine(QStringLiteral("liniaPoKomentarzach"), this));
+    auto* akcje = new QWidget(this);
+    auto* ukladAkcji = new QHBoxLayout(akcje);
+    ukladAkcji->setContentsMargins(0, 0, 0, 0);
+    ukladAkcji->setSpacing(0);
+    ibUsunWpis_ = tworzPrzyciskObrazkowy(akcje, "ibUsunWpis", "usun", "EXPANDED_STORY_TEMPL_BTN_DELETE_TOOLTIP");
+    ibKopiujDoSchowka_ = tworzPrzyciskObrazkowy(akcje, "ibKopiujDoSchowka", "schowek",
+                                                "EXPANDED_STORY_TEMPL_BTN_COPY_TO_CLIPBOARD_TOOLTIP");
+    ibZapiszDoPDF_ =
+        tworzPrzyciskObrazkowy(akcje, "ibZapiszDoPDF", "plik_odt", "EXPANDED_STORY_TEMPL_BTN_EXPORT_TO_ODT_TOOLTIP");
+    ibAktywnosci_ = tworzPrzyciskObrazkowy(akcje, "ibAktywnosci", "aktywnosc",
+                                           "EXPANDED_STORY_TEMPL_BTN_STORY_ACTIVITIES_TOOLTIP");
+    ibEdytuj_ = tworzPrzyciskObrazkowy(akcje, "ibEdytuj", "edycja", "EXPANDED_STORY_TEMPL_BTN_EDIT_STORY_TOOLTIP");
+    for (QToolButton* b : {ibUsunWpis_, ibKopiujDoSchowka_, ibZapiszDoPDF_, ibAktywnosci_, ibEdytuj_})
+        ukladAkcji->addWidget(b);
+    uklad_->addWidget(akcje);
+    connect(ibUsunWpis_, &QToolButton::clicked, this, [this] { usunWpis(); });
+    connect(ibKopiujDoSchowka_, &QToolButton::clicked, this, [this] { kopiujKarteDoSchowka(); });
+    connect(ibZapiszDoPDF_, &QToolButton::clicked, this, [this] { eksportujDoODT(); });
+    connect(ibAktywnosci_, &QToolButton::clicked, this, [this] { pokazLogAktywnosciKarty(); });
+    connect(ibEdytuj_, &QToolButton::clicked, this, [this] { edytujKarte(); });
+
+    btnZwin_ = tworzPrzycisk("btnZwin", "EXPANDED_STORY_TEMPL_BTN_EDIT_STORY_TITLE");
+    btnZwin_->setFocusPolicy(Qt::NoFocus);
+    teksty::ustawPodpowiedz(btnZwin_, "EXPANDED_STORY_TEMPL_BTN_FOLD_TOOLTIP");
+    uklad_->addWidget(btnZwin_);
+    connect(btnZwin_, &QPushButton::clicked, this, [this] { widokWpisu()->ustawSzablonZwiniety(); });
+}
+
+// ---------------------------------------------------------------------------------------
+// Menu
 
 std::vector<SzablonWidokuWpisu::PozycjaMenu> SzablonWidokuWpisuRozwiniety::pozycjeMenu() const
 {
@@ -116,40 +258,95 @@ bool SzablonWidokuWpisuRozwiniety::obsluzAkcje(Akcja akcja)
     }
 }
 
-void SzablonWidokuWpisuRozwiniety::aktualizujTytul(std::uint64_t nr, const QString& tytul)
+// ---------------------------------------------------------------------------------------
+// Card actions
+
+void SzablonWidokuWpisuRozwiniety::usunWpis()
+{
+    // The card moves to the deleted list, whose window may drop this very view: from
+    // here on only locals are used.
+    Wpis* const wpis = this->wpis();
+    wpis->status(StatusWpisu::usuniety);
+    if (Dokument* dokument = wpis->dokument())
+        dokument->ustawDokumentZmodyfikowany();
+}
+
+void SzablonWidokuWpisuRozwiniety::eksportujDoODT()
+{
+    ParametryDialoguPliku p;
+    p.rodzaj = ParametryDialoguPliku::Rodzaj::zapiszPlik;
+    p.tytul = tlumacz("EXPORTTOODTDLG_TITLE");
+    p.ikona = QStringLiteral("plik_odt");
+    p.folderStartowy = Narzedzia::pobierzFolderDomowy();
+    p.domyslneRozszerzenie = QStringLiteral(".odt");
+    p.filtry = {{tlumacz("FILEFILTER_ODT_TITLE"), QStringLiteral("*.odt")},
+                {tlumacz("FILEFILTER_ALL_FILES_TITLE"), QStringLiteral("*")}};
+    QPointer<SzablonWidokuWpisuRozwiniety> ja(this);
+    QPointer<WidokWpisu> widok(widokWpisu());
+    const Wpis* wpis = this->wpis();
+    DialogPliku::wyswietl(this, p, [ja, widok, wpis](std::optional<QString> sciezka) {
+        // The answer comes after the click: the card or its view may be gone by then.
+        if (sciezka && ja && czyWidokPokazujeWpis(widok, wpis))
+            ja->zapiszRaport(*sciezka);
+    });
+}
+
+void SzablonWidokuWpisuRozwiniety::zapiszRaport(const QString& sciezka)
+{
+    try {
+        ObslugaODT raport;
+        raport.generujDokumentWpisu(*wpis());
+        raport.zapiszPlikODT(sciezka);
+    } catch (const std::exception& e) {
+        wyswietlKomunikatBleduZWyjatku(komunikatWyjatku(e));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Texts composed from the card
+
+void SzablonWidokuWpisuRozwiniety::ustawTekstTytulu(std::uint64_t nr, const QString& tytul)
 {
     twTytul_->setText(QLatin1Char('#') + QString::number(nr) + QStringLiteral(": ") + tytul);
 }
 
-void SzablonWidokuWpisuRozwiniety::aktualizujOszacowanie(OszacowanieWpisu aktualne, OszacowanieWpisu poczatkowe)
+void SzablonWidokuWpisuRozwiniety::ustawTekstOszacowania(OszacowanieWpisu aktualne, OszacowanieWpisu poczatkowe)
 {
-    twOszacowanie_->setText(tlumacz(oszacowanieJakoTekst(aktualne)) + QLatin1Char('/')
-                            + tlumacz(oszacowanieJakoTekst(poczatkowe)));
+    twOszacowanieWartosc_->setText(tlumacz(oszacowanieJakoTekst(aktualne)) + QLatin1Char('/')
+                                   + tlumacz(oszacowanieJakoTekst(poczatkowe)));
 }
 
-void SzablonWidokuWpisuRozwiniety::aktualizujListeKontrolna()
+void SzablonWidokuWpisuRozwiniety::aktualizujNaglowekListyKontrolnej()
 {
     const ListaKontrolna& lista = wpis()->listaKontrolna();
-    twListaKontrolna_->setText(tlumacz("EXPANDED_STORY_TEMPL_LABEL_CHECKLIST_TITLE") + QStringLiteral(" (")
-                               + QString::number(lista.liczbaZaznaczonychElementow()) + QLatin1Char('/')
-                               + QString::number(lista.liczbaElementow()) + QStringLiteral("):"));
+    twListaKontrolnaTytul_->setText(naglowek("EXPANDED_STORY_TEMPL_LABEL_CHECKLIST_TITLE",
+                                             QString::number(lista.liczbaZaznaczonychElementow()) + QLatin1Char('/')
+                                                 + QString::number(lista.liczbaElementow())));
 }
 
-void SzablonWidokuWpisuRozwiniety::aktualizujLinki()
+void SzablonWidokuWpisuRozwiniety::aktualizujNaglowekLinkow()
 {
-    twLinki_->setText(tlumacz("EXPANDED_STORY_TEMPL_LABEL_LINKS_AND_FILES_TITLE") + QStringLiteral(" (")
-                      + QString::number(wpis()->liczbaLinkow()) + QStringLiteral("):"));
-    gornyPasek_->ustawCzyJestLinkLubPlik(wpis()->liczbaLinkow() > 0);
+    twLinkiTytul_->setText(
+        naglowek("EXPANDED_STORY_TEMPL_LABEL_LINKS_AND_FILES_TITLE", QString::number(wpis()->liczbaLinkow())));
 }
+
+void SzablonWidokuWpisuRozwiniety::aktualizujNaglowekKomentarzy()
+{
+    twKomentarzeTytul_->setText(
+        naglowek("EXPANDED_STORY_TEMPL_LABEL_COMMENTS_TITLE", QString::number(wpis()->liczbaKomentarzy())));
+}
+
+// ---------------------------------------------------------------------------------------
+// Notices
 
 void SzablonWidokuWpisuRozwiniety::ustawTytulWSzablonie(const QString& tytul)
 {
-    aktualizujTytul(wpis()->nrWpisu(), tytul);
+    ustawTekstTytulu(wpis()->nrWpisu(), tytul);
 }
 
 void SzablonWidokuWpisuRozwiniety::ustawNrWpisuWSzablonie(std::uint64_t nr)
 {
-    aktualizujTytul(nr, wpis()->tytul());
+    ustawTekstTytulu(nr, wpis()->tytul());
 }
 
 void SzablonWidokuWpisuRozwiniety::ustawTypWpisuWSzablonie(TypWpisu typ)
@@ -159,99 +356,143 @@ void SzablonWidokuWpisuRozwiniety::ustawTypWpisuWSzablonie(TypWpisu typ)
 
 void SzablonWidokuWpisuRozwiniety::ustawOszacowaniePoczatkoweWSzablonie(OszacowanieWpisu oszacowanie)
 {
-    aktualizujOszacowanie(wpis()->oszacowanieAktualne(), oszacowanie);
+    ustawTekstOszacowania(wpis()->oszacowanieAktualne(), oszacowanie);
 }
 
 void SzablonWidokuWpisuRozwiniety::ustawOszacowanieAktualneWSzablonie(OszacowanieWpisu oszacowanie)
 {
     gornyPasek_->ustawOszacowanieAktualne(oszacowanie);
-    aktualizujOszacowanie(oszacowanie, wpis()->oszacowaniePoczatkowe());
+    ustawTekstOszacowania(oszacowanie, wpis()->oszacowaniePoczatkowe());
 }
 
 void SzablonWidokuWpisuRozwiniety::ustawStatusWSzablonie(StatusWpisu status)
 {
     gornyPasek_->ustawStatus(status);
-    teksty::ustawTekst(twStatus_, statusJakoTekst(status));
+    teksty::ustawTekst(twStatusWartosc_, statusJakoTekst(status));
 }
 
 void SzablonWidokuWpisuRozwiniety::ustawOpisWSzablonie(const QString& opis)
 {
     gornyPasek_->ustawOpis(opis);
     twOpis_->setText(opis);
-    twOpis_->setVisible(!opis.isEmpty());
+    ustawWidocznosc(twOpis_, !opis.isEmpty());
+    ustawWidocznosc(liniaPrzedOpisem_, !opis.isEmpty());
 }
 
 void SzablonWidokuWpisuRozwiniety::ustawDateUtworzeniaWSzablonie(PunktCzasu czas)
 {
-    twDataUtworzenia_->setText(Narzedzia::dataJakoTekst(czas));
+    twDataUtworzeniaWartosc_->setText(Narzedzia::dataJakoTekst(czas));
 }
 
 void SzablonWidokuWpisuRozwiniety::ustawDateModyfikacjiWSzablonie(PunktCzasu czas)
 {
-    twDataModyfikacji_->setText(Narzedzia::dataJakoTekst(czas));
+    twDataModyfikacjiWartosc_->setText(Narzedzia::dataJakoTekst(czas));
 }
 
-void SzablonWidokuWpisuRozwiniety::dodajKomentarzDoSzablonu(Komentarz*)
+void SzablonWidokuWpisuRozwiniety::dodajKomentarzDoSzablonu(Komentarz* komentarz)
 {
-    wczytajKomentarzeDoSzablonu();
+    listaKomentarzy_->dodajWidokKomentrza(new WidokKomentarza(QString(), komentarz, listaKomentarzy_));
+    gornyPasek_->ustawCzyJestKomentarz(true);
+    ustawWidocznosc(listaKomentarzy_, true);
+    aktualizujNaglowekKomentarzy();
 }
 
 void SzablonWidokuWpisuRozwiniety::wczytajKomentarzeDoSzablonu()
 {
-    const std::uint64_t liczba = wpis()->liczbaKomentarzy();
+    Wpis* const wpis = this->wpis();
+    const std::uint64_t liczba = wpis->liczbaKomentarzy();
+    for (std::uint64_t i = 0; i < liczba; ++i)
+        listaKomentarzy_->dodajWidokKomentrza(
+            new WidokKomentarza(QString(), wpis->pobierzKomentarzOIndeksie(i), listaKomentarzy_));
     gornyPasek_->ustawCzyJestKomentarz(liczba > 0);
-    twKomentarze_->setText(tlumacz("EXPANDED_STORY_TEMPL_LABEL_COMMENTS_TITLE") + QStringLiteral(" (")
-                           + QString::number(liczba) + QStringLiteral("):"));
+    ustawWidocznosc(listaKomentarzy_, liczba > 0);
+    aktualizujNaglowekKomentarzy();
 }
 
-void SzablonWidokuWpisuRozwiniety::dodajElementListyKontrolnejDoSzablonu(ElementListyKontrolnej*)
+void SzablonWidokuWpisuRozwiniety::dodajElementListyKontrolnejDoSzablonu(ElementListyKontrolnej* element)
 {
-    aktualizujListeKontrolna();
+    widokListyKontrolnej_->dodajWidokElementuListyKontrolnej(
+        new WidokElementuListyKontrolnej(QString(), wpis(), element, widokListyKontrolnej_));
+    aktualizujNaglowekListyKontrolnej();
 }
 
-void SzablonWidokuWpisuRozwiniety::przeniesWyzejElementListyKontrolnejWSzablonie(ElementListyKontrolnej*)
+void SzablonWidokuWpisuRozwiniety::przeniesWyzejElementListyKontrolnejWSzablonie(ElementListyKontrolnej* element)
 {
+    widokListyKontrolnej_->przeniesWyzejElementListyKontrolnej(element);
 }
 
-void SzablonWidokuWpisuRozwiniety::przeniesNizejElementListyKontrolnejWSzablonie(ElementListyKontrolnej*)
+void SzablonWidokuWpisuRozwiniety::przeniesNizejElementListyKontrolnejWSzablonie(ElementListyKontrolnej* element)
 {
+    widokListyKontrolnej_->przeniesNizejElementListyKontrolnej(element);
 }
 
-void SzablonWidokuWpisuRozwiniety::aktualizujElementListyKontrolnejWSzablonie(ElementListyKontrolnej*)
+void SzablonWidokuWpisuRozwiniety::aktualizujElementListyKontrolnejWSzablonie(ElementListyKontrolnej* element)
 {
-    aktualizujListeKontrolna();
+    widokListyKontrolnej_->aktualizujNizejElementListyKontrolnej(element);
+    aktualizujNaglowekListyKontrolnej();
 }
 
-void SzablonWidokuWpisuRozwiniety::usunElementListyKontrolnejZSzablonu(ElementListyKontrolnej*)
+void SzablonWidokuWpisuRozwiniety::usunElementListyKontrolnejZSzablonu(ElementListyKontrolnej* element)
 {
-    aktualizujListeKontrolna();
+    widokListyKontrolnej_->usunElementListyKontrolnej(element);
+    aktualizujNaglowekListyKontrolnej();
 }
 
-void SzablonWidokuWpisuRozwiniety::dodajLinkDoSzablonu(Link*)
+void SzablonWidokuWpisuRozwiniety::wczytajElementyListyKontrolnejDoSzablonu()
 {
-    aktualizujLinki();
+    Wpis* const wpis = this->wpis();
+    const ListaKontrolna& lista = wpis->listaKontrolna();
+    for (std::uint64_t i = 0, n = lista.liczbaElementow(); i < n; ++i)
+        widokListyKontrolnej_->dodajWidokElementuListyKontrolnej(
+            new WidokElementuListyKontrolnej(QString(), wpis, lista.pobierzElementOIndeksie(i), widokListyKontrolnej_));
+    aktualizujNaglowekListyKontrolnej();
 }
 
-void SzablonWidokuWpisuRozwiniety::wstawLinkDoSzablonu(Link*, std::uint64_t)
+void SzablonWidokuWpisuRozwiniety::dodajLinkDoSzablonu(Link* link)
 {
-    aktualizujLinki();
+    gornyPasek_->ustawCzyJestLinkLubPlik(true);
+    widokListyLinkow_->dodajWidokLinku(new WidokLinku(QString(), wpis(), link, this, widokListyLinkow_));
+    aktualizujNaglowekLinkow();
 }
 
-void SzablonWidokuWpisuRozwiniety::usunLinkZSzablonu(Link*)
+void SzablonWidokuWpisuRozwiniety::wstawLinkDoSzablonu(Link* link, std::uint64_t pozycja)
 {
-    aktualizujLinki();
+    gornyPasek_->ustawCzyJestLinkLubPlik(true);
+    widokListyLinkow_->wstawWidokLinku(new WidokLinku(QString(), wpis(), link, this, widokListyLinkow_), pozycja);
+    aktualizujNaglowekLinkow();
 }
 
-void SzablonWidokuWpisuRozwiniety::aktualizujLinkWSzablonie(Link*)
+void SzablonWidokuWpisuRozwiniety::usunLinkZSzablonu(Link* link)
 {
+    widokListyLinkow_->usunLink(link);
+    aktualizujNaglowekLinkow();
+    gornyPasek_->ustawCzyJestLinkLubPlik(wpis()->liczbaLinkow() > 0);
 }
 
-void SzablonWidokuWpisuRozwiniety::przeniesLinkPrzedLinkWSzablonie(Link*, Link*)
+void SzablonWidokuWpisuRozwiniety::aktualizujLinkWSzablonie(Link* link)
 {
+    widokListyLinkow_->aktualizujLink(link);
 }
 
-void SzablonWidokuWpisuRozwiniety::przeniesLinkZaLinkWSzablonie(Link*, Link*)
+void SzablonWidokuWpisuRozwiniety::przeniesLinkPrzedLinkWSzablonie(Link* przenoszony, Link* kotwica)
 {
+    widokListyLinkow_->przeniesLinkPrzedLink(przenoszony, kotwica);
+}
+
+void SzablonWidokuWpisuRozwiniety::przeniesLinkZaLinkWSzablonie(Link* przenoszony, Link* kotwica)
+{
+    widokListyLinkow_->przeniesLinkZaLink(przenoszony, kotwica);
+}
+
+void SzablonWidokuWpisuRozwiniety::wczytajLinkiDoSzablonu()
+{
+    Wpis* const wpis = this->wpis();
+    const std::uint64_t liczba = wpis->liczbaLinkow();
+    for (std::uint64_t i = 0; i < liczba; ++i)
+        widokListyLinkow_->dodajWidokLinku(
+            new WidokLinku(QString(), wpis, wpis->pobierzLinkOIndeksie(i), this, widokListyLinkow_));
+    aktualizujNaglowekLinkow();
+    gornyPasek_->ustawCzyJestLinkLubPlik(liczba > 0);
 }
 
 void SzablonWidokuWpisuRozwiniety::aktualizujTlumaczenie()

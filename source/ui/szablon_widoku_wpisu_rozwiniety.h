@@ -2,13 +2,25 @@
 
 #include "ui/szablon_widoku_wpisu.h"
 
+#include <QPointer>
+
+class EtykietaTekstu;
 class GornyPasekIkonSzablonuWpisu;
+class HorizontalLine;
+class ListaKomentarzy;
+class PanelDodajElementListyKontrolnej;
 class QLabel;
 class QPushButton;
+class QToolButton;
+class UkladKolumny;
+class WidokListyKontrolnej;
+class WidokListyLinkow;
 
-// The full form of a card, shown after the user expands it. This is a plain stand-in that
-// shows the card's own fields and the counts of its checklist, links and comments, with
-// the fold button and the menu; the checklist, link and comment views come later.
+// The full form of a card, shown after the user expands it: the top icon bar, the title,
+// the description, the details (dates, state, estimates), the checklist with its add
+// panel, the links and stored files, the comments, the row of card actions (delete, copy,
+// report, activity log, edit) and the fold button. Built from the card at construction,
+// then kept current by the card's notices.
 class SzablonWidokuWpisuRozwiniety : public SzablonWidokuWpisu {
     Q_OBJECT
 
@@ -39,27 +51,56 @@ public:
     void przeniesLinkZaLinkWSzablonie(Link* przenoszony, Link* kotwica) override;
     void aktualizujTlumaczenie() override;
 
+    virtual void wczytajElementyListyKontrolnejDoSzablonu();
+    virtual void wczytajLinkiDoSzablonu();
+
     std::vector<PozycjaMenu> pozycjeMenu() const override;
     bool obsluzAkcje(Akcja akcja) override;
+
+    // The delete button: the card goes to the deleted list and the document is marked
+    // modified, without an activity record, a new modification time or a question.
+    void usunWpis();
+    // The export button: asks for a file and writes the card's report there.
+    void eksportujDoODT();
 
     GornyPasekIkonSzablonuWpisu* gornyPasek() const { return gornyPasek_; }
 
 private:
-    QLabel* tworzEtykiete(const char* id);
-    void aktualizujTytul(std::uint64_t nr, const QString& tytul);
-    void aktualizujOszacowanie(OszacowanieWpisu aktualne, OszacowanieWpisu poczatkowe);
-    void aktualizujListeKontrolna();
-    void aktualizujLinki();
+    void tworzUI();
+    EtykietaTekstu* tworzEtykiete(const char* id, QWidget* rodzic);
+    QPushButton* tworzPrzycisk(const char* id, const char* klucz);
+    QToolButton* tworzPrzyciskObrazkowy(QWidget* rodzic, const char* id, const char* obraz, const char* podpowiedz);
+    void ustawTekstTytulu(std::uint64_t nr, const QString& tytul);
+    void ustawTekstOszacowania(OszacowanieWpisu aktualne, OszacowanieWpisu poczatkowe);
+    void aktualizujNaglowekListyKontrolnej();
+    void aktualizujNaglowekLinkow();
+    void aktualizujNaglowekKomentarzy();
+    void zapiszRaport(const QString& sciezka);
 
+    UkladKolumny* uklad_ = nullptr;
     GornyPasekIkonSzablonuWpisu* gornyPasek_ = nullptr;
-    QLabel* twTytul_ = nullptr;
-    QLabel* twOpis_ = nullptr;
-    QLabel* twDataUtworzenia_ = nullptr;
-    QLabel* twDataModyfikacji_ = nullptr;
-    QLabel* twStatus_ = nullptr;
-    QLabel* twOszacowanie_ = nullptr;
-    QLabel* twListaKontrolna_ = nullptr;
-    QLabel* twLinki_ = nullptr;
-    QLabel* twKomentarze_ = nullptr;
+    EtykietaTekstu* twTytul_ = nullptr;
+    HorizontalLine* liniaPrzedOpisem_ = nullptr;
+    EtykietaTekstu* twOpis_ = nullptr;
+    EtykietaTekstu* twDataUtworzeniaWartosc_ = nullptr;
+    EtykietaTekstu* twDataModyfikacjiWartosc_ = nullptr;
+    EtykietaTekstu* twStatusWartosc_ = nullptr;
+    EtykietaTekstu* twOszacowanieWartosc_ = nullptr;
+    QLabel* twListaKontrolnaTytul_ = nullptr;
+    WidokListyKontrolnej* widokListyKontrolnej_ = nullptr;
+    PanelDodajElementListyKontrolnej* panelDodajElement_ = nullptr;
+    QPushButton* btnDodajElementListyKontrolnej_ = nullptr;
+    QLabel* twLinkiTytul_ = nullptr;
+    WidokListyLinkow* widokListyLinkow_ = nullptr;
+    QPushButton* btnDodajLink_ = nullptr;
+    QPushButton* btnDodajPlik_ = nullptr;
+    QLabel* twKomentarzeTytul_ = nullptr;
+    ListaKomentarzy* listaKomentarzy_ = nullptr;
+    QPushButton* btnDodajKomentarz_ = nullptr;
+    QToolButton* ibUsunWpis_ = nullptr;
+    QToolButton* ibKopiujDoSchowka_ = nullptr;
+    QToolButton* ibZapiszDoPDF_ = nullptr;
+    QToolButton* ibAktywnosci_ = nullptr;
+    QToolButton* ibEdytuj_ = nullptr;
     QPushButton* btnZwin_ = nullptr;
 };

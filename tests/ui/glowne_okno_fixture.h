@@ -8,6 +8,7 @@
 #include "core/tlumaczenia.h"
 #include "ui/dialog_pliku.h"
 #include "ui/glowne_okno.h"
+#include "komunikat_fixture.h"
 #include "ui/okno_komunikatu.h"
 #include "ui/okno_wpisow.h"
 
@@ -87,23 +88,8 @@ protected:
                + d.globalnaListaNowe.liczbaWpisow() + d.globalnaListaUsuniete.liczbaWpisow();
     }
 
-    // The one open message box (a failure when there is none or more).
-    OknoKomunikatu* komunikat()
-    {
-        const QList<OknoKomunikatu*> otwarte = OknoKomunikatu::otwarte();
-        EXPECT_EQ(otwarte.size(), 1);
-        return otwarte.isEmpty() ? nullptr : otwarte.back();
-    }
-
-    // Clicks the button of the one open box.
-    void odpowiedz(AkcjaKomunikatu akcja)
-    {
-        OknoKomunikatu* k = komunikat();
-        ASSERT_NE(k, nullptr);
-        QPushButton* przycisk = k->przycisk(akcja);
-        ASSERT_NE(przycisk, nullptr);
-        QTest::mouseClick(przycisk, Qt::LeftButton);
-    }
+    OknoKomunikatu* komunikat() { return testy::jedynyKomunikat(); }
+    void odpowiedz(AkcjaKomunikatu akcja) { testy::odpowiedzKomunikatowi(akcja); }
 
     // Answers the oldest pending file dialog.
     void odpowiedzDialogowi(std::optional<QString> wybor)

@@ -1,3 +1,4 @@
+#include "komunikat_fixture.h"
 #include "rejestry_okien_fixture.h"
 
 #include "core/aktywnosc.h"
@@ -151,20 +152,8 @@ protected:
         return d;
     }
 
-    // The one open message box.
-    static OknoKomunikatu* komunikat()
-    {
-        const QList<OknoKomunikatu*> otwarte = OknoKomunikatu::otwarte();
-        EXPECT_EQ(otwarte.size(), 1);
-        return otwarte.isEmpty() ? nullptr : otwarte.back();
-    }
-
-    static void odpowiedz(AkcjaKomunikatu akcja)
-    {
-        OknoKomunikatu* k = komunikat();
-        ASSERT_NE(k, nullptr);
-        QTest::mouseClick(k->przycisk(akcja), Qt::LeftButton);
-    }
+    static OknoKomunikatu* komunikat() { return testy::jedynyKomunikat(); }
+    static void odpowiedz(AkcjaKomunikatu akcja) { testy::odpowiedzKomunikatowi(akcja); }
 
     std::vector<TypAktywnosci> rodzajeRekordow() const
     {

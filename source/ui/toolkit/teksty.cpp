@@ -2,6 +2,7 @@
 
 #include "core/tlumaczenia.h"
 
+#include <QTextDocument>
 #include <QWidget>
 
 namespace teksty {
@@ -51,6 +52,17 @@ void ustawPodpowiedz(QWidget* w, std::string_view klucz)
     const QByteArray k(klucz.data(), static_cast<qsizetype>(klucz.size()));
     w->setProperty(KLUCZ_PODPOWIEDZI, k);
     pokazPodpowiedz(w, k);
+}
+
+void ustawPodpowiedzTekstem(QWidget* w, const QString& tekst)
+{
+    if (!w)
+        return;
+    // A tooltip that looks like markup is shown as markup: escape it, keeping its lines.
+    if (Qt::mightBeRichText(tekst))
+        w->setToolTip(QStringLiteral("<p style=\"white-space:pre\">") + tekst.toHtmlEscaped() + QStringLiteral("</p>"));
+    else
+        w->setToolTip(tekst);
 }
 
 void aktualizujTeksty(QWidget* korzen)

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+class QString;
+
 class QWidget;
 
 // Texts given to a widget as i18n keys. The key stays on the widget (a property), so that
@@ -13,6 +15,9 @@ void ustawTekst(QWidget* w, std::string_view klucz);
 
 // Sets the widget's tooltip to the key's text.
 void ustawPodpowiedz(QWidget* w, std::string_view klucz);
+
+// Sets the widget's tooltip to a text from the user or a project file, shown as plain text.
+void ustawPodpowiedzTekstem(QWidget* w, const QString& tekst);
 
 // Translates again every keyed text and tooltip of the widget and its descendants.
 void aktualizujTeksty(QWidget* korzen);

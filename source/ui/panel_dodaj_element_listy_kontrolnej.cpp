@@ -1,0 +1,60 @@
+#include "ui/panel_dodaj_element_listy_kontrolnej.h"
+
+#include "core/dokument.h"
+#include "core/lista_kontrolna.h"
+#include "core/wpis.h"
+#include "ui/toolkit/uklad_kolumny.h"
+
+#include <QPushButton>
+
+PanelDodajElementListyKontrolnej::PanelDodajElementListyKontrolnej(Wpis* wpis, QPushButton* przyciskDodaj,
+                                                                   QWidget* rodzic)
+    : QWidget(rodzic), wpis_(wpis), przyciskDodaj_(przyciskDodaj)
+{
+    auto* uklad = new UkladKolumny(this, 2);
+    // Return keeps the panel open for the next item; OK adds and closes it.
+    edycja_ = EdytorZPrzyciskami::tworz(
+        this, uklad, [this] { dodajElementListyKontrolnej(); }, [this] { zamknij(); },
+        [this] {
+            dodajElementListyKontrolnej();
+            hide();
+            przyciskDodaj_->show();
+        });
+    weryfikujUI();
+}
+
+void PanelDodajElementListyKontrolnej::wyswietl()
+{
+    edycja_.edytor->clear();
+    weryfikujUI();
+    show();
+    edycja_.edytor->setFocus();
+}
+
+void PanelDodajElementListyKontrolnej::weryfikujUI()
+{
+    edycja_.weryfikujUI();
+}
+
+void PanelDodajElementListyKontrolnej::dodajElementListyKontrolnej()
+{
+    Wpis* const wpis = wpis_;
+    Dokument* dokument = wpis->dokument();
+    const QString tekst = edycja_.edytor->text();
+    if (!dokument || tekst.trimmed().isEmpty())
+        return;
+    const PunktCzasu teraz = Narzedzia::teraz();
+    ElementListyKontrolnej* element = wpis->listaKontrolna().dodajElement(tekst);
+    dokument->aktywnosci.dodajAktywnoscWpisDodanoElementListyKontrolnej(teraz, wpis, element);
+    zakonczZmianeWpisu(*wpis, *dokument, teraz);
+    edycja_.edytor->clear();
+    weryfikujUI();
+}
+
+void PanelDodajElementListyKontrolnej::zamknij()
+{
+    edycja_.edytor->clear();
+    weryfikujUI();
+    hide();
+    przyciskDodaj_->show();
+}

@@ -1,0 +1,73 @@
+#include "ui/toolkit/przyciski_zawijane.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The lines of a text at a width given in average characters of the application font.
+QStringList linie(const QString& tekst, int znakow)
+{
+    TekstZawijany t;
+    t.ustawTekst(tekst);
+    const QFont czcionka = QApplication::font();
+    const int szerokosc = znakow * QFontMetrics(czcionka).horizontalAdvance(QLatin1Char('x'));
+    QStringList wynik;
+    for (const auto& [poczatek, dlugosc] : t.linie(szerokosc, czcionka))
+        wynik << tekst.mid(poczatek, dlugosc);
+    return wynik;
+}
+
+TEST(TekstZawijany, BreaksAtSpacesThenAnywhereKeepingLineFeedsAndLeadingBlanks)
+{
+    const QString x10 = QString(10, QLatin1Char('x'));
+    struct {
+        QString tekst;
+        int znakow;
+        QStringList linie;
+    } const przypadki[] = {
+        {QString(), 10, {QString()}},
+        {QStringLiteral("xxx xxx"), 10, {QStringLiteral("xxx xxx")}},
+        {QStringLiteral("xxxx xxxx xxxx"), 10, {QStringLiteral("xxxx xxxx"), QStringLiteral("xxxx")}},
+        {x10 + x10 + QStringLiteral("xx"), 10, {x10, x10, QStringLiteral("xx")}},
+        {QStringLiteral("xx ") + x10 + x10, 10, {QStringLiteral("xx"), x10, x10}},
+        {QStringLiteral("a\n\nb\n"), 10, {QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}},
+        {QStringLiteral("  x  "), 10, {QStringLiteral("  x")}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(linie(p.tekst, p.znakow), p.linie) << p.tekst.toStdString();
+}
+
+TEST(TekstZawijany, HeightFollowsTheWidth)
+{
+    TekstZawijany t;
+    t.ustawTekst(QStringLiteral("one two three four five six seven eight nine ten"));
+    const QFont czcionka = QApplication::font();
+    const int linia = QFontMetrics(czcionka).lineSpacing();
+    EXPECT_EQ(t.wysokosc(100000, czcionka), linia);
+    EXPECT_GT(t.wysokosc(60, czcionka), 3 * linia);
+    EXPECT_EQ(t.wysokosc(100000, czcionka), linia) << "a narrow width leaves nothing behind";
+    t.ustawTekst(QStringLiteral("one"));
+    EXPECT_EQ(t.wysokosc(60, czcionka), linia);
+}
+
+TEST(CheckBoxZawijany, TextIsPlainAndTheWholeBoxToggles)
+{
+    CheckBoxZawijany pole;
+    pole.ustawTekst(QStringLiteral("Save & <b>quit</b> and a long tail of words that wraps"));
+    EXPECT_EQ(pole.text(), QStringLiteral("Save & <b>quit</b> and a long tail of words that wraps"));
+    EXPECT_TRUE(pole.shortcut().isEmpty()) << "no mnemonic";
+    pole.resize(120, pole.heightForWidth(120));
+    EXPECT_GT(pole.height(), 2 * pole.fontMetrics().lineSpacing());
+    pole.show();
+    QSignalSpy klikniecia(&pole, &QCheckBox::clicked);
+    // On the last wrapped line, far from the indicator.
+    QTest::mouseClick(&pole, Qt::LeftButton, {}, QPoint(100, pole.height() - 2));
+    EXPECT_EQ(klikniecia.size(), 1);
+    EXPECT_TRUE(pole.isChecked());
+}
+
+} // namespace
