@@ -16,8 +16,10 @@
 #include "ui/okno_aktywnosci.h"
 #include "ui/okno_konfiguracja.h"
 #include "ui/okno_nowy_wpis.h"
+#include "ui/okno_o_programie.h"
 #include "ui/okno_o_projekcie.h"
 #include "ui/okno_ostrzezen.h"
+#include "ui/okno_pomoc.h"
 #include "ui/okno_statystyki.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
@@ -875,6 +877,14 @@ void GlowneOkno::obsluzZamkniecie()
     // (statistics, load warnings) cannot be open now.
     if (oknoOProjekcie_)
         oknoOProjekcie_->ukryj();
+    if (oknoOProgramie_)
+        oknoOProgramie_->ukryj();
+    if (oknoPomoc_)
+        oknoPomoc_->ukryj();
+    if (oknoLicencji_)
+        oknoLicencji_->ukryj();
+    if (oknoTechnologie_)
+        oknoTechnologie_->ukryj();
     if (oknoNowyWpis_)
         oknoNowyWpis_->ukryj();
     if (oknoAktywnosci_)
@@ -971,13 +981,18 @@ void GlowneOkno::aktualizujTlumaczenie()
         listaOkienEdycjiWpisow_->aktualizujTytulyOkien();
     if (listaOkienDodawaniaKomentarza_)
         listaOkienDodawaniaKomentarza_->aktualizujTytulyOkien();
-    // The secondary windows that exist re-title themselves.
+    // The secondary windows that exist re-title themselves; help shows its pages in the
+    // new language. The licence and technologies windows keep theirs until built again.
+    if (oknoOProgramie_)
+        oknoOProgramie_->aktualizujTytul();
     if (oknoKonfiguracja_)
         oknoKonfiguracja_->aktualizujTytul();
     if (oknoOProjekcie_)
         oknoOProjekcie_->aktualizujTytul();
     if (oknoStatystyki_)
         oknoStatystyki_->aktualizujTytul();
+    if (oknoPomoc_)
+        oknoPomoc_->aktualizujTlumaczenie();
     // Texts given as keys: toolbar tooltips, list toggles, filter bar.
     teksty::aktualizujTeksty(this);
     for (QAction* a : akcje_) {
@@ -1019,12 +1034,24 @@ void GlowneOkno::wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis)
     oknoAktywnosci_->przelaczNaWpis(wpis);
 }
 
-void GlowneOkno::wyswietlOknoLicencji(QWidget*)
+void GlowneOkno::wyswietlOknoLicencji(QWidget* rodzic)
 {
+    if (!oknoLicencji_) {
+        oknoLicencji_ = std::make_unique<OknoLicencji>(600, 500, rodzic, this);
+        oknoLicencji_->setParent(this);
+        oknoLicencji_->setObjectName(QStringLiteral("oknoLicencji"));
+    }
+    oknoLicencji_->wyswietl(rodzic);
 }
 
-void GlowneOkno::wyswietlOknoTechnologii(QWidget*)
+void GlowneOkno::wyswietlOknoTechnologii(QWidget* rodzic)
 {
+    if (!oknoTechnologie_) {
+        oknoTechnologie_ = std::make_unique<OknoTechnologie>(800, 600, rodzic, this);
+        oknoTechnologie_->setParent(this);
+        oknoTechnologie_->setObjectName(QStringLiteral("oknoTechnologie"));
+    }
+    oknoTechnologie_->wyswietl(rodzic);
 }
 
 void GlowneOkno::wyswietlOknoNowyWpis(StatusWpisu status)
@@ -1070,8 +1097,20 @@ void GlowneOkno::wyswietlOknoKonfiguracja()
 
 void GlowneOkno::wyswietlOknoOProgramie()
 {
+    if (!oknoOProgramie_) {
+        oknoOProgramie_ = std::make_unique<OknoOProgramie>(500, 300, okno_.data(), this);
+        oknoOProgramie_->setParent(this);
+        oknoOProgramie_->setObjectName(QStringLiteral("oknoOProgramie"));
+    }
+    oknoOProgramie_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoPomoc()
 {
+    if (!oknoPomoc_) {
+        oknoPomoc_ = std::make_unique<OknoPomoc>(1320, 600, okno_.data(), this);
+        oknoPomoc_->setParent(this);
+        oknoPomoc_->setObjectName(QStringLiteral("oknoPomoc"));
+    }
+    oknoPomoc_->wyswietl(okno_.data());
 }

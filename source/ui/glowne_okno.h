@@ -23,10 +23,14 @@ class GlobalnaListaWpisow;
 class Konfiguracja;
 class OknoAktywnosci;
 class OknoKonfiguracja;
+class OknoLicencji;
 class OknoNowyWpis;
+class OknoOProgramie;
 class OknoOProjekcie;
 class OknoOstrzezen;
+class OknoPomoc;
 class OknoStatystyki;
+class OknoTechnologie;
 class OknoWpisow;
 class PrzenoszenieWpisow;
 class PasekOkienWpisow;
@@ -201,6 +205,10 @@ private:
     std::unique_ptr<OknoOProjekcie> oknoOProjekcie_;
     std::unique_ptr<OknoKonfiguracja> oknoKonfiguracja_;
     std::unique_ptr<OknoStatystyki> oknoStatystyki_;
+    std::unique_ptr<OknoOProgramie> oknoOProgramie_;
+    std::unique_ptr<OknoPomoc> oknoPomoc_;
+    std::unique_ptr<OknoLicencji> oknoLicencji_;
+    std::unique_ptr<OknoTechnologie> oknoTechnologie_;
     std::unique_ptr<QWidget> ukladGlowny_;
     std::unique_ptr<QWidget> warstwaPrzenoszenia_;
 

@@ -1,5 +1,6 @@
 #include "ui/kontrolki.h"
 
+#include "core/otwieranie_adresow.h"
 #include "core/tlumaczenia.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/kolory.h"
@@ -402,6 +403,31 @@ RzadRownychSzerokosci::RzadRownychSzerokosci(QWidget* rodzic)
 void RzadRownychSzerokosci::dodaj(QWidget* dziecko)
 {
     uklad_->addWidget(dziecko);
+}
+
+// ----------------------------------------------------------- PrzyciskLinku ---
+
+PrzyciskLinku::PrzyciskLinku(const QString& idWidzetu, QWidget* rodzic)
+    : QPushButton(rodzic)
+{
+    setObjectName(idWidzetu);
+    setFlat(true);
+    setAutoDefault(false);
+    setCursor(Qt::PointingHandCursor);
+    wyglad::ustawStyl(this, "LINK_BUTTON");
+    wyglad::ustawDopelnienie(this, QMargins(0, 1, 1, 1));
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (!adres_.isEmpty())
+            otworzAdres(adres_);
+    });
+}
+
+void PrzyciskLinku::ustawAdres(const QString& tekst, const QString& adres)
+{
+    tekst_ = tekst;
+    adres_ = adres;
+    // A button takes "&" for a mnemonic; doubled, it shows as typed.
+    setText(QString(tekst).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 // ------------------------------------------------------- EtykietaZawijana ---

@@ -224,6 +224,26 @@ public:
     using RzadRownychSzerokosci::RzadRownychSzerokosci;
 };
 
+// A flat text button that stands for an address (style "LINK_BUTTON", no icon, no left
+// padding): its text is shown as it is, and a click opens the address with the desktop's
+// handler (otworzAdres: no shell).
+class PrzyciskLinku : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PrzyciskLinku(const QString& idWidzetu, QWidget* rodzic = nullptr);
+
+    // Shows `tekst`; a click opens `adres`.
+    void ustawAdres(const QString& tekst, const QString& adres);
+
+    // The text shown and the address a click opens.
+    const QString& tekst() const { return tekst_; }
+    const QString& adres() const { return adres_; }
+
+private:
+    QString tekst_;
+    QString adres_;
+};
+
 // A label whose text wraps at word boundaries and that remembers the heights it measured.
 // Layouts ask a wrapped label for its height at a width many times over, and each answer
 // lays the whole text out anew; with many cards on a board that is most of the layout time.

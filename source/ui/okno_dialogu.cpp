@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -122,6 +125,18 @@ void pokazNaWierzchu(QWidget* okno)
     okno->activateWindow();
 }
 
+void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar)
+{
+    rozmiar = rozmiar.expandedTo(okno->minimumSizeHint());
+    const QWidget* rodzic = okno->parentWidget() ? okno->parentWidget()->window() : okno;
+    if (const QScreen* ekran = rodzic->screen()) {
+        const QSize dostepne = ekran->availableGeometry().size()
+                               - QSize(0, okno->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        rozmiar = rozmiar.boundedTo(dostepne.expandedTo(okno->minimumSizeHint()));
+    }
+    okno->resize(rozmiar);
+}
+
 QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz)
 {
     auto* e = new QLabel(rodzic);
@@ -129,4 +144,53 @@ QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* k
     e->setTextFormat(Qt::PlainText);
     teksty::ustawTekst(e, klucz);
     return e;
+}
+
+ObiektOknaInformacyjnego::ObiektOknaInformacyjnego(int szerokosc, int wysokosc, QWidget* oknoNadrzedne,
+                                                   GlowneOkno* glowneOkno)
+    : szerokosc_(szerokosc)
+    , wysokosc_(wysokosc)
+    , oknoNadrzedne_(oknoNadrzedne)
+    , glowneOkno_(glowneOkno)
+{
+}
+
+ObiektOknaInformacyjnego::~ObiektOknaInformacyjnego()
+{
+    OknoDialogu::porzuc(okno_);
+}
+
+void ObiektOknaInformacyjnego::ukryj()
+{
+    if (okno_)
+        okno_->close();
+}
+
+OknoPomocnicze ObiektOknaInformacyjnego::tworzOkno(const char* idWidzetu, std::string_view kluczTytulu,
+                                                   QStringView ikona, std::function<void()> zamknieto)
+{
+    const OknoPomocnicze o =
+        tworzOknoPomocnicze(oknoNadrzedne_, idWidzetu, kluczTytulu, ikona, [this, zamknieto = std::move(zamknieto)] {
+            okno_ = nullptr;
+            if (zamknieto)
+                zamknieto();
+        });
+    okno_ = o.okno;
+    return o;
+}
+
+QListWidget* ObiektOknaInformacyjnego::tworzListeTytulow(QWidget* rodzic, const char* idWidzetu)
+{
+    auto* lista = new QListWidget(rodzic);
+    lista->setObjectName(QString::fromLatin1(idWidzetu));
+    lista->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    return lista;
+}
+
+void ObiektOknaInformacyjnego::zaznaczPierwszyBezPowiadomienia(QListWidget* lista)
+{
+    const QSignalBlocker cicho(lista);
+    lista->setCurrentRow(0);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+#include <QSize>
 #include <QStringView>
 #include <QWidget>
 #include <functional>
 #include <string_view>
 
 class QLabel;
+class GlowneOkno;
+class QListWidget;
 class QPushButton;
 class QHBoxLayout;
 class VerticalLayoutWithKeyTracking;
@@ -72,5 +77,44 @@ OknoPomocnicze tworzOknoPomocnicze(QWidget* rodzic, const char* idWidzetu, std::
 // Shows a window over the others and activates it.
 void pokazNaWierzchu(QWidget* okno);
 
+// Gives a resizable window its first size: `rozmiar`, at least what its content needs, at
+// most the available area of its parent's screen (less a title bar).
+void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar);
+
 // A label of a dialog's form: widget id, plain text from an i18n key.
 QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz);
+
+// The object behind a non-modal information window (help, about, licence, technologies):
+// the size it was made with, its parent window, the main window that made it (and outlives
+// it), and the window while it is open. Closing the window by any means forgets it; the
+// next show builds it again.
+class ObiektOknaInformacyjnego : public QObject {
+    Q_OBJECT
+public:
+    ~ObiektOknaInformacyjnego() override;
+
+    // The window while it is open, else null.
+    QWidget* okno() const { return okno_; }
+    void ukryj();
+
+protected:
+    ObiektOknaInformacyjnego(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno);
+
+    // A new window of the kind, kept as the open one; `zamknieto` also runs when it closes.
+    OknoPomocnicze tworzOkno(const char* idWidzetu, std::string_view kluczTytulu, QStringView ikona,
+                             std::function<void()> zamknieto = {});
+
+    // The list of titles at the left of a window (help pages, technologies): as wide as
+    // its entries, as tall as the window allows.
+    static QListWidget* tworzListeTytulow(QWidget* rodzic, const char* idWidzetu);
+    // Selects the first entry without telling the list's listeners.
+    static void zaznaczPierwszyBezPowiadomienia(QListWidget* lista);
+
+    int szerokosc_;
+    int wysokosc_;
+    QPointer<QWidget> oknoNadrzedne_;
+    GlowneOkno* glowneOkno_;
+
+private:
+    QPointer<OknoDialogu> okno_;
+};

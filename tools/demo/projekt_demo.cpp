@@ -169,6 +169,8 @@ int main(int argc, char** argv)
                 d.aktywnosci.dodajAktywnoscWpisDodanoLink(chwila(), w, l);
             }
         }
+        // A limit the in-progress list keeps to, so that its caption shows one.
+        d.ograniczenieListyWTrakcie = 3;
         d.zapiszPlik(sciezka.toStdString());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

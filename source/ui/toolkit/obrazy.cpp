@@ -45,6 +45,9 @@ QString szukaj(const QString& s, int dpi)
     const QString t = QStringLiteral(":/res/") + s + QStringLiteral(".png");
     if (istnieje(t))
         return t;
+    const QString p = QStringLiteral(":/res/help_img/") + s + QStringLiteral(".png");
+    if (istnieje(p))
+        return p;
     return {};
 }
 

@@ -16,8 +16,10 @@ class QWidget;
 //   hdpi copy      res/hdpi/hdpi_<id>.png        (32 px)
 //   xhdpi copy     res/xhdpi/xhdpi_<id>.png      (48 px)
 //   theme images   res/<id>.png                  (skins and style-sheet pictures, one size)
+//   help pictures  res/help_img/<id>.png         (screenshots of the help pages, one size)
 // Lookup: the xhdpi copy when the DPI is 160 or more, then the hdpi copy when it is 110
-// or more, then the base image, then a theme image; the first that exists is used.
+// or more, then the base image, then a theme image, then a help picture; the first that
+// exists is used.
 namespace obrazy {
 
 inline constexpr int DPI_HDPI = 110;

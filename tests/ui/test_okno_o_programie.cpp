@@ -1,0 +1,238 @@
+#include "glowne_okno_fixture.h"
+
+#include "ui/kontrolki.h"
+#include "ui/okno_o_programie.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class OknoOProgramieTest : public GlowneOknoTest {
+protected:
+    void SetUp() override
+    {
+        GlowneOknoTest::SetUp();
+        // The desktop's opener replaced by a script that writes its arguments, one a line.
+        dziennik_ = sciezka("opened.txt");
+        const QString skrypt = sciezka("browser");
+        QFile f(skrypt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + dziennik_ + ".tmp\"\nmv \"" + dziennik_ + ".tmp\" \""
+                 + dziennik_ + "\"\n")
+                    .toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        staraPrzegladarka_ = qgetenv("BROWSER");
+        qputenv("BROWSER", skrypt.toUtf8());
+    }
+
+    void TearDown() override
+    {
+        qputenv("BROWSER", staraPrzegladarka_);
+        GlowneOknoTest::TearDown();
+    }
+
+    // The arguments of the opener's last run, waiting for it.
+    QStringList otwarte()
+    {
+        for (int proba = 0; proba < 200 && !QFile::exists(dziennik_); ++proba)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const QString tekst = QString::fromUtf8(bajty(dziennik_));
+        QFile::remove(dziennik_);
+        return tekst.split('\n', Qt::SkipEmptyParts);
+    }
+
+    template <typename T = QPushButton>
+    T* w(QWidget* okno, const char* id)
+    {
+        T* x = okno ? okno->findChild<T*>(QString::fromLatin1(id)) : nullptr;
+        EXPECT_NE(x, nullptr) << id;
+        return x;
+    }
+
+    QWidget* otworzOProgramie()
+    {
+        glowne_->wyswietlOknoOProgramie();
+        return otwarteOkno("oknoOProgramie");
+    }
+
+    QString dziennik_;
+    QByteArray staraPrzegladarka_;
+};
+
+TEST_F(OknoOProgramieTest, AboutBoxShowsTheProductAndOpensItsPages)
+{
+    tworz();
+    konf().wersjaProgramu = "9.8.7";
+    QWidget* okno = otworzOProgramie();
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->windowTitle(), "About program");
+    EXPECT_EQ(w<QLabel>(okno, "_twTytulNazwaProgramu")->text(), "Zelvaro");
+    EXPECT_EQ(w<QLabel>(okno, "_twWersjaProgramu")->text(), "9.8.7");
+    EXPECT_FALSE(w<QLabel>(okno, "_twTworca")->text().isEmpty());
+    EXPECT_FALSE(w<QLabel>(okno, "_twCopyRight")->text().isEmpty());
+    EXPECT_FALSE(w<QLabel>(okno, "_imgIkonaProgramu")->pixmap().isNull());
+
+    auto* strona = w<PrzyciskLinku>(okno, "_urlStronyAplikacji");
+    EXPECT_EQ(strona->text(), QString::fromStdString(konf().adresStronyProgramuTekst));
+    QTest::mouseClick(strona, Qt::LeftButton);
+    EXPECT_EQ(otwarte(), QStringList{QString::fromStdString(konf().adresStronyProgramu)});
+
+    for (const char* jezyk : {"en", "pl"}) {
+        konf().jezyk = jezyk;
+        QTest::mouseClick(w(okno, "_btListaZmian"), Qt::LeftButton);
+        EXPECT_EQ(otwarte(), QStringList{QString::fromStdString(konf().urlStronaListyZmian())}) << jezyk;
+    }
+
+    QTest::mouseClick(w(okno, "_btOK"), Qt::LeftButton);
+    EXPECT_EQ(otwarteOkno("oknoOProgramie"), nullptr);
+}
+
+TEST_F(OknoOProgramieTest, LicenceWindowShowsTheAgreementOfTheLanguageAtItsBuilding)
+{
+    tworz();
+    const struct {
+        const char* jezyk;
+        const char* fragment;
+    } przypadki[] = {{"pl", "Licencja MIT"}, {"PL", "MIT License"}, {"en", "MIT License"}, {"de", "MIT License"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.jezyk);
+        konf().jezyk = p.jezyk;
+        glowne_->wyswietlOknoLicencji(glowne_->okno());
+        QWidget* okno = otwarteOkno("oknoLicencji");
+        ASSERT_NE(okno, nullptr);
+        auto* eb = w<QPlainTextEdit>(okno, "_ebLicencja");
+        EXPECT_TRUE(eb->isReadOnly());
+        EXPECT_TRUE(eb->toPlainText().contains(p.fragment));
+        EXPECT_TRUE(eb->toPlainText().contains("LGPL")) << "the licence says how Qt is used";
+        okno->close();
+    }
+
+    // An open window keeps its language; reopened, it follows.
+    konf().jezyk = "en";
+    glowne_->wyswietlOknoLicencji(glowne_->okno());
+    QWidget* okno = otwarteOkno("oknoLicencji");
+    konf().jezyk = "pl";
+    ustawJezyk("pl");
+    glowne_->aktualizujTlumaczenie();
+    EXPECT_EQ(okno->windowTitle(), "Licensing Information");
+    EXPECT_TRUE(w<QPlainTextEdit>(okno, "_ebLicencja")->toPlainText().contains("MIT License"));
+    QTest::mouseClick(w(okno, "_btZamknij"), Qt::LeftButton);
+    glowne_->wyswietlOknoLicencji(glowne_->okno());
+    okno = otwarteOkno("oknoLicencji");
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->windowTitle(), "Informacje o licencjach");
+    EXPECT_TRUE(w<QPlainTextEdit>(okno, "_ebLicencja")->toPlainText().contains("Licencja MIT"));
+}
+
+TEST_F(OknoOProgramieTest, EachWindowLeadsToTheNextOverTheMainWindowOnce)
+{
+    tworz();
+    QWidget* oProgramie = otworzOProgramie();
+    QTest::mouseClick(w(oProgramie, "_btInformacjeLicencyjne"), Qt::LeftButton);
+    QWidget* licencja = otwarteOkno("oknoLicencji");
+    ASSERT_NE(licencja, nullptr);
+    EXPECT_EQ(licencja->parentWidget(), glowne_->okno()) << "not over the about box";
+    QTest::mouseClick(w(oProgramie, "_btInformacjeLicencyjne"), Qt::LeftButton);
+    EXPECT_EQ(glowne_->okno()->findChildren<QWidget*>("oknoLicencji").size(), 1);
+
+    QTest::mouseClick(w(licencja, "_btUzyteTechnologie"), Qt::LeftButton);
+    QWidget* technologie = otwarteOkno("oknoTechnologie");
+    ASSERT_NE(technologie, nullptr);
+    EXPECT_EQ(technologie->parentWidget(), glowne_->okno());
+    EXPECT_TRUE(oProgramie->isVisible() && licencja->isVisible()) << "not modal, nothing closed";
+
+    // Escape released in one window closes that window only.
+    for (const char* id : {"oknoTechnologie", "oknoLicencji", "oknoOProgramie"}) {
+        QWidget* okno = otwarteOkno(id);
+        ASSERT_NE(okno, nullptr) << id;
+        QTest::keyPress(okno, Qt::Key_Escape);
+        QTest::keyRelease(okno, Qt::Key_Escape);
+        EXPECT_EQ(otwarteOkno(id), nullptr) << id;
+    }
+    EXPECT_TRUE(glowne_->okno()->isVisible());
+}
+
+TEST_F(OknoOProgramieTest, TechnologiesShowEachEntryWithItsAddressAndLicence)
+{
+    tworz();
+    glowne_->wyswietlOknoTechnologii(glowne_->okno());
+    QWidget* okno = otwarteOkno("oknoTechnologie");
+    ASSERT_NE(okno, nullptr);
+    auto* menu = w<QListWidget>(okno, "_menu");
+    auto* nazwa = w<QLabel>(okno, "_nazwaTechnologii");
+    auto* adres = w<PrzyciskLinku>(okno, "_urlTechnologii");
+    auto* licencja = w<QPlainTextEdit>(okno, "_ebLicencja");
+    ASSERT_GE(menu->count(), 6);
+    EXPECT_EQ(menu->currentRow(), 0);
+
+    QStringList nazwy;
+    for (int i = 0; i < menu->count(); ++i) {
+        menu->setCurrentRow(i);
+        SCOPED_TRACE(menu->item(i)->text().toStdString());
+        nazwy << menu->item(i)->text();
+        EXPECT_FALSE(nazwa->text().isEmpty());
+        EXPECT_TRUE(adres->text().startsWith("https://"));
+        EXPECT_GT(licencja->toPlainText().size(), 500) << "a whole licence text";
+        EXPECT_TRUE(licencja->isReadOnly());
+    }
+    for (const char* skladnik : {"Qt 6", "nlohmann/json", "libzip", "zlib", "SDL2", "Material Design Icons"})
+        EXPECT_TRUE(nazwy.contains(skladnik)) << skladnik;
+
+    menu->setCurrentRow(1);
+    EXPECT_TRUE(licencja->toPlainText().contains("GNU LESSER GENERAL PUBLIC LICENSE"));
+    const QString pokazany = adres->text();
+    QTest::mouseClick(adres, Qt::LeftButton);
+    EXPECT_EQ(otwarte(), QStringList{pokazany});
+
+    // A selection cleared changes nothing.
+    const QString tekst = licencja->toPlainText();
+    const QString opis = nazwa->text();
+    menu->setCurrentRow(-1);
+    EXPECT_EQ(nazwa->text(), opis);
+    EXPECT_EQ(adres->text(), pokazany);
+    EXPECT_EQ(licencja->toPlainText(), tekst);
+}
+
+TEST_F(OknoOProgramieTest, TechnologyEntriesTakeTheirPartsFromTheirLines)
+{
+    const struct {
+        QString tekst;
+        QString tytul, nazwa, adres;
+        QStringList licencja;
+    } przypadki[] = {
+        {"", "unknown", "unknown", "", {}},
+        {"Name", "Name", "", "", {}},
+        {"Name\nWhat", "Name", "What", "", {}},
+        {"Name\nWhat\nhttps://x", "Name", "What", "https://x", {}},
+        {"Name\r\nWhat\nhttps://x\nL1\n\nL3", "Name", "What", "https://x", {"L1", "", "L3"}},
+    };
+    for (const auto& p : przypadki) {
+        const OknoTechnologie::Strona s(p.tekst);
+        EXPECT_EQ(s.tytul, p.tytul) << p.tekst.toStdString();
+        EXPECT_EQ(s.nazwa, p.nazwa) << p.tekst.toStdString();
+        EXPECT_EQ(s.adresWWW, p.adres) << p.tekst.toStdString();
+        EXPECT_EQ(s.linieLicencji, p.licencja) << p.tekst.toStdString();
+    }
+}
+
+TEST_F(OknoOProgramieTest, ClosingTheMainWindowClosesTheInformationWindows)
+{
+    tworz();
+    otworzOProgramie();
+    glowne_->wyswietlOknoLicencji(glowne_->okno());
+    glowne_->wyswietlOknoTechnologii(glowne_->okno());
+    glowne_->wyswietlOknoPomoc();
+    const QList<QPointer<QWidget>> okna = {otwarteOkno("oknoOProgramie"), otwarteOkno("oknoLicencji"),
+                                           otwarteOkno("oknoTechnologie"), otwarteOkno("oknoPomoc")};
+    ASSERT_TRUE(glowne_->okno()->close());
+    for (const auto& o : okna)
+        EXPECT_TRUE(!o || !o->isVisible());
+}
+
+} // namespace
