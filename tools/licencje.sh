@@ -14,8 +14,10 @@ kopiuj() { # package-or-path file
 kopiuj libstdc++6 gcc.txt
 kopiuj libqt6core6 qt6.txt
 kopiuj nlohmann-json3-dev nlohmann-json.txt
+kopiuj libsimdjson14 simdjson.txt
 kopiuj libzip4 libzip.txt
 kopiuj zlib1g zlib.txt
 kopiuj libsdl2-2.0-0 sdl2.txt
 kopiuj /usr/share/common-licenses/GPL-3 gpl-3.txt
 kopiuj /usr/share/common-licenses/LGPL-3 lgpl-3.txt
+kopiuj /usr/share/common-licenses/Apache-2.0 apache-2.0.txt

@@ -100,6 +100,8 @@ const std::vector<Technologia>& technologie()
          "https://www.qt.io/", {"qt6.txt", "lgpl-3.txt", "gpl-3.txt"}},
         {"nlohmann/json", "JSON for Modern C++: reads and writes the project and configuration files",
          "https://github.com/nlohmann/json", {"nlohmann-json.txt"}},
+        {"simdjson", "A fast JSON parser: reads the project files", "https://simdjson.org/",
+         {"simdjson.txt", "apache-2.0.txt"}},
         {"libzip", "A library for ZIP archives: packs the OpenDocument reports", "https://libzip.org/",
          {"libzip.txt"}},
         {"zlib", "A compression library: the CRC-32 checksums of the report archives", "https://zlib.net/",

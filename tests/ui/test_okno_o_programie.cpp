@@ -181,7 +181,8 @@ TEST_F(OknoOProgramieTest, TechnologiesShowEachEntryWithItsAddressAndLicence)
         EXPECT_GT(licencja->toPlainText().size(), 500) << "a whole licence text";
         EXPECT_TRUE(licencja->isReadOnly());
     }
-    for (const char* skladnik : {"Qt 6", "nlohmann/json", "libzip", "zlib", "SDL2", "Material Design Icons"})
+    for (const char* skladnik :
+         {"Qt 6", "nlohmann/json", "simdjson", "libzip", "zlib", "SDL2", "Material Design Icons"})
         EXPECT_TRUE(nazwy.contains(skladnik)) << skladnik;
 
     menu->setCurrentRow(1);
