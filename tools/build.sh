@@ -13,6 +13,4 @@ fi
 if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >"$dir/configure.log" 2>&1 || { cat "$dir/configure.log" >&2; exit 1; }
 fi
-# Make Qt's code generator look again: it can miss headers added after the first configure.
-rm -f "$dir"/*_autogen/timestamp
 cmake --build "$dir" -j "${ZELVARO_JOBS:-$(nproc)}"

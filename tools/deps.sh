@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
     nlohmann-json3-dev libsimdjson-dev libzip-dev zlib1g-dev libsdl2-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -6,6 +6,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 bash tools/deps.sh
 export QT_QPA_PLATFORM=offscreen
+
+echo "== format check"
+bash tools/format.sh --check
 jobs=$(nproc)
 
 run_suite() { # name dir cmake-options...
@@ -18,5 +21,5 @@ run_suite() { # name dir cmake-options...
 
 # -g1: line tables and function names, enough for readable reports, and quicker to build.
 run_suite normal build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DZELVARO_SANITIZE=OFF
-run_suite sanitizer build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZELVARO_SANITIZE=ON -DZELVARO_BENCH=OFF
+run_suite sanitizer build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZELVARO_SANITIZE=ON -DZELVARO_BENCH=OFF -DZELVARO_WERROR=ON
 echo "== all tests passed in both builds"
