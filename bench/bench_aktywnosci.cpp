@@ -24,8 +24,8 @@ namespace {
 constexpr int liczbaKart = 10000;
 constexpr int liczbaAktywnosci = 100000;
 
-const char* const slowa[] = {"login", "crash", "screen", "report", "export", "user", "settings", "window",
-                             "błąd", "zapisu", "okno", "ustawień", "użytkownik", "wydajność", "Łódź"};
+const char* const slowa[] = {"login", "crash",  "screen", "report",   "export",     "user",      "settings", "window",
+                             "błąd",  "zapisu", "okno",   "ustawień", "użytkownik", "wydajność", "Łódź"};
 
 QString zdanie(std::mt19937& los, int ileSlow)
 {
@@ -58,9 +58,18 @@ std::unique_ptr<Dokument> budujProjekt(bool zAktywnosciami)
         const PunktCzasu czas = 1700000000 + i * 60;
         const QString tekst = zdanie(los, 4);
         switch (los() % 6) {
-        case 0: if (zAktywnosciami) log.dodajAktywnoscWpisDodano(czas, w); break;
-        case 1: if (zAktywnosciami) log.dodajAktywnoscWpisZmienionoTytul(czas, w, w->tytul(), tekst); break;
-        case 2: if (zAktywnosciami) log.dodajAktywnoscWpisZmienionoOpis(czas, w, w->opis(), tekst); break;
+        case 0:
+            if (zAktywnosciami)
+                log.dodajAktywnoscWpisDodano(czas, w);
+            break;
+        case 1:
+            if (zAktywnosciami)
+                log.dodajAktywnoscWpisZmienionoTytul(czas, w, w->tytul(), tekst);
+            break;
+        case 2:
+            if (zAktywnosciami)
+                log.dodajAktywnoscWpisZmienionoOpis(czas, w, w->opis(), tekst);
+            break;
         case 3:
             if (zAktywnosciami)
                 log.dodajAktywnoscWpisZmienionoStatus(czas, w, StatusWpisu::nowy, StatusWpisu::rozpoczety);
@@ -182,7 +191,6 @@ void BM_WczytanieSekcji(benchmark::State& stan)
 BENCHMARK(BM_WczytanieSekcji)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
 
 int main(int argc, char** argv)
 {

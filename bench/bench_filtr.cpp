@@ -30,7 +30,7 @@ Dokument& projekt(int liczbaKart)
     if (!dok) {
         auto d = std::make_unique<Dokument>(nullptr);
         std::mt19937 los(12345);
-        GlobalnaListaWpisow* listy[] = {&d->globalnaListaNowe, &d->globalnaListaZaakceptowane,
+        GlobalnaListaWpisow* listy[] = {&d->globalnaListaNowe,     &d->globalnaListaZaakceptowane,
                                         &d->globalnaListaWTrakcie, &d->globalnaListaZrobione,
                                         &d->globalnaListaArchiwum, &d->globalnaListaUsuniete};
         for (int i = 0; i < liczbaKart; ++i) {
@@ -60,8 +60,8 @@ void BM_Podloga(benchmark::State& stan)
 {
     Dokument& d = projekt(int(stan.range(0)));
     const QStringList slowa = tekstFiltru.toLower().split(u' ', Qt::SkipEmptyParts);
-    GlobalnaListaWpisow* listy[] = {&d.globalnaListaArchiwum, &d.globalnaListaZrobione, &d.globalnaListaWTrakcie,
-                                    &d.globalnaListaZaakceptowane, &d.globalnaListaNowe, &d.globalnaListaUsuniete};
+    GlobalnaListaWpisow* listy[] = {&d.globalnaListaArchiwum,      &d.globalnaListaZrobione, &d.globalnaListaWTrakcie,
+                                    &d.globalnaListaZaakceptowane, &d.globalnaListaNowe,     &d.globalnaListaUsuniete};
     for (auto _ : stan) {
         std::size_t pasujace = 0;
         for (GlobalnaListaWpisow* l : listy) {
@@ -77,7 +77,6 @@ void BM_Podloga(benchmark::State& stan)
     }
 }
 BENCHMARK(BM_Podloga)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-
 
 } // namespace
 

@@ -32,7 +32,7 @@
 namespace {
 
 std::string sciezkaProjektu; // --projekt
-std::string sciezkaWyniku;   // --zapis
+std::string sciezkaWyniku; // --zapis
 
 struct Projekt {
     QTemporaryDir folder;
@@ -159,7 +159,6 @@ void BM_ZrzutIZapis(benchmark::State& stan)
 }
 BENCHMARK(BM_ZrzutIZapis)->Unit(benchmark::kMillisecond);
 
-
 QString tekst(double liczba, int miejsc = 2)
 {
     return Narzedzia::liczbaJakoTekst(liczba, miejsc);
@@ -245,11 +244,12 @@ int main(int argc, char** argv)
     }
     // Peaks, measured first, on a heap the benchmarks have not churned: a load into an
     // empty document, a save of the loaded project.
-    const std::size_t szczytWczytania = szczytPamieci([] {}, [&] {
-        Dokument d(nullptr);
-        QStringList komunikaty;
-        d.wczytajZJSON(p.sciezka, komunikaty);
-    });
+    const std::size_t szczytWczytania = szczytPamieci([] {},
+                                                      [&] {
+                                                          Dokument d(nullptr);
+                                                          QStringList komunikaty;
+                                                          d.wczytajZJSON(p.sciezka, komunikaty);
+                                                      });
     const std::size_t szczytZapisu = szczytPamieci([&] { p.drzewo = nullptr; },
                                                    [&] { p.dokument->zapiszPlik(p.sciezkaZapisu); });
     // The document is made, and its constructor's reset done, before the count starts.

@@ -9,17 +9,17 @@
 #include "core/filtr_aktywnosci.h"
 #include "core/komentarz.h"
 #include "core/lista_kontrolna.h"
+#include "srodowisko_ui.h"
 #include "teksty_losowe.h"
 #include "ui/glowne_okno.h"
 #include "ui/toolkit/motyw.h"
-#include "srodowisko_ui.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
 
@@ -54,7 +54,8 @@ void wypelnijLog(Dokument& d)
         case 2: log.dodajAktywnoscWpisZmienionoOpis(czas, w, QString(), teksty_losowe::zdanie(los, 20)); break;
         case 3: log.dodajAktywnoscWpisZmienionoStatus(czas, w, StatusWpisu::nowy, StatusWpisu::rozpoczety); break;
         case 4:
-            log.dodajAktywnoscWpisDodanoKomentarz(czas, w, d.komentarze.dodajKomentarz(w, teksty_losowe::zdanie(los, 8)));
+            log.dodajAktywnoscWpisDodanoKomentarz(czas, w,
+                                                  d.komentarze.dodajKomentarz(w, teksty_losowe::zdanie(los, 8)));
             break;
         case 5:
             log.dodajAktywnoscWpisDodanoElementListyKontrolnej(

@@ -10,15 +10,15 @@
 #include "core/globalna_lista_wpisow.h"
 #include "core/lista_kontrolna.h"
 #include "core/wpis.h"
-#include "ui/glowne_okno.h"
-#include "ui/okno_wpisow.h"
 #include "raport_median.h"
 #include "srodowisko_ui.h"
+#include "ui/glowne_okno.h"
+#include "ui/okno_wpisow.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -42,14 +42,15 @@ QLineEdit* poleFiltru()
 // share no card.
 void wypelnijTablice(Dokument& d, int n)
 {
-    GlobalnaListaWpisow* listy[] = {&d.globalnaListaArchiwum, &d.globalnaListaZrobione, &d.globalnaListaWTrakcie,
-                                    &d.globalnaListaZaakceptowane, &d.globalnaListaNowe, &d.globalnaListaUsuniete};
-    const TypWpisu typy[] = {TypWpisu::blad, TypWpisu::funkcjonalnosc, TypWpisu::infrastruktura,
-                             TypWpisu::wydanie, TypWpisu::inne, TypWpisu::kamienMilowy};
+    GlobalnaListaWpisow* listy[] = {&d.globalnaListaArchiwum,      &d.globalnaListaZrobione, &d.globalnaListaWTrakcie,
+                                    &d.globalnaListaZaakceptowane, &d.globalnaListaNowe,     &d.globalnaListaUsuniete};
+    const TypWpisu typy[] = {TypWpisu::blad,    TypWpisu::funkcjonalnosc, TypWpisu::infrastruktura,
+                             TypWpisu::wydanie, TypWpisu::inne,           TypWpisu::kamienMilowy};
     for (int i = liczbaKart; i < n; ++i) {
         Wpis* w = d.tworzWpisWGlobalnejLiscie(listy[i % 6]);
-        w->tytul(QStringLiteral("Card %1 %2 of the board").arg(i).arg(i / 6 % 2 ? QStringLiteral("odd")
-                                                                                 : QStringLiteral("even")));
+        w->tytul(QStringLiteral("Card %1 %2 of the board")
+                     .arg(i)
+                     .arg(i / 6 % 2 ? QStringLiteral("odd") : QStringLiteral("even")));
         w->typWpisu(typy[i / 6 % 6]);
         if (i % 2)
             w->opis(QStringLiteral("What card %1 is about.").arg(i));
@@ -138,7 +139,6 @@ void BM_ShowPage(benchmark::State& state)
     dokonczZdarzenia();
 }
 BENCHMARK(BM_ShowPage)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 
 } // namespace
 

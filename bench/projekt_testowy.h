@@ -33,9 +33,8 @@ inline void zapiszDuzyProjekt(const std::string& sciezka)
     d.nazwaProjektu(QStringLiteral("Duży projekt"));
     std::mt19937 los(12345);
     d.opisProjektu(zdanie(los, 30));
-    GlobalnaListaWpisow* listy[] = {&d.globalnaListaNowe, &d.globalnaListaZaakceptowane,
-                                    &d.globalnaListaWTrakcie, &d.globalnaListaZrobione,
-                                    &d.globalnaListaArchiwum, &d.globalnaListaUsuniete};
+    GlobalnaListaWpisow* listy[] = {&d.globalnaListaNowe,     &d.globalnaListaZaakceptowane, &d.globalnaListaWTrakcie,
+                                    &d.globalnaListaZrobione, &d.globalnaListaArchiwum,      &d.globalnaListaUsuniete};
     struct Elementy {
         Wpis* wpis;
         std::vector<Komentarz*> komentarze;
@@ -54,10 +53,9 @@ inline void zapiszDuzyProjekt(const std::string& sciezka)
         for (int k = 0; k < komentarzyNaKarte; ++k)
             e.komentarze.push_back(d.komentarze.dodajKomentarz(w, zdanie(los, 8 + int(los() % 12))));
         e.linki.push_back(d.linki.dodajLink(w, TypLinku::adresWWW,
-                                            QStringLiteral("https://example.com/issues/%1").arg(i),
-                                            zdanie(los, 2)));
-        e.linki.push_back(d.linki.dodajLink(
-            w, TypLinku::plikAbsolutny, QStringLiteral("/home/user/docs/plan-%1.odt").arg(i), QString()));
+                                            QStringLiteral("https://example.com/issues/%1").arg(i), zdanie(los, 2)));
+        e.linki.push_back(d.linki.dodajLink(w, TypLinku::plikAbsolutny,
+                                            QStringLiteral("/home/user/docs/plan-%1.odt").arg(i), QString()));
         for (int k = 0; k < elementowNaKarte; ++k) {
             ElementListyKontrolnej* el = w->listaKontrolna().dodajElement(zdanie(los, 2 + int(los() % 4)));
             el->czyZaznaczony(los() % 2);
@@ -76,12 +74,10 @@ inline void zapiszDuzyProjekt(const std::string& sciezka)
         case 0: log.dodajAktywnoscWpisDodano(czas, w); break;
         case 1: log.dodajAktywnoscWpisZmienionoTytul(czas, w, zdanie(los, 4), w->tytul()); break;
         case 2: log.dodajAktywnoscWpisZmienionoOpis(czas, w, zdanie(los, 12), w->opis()); break;
-        case 3:
-            log.dodajAktywnoscWpisZmienionoStatus(czas, w, StatusWpisu::nowy, w->status());
-            break;
+        case 3: log.dodajAktywnoscWpisZmienionoStatus(czas, w, StatusWpisu::nowy, w->status()); break;
         case 4:
             log.dodajAktywnoscWpisZmienionoAktualneOszacowanie(czas, w, OszacowanieWpisu::doOszacowania,
-                                                                w->oszacowanieAktualne());
+                                                               w->oszacowanieAktualne());
             break;
         case 5: log.dodajAktywnoscWpisDodanoKomentarz(czas, w, e.komentarze[0]); break;
         case 6: log.dodajAktywnoscWpisDodanoElementListyKontrolnej(czas, w, e.elementy[0]); break;

@@ -9,11 +9,11 @@
 
 namespace teksty_losowe {
 
-inline const char* const slowaAngielskie[] = {"login", "crash", "screen", "report", "export", "user", "settings",
-                                              "window", "slow", "missing", "button", "import", "Server", "Cache"};
-inline const char* const slowaPolskie[] = {"błąd", "zapisu", "okno", "ustawień", "użytkownik", "wydajność",
-                                           "żądanie", "ścieżka", "pliku", "raport", "logowanie", "gęsty",
-                                           "źródło", "Łódź"};
+inline const char* const slowaAngielskie[] = {"login",  "crash", "screen",  "report", "export", "user",   "settings",
+                                              "window", "slow",  "missing", "button", "import", "Server", "Cache"};
+inline const char* const slowaPolskie[] = {"błąd",      "zapisu",  "okno",    "ustawień", "użytkownik",
+                                           "wydajność", "żądanie", "ścieżka", "pliku",    "raport",
+                                           "logowanie", "gęsty",   "źródło",  "Łódź"};
 
 inline QString zdanie(std::mt19937& los, int ileSlow)
 {

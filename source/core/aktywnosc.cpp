@@ -36,9 +36,18 @@ QString tlumaczOszacowanie(OszacowanieWpisu oszacowanie)
     return tlumacz(oszacowanieJakoTekst(oszacowanie));
 }
 
-std::uint64_t wartosc(TypWpisu t) { return static_cast<std::uint64_t>(t); }
-std::uint64_t wartosc(StatusWpisu s) { return static_cast<std::uint64_t>(s); }
-std::uint64_t wartosc(OszacowanieWpisu o) { return static_cast<std::uint64_t>(o); }
+std::uint64_t wartosc(TypWpisu t)
+{
+    return static_cast<std::uint64_t>(t);
+}
+std::uint64_t wartosc(StatusWpisu s)
+{
+    return static_cast<std::uint64_t>(s);
+}
+std::uint64_t wartosc(OszacowanieWpisu o)
+{
+    return static_cast<std::uint64_t>(o);
+}
 
 std::string utf8(const QString& tekst)
 {
@@ -134,8 +143,12 @@ std::string_view Aktywnosc::tekstDoFiltru() const
 {
     const std::uint64_t pokolenie = pokolenieJezyka();
     if (pokolenieTekstu_ != pokolenie) {
-        const QString czesci[] = {typAktywnosciJakoTekst(), poprzedniaWartoscJakoTekst(), nowaWartoscJakoTekst(),
-                                  nrAktywnosciJakoTekst(),  dataUtworzeniaJakoTekst(),    element(),
+        const QString czesci[] = {typAktywnosciJakoTekst(),
+                                  poprzedniaWartoscJakoTekst(),
+                                  nowaWartoscJakoTekst(),
+                                  nrAktywnosciJakoTekst(),
+                                  dataUtworzeniaJakoTekst(),
+                                  element(),
                                   podelement()};
         qsizetype dlugosc = 0;
         for (const QString& c : czesci)
@@ -316,8 +329,8 @@ bool AktywnoscWpisu::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt
     Narzedzia::pobierzWartoscDStr(stary, "description", opis_, Wymagany::nie);
     typ_ = wczytajElementEnumeracji(stary, "type", czyWartoscToElementEnumeracjiTypu, wpis_, &Wpis::typWpisu,
                                     TypWpisu{1});
-    status_ = wczytajElementEnumeracji(stary, "status", czyWartoscToElementEnumeracjiStatusu, wpis_,
-                                       &Wpis::status, StatusWpisu{1});
+    status_ = wczytajElementEnumeracji(stary, "status", czyWartoscToElementEnumeracjiStatusu, wpis_, &Wpis::status,
+                                       StatusWpisu{1});
     // A card waiting for its estimate cannot have one yet.
     const bool doOszacowania = status_ == StatusWpisu::doOszacowania;
     std::uint64_t v = 0;
@@ -397,12 +410,27 @@ QString AktywnoscWpisDodano::jakoTekst() const
 
 namespace {
 
-QString tekstWartosci(const QString& tekst) { return tekst; }
-QString tekstWartosci(TypWpisu typ) { return tlumaczTyp(typ); }
-QString tekstWartosci(StatusWpisu status) { return tlumaczStatus(status); }
-QString tekstWartosci(OszacowanieWpisu oszacowanie) { return tlumaczOszacowanie(oszacowanie); }
+QString tekstWartosci(const QString& tekst)
+{
+    return tekst;
+}
+QString tekstWartosci(TypWpisu typ)
+{
+    return tlumaczTyp(typ);
+}
+QString tekstWartosci(StatusWpisu status)
+{
+    return tlumaczStatus(status);
+}
+QString tekstWartosci(OszacowanieWpisu oszacowanie)
+{
+    return tlumaczOszacowanie(oszacowanie);
+}
 
-std::string wartoscJSON(const QString& tekst) { return utf8(tekst); }
+std::string wartoscJSON(const QString& tekst)
+{
+    return utf8(tekst);
+}
 template <class E>
 std::uint64_t wartoscJSON(E e)
 {
@@ -497,8 +525,8 @@ constexpr CechyZmianyStatusu cechyZmianyStatusu{
 } // namespace
 
 template <class T>
-AktywnoscZmianaWartosciWpisu<T>::AktywnoscZmianaWartosciWpisu(const Cechy& cechy, std::uint64_t id,
-                                                              PunktCzasu czas, Wpis* wpis, T nowa)
+AktywnoscZmianaWartosciWpisu<T>::AktywnoscZmianaWartosciWpisu(const Cechy& cechy, std::uint64_t id, PunktCzasu czas,
+                                                              Wpis* wpis, T nowa)
     : AktywnoscWpisu(cechy.typ, id, czas, wpis), nowaWartosc_(std::move(nowa)), cechy_(cechy)
 {
 }
@@ -555,8 +583,7 @@ void AktywnoscZmianaWartosciWpisu<T>::zapiszWJSONPolaDodatkoweAktywnosci(json& w
 
 template <class T>
 bool AktywnoscZmianaWartosciWpisu<T>::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt,
-                                                                          QStringList& komunikaty,
-                                                                          Dokument* dokument)
+                                                                          QStringList& komunikaty, Dokument* dokument)
 {
     const WezelJson nowy = wczytajNowyStan(obiekt, komunikaty, dokument);
     if (!nowy.czyJest())
@@ -610,8 +637,10 @@ AktywnoscWpisZmienionoOpis::AktywnoscWpisZmienionoOpis() : AktywnoscZmianaWartos
 {
 }
 
-AktywnoscWpisZmienionoPoczatkoweOszacowanie::AktywnoscWpisZmienionoPoczatkoweOszacowanie(
-    std::uint64_t id, PunktCzasu czas, Wpis* wpis, OszacowanieWpisu stare, OszacowanieWpisu nowe)
+AktywnoscWpisZmienionoPoczatkoweOszacowanie::AktywnoscWpisZmienionoPoczatkoweOszacowanie(std::uint64_t id,
+                                                                                         PunktCzasu czas, Wpis* wpis,
+                                                                                         OszacowanieWpisu stare,
+                                                                                         OszacowanieWpisu nowe)
     : AktywnoscZmianaWartosciWpisu(cechyZmianyPoczatkowegoOszacowania, id, czas, wpis, nowe)
 {
     oszacowaniePoczatkowe_ = stare;
@@ -622,8 +651,9 @@ AktywnoscWpisZmienionoPoczatkoweOszacowanie::AktywnoscWpisZmienionoPoczatkoweOsz
 {
 }
 
-AktywnoscWpisZmienionoAktualneOszacowanie::AktywnoscWpisZmienionoAktualneOszacowanie(
-    std::uint64_t id, PunktCzasu czas, Wpis* wpis, OszacowanieWpisu stare, OszacowanieWpisu nowe)
+AktywnoscWpisZmienionoAktualneOszacowanie::AktywnoscWpisZmienionoAktualneOszacowanie(std::uint64_t id, PunktCzasu czas,
+                                                                                     Wpis* wpis, OszacowanieWpisu stare,
+                                                                                     OszacowanieWpisu nowe)
     : AktywnoscZmianaWartosciWpisu(cechyZmianyAktualnegoOszacowania, id, czas, wpis, nowe)
 {
     oszacowanieAktualne_ = stare;
@@ -650,8 +680,7 @@ AktywnoscWpisZmienionoStatus::AktywnoscWpisZmienionoStatus() : AktywnoscZmianaWa
 
 AktywnoscWpisDodanoKomentarz::AktywnoscWpisDodanoKomentarz(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
                                                            Komentarz* komentarz)
-    : AktywnoscWpisu(TypAktywnosci::wpisDodanoKomentarz, id, czas, wpis),
-      komentarz_(komentarz),
+    : AktywnoscWpisu(TypAktywnosci::wpisDodanoKomentarz, id, czas, wpis), komentarz_(komentarz),
       trescKomentarza_(komentarz->tresc())
 {
 }
@@ -717,9 +746,8 @@ bool AktywnoscWpisDodanoKomentarz::wczytajZJSONPolaDodatkoweAktywnosci(const Wez
 // ---------------------------------------------------------------------------
 // The four checklist item records
 
-AktywnoscElementuListyKontrolnej::AktywnoscElementuListyKontrolnej(TypAktywnosci typ, std::uint64_t id,
-                                                                   PunktCzasu czas, Wpis* wpis,
-                                                                   ElementListyKontrolnej* element)
+AktywnoscElementuListyKontrolnej::AktywnoscElementuListyKontrolnej(TypAktywnosci typ, std::uint64_t id, PunktCzasu czas,
+                                                                   Wpis* wpis, ElementListyKontrolnej* element)
     : AktywnoscWpisu(typ, id, czas, wpis), uuidElementu_(element->uuid)
 {
 }
@@ -768,14 +796,12 @@ constexpr AktywnoscDodanoLubUsunietoElementListyKontrolnej::Cechy cechyUsuniecia
 
 AktywnoscDodanoLubUsunietoElementListyKontrolnej::AktywnoscDodanoLubUsunietoElementListyKontrolnej(
     const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element)
-    : AktywnoscElementuListyKontrolnej(cechy.typ, id, czas, wpis, element),
-      cechy_(cechy),
+    : AktywnoscElementuListyKontrolnej(cechy.typ, id, czas, wpis, element), cechy_(cechy),
       trescElementu_(element->nazwa())
 {
 }
 
-AktywnoscDodanoLubUsunietoElementListyKontrolnej::AktywnoscDodanoLubUsunietoElementListyKontrolnej(
-    const Cechy& cechy)
+AktywnoscDodanoLubUsunietoElementListyKontrolnej::AktywnoscDodanoLubUsunietoElementListyKontrolnej(const Cechy& cechy)
     : AktywnoscElementuListyKontrolnej(cechy.typ), cechy_(cechy)
 {
 }
@@ -823,8 +849,8 @@ bool AktywnoscDodanoLubUsunietoElementListyKontrolnej::wczytajZJSONPolaDodatkowe
     return Narzedzia::pobierzWartoscDStr(nowy, "text", trescElementu_, Wymagany::tak);
 }
 
-AktywnoscWpisDodanoElementListyKontrolnej::AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id,
-                                                                                     PunktCzasu czas, Wpis* wpis,
+AktywnoscWpisDodanoElementListyKontrolnej::AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id, PunktCzasu czas,
+                                                                                     Wpis* wpis,
                                                                                      ElementListyKontrolnej* element)
     : AktywnoscDodanoLubUsunietoElementListyKontrolnej(cechyDodaniaElementu, id, czas, wpis, element)
 {
@@ -853,9 +879,7 @@ AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::AktywnoscWpisZmienionoZ
     std::uint64_t id, PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element, bool stare, bool nowe)
     : AktywnoscElementuListyKontrolnej(TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej, id, czas, wpis,
                                        element),
-      trescElementu_(element->nazwa()),
-      staraWartosc_(stare),
-      nowaWartosc_(nowe)
+      trescElementu_(element->nazwa()), staraWartosc_(stare), nowaWartosc_(nowe)
 {
 }
 
@@ -890,8 +914,7 @@ QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::podelement() co
     return trescElementu_;
 }
 
-void AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(
-    json& wyjscie) const
+void AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
     json& nowy = dodajCzlon(wyjscie, "new_story_data", json(json::value_t::object));
@@ -921,8 +944,7 @@ AktywnoscWpisZmienionoTrescElementListyKontrolnej::AktywnoscWpisZmienionoTrescEl
     const QString& nowa)
     : AktywnoscElementuListyKontrolnej(TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej, id, czas, wpis,
                                        element),
-      staraTresc_(stara),
-      nowaTresc_(nowa)
+      staraTresc_(stara), nowaTresc_(nowa)
 {
 }
 
@@ -1050,8 +1072,8 @@ WezelJson AktywnoscLinku::wczytajNowyStanLinku(const WezelJson& obiekt, QStringL
     return nowy;
 }
 
-AktywnoscDodanoLubUsunietoLink::AktywnoscDodanoLubUsunietoLink(const Cechy& cechy, std::uint64_t id,
-                                                               PunktCzasu czas, Wpis* wpis, Link* link)
+AktywnoscDodanoLubUsunietoLink::AktywnoscDodanoLubUsunietoLink(const Cechy& cechy, std::uint64_t id, PunktCzasu czas,
+                                                               Wpis* wpis, Link* link)
     : AktywnoscLinku(cechy, id, czas, wpis, link), nazwa_(link->nazwa())
 {
 }
@@ -1095,8 +1117,7 @@ void AktywnoscDodanoLubUsunietoLink::zapiszWJSONPolaDodatkoweAktywnosci(json& wy
 }
 
 bool AktywnoscDodanoLubUsunietoLink::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt,
-                                                                         QStringList& komunikaty,
-                                                                         Dokument* dokument)
+                                                                         QStringList& komunikaty, Dokument* dokument)
 {
     const WezelJson nowy = wczytajNowyStanLinku(obiekt, komunikaty, dokument);
     if (!nowy.czyJest())
@@ -1170,8 +1191,7 @@ void AktywnoscWpisZmieninoNazweLinku::zapiszWJSONPolaDodatkoweAktywnosci(json& w
 }
 
 bool AktywnoscWpisZmieninoNazweLinku::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt,
-                                                                          QStringList& komunikaty,
-                                                                          Dokument* dokument)
+                                                                          QStringList& komunikaty, Dokument* dokument)
 {
     const WezelJson nowy = wczytajNowyStanLinku(obiekt, komunikaty, dokument);
     if (!nowy.czyJest())
@@ -1210,8 +1230,7 @@ AktywnoscZmianaDanychProjektu::AktywnoscZmianaDanychProjektu(const Cechy& cechy,
 {
 }
 
-AktywnoscZmianaDanychProjektu::AktywnoscZmianaDanychProjektu(const Cechy& cechy)
-    : Aktywnosc(cechy.typ), cechy_(cechy)
+AktywnoscZmianaDanychProjektu::AktywnoscZmianaDanychProjektu(const Cechy& cechy) : Aktywnosc(cechy.typ), cechy_(cechy)
 {
 }
 
@@ -1283,8 +1302,8 @@ bool AktywnoscZmianaDanychProjektu::wczytajZJSONPolaDodatkoweAktywnosci(const We
     return true;
 }
 
-AktywnoscProjektZmienionoNazwe::AktywnoscProjektZmienionoNazwe(std::uint64_t id, PunktCzasu czas,
-                                                               const QString& stara, const QString& nowa)
+AktywnoscProjektZmienionoNazwe::AktywnoscProjektZmienionoNazwe(std::uint64_t id, PunktCzasu czas, const QString& stara,
+                                                               const QString& nowa)
     : AktywnoscZmianaDanychProjektu(cechyZmianyNazwyProjektu, id, czas, stara, nowa)
 {
 }
@@ -1294,14 +1313,13 @@ AktywnoscProjektZmienionoNazwe::AktywnoscProjektZmienionoNazwe()
 {
 }
 
-AktywnoscProjektZmienionoOpis::AktywnoscProjektZmienionoOpis(std::uint64_t id, PunktCzasu czas,
-                                                             const QString& stary, const QString& nowy)
+AktywnoscProjektZmienionoOpis::AktywnoscProjektZmienionoOpis(std::uint64_t id, PunktCzasu czas, const QString& stary,
+                                                             const QString& nowy)
     : AktywnoscZmianaDanychProjektu(cechyZmianyOpisuProjektu, id, czas, stary, nowy)
 {
 }
 
-AktywnoscProjektZmienionoOpis::AktywnoscProjektZmienionoOpis()
-    : AktywnoscZmianaDanychProjektu(cechyZmianyOpisuProjektu)
+AktywnoscProjektZmienionoOpis::AktywnoscProjektZmienionoOpis() : AktywnoscZmianaDanychProjektu(cechyZmianyOpisuProjektu)
 {
 }
 

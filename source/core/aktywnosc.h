@@ -150,8 +150,7 @@ protected:
     // "#12" from the live card, "#?" without one.
     QString numerWpisuJakoTekst() const;
     // Reads "new_story_data" after the card keys; no value when the record must be dropped.
-    WezelJson wczytajNowyStan(const WezelJson& obiekt, QStringList& komunikaty,
-                              Dokument* dokument);
+    WezelJson wczytajNowyStan(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument);
 
     // The snapshot.
     QString tytul_;
@@ -190,7 +189,7 @@ class AktywnoscZmianaWartosciWpisu : public AktywnoscWpisu {
 public:
     struct Cechy {
         TypAktywnosci typ;
-        const char* kluczTypu;  // the kind as text
+        const char* kluczTypu; // the kind as text
         const char* kluczOpisu; // the short description, from the old value to the new one
         const char* ikona;
         // The member of "new_story_data" (as of "old_story_data" for the old value).
@@ -247,22 +246,21 @@ public:
 
 class AktywnoscWpisZmienionoPoczatkoweOszacowanie : public AktywnoscZmianaWartosciWpisu<OszacowanieWpisu> {
 public:
-    AktywnoscWpisZmienionoPoczatkoweOszacowanie(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
-                                                OszacowanieWpisu stare, OszacowanieWpisu nowe);
+    AktywnoscWpisZmienionoPoczatkoweOszacowanie(std::uint64_t id, PunktCzasu czas, Wpis* wpis, OszacowanieWpisu stare,
+                                                OszacowanieWpisu nowe);
     AktywnoscWpisZmienionoPoczatkoweOszacowanie();
 };
 
 class AktywnoscWpisZmienionoAktualneOszacowanie : public AktywnoscZmianaWartosciWpisu<OszacowanieWpisu> {
 public:
-    AktywnoscWpisZmienionoAktualneOszacowanie(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
-                                              OszacowanieWpisu stare, OszacowanieWpisu nowe);
+    AktywnoscWpisZmienionoAktualneOszacowanie(std::uint64_t id, PunktCzasu czas, Wpis* wpis, OszacowanieWpisu stare,
+                                              OszacowanieWpisu nowe);
     AktywnoscWpisZmienionoAktualneOszacowanie();
 };
 
 class AktywnoscWpisZmienionoStatus : public AktywnoscZmianaWartosciWpisu<StatusWpisu> {
 public:
-    AktywnoscWpisZmienionoStatus(std::uint64_t id, PunktCzasu czas, Wpis* wpis, StatusWpisu stary,
-                                 StatusWpisu nowy);
+    AktywnoscWpisZmienionoStatus(std::uint64_t id, PunktCzasu czas, Wpis* wpis, StatusWpisu stary, StatusWpisu nowy);
     AktywnoscWpisZmienionoStatus();
 };
 
@@ -300,8 +298,7 @@ protected:
     explicit AktywnoscElementuListyKontrolnej(TypAktywnosci typ);
 
     // Reads "new_story_data" and its "uuid"; no value when the record must be dropped.
-    WezelJson wczytajNowyStanElementu(const WezelJson& obiekt, QStringList& komunikaty,
-                                      Dokument* dokument);
+    WezelJson wczytajNowyStanElementu(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument);
 
     std::string uuidElementu_;
 };
@@ -325,8 +322,8 @@ public:
                                              Dokument* dokument) override;
 
 protected:
-    AktywnoscDodanoLubUsunietoElementListyKontrolnej(const Cechy& cechy, std::uint64_t id, PunktCzasu czas,
-                                                     Wpis* wpis, ElementListyKontrolnej* element);
+    AktywnoscDodanoLubUsunietoElementListyKontrolnej(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis,
+                                                     ElementListyKontrolnej* element);
     explicit AktywnoscDodanoLubUsunietoElementListyKontrolnej(const Cechy& cechy);
 
 private:
@@ -353,8 +350,7 @@ public:
 class AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej : public AktywnoscElementuListyKontrolnej {
 public:
     AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
-                                                            ElementListyKontrolnej* element, bool stare,
-                                                            bool nowe);
+                                                            ElementListyKontrolnej* element, bool stare, bool nowe);
     AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej();
 
     QString typAktywnosciJakoTekst() const override;
@@ -417,8 +413,7 @@ protected:
     QString opisZmiany(const QString& pierwszy, const QString& drugi) const;
     // Reads "new_story_data" with the link it names and its "target"; no value when the record
     // must be dropped.
-    WezelJson wczytajNowyStanLinku(const WezelJson& obiekt, QStringList& komunikaty,
-                                   Dokument* dokument);
+    WezelJson wczytajNowyStanLinku(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument);
 
     Link* link_ = nullptr;
     QString cel_;

@@ -22,18 +22,11 @@ enum IndeksListy { archiwum = 0, zrobione, wTrakcie, zaakceptowane, nowe, usunie
 } // namespace
 
 Dokument::Dokument(InterfejsGlownegoOkna* glowneOkno)
-    : globalnaListaArchiwum(this, StatusWpisu::zarchiwizowany),
-      globalnaListaZrobione(this, StatusWpisu::zakonczony),
+    : globalnaListaArchiwum(this, StatusWpisu::zarchiwizowany), globalnaListaZrobione(this, StatusWpisu::zakonczony),
       globalnaListaWTrakcie(this, StatusWpisu::rozpoczety),
-      globalnaListaZaakceptowane(this, StatusWpisu::doOszacowania),
-      globalnaListaNowe(this, StatusWpisu::nowy),
-      globalnaListaUsuniete(this, StatusWpisu::usuniety),
-      komentarze(this),
-      aktywnosci(this),
-      linki(this),
-      statystyki(this),
-      ustawienia(this),
-      glowneOkno_(glowneOkno)
+      globalnaListaZaakceptowane(this, StatusWpisu::doOszacowania), globalnaListaNowe(this, StatusWpisu::nowy),
+      globalnaListaUsuniete(this, StatusWpisu::usuniety), komentarze(this), aktywnosci(this), linki(this),
+      statystyki(this), ustawienia(this), glowneOkno_(glowneOkno)
 {
     nowy();
 }

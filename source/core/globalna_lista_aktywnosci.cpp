@@ -18,9 +18,9 @@ struct GlobalnaListaAktywnosci::IndeksyWczytywania {
     // The first item with an ID wins, as in the lists' own lookups.
     explicit IndeksyWczytywania(const Dokument& d) : dokument(&d)
     {
-        for (const GlobalnaListaWpisow* l : {&d.globalnaListaNowe, &d.globalnaListaZaakceptowane,
-                                             &d.globalnaListaWTrakcie, &d.globalnaListaZrobione,
-                                             &d.globalnaListaArchiwum, &d.globalnaListaUsuniete})
+        for (const GlobalnaListaWpisow* l :
+             {&d.globalnaListaNowe, &d.globalnaListaZaakceptowane, &d.globalnaListaWTrakcie, &d.globalnaListaZrobione,
+              &d.globalnaListaArchiwum, &d.globalnaListaUsuniete})
             for (std::uint64_t i = 0; i < l->liczbaWpisow(); ++i) {
                 Wpis* w = l->wpisOIndeksie(i);
                 wpisy.try_emplace(w->IDWpisu(), w);
@@ -114,38 +114,35 @@ AktywnoscWpisZmienionoOpis* GlobalnaListaAktywnosci::dodajAktywnoscWpisZmieniono
 
 AktywnoscWpisZmienionoPoczatkoweOszacowanie*
 GlobalnaListaAktywnosci::dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(PunktCzasu czas, Wpis* wpis,
-                                                                          OszacowanieWpisu stare,
-                                                                          OszacowanieWpisu nowe)
+                                                                          OszacowanieWpisu stare, OszacowanieWpisu nowe)
 {
     return dodajAktywnoscWpisu<AktywnoscWpisZmienionoPoczatkoweOszacowanie>(czas, wpis, stare, nowe);
 }
 
 AktywnoscWpisZmienionoAktualneOszacowanie*
 GlobalnaListaAktywnosci::dodajAktywnoscWpisZmienionoAktualneOszacowanie(PunktCzasu czas, Wpis* wpis,
-                                                                        OszacowanieWpisu stare,
-                                                                        OszacowanieWpisu nowe)
+                                                                        OszacowanieWpisu stare, OszacowanieWpisu nowe)
 {
     return dodajAktywnoscWpisu<AktywnoscWpisZmienionoAktualneOszacowanie>(czas, wpis, stare, nowe);
 }
 
-AktywnoscWpisZmienionoStatus* GlobalnaListaAktywnosci::dodajAktywnoscWpisZmienionoStatus(PunktCzasu czas,
-                                                                                         Wpis* wpis,
+AktywnoscWpisZmienionoStatus* GlobalnaListaAktywnosci::dodajAktywnoscWpisZmienionoStatus(PunktCzasu czas, Wpis* wpis,
                                                                                          StatusWpisu stary,
                                                                                          StatusWpisu nowy)
 {
     return dodajAktywnoscWpisu<AktywnoscWpisZmienionoStatus>(czas, wpis, stary, nowy);
 }
 
-AktywnoscWpisDodanoKomentarz* GlobalnaListaAktywnosci::dodajAktywnoscWpisDodanoKomentarz(PunktCzasu czas,
-                                                                                         Wpis* wpis,
+AktywnoscWpisDodanoKomentarz* GlobalnaListaAktywnosci::dodajAktywnoscWpisDodanoKomentarz(PunktCzasu czas, Wpis* wpis,
                                                                                          Komentarz* komentarz)
 {
     return dodajAktywnoscWpisu<AktywnoscWpisDodanoKomentarz>(czas, wpis, komentarz);
 }
 
 AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej*
-GlobalnaListaAktywnosci::dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(
-    PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element, bool stare, bool nowe)
+GlobalnaListaAktywnosci::dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(PunktCzasu czas, Wpis* wpis,
+                                                                                      ElementListyKontrolnej* element,
+                                                                                      bool stare, bool nowe)
 {
     return dodajAktywnoscWpisu<AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej>(czas, wpis, element, stare,
                                                                                         nowe);
@@ -174,8 +171,7 @@ GlobalnaListaAktywnosci::dodajAktywnoscWpisDodanoElementListyKontrolnej(PunktCza
     return dodajAktywnoscWpisu<AktywnoscWpisDodanoElementListyKontrolnej>(czas, wpis, element);
 }
 
-AktywnoscWpisDodanoLink* GlobalnaListaAktywnosci::dodajAktywnoscWpisDodanoLink(PunktCzasu czas, Wpis* wpis,
-                                                                               Link* link)
+AktywnoscWpisDodanoLink* GlobalnaListaAktywnosci::dodajAktywnoscWpisDodanoLink(PunktCzasu czas, Wpis* wpis, Link* link)
 {
     return dodajAktywnoscWpisu<AktywnoscWpisDodanoLink>(czas, wpis, link);
 }
@@ -186,22 +182,21 @@ AktywnoscWpisUsunietoLink* GlobalnaListaAktywnosci::dodajAktywnoscWpisUsunietoLi
     return dodajAktywnoscWpisu<AktywnoscWpisUsunietoLink>(czas, wpis, link);
 }
 
-AktywnoscWpisZmieninoNazweLinku* GlobalnaListaAktywnosci::dodajAktywnoscWpisZmieninoNazweLinku(
-    PunktCzasu czas, Wpis* wpis, Link* link, const QString& staraNazwa, const QString& nowaNazwa)
+AktywnoscWpisZmieninoNazweLinku*
+GlobalnaListaAktywnosci::dodajAktywnoscWpisZmieninoNazweLinku(PunktCzasu czas, Wpis* wpis, Link* link,
+                                                              const QString& staraNazwa, const QString& nowaNazwa)
 {
     return dodajAktywnoscWpisu<AktywnoscWpisZmieninoNazweLinku>(czas, wpis, link, staraNazwa, nowaNazwa);
 }
 
-AktywnoscProjektZmienionoNazwe* GlobalnaListaAktywnosci::dodajAktywnoscProjektZmienionoNazwe(PunktCzasu czas,
-                                                                                             const QString& stara,
-                                                                                             const QString& nowa)
+AktywnoscProjektZmienionoNazwe*
+GlobalnaListaAktywnosci::dodajAktywnoscProjektZmienionoNazwe(PunktCzasu czas, const QString& stara, const QString& nowa)
 {
     return dodajAktywnoscProjektu<AktywnoscProjektZmienionoNazwe>(czas, stara, nowa);
 }
 
-AktywnoscProjektZmienionoOpis* GlobalnaListaAktywnosci::dodajAktywnoscProjektZmienionoOpis(PunktCzasu czas,
-                                                                                           const QString& stary,
-                                                                                           const QString& nowy)
+AktywnoscProjektZmienionoOpis*
+GlobalnaListaAktywnosci::dodajAktywnoscProjektZmienionoOpis(PunktCzasu czas, const QString& stary, const QString& nowy)
 {
     return dodajAktywnoscProjektu<AktywnoscProjektZmienionoOpis>(czas, stary, nowy);
 }
@@ -252,10 +247,10 @@ void GlobalnaListaAktywnosci::wczytajZJSON(SekcjaJson& sekcja, QStringList& komu
 {
     // The counters keep the file's values even when records carry larger ones.
     const WezelJson obiekt = sekcja.obiekt();
-    const bool czyJestID =
-        Narzedzia::pobierzWartoscULong(obiekt, "max_activity_id", ostatnieIDAktywnosci, Wymagany::tak);
-    const bool czyJestNr =
-        Narzedzia::pobierzWartoscULong(obiekt, "max_activity_number", ostatniNrAktywnosci, Wymagany::tak);
+    const bool czyJestID = Narzedzia::pobierzWartoscULong(obiekt, "max_activity_id", ostatnieIDAktywnosci,
+                                                          Wymagany::tak);
+    const bool czyJestNr = Narzedzia::pobierzWartoscULong(obiekt, "max_activity_number", ostatniNrAktywnosci,
+                                                          Wymagany::tak);
     if (dokument) {
         dokument->daneWczytywaniaPliku().czyWczytanoOstatniIDAktywnosci = czyJestID;
         dokument->daneWczytywaniaPliku().czyWczytanoOstatniNrAktywnosci = czyJestNr;
@@ -344,9 +339,8 @@ std::unique_ptr<Aktywnosc> nowaAktywnoscTypu(TypAktywnosci typ)
 
 } // namespace
 
-std::unique_ptr<Aktywnosc> GlobalnaListaAktywnosci::wczytajAktywnoscZJSONWgTypu(const json& obiekt,
-                                                                                QStringList& komunikaty,
-                                                                                Dokument* dokument)
+std::unique_ptr<Aktywnosc>
+GlobalnaListaAktywnosci::wczytajAktywnoscZJSONWgTypu(const json& obiekt, QStringList& komunikaty, Dokument* dokument)
 {
     DokumentJson d;
     d.parsuj(obiekt);

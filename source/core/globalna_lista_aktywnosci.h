@@ -53,22 +53,18 @@ public:
     virtual AktywnoscWpisUsunietoElementListyKontrolnej*
     dodajAktywnoscWpisUsunietoElementListyKontrolnej(PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element);
     virtual AktywnoscWpisZmienionoTrescElementListyKontrolnej*
-    dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(PunktCzasu czas, Wpis* wpis,
-                                                           ElementListyKontrolnej* element, const QString& stara,
-                                                           const QString& nowa);
+    dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element,
+                                                           const QString& stara, const QString& nowa);
     virtual AktywnoscWpisDodanoElementListyKontrolnej*
     dodajAktywnoscWpisDodanoElementListyKontrolnej(PunktCzasu czas, Wpis* wpis, ElementListyKontrolnej* element);
     virtual AktywnoscWpisDodanoLink* dodajAktywnoscWpisDodanoLink(PunktCzasu czas, Wpis* wpis, Link* link);
     virtual AktywnoscWpisUsunietoLink* dodajAktywnoscWpisUsunietoLink(PunktCzasu czas, Wpis* wpis, Link* link);
     virtual AktywnoscWpisZmieninoNazweLinku* dodajAktywnoscWpisZmieninoNazweLinku(PunktCzasu czas, Wpis* wpis,
-                                                                                  Link* link,
-                                                                                  const QString& staraNazwa,
+                                                                                  Link* link, const QString& staraNazwa,
                                                                                   const QString& nowaNazwa);
-    virtual AktywnoscProjektZmienionoNazwe* dodajAktywnoscProjektZmienionoNazwe(PunktCzasu czas,
-                                                                                const QString& stara,
+    virtual AktywnoscProjektZmienionoNazwe* dodajAktywnoscProjektZmienionoNazwe(PunktCzasu czas, const QString& stara,
                                                                                 const QString& nowa);
-    virtual AktywnoscProjektZmienionoOpis* dodajAktywnoscProjektZmienionoOpis(PunktCzasu czas,
-                                                                              const QString& stary,
+    virtual AktywnoscProjektZmienionoOpis* dodajAktywnoscProjektZmienionoOpis(PunktCzasu czas, const QString& stary,
                                                                               const QString& nowy);
 
     // Destroys every record and zeroes both counters. Cards' lists are not touched:
@@ -84,8 +80,8 @@ public:
     // The same for a tree of the JSON library; nothing when it is no object.
     void wczytajZJSON(const nlohmann::json& sekcja, QStringList& komunikaty, Dokument* dokument);
     // One record object (attached to its card when it has one), or null when it is skipped.
-    virtual std::unique_ptr<Aktywnosc> wczytajAktywnoscZJSONWgTypu(const WezelJson& obiekt,
-                                                                   QStringList& komunikaty, Dokument* dokument);
+    virtual std::unique_ptr<Aktywnosc> wczytajAktywnoscZJSONWgTypu(const WezelJson& obiekt, QStringList& komunikaty,
+                                                                   Dokument* dokument);
     std::unique_ptr<Aktywnosc> wczytajAktywnoscZJSONWgTypu(const nlohmann::json& obiekt, QStringList& komunikaty,
                                                            Dokument* dokument);
 

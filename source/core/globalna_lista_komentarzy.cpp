@@ -81,8 +81,8 @@ void GlobalnaListaKomentarzy::wczytajZJSON(SekcjaJson& sekcja, QStringList& komu
 {
     const WezelJson obiekt = sekcja.obiekt();
     const bool jestID = Narzedzia::pobierzWartoscULong(obiekt, "max_comment_id", ostatnieIDKomentarza, Wymagany::tak);
-    const bool jestNr =
-        Narzedzia::pobierzWartoscULong(obiekt, "max_comment_number", ostatniNrKomentarza, Wymagany::tak);
+    const bool jestNr = Narzedzia::pobierzWartoscULong(obiekt, "max_comment_number", ostatniNrKomentarza,
+                                                       Wymagany::tak);
     if (dokument) {
         dokument->daneWczytywaniaPliku().czyWczytanoOstatniIDKomentarza = jestID;
         dokument->daneWczytywaniaPliku().czyWczytanoOstatniNrKomentarza = jestNr;
@@ -111,8 +111,8 @@ void GlobalnaListaKomentarzy::wczytajZJSON(SekcjaJson& sekcja, QStringList& komu
         if (!Narzedzia::pobierzWartoscULong(o, "id", id, Wymagany::tak)) {
             if (jestID) {
                 id = pobierzKolejnyIDKomentarza();
-                komunikaty.append(tlumaczFormat("COMMENTGLIST_JSON_LOAD_ERROR_NO_COMMENT_ID_SETTING_TO_%s",
-                                                {QString::number(id)}));
+                komunikaty.append(
+                    tlumaczFormat("COMMENTGLIST_JSON_LOAD_ERROR_NO_COMMENT_ID_SETTING_TO_%s", {QString::number(id)}));
             } else {
                 komunikaty.append(tlumacz("COMMENTGLIST_JSON_LOAD_ERROR_NO_COMMENT_ID"));
                 continue;

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 class Dokument;
@@ -16,7 +16,7 @@ class Wpis;
 // Every comment of the project, owned, in the order of addition (or of the file).
 class GlobalnaListaKomentarzy {
 public:
-    explicit GlobalnaListaKomentarzy(Dokument* dokument) : dokument_(dokument) {}
+    explicit GlobalnaListaKomentarzy(Dokument* dokument) : dokument_(dokument) { }
     virtual ~GlobalnaListaKomentarzy();
 
     GlobalnaListaKomentarzy(const GlobalnaListaKomentarzy&) = delete;

@@ -122,8 +122,8 @@ void GlobalnaListaLinkow::wczytajZJSON(SekcjaJson& sekcja, QStringList& komunika
         if (!Narzedzia::pobierzWartoscULong(o, "id", id, Wymagany::tak)) {
             if (jestID) {
                 id = pobierzKolejnyID();
-                komunikaty.append(tlumaczFormat("LINKGLIST_JSON_LOAD_ERROR_NO_COMMENT_ID_SETTING_TO_%s",
-                                                {QString::number(id)}));
+                komunikaty.append(
+                    tlumaczFormat("LINKGLIST_JSON_LOAD_ERROR_NO_COMMENT_ID_SETTING_TO_%s", {QString::number(id)}));
             } else {
                 komunikaty.append(tlumacz("LINKGLIST_JSON_LOAD_ERROR_NO_LINK_ID"));
                 continue;

@@ -17,7 +17,7 @@ class Wpis;
 // (which also orders each card's visible links).
 class GlobalnaListaLinkow {
 public:
-    explicit GlobalnaListaLinkow(Dokument* dokument) : dokument_(dokument) {}
+    explicit GlobalnaListaLinkow(Dokument* dokument) : dokument_(dokument) { }
     virtual ~GlobalnaListaLinkow();
 
     GlobalnaListaLinkow(const GlobalnaListaLinkow&) = delete;

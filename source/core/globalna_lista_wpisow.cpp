@@ -2,8 +2,8 @@
 
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
-#include "core/wezel_json.h"
 #include "core/ustawienia_projektu.h"
+#include "core/wezel_json.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -13,8 +13,7 @@ bool czyWartoscToElementEnumeracjiPozycjiWstawianiaKart(std::uint64_t wartosc)
     return wartosc == 0 || wartosc == 1;
 }
 
-GlobalnaListaWpisow::GlobalnaListaWpisow(Dokument* dokument, StatusWpisu status)
-    : dokument_(dokument), status_(status)
+GlobalnaListaWpisow::GlobalnaListaWpisow(Dokument* dokument, StatusWpisu status) : dokument_(dokument), status_(status)
 {
 }
 
@@ -241,8 +240,7 @@ void GlobalnaListaWpisow::wczytajZJSON(ElementyJson& tablica, QStringList& komun
                 continue;
             }
             id = dokument.pobierzKolejnyIDWpisu();
-            komunikaty.append(
-                tlumaczFormat("STORYGLIST_JSON_LOAD_ERROR_NO_STORY_ID_SET_TO_%s", {QString::number(id)}));
+            komunikaty.append(tlumaczFormat("STORYGLIST_JSON_LOAD_ERROR_NO_STORY_ID_SET_TO_%s", {QString::number(id)}));
         }
         auto wpis = std::make_unique<Wpis>(id, this);
         Wpis* w = wpis.get();

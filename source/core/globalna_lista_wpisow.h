@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json_fwd.hpp>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 class Dokument;

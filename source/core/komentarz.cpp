@@ -72,8 +72,8 @@ void Komentarz::wczytajZJSON(const WezelJson& obiekt, QStringList&, Dokument* do
         uuid = u;
     // A time the local-time conversion cannot show counts as missing.
     std::uint64_t czas = 0;
-    if (Narzedzia::pobierzWartoscULong(obiekt, "create_date", czas, Wymagany::tak)
-        && czas <= std::uint64_t(INT64_MAX) && Narzedzia::czyCzasPoprawny(std::int64_t(czas)))
+    if (Narzedzia::pobierzWartoscULong(obiekt, "create_date", czas, Wymagany::tak) && czas <= std::uint64_t(INT64_MAX)
+        && Narzedzia::czyCzasPoprawny(std::int64_t(czas)))
         dataUtworzenia_ = std::int64_t(czas);
     else
         dataUtworzenia_ = Narzedzia::teraz();

@@ -81,8 +81,7 @@ bool czyWartoscToElementEnumeracjiKolorowWidokowWpisow(std::uint64_t wartosc)
     return wartosc <= 2;
 }
 
-Konfiguracja::Konfiguracja()
-    : adresStronyProgramuTekst(serwisProduktu), adresStronyProgramu(serwisProduktu)
+Konfiguracja::Konfiguracja() : adresStronyProgramuTekst(serwisProduktu), adresStronyProgramu(serwisProduktu)
 {
     ustawWartosciDomyslne();
 }
@@ -161,19 +160,15 @@ const char* Konfiguracja::stylWidokuWpisuDlaTypu(std::uint64_t typ) const
         const char* intensywny;
     };
     static constexpr Style style[] = {
-        {1, "WPIS_VIEW_BLAD_30", "WPIS_VIEW_BLAD_90"},
-        {2, "WPIS_VIEW_FUNK_30", "WPIS_VIEW_FUNK_90"},
-        {4, "WPIS_VIEW_INFR_30", "WPIS_VIEW_INFR_90"},
-        {8, "WPIS_VIEW_WYDA_30", "WPIS_VIEW_WYDA_90"},
-        {16, "WPIS_VIEW_INNE_30", "WPIS_VIEW_INNE_90"},
-        {32, "WPIS_VIEW_MILESTONE_30", "WPIS_VIEW_MILESTONE_90"},
+        {1, "WPIS_VIEW_BLAD_30", "WPIS_VIEW_BLAD_90"},  {2, "WPIS_VIEW_FUNK_30", "WPIS_VIEW_FUNK_90"},
+        {4, "WPIS_VIEW_INFR_30", "WPIS_VIEW_INFR_90"},  {8, "WPIS_VIEW_WYDA_30", "WPIS_VIEW_WYDA_90"},
+        {16, "WPIS_VIEW_INNE_30", "WPIS_VIEW_INNE_90"}, {32, "WPIS_VIEW_MILESTONE_30", "WPIS_VIEW_MILESTONE_90"},
     };
     if (koloryWidokowWpisow == KoloryWidokowWpisow::zalezneOdTypuStonowane
         || koloryWidokowWpisow == KoloryWidokowWpisow::zalezneOdTypuIntensywne) {
         for (const Style& s : style)
             if (s.typ == typ)
-                return koloryWidokowWpisow == KoloryWidokowWpisow::zalezneOdTypuStonowane ? s.stonowany
-                                                                                          : s.intensywny;
+                return koloryWidokowWpisow == KoloryWidokowWpisow::zalezneOdTypuStonowane ? s.stonowany : s.intensywny;
     }
     return "WPIS_VIEW";
 }

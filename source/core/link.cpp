@@ -83,9 +83,7 @@ Link::Link(std::uint64_t id, Wpis* wpis, TypLinku typ, PunktCzasu dataUtworzenia
 {
     Dokument* d = dokumentWpisu(wpis);
     switch (typ) {
-    case TypLinku::adresWWW:
-        cel_ = cel;
-        break;
+    case TypLinku::adresWWW: cel_ = cel; break;
     case TypLinku::plikAbsolutny:
     case TypLinku::folderAbsolutny:
         if (cel.isEmpty() || czyAbsolutna(cel)) {
@@ -96,14 +94,9 @@ Link::Link(std::uint64_t id, Wpis* wpis, TypLinku typ, PunktCzasu dataUtworzenia
         }
         break;
     case TypLinku::plikRelatywny:
-    case TypLinku::folderRelatywny:
-        cel_ = wzgledem(cel, d ? d->folderPlikuProjektu() : std::string());
-        break;
-    case TypLinku::plikWFStore:
-        cel_ = wzgledem(cel, d ? d->folderMagazynuPlikowProjektu() : std::string());
-        break;
-    default:
-        return; // no such kind: target and name stay empty
+    case TypLinku::folderRelatywny: cel_ = wzgledem(cel, d ? d->folderPlikuProjektu() : std::string()); break;
+    case TypLinku::plikWFStore: cel_ = wzgledem(cel, d ? d->folderMagazynuPlikowProjektu() : std::string()); break;
+    default: return; // no such kind: target and name stay empty
     }
     if (!nazwa.trimmed().isEmpty())
         nazwa_ = nazwa;
@@ -172,8 +165,7 @@ QString Link::adresDoOtwarcia() const
             return adres;
         return QStringLiteral("http://") + adres;
     }
-    case TypLinku::plikAbsolutny:
-        return cel_;
+    case TypLinku::plikAbsolutny: return cel_;
     case TypLinku::folderAbsolutny: {
         QString koniec = cel_;
         while (!koniec.isEmpty() && koniec.back().isSpace())
@@ -181,8 +173,7 @@ QString Link::adresDoOtwarcia() const
         return koniec.endsWith(u'/') ? cel_ : cel_ + u'/';
     }
     case TypLinku::plikRelatywny:
-    case TypLinku::folderRelatywny:
-        return wzgledemFolderu(cel_, d ? d->folderPlikuProjektu() : std::string());
+    case TypLinku::folderRelatywny: return wzgledemFolderu(cel_, d ? d->folderPlikuProjektu() : std::string());
     case TypLinku::plikWFStore: {
         // Only what lies inside the store is opened (a hand-edited target or a linked
         // card folder may point elsewhere).

@@ -43,7 +43,7 @@ private:
 // identity; every change tells the card once, after it is made.
 class ListaKontrolna {
 public:
-    explicit ListaKontrolna(Wpis* wpis) : wpis_(wpis) {}
+    explicit ListaKontrolna(Wpis* wpis) : wpis_(wpis) { }
     virtual ~ListaKontrolna() = default;
 
     ListaKontrolna(const ListaKontrolna&) = delete;

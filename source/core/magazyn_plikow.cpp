@@ -70,8 +70,7 @@ void sprawdzMiejsceWMagazynie(const MiejsceWMagazynie& miejsce, const std::strin
         throw Wyjatek(tlumacz("ADD_FILE_WIN_ERROR_DESTINATION_OUTSIDE_FILE_STORE"), "source/core/magazyn_plikow");
 }
 
-Link* dodajPlikDoMagazynu(Dokument& dokument, Wpis* wpis, const QString& zrodlo, const QString& nazwa,
-                          PunktCzasu teraz)
+Link* dodajPlikDoMagazynu(Dokument& dokument, Wpis* wpis, const QString& zrodlo, const QString& nazwa, PunktCzasu teraz)
 {
     if (!wpis)
         throw std::invalid_argument("a stored file needs its card");

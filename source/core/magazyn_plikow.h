@@ -12,10 +12,10 @@ class Wpis;
 // Where a file copied into the project's file store lands: each card has a sub-folder of
 // the store named after its number, and the copy keeps the source's file name.
 struct MiejsceWMagazynie {
-    QString nazwa;         // the source's base name (after the last "/")
-    std::string folder;    // the card's sub-folder, ending with "/"
-    std::string cel;       // the copy: folder + nazwa
-    QString celWzgledny;   // the copy relative to the store, the target of its link
+    QString nazwa; // the source's base name (after the last "/")
+    std::string folder; // the card's sub-folder, ending with "/"
+    std::string cel; // the copy: folder + nazwa
+    QString celWzgledny; // the copy relative to the store, the target of its link
 };
 
 MiejsceWMagazynie miejsceWMagazynie(const Dokument& dokument, const Wpis& wpis, const QString& zrodlo);

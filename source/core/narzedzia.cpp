@@ -171,8 +171,7 @@ bool tekstCzlonu(const J& obiekt, const char* klucz, std::string_view& wynik, Wy
 }
 
 template <class J>
-bool pobierzStr(const J& obiekt, const char* klucz, std::string& wynik, Wymagany wymagany,
-                const std::string& domyslna)
+bool pobierzStr(const J& obiekt, const char* klucz, std::string& wynik, Wymagany wymagany, const std::string& domyslna)
 {
     std::string_view t;
     bool brak = false;
@@ -208,8 +207,7 @@ bool pobierzDStr(const J& obiekt, const char* klucz, QString& wynik, Wymagany wy
 }
 
 template <class J>
-bool pobierzULong(const J& obiekt, const char* klucz, std::uint64_t& wynik, Wymagany wymagany,
-                  std::uint64_t domyslna)
+bool pobierzULong(const J& obiekt, const char* klucz, std::uint64_t& wynik, Wymagany wymagany, std::uint64_t domyslna)
 {
     wynik = 0;
     const Czlon c = czlon(obiekt, klucz);
@@ -253,8 +251,8 @@ bool Narzedzia::pobierzWartoscStr(const nlohmann::json& obiekt, const char* kluc
     return pobierzStr(obiekt, klucz, wynik, wymagany, domyslna);
 }
 
-bool Narzedzia::pobierzWartoscStr(const WezelJson& obiekt, const char* klucz, std::string& wynik,
-                                  Wymagany wymagany, const std::string& domyslna)
+bool Narzedzia::pobierzWartoscStr(const WezelJson& obiekt, const char* klucz, std::string& wynik, Wymagany wymagany,
+                                  const std::string& domyslna)
 {
     return pobierzStr(obiekt, klucz, wynik, wymagany, domyslna);
 }
@@ -271,14 +269,14 @@ bool Narzedzia::pobierzWartoscBln(const WezelJson& obiekt, const char* klucz, bo
     return pobierzBln(obiekt, klucz, wynik, wymagany, domyslna);
 }
 
-bool Narzedzia::pobierzWartoscDStr(const nlohmann::json& obiekt, const char* klucz, QString& wynik,
-                                   Wymagany wymagany, const QString& domyslna)
+bool Narzedzia::pobierzWartoscDStr(const nlohmann::json& obiekt, const char* klucz, QString& wynik, Wymagany wymagany,
+                                   const QString& domyslna)
 {
     return pobierzDStr(obiekt, klucz, wynik, wymagany, domyslna);
 }
 
-bool Narzedzia::pobierzWartoscDStr(const WezelJson& obiekt, const char* klucz, QString& wynik,
-                                   Wymagany wymagany, const QString& domyslna)
+bool Narzedzia::pobierzWartoscDStr(const WezelJson& obiekt, const char* klucz, QString& wynik, Wymagany wymagany,
+                                   const QString& domyslna)
 {
     return pobierzDStr(obiekt, klucz, wynik, wymagany, domyslna);
 }
@@ -289,8 +287,8 @@ bool Narzedzia::pobierzWartoscULong(const nlohmann::json& obiekt, const char* kl
     return pobierzULong(obiekt, klucz, wynik, wymagany, domyslna);
 }
 
-bool Narzedzia::pobierzWartoscULong(const WezelJson& obiekt, const char* klucz, std::uint64_t& wynik,
-                                    Wymagany wymagany, std::uint64_t domyslna)
+bool Narzedzia::pobierzWartoscULong(const WezelJson& obiekt, const char* klucz, std::uint64_t& wynik, Wymagany wymagany,
+                                    std::uint64_t domyslna)
 {
     return pobierzULong(obiekt, klucz, wynik, wymagany, domyslna);
 }
@@ -382,8 +380,7 @@ bool wSrodku(const fs::path& zrodlo, const fs::path& cel)
 {
     const std::string& z = zrodlo.native();
     const std::string& c = cel.native();
-    return c == z
-           || (c.size() > z.size() && c.compare(0, z.size(), z) == 0 && (z.back() == '/' || c[z.size()] == '/'));
+    return c == z || (c.size() > z.size() && c.compare(0, z.size(), z) == 0 && (z.back() == '/' || c[z.size()] == '/'));
 }
 
 } // namespace
@@ -492,8 +489,8 @@ namespace {
 
 [[noreturn]] void bladZapisu(const QString& sciezka, int numerBledu)
 {
-    throw std::runtime_error((sciezka + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(numerBledu)))
-                                 .toStdString());
+    throw std::runtime_error(
+        (sciezka + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(numerBledu))).toStdString());
 }
 
 ZapisAtomowy::WywolanieDeskryptora synchronizujPlik = ::fdatasync;
@@ -515,7 +512,7 @@ ZapisAtomowy::ZapisAtomowy(const QString& sciezka) : sciezka_(sciezka)
         info.setFile(info.symLinkTarget());
     cel_ = QFile::encodeName(info.filePath());
 
-    struct stat stary {};
+    struct stat stary { };
     const bool istnieje = ::stat(cel_.constData(), &stary) == 0;
     if (istnieje && S_ISDIR(stary.st_mode))
         bladZapisu(sciezka_, EISDIR);
@@ -523,8 +520,7 @@ ZapisAtomowy::ZapisAtomowy(const QString& sciezka) : sciezka_(sciezka)
     if (istnieje && ::access(cel_.constData(), W_OK) != 0)
         bladZapisu(sciezka_, errno);
 
-    const QByteArray poczatek =
-        QFile::encodeName(info.path()) + "/." + QFile::encodeName(info.fileName()) + '.';
+    const QByteArray poczatek = QFile::encodeName(info.path()) + "/." + QFile::encodeName(info.fileName()) + '.';
     for (int proba = 0; proba < 100 && deskryptor_ < 0; ++proba) {
         tymczasowy_ = poczatek + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         // Private until it takes the old file's permissions; a new file gets the usual ones.

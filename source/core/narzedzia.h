@@ -77,20 +77,20 @@ public:
     // propagates; a view that is no object has no members.
     static bool pobierzWartoscStr(const nlohmann::json& obiekt, const char* klucz, std::string& wynik,
                                   Wymagany wymagany, const std::string& domyslna = {});
-    static bool pobierzWartoscStr(const WezelJson& obiekt, const char* klucz, std::string& wynik,
-                                  Wymagany wymagany, const std::string& domyslna = {});
-    static bool pobierzWartoscBln(const nlohmann::json& obiekt, const char* klucz, bool& wynik,
-                                  Wymagany wymagany, bool domyslna = false);
-    static bool pobierzWartoscBln(const WezelJson& obiekt, const char* klucz, bool& wynik,
-                                  Wymagany wymagany, bool domyslna = false);
-    static bool pobierzWartoscDStr(const nlohmann::json& obiekt, const char* klucz, QString& wynik,
-                                   Wymagany wymagany, const QString& domyslna = {});
-    static bool pobierzWartoscDStr(const WezelJson& obiekt, const char* klucz, QString& wynik,
-                                   Wymagany wymagany, const QString& domyslna = {});
+    static bool pobierzWartoscStr(const WezelJson& obiekt, const char* klucz, std::string& wynik, Wymagany wymagany,
+                                  const std::string& domyslna = {});
+    static bool pobierzWartoscBln(const nlohmann::json& obiekt, const char* klucz, bool& wynik, Wymagany wymagany,
+                                  bool domyslna = false);
+    static bool pobierzWartoscBln(const WezelJson& obiekt, const char* klucz, bool& wynik, Wymagany wymagany,
+                                  bool domyslna = false);
+    static bool pobierzWartoscDStr(const nlohmann::json& obiekt, const char* klucz, QString& wynik, Wymagany wymagany,
+                                   const QString& domyslna = {});
+    static bool pobierzWartoscDStr(const WezelJson& obiekt, const char* klucz, QString& wynik, Wymagany wymagany,
+                                   const QString& domyslna = {});
     static bool pobierzWartoscULong(const nlohmann::json& obiekt, const char* klucz, std::uint64_t& wynik,
                                     Wymagany wymagany, std::uint64_t domyslna = 0);
-    static bool pobierzWartoscULong(const WezelJson& obiekt, const char* klucz, std::uint64_t& wynik,
-                                    Wymagany wymagany, std::uint64_t domyslna = 0);
+    static bool pobierzWartoscULong(const WezelJson& obiekt, const char* klucz, std::uint64_t& wynik, Wymagany wymagany,
+                                    std::uint64_t domyslna = 0);
     static bool pobierzWartoscInt(const nlohmann::json& obiekt, const char* klucz, std::int32_t& wynik,
                                   Wymagany wymagany, std::int32_t domyslna = 0);
 

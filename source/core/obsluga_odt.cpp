@@ -142,8 +142,8 @@ QByteArray spakuj(std::initializer_list<CzlonekPaczki> czlonki)
         if (std::uint64_t(c.dane->size()) > 0xFFFFFFFEu || std::uint64_t(archiwum.size()) > 0xFFFFFFFEu)
             throw std::runtime_error("ODT: the report is too large");
         const std::uint32_t rozmiar = std::uint32_t(c.dane->size());
-        const std::uint32_t crc =
-            std::uint32_t(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(c.dane->constData()), rozmiar));
+        const std::uint32_t crc = std::uint32_t(
+            crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(c.dane->constData()), rozmiar));
         const std::uint32_t przesuniecie = std::uint32_t(archiwum.size());
 
         dopiszU32(archiwum, 0x04034b50);
@@ -262,8 +262,8 @@ QByteArray ObslugaODT::dopiszWpis(Wpis& wpis)
     const std::uint64_t liczbaKomentarzy = wpis.liczbaKomentarzy();
     if (liczbaKomentarzy > 0) {
         naglowek(wynik, "P6", 2,
-                 kodujDlaODTXML(tlumacz("ODT_COMMENTS_TITLE") + QStringLiteral(" (")
-                                + QString::number(liczbaKomentarzy) + QStringLiteral("):")));
+                 kodujDlaODTXML(tlumacz("ODT_COMMENTS_TITLE") + QStringLiteral(" (") + QString::number(liczbaKomentarzy)
+                                + QStringLiteral("):")));
         for (std::uint64_t i = 0; i < liczbaKomentarzy; ++i) {
             const Komentarz* k = wpis.pobierzKomentarzOIndeksie(i);
             akapit(wynik, wciecieAkapitu, "P2", kodujDlaODTXML(k->nrKomentarzaJakoTekst()));
@@ -338,24 +338,24 @@ QByteArray ObslugaODT::dopiszStatystyki(Dokument& dokument)
                                         procentIUlamek(s.procentWykonaniaWgPunktowOszacowanWpisow(),
                                                        s.liczbaWykonanychPunktowOszacowan(),
                                                        s.calkowitaLiczbaPunktowOszacowanBezUsunietych()));
-    wynik += dodajWierszTabeliStatystyk("ODT_REPORT_NUMBER_OF_FIXED_BUGS",
-                                        ulamek(s.liczbaNaprawionychBledow(),
-                                               s.calkowitaLiczbaWpisowTypuBladBezUsunietych()));
-    wynik += dodajWierszTabeliStatystyk("ODT_REPORT_NUMBER_OF_ACHIEVED_FEATURES",
-                                        ulamek(s.liczbaWykonanychFunkcjonalnosci(),
-                                               s.calkowitaLiczbaWpisowTypuFunkcjonalnoscBezUsunietych()));
-    wynik += dodajWierszTabeliStatystyk("ODT_REPORT_NUMBER_OF_COMPLETED_INFRASTRUCTURE_WORKS",
-                                        ulamek(s.liczbaWykonanychZadanInfrastruktury(),
-                                               s.calkowitaLiczbaWpisowTypuInfrastrukturaBezUsunietych()));
-    wynik += dodajWierszTabeliStatystyk("ODT_REPORT_NUMBER_OF_COMPLETED_RELEASE_WORKS",
-                                        ulamek(s.liczbaWykonanychPracWydawniczych(),
-                                               s.calkowitaLiczbaWpisowTypuWydanieBezUsunietych()));
-    wynik += dodajWierszTabeliStatystyk("ODT_REPORT_NUMBER_OF_COMPLETED_OTHER_WORKS",
-                                        ulamek(s.liczbaWykonanychInnychZadan(),
-                                               s.calkowitaLiczbaWpisowTypuInneBezUsunietych()));
-    wynik += dodajWierszTabeliStatystyk("ODT_REPORT_NUMBER_OF_ACHIEVED_MILESTONES",
-                                        ulamek(s.liczbaOsiagnietychKamieniMilowych(),
-                                               s.calkowitaLiczbaWpisowTypuKamienMilowyBezUsunietych()));
+    wynik += dodajWierszTabeliStatystyk(
+        "ODT_REPORT_NUMBER_OF_FIXED_BUGS",
+        ulamek(s.liczbaNaprawionychBledow(), s.calkowitaLiczbaWpisowTypuBladBezUsunietych()));
+    wynik += dodajWierszTabeliStatystyk(
+        "ODT_REPORT_NUMBER_OF_ACHIEVED_FEATURES",
+        ulamek(s.liczbaWykonanychFunkcjonalnosci(), s.calkowitaLiczbaWpisowTypuFunkcjonalnoscBezUsunietych()));
+    wynik += dodajWierszTabeliStatystyk(
+        "ODT_REPORT_NUMBER_OF_COMPLETED_INFRASTRUCTURE_WORKS",
+        ulamek(s.liczbaWykonanychZadanInfrastruktury(), s.calkowitaLiczbaWpisowTypuInfrastrukturaBezUsunietych()));
+    wynik += dodajWierszTabeliStatystyk(
+        "ODT_REPORT_NUMBER_OF_COMPLETED_RELEASE_WORKS",
+        ulamek(s.liczbaWykonanychPracWydawniczych(), s.calkowitaLiczbaWpisowTypuWydanieBezUsunietych()));
+    wynik += dodajWierszTabeliStatystyk(
+        "ODT_REPORT_NUMBER_OF_COMPLETED_OTHER_WORKS",
+        ulamek(s.liczbaWykonanychInnychZadan(), s.calkowitaLiczbaWpisowTypuInneBezUsunietych()));
+    wynik += dodajWierszTabeliStatystyk(
+        "ODT_REPORT_NUMBER_OF_ACHIEVED_MILESTONES",
+        ulamek(s.liczbaOsiagnietychKamieniMilowych(), s.calkowitaLiczbaWpisowTypuKamienMilowyBezUsunietych()));
     wynik += dodajWierszTabeliStatystyk("ODT_REPORT_AVERAGE_DAILY_NUMBER_OF_STORIES_ACHIEVED",
                                         liczba(s.sredniaDziennaLiczbaWykonanychWpisow()));
     wynik += dodajWierszTabeliStatystyk("ODT_REPORT_AVERAGE_DAILY_NUMBER_OF_ESTIMATION_POINTS_ACHIEVED",

@@ -15,8 +15,8 @@
 #include <bit>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -26,8 +26,7 @@
 
 // The writer below drives the JSON library's own serializer member by member, through
 // its internal interface; a new version of the library must be checked against it.
-static_assert(NLOHMANN_JSON_VERSION_MAJOR == 3 && NLOHMANN_JSON_VERSION_MINOR == 11
-                  && NLOHMANN_JSON_VERSION_PATCH == 2,
+static_assert(NLOHMANN_JSON_VERSION_MAJOR == 3 && NLOHMANN_JSON_VERSION_MINOR == 11 && NLOHMANN_JSON_VERSION_PATCH == 2,
               "the streaming writer was written against nlohmann::json 3.11.2");
 
 namespace {
@@ -76,7 +75,7 @@ public:
         using reference = const char&;
 
         Iterator() = default;
-        explicit Iterator(CzytnikPliku* czytnik) : czytnik_(czytnik) {}
+        explicit Iterator(CzytnikPliku* czytnik) : czytnik_(czytnik) { }
         const char& operator*() const { return czytnik_->bufor_[czytnik_->pozycja_]; }
         Iterator& operator++()
         {
@@ -363,11 +362,9 @@ void plik_projektu::zapiszTekst(const Dokument& d, const std::function<void(cons
                              });
     pisarz.czlon("file", [](json& j) { zapiszDanePliku(j); });
     pisarz.czlon("ids", [&d](json& j) { zapiszOstatniIDiNrWpisu(d, j); });
-    pisarz.sekcjaZElementami("links",
-                             json{{"max_link_id", d.linki.ostatnieIDLinku},
-                                  {"max_link_number", d.linki.ostatniNrLinku}},
-                             d.linki.liczbaLinkow(),
-                             [&d](std::uint64_t i, json& j) { d.linki.pobierzLinkOIndeksie(i)->zapiszWJSON(j); });
+    pisarz.sekcjaZElementami(
+        "links", json{{"max_link_id", d.linki.ostatnieIDLinku}, {"max_link_number", d.linki.ostatniNrLinku}},
+        d.linki.liczbaLinkow(), [&d](std::uint64_t i, json& j) { d.linki.pobierzLinkOIndeksie(i)->zapiszWJSON(j); });
     pisarz.czlon("project_info", [&d](json& j) { zapiszDaneProjektu(d, j); });
     pisarz.czlon("project_settings", [&d](json& j) { d.ustawienia.zapiszWJSON(j); });
     pisarz.tablicaKart("window_archive", d.globalnaListaArchiwum);
@@ -393,8 +390,7 @@ void plik_projektu::zapiszTekst(const Dokument& d, const std::function<void(cons
 namespace {
 
 // The quick reader met something that is no JSON, or that it does not take.
-struct BladSkladni {
-};
+struct BladSkladni { };
 
 // [poczatek, koniec) in the file.
 struct Zakres {
@@ -420,7 +416,7 @@ struct Wartosc {
 
 struct Czlon {
     std::string kluczJson; // the key as written, quotes and escapes included
-    std::string klucz;     // its text
+    std::string klucz; // its text
     Wartosc wartosc;
 };
 
@@ -698,7 +694,7 @@ private:
 // The second pass's access to the file: ranges read on demand, each parsed on its own.
 class Odczyt {
 public:
-    Odczyt(QIODevice& plik, const QString& sciezka) : plik_(plik), sciezka_(sciezka) {}
+    Odczyt(QIODevice& plik, const QString& sciezka) : plik_(plik), sciezka_(sciezka) { }
 
     // The bytes of a range.
     std::string tekst(const Zakres& z)
@@ -767,7 +763,7 @@ private:
 // The elements of an array of the file, each parsed when it is asked for.
 class ElementyZPliku final : public ElementyJson {
 public:
-    ElementyZPliku(Odczyt& odczyt, Wartosc& tablica) : odczyt_(odczyt), tablica_(tablica) {}
+    ElementyZPliku(Odczyt& odczyt, Wartosc& tablica) : odczyt_(odczyt), tablica_(tablica) { }
 
     std::size_t liczba() const override { return tablica_.elementy.size() - tablica_.sprawdzoneElementy; }
 
@@ -845,8 +841,7 @@ void sprawdzReszte(Odczyt& odczyt, Wartosc& w)
     } else if (w.rodzaj == '[') {
         ElementyZPliku elementy(odczyt, w);
         WezelJson e;
-        while (elementy.nastepny(e)) {
-        }
+        while (elementy.nastepny(e)) { }
     } else {
         DokumentJson d;
         odczyt.calosc(w, d);
@@ -913,7 +908,6 @@ struct TylkoSkladnia {
     throw Wyjatek(tlumacz("DOCUMENT_JSON_LOAD_ERROR_BAD_FILE_STRUCTURE"), plikZrodlowy);
 }
 
-
 } // namespace
 
 // The document's friend: the sections are read into its private fields.
@@ -953,8 +947,7 @@ void plik_projektu::Czytnik::wczytaj(Dokument& d, const std::string& sciezka, QS
     komunikaty.append(wczytane);
 }
 
-void plik_projektu::Czytnik::wczytajSekcje(Dokument& d, QFile& plik, const QString& sciezka,
-                                           QStringList& komunikaty)
+void plik_projektu::Czytnik::wczytajSekcje(Dokument& d, QFile& plik, const QString& sciezka, QStringList& komunikaty)
 {
     std::vector<Czlon> korzen = Skaner(plik, sciezka).skanuj();
     odczytajKlucze(korzen);

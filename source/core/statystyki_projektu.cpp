@@ -28,7 +28,9 @@ double srednia(double suma, double okres)
 
 } // namespace
 
-StatystykiProjektu::StatystykiProjektu(Dokument* dokument) : dokument_(dokument) {}
+StatystykiProjektu::StatystykiProjektu(Dokument* dokument) : dokument_(dokument)
+{
+}
 
 void StatystykiProjektu::przeliczDanePodstawowe()
 {
@@ -36,10 +38,10 @@ void StatystykiProjektu::przeliczDanePodstawowe()
     liczbaWpisowZakonczonych_ = liczba(d.globalnaListaZrobione) + liczba(d.globalnaListaArchiwum);
     calkowitaLiczbaWpisowBezUsunietych_ = liczba(d.globalnaListaNowe) + liczba(d.globalnaListaZaakceptowane)
                                           + liczba(d.globalnaListaWTrakcie) + liczbaWpisowZakonczonych_;
-    procentWykonaniaWgLiczbyWpisow_ =
-        calkowitaLiczbaWpisowBezUsunietych_ < 1
-            ? 0.0
-            : double(liczbaWpisowZakonczonych_) / double(calkowitaLiczbaWpisowBezUsunietych_) * 100.0;
+    procentWykonaniaWgLiczbyWpisow_ = calkowitaLiczbaWpisowBezUsunietych_ < 1
+                                          ? 0.0
+                                          : double(liczbaWpisowZakonczonych_)
+                                                / double(calkowitaLiczbaWpisowBezUsunietych_) * 100.0;
     if (auto* s = onPrzeliczonoPodstawoweStatystyki.sluchacz())
         s->przeliczonoPodstawoweStatystyki(*this);
 }

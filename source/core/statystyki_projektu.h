@@ -34,7 +34,10 @@ public:
     {
         return calkowitaLiczbaPunktowOszacowanBezUsunietych_;
     }
-    virtual double procentWykonaniaWgPunktowOszacowanWpisow() const { return procentWykonaniaWgPunktowOszacowanWpisow_; }
+    virtual double procentWykonaniaWgPunktowOszacowanWpisow() const
+    {
+        return procentWykonaniaWgPunktowOszacowanWpisow_;
+    }
     virtual std::int64_t calkowitaLiczbaWpisowTypuBladBezUsunietych() const
     {
         return calkowitaLiczbaWpisowTypuBladBezUsunietych_;

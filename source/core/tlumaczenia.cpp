@@ -24,8 +24,8 @@ TabelaTekstow TabelaTekstow::zTekstu(const QByteArray& tekst)
             --b;
         if (a == b)
             continue;
-        t.teksty_[std::string(linia.constData() + a, std::size_t(b - a))] =
-            QString::fromUtf8(linia.constData() + rowna + 1, linia.size() - rowna - 1);
+        t.teksty_[std::string(linia.constData() + a, std::size_t(b - a))] = QString::fromUtf8(
+            linia.constData() + rowna + 1, linia.size() - rowna - 1);
     }
     return t;
 }

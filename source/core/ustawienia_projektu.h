@@ -12,7 +12,7 @@ class WezelJson;
 // writes the fields directly.
 class UstawieniaProjektu {
 public:
-    explicit UstawieniaProjektu(Dokument* dokument) : dokument_(dokument) {}
+    explicit UstawieniaProjektu(Dokument* dokument) : dokument_(dokument) { }
     virtual ~UstawieniaProjektu() = default;
 
     UstawieniaProjektu(const UstawieniaProjektu&) = delete;

@@ -116,20 +116,13 @@ bool czyWartoscToElementEnumeracjiOszacowania(std::uint64_t wartosc)
 // ---------------------------------------------------------------------------
 
 Wpis::Wpis(std::uint64_t id, GlobalnaListaWpisow* wlasciciel, const QString& tytul)
-    : uuid(nowyUuid()),
-      status_(wlasciciel ? wlasciciel->statusListy() : StatusWpisu::nowy),
-      tytul_(tytul),
-      id_(id),
-      dataUtworzenia_(Narzedzia::teraz()),
-      dataModyfikacji_(dataUtworzenia_),
-      wlasciciel_(wlasciciel),
-      listaAktywnosci_(std::make_unique<ListaAktywnosci>()),
-      listaKontrolna_(std::make_unique<ListaKontrolna>(this))
+    : uuid(nowyUuid()), status_(wlasciciel ? wlasciciel->statusListy() : StatusWpisu::nowy), tytul_(tytul), id_(id),
+      dataUtworzenia_(Narzedzia::teraz()), dataModyfikacji_(dataUtworzenia_), wlasciciel_(wlasciciel),
+      listaAktywnosci_(std::make_unique<ListaAktywnosci>()), listaKontrolna_(std::make_unique<ListaKontrolna>(this))
 {
 }
 
-Wpis::Wpis(std::uint64_t id, GlobalnaListaWpisow* wlasciciel)
-    : Wpis(id, wlasciciel, tlumacz("STORY_NEW_STORY_TITLE"))
+Wpis::Wpis(std::uint64_t id, GlobalnaListaWpisow* wlasciciel) : Wpis(id, wlasciciel, tlumacz("STORY_NEW_STORY_TITLE"))
 {
 }
 
@@ -524,21 +517,17 @@ void Wpis::wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokume
     if (u.czyTekst())
         uuid = u.tekst();
 
-    typ_ = liczbaZ("type") && czyWartoscToElementEnumeracjiTypu(liczba)
-               ? static_cast<TypWpisu>(liczba)
-               : TypWpisu::blad;
+    typ_ = liczbaZ("type") && czyWartoscToElementEnumeracjiTypu(liczba) ? static_cast<TypWpisu>(liczba)
+                                                                        : TypWpisu::blad;
 
     // The defaults of the estimates depend on the state just read; the card stays in
     // the list whose array held it, whatever its state.
     const StatusWpisu statusListy = wlasciciel_ ? wlasciciel_->statusListy() : StatusWpisu::nowy;
-    status_ = liczbaZ("status")
-                      && czyWartoscToElementEnumeracjiStatusu(liczba)
-                  ? static_cast<StatusWpisu>(liczba)
-                  : statusListy;
+    status_ = liczbaZ("status") && czyWartoscToElementEnumeracjiStatusu(liczba) ? static_cast<StatusWpisu>(liczba)
+                                                                                : statusListy;
     const bool doOszacowania = status_ == StatusWpisu::doOszacowania;
 
-    if (liczbaZ("estimation")
-        && czyWartoscToElementEnumeracjiOszacowania(liczba))
+    if (liczbaZ("estimation") && czyWartoscToElementEnumeracjiOszacowania(liczba))
         oszacowaniePoczatkowe_ = static_cast<OszacowanieWpisu>(liczba);
     else
         oszacowaniePoczatkowe_ = doOszacowania ? OszacowanieWpisu::doOszacowania : OszacowanieWpisu::punkty0;

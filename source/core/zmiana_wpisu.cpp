@@ -3,8 +3,7 @@
 #include "core/dokument.h"
 #include "core/globalna_lista_aktywnosci.h"
 
-OszacowaniaDlaListy oszacowaniaDlaListy(OszacowanieWpisu poczatkowe, OszacowanieWpisu aktualne,
-                                        StatusWpisu statusListy)
+OszacowaniaDlaListy oszacowaniaDlaListy(OszacowanieWpisu poczatkowe, OszacowanieWpisu aktualne, StatusWpisu statusListy)
 {
     constexpr OszacowanieWpisu brak = OszacowanieWpisu::doOszacowania;
     constexpr OszacowanieWpisu zero = OszacowanieWpisu::punkty0;
@@ -29,8 +28,7 @@ OszacowaniaDlaListy oszacowaniaDlaListy(OszacowanieWpisu poczatkowe, Oszacowanie
     return wynik;
 }
 
-ZmianaWpisu::ZmianaWpisu(Dokument* dokument, Wpis* wpis)
-    : dokument_(dokument), wpis_(wpis), czas_(Narzedzia::teraz())
+ZmianaWpisu::ZmianaWpisu(Dokument* dokument, Wpis* wpis) : dokument_(dokument), wpis_(wpis), czas_(Narzedzia::teraz())
 {
 }
 
@@ -97,8 +95,8 @@ void ZmianaWpisu::oszacowania(OszacowanieWpisu poczatkowe, OszacowanieWpisu aktu
 
 void ZmianaWpisu::dopasujOszacowaniaDoListy(StatusWpisu statusListy)
 {
-    const OszacowaniaDlaListy o =
-        oszacowaniaDlaListy(wpis_->oszacowaniePoczatkowe(), wpis_->oszacowanieAktualne(), statusListy);
+    const OszacowaniaDlaListy o = oszacowaniaDlaListy(wpis_->oszacowaniePoczatkowe(), wpis_->oszacowanieAktualne(),
+                                                      statusListy);
     if (o.razem) {
         oszacowania(o.poczatkowe, o.aktualne);
         return;

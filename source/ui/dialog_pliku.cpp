@@ -103,18 +103,17 @@ void DialogPliku::wyswietl(QWidget* rodzic, const ParametryDialoguPliku& paramet
     QFileDialog* dialog = tworzDialog(rodzic, parametry);
     // One answer per dialog: accepted or rejected, whichever comes first.
     auto odpowiedziano = std::make_shared<bool>(false);
-    QObject::connect(dialog, &QFileDialog::finished, dialog,
-                     [dialog, parametry, odpowiedz, odpowiedziano](int wynik) {
-                         if (*odpowiedziano)
-                             return;
-                         *odpowiedziano = true;
-                         std::optional<QString> sciezka;
-                         const QStringList wybrane = dialog->selectedFiles();
-                         if (wynik == QDialog::Accepted && !wybrane.isEmpty())
-                             sciezka = koncowaSciezka(parametry, wybrane.constFirst());
-                         if (odpowiedz)
-                             odpowiedz(std::move(sciezka));
-                     });
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, parametry, odpowiedz, odpowiedziano](int wynik) {
+        if (*odpowiedziano)
+            return;
+        *odpowiedziano = true;
+        std::optional<QString> sciezka;
+        const QStringList wybrane = dialog->selectedFiles();
+        if (wynik == QDialog::Accepted && !wybrane.isEmpty())
+            sciezka = koncowaSciezka(parametry, wybrane.constFirst());
+        if (odpowiedz)
+            odpowiedz(std::move(sciezka));
+    });
     dialog->open();
 }
 

@@ -16,7 +16,7 @@ struct ParametryDialoguPliku {
 
     Rodzaj rodzaj = Rodzaj::otworzPlik;
     QString tytul;
-    QString ikona;            // drawable id of the window icon
+    QString ikona; // drawable id of the window icon
     QString folderStartowy;
     QString proponowanaNazwa; // save dialogs
     QString domyslneRozszerzenie; // ".zelv"; added when the chosen name has none

@@ -50,5 +50,6 @@ void DolnyPasekIkonSzablonuWpisu::pokazWpis(Wpis* wpis)
 void DolnyPasekIkonSzablonuWpisu::aktualizujPostep()
 {
     const ListaKontrolna& lista = wpis_->listaKontrolna();
-    tekst_->setText(tekstPostepu(lista.procentWykonaniaListy(), lista.liczbaZaznaczonychElementow(), lista.liczbaElementow()));
+    tekst_->setText(
+        tekstPostepu(lista.procentWykonaniaListy(), lista.liczbaZaznaczonychElementow(), lista.liczbaElementow()));
 }

@@ -8,8 +8,8 @@
 #include "ui/toolkit/uklad_kolumny.h"
 #include "ui/widok_wpisu.h"
 
-#include <QHBoxLayout>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -32,8 +32,7 @@ void EdytorLinii::keyPressEvent(QKeyEvent* e)
         e->accept();
         emit anulowano();
         return;
-    default:
-        QLineEdit::keyPressEvent(e);
+    default: QLineEdit::keyPressEvent(e);
     }
 }
 

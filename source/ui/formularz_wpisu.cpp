@@ -41,9 +41,9 @@ const FormularzWpisu::Klucze FormularzWpisu::kluczeEdycjiWpisu{
 };
 
 FormularzWpisu::FormularzWpisu(const Klucze& klucze, std::function<void()> weryfikujUI, QWidget* rodzic)
-    : VerticalLayoutWithKeyTracking(rodzic)
-    , sluchaczPoczatkowego_(this, &FormularzWpisu::zmienionoOszacowaniePoczatkowe)
-    , sluchaczAktualnego_(this, &FormularzWpisu::zmienionoOszacowanieAktualne)
+    : VerticalLayoutWithKeyTracking(rodzic),
+      sluchaczPoczatkowego_(this, &FormularzWpisu::zmienionoOszacowaniePoczatkowe),
+      sluchaczAktualnego_(this, &FormularzWpisu::zmienionoOszacowanieAktualne)
 {
     setObjectName(QStringLiteral("formularzWpisu"));
     QVBoxLayout* korzen = uklad();
@@ -177,8 +177,7 @@ void FormularzWpisu::zmienionoStatus(StatusWpisu status)
         }
         break;
     case StatusWpisu::nowy:
-    case StatusWpisu::usuniety:
-        break;
+    case StatusWpisu::usuniety: break;
     }
 }
 

@@ -9,11 +9,12 @@
 #include "core/tlumaczenia.h"
 #include "core/zapis_jako.h"
 #include "ui/dialog_pliku.h"
+#include "ui/kontrolki.h"
+#include "ui/okno_aktywnosci.h"
 #include "ui/okno_dodaj_komentarz.h"
 #include "ui/okno_dodaj_link.h"
 #include "ui/okno_dodaj_plik_do_fstore.h"
 #include "ui/okno_edytuj_wpis.h"
-#include "ui/okno_aktywnosci.h"
 #include "ui/okno_konfiguracja.h"
 #include "ui/okno_nowy_wpis.h"
 #include "ui/okno_o_programie.h"
@@ -21,7 +22,6 @@
 #include "ui/okno_ostrzezen.h"
 #include "ui/okno_pomoc.h"
 #include "ui/okno_statystyki.h"
-#include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
 #include "ui/przenoszenie_wpisow.h"
 #include "ui/toolkit/ekran.h"
@@ -57,11 +57,7 @@ constexpr qsizetype maksDlugoscNazwy = 40;
 // files dropped on it to the controller.
 class OknoGlowneUI : public QWidget {
 public:
-    OknoGlowneUI()
-        : QWidget(nullptr, Qt::Window)
-    {
-        setAcceptDrops(true);
-    }
+    OknoGlowneUI() : QWidget(nullptr, Qt::Window) { setAcceptDrops(true); }
 
     QPointer<GlowneOkno> glowne;
 
@@ -119,8 +115,7 @@ private:
 // Lies above the board and receives the mouse events for dragging cards; it paints nothing.
 class WarstwaPrzenoszenia : public QWidget {
 public:
-    explicit WarstwaPrzenoszenia(QWidget* rodzic)
-        : QWidget(rodzic)
+    explicit WarstwaPrzenoszenia(QWidget* rodzic) : QWidget(rodzic)
     {
         setObjectName(QStringLiteral("warstwaPrzenoszenia"));
         setAttribute(Qt::WA_NoSystemBackground);
@@ -412,9 +407,9 @@ void GlowneOkno::tworzOknaWpisow()
 OknoWpisow* GlowneOkno::oknoWpisow(const GlobalnaListaWpisow& lista) const
 {
     const Dokument& d = *dokument_;
-    const GlobalnaListaWpisow* listy[] = {&d.globalnaListaArchiwum,      &d.globalnaListaZrobione,
-                                          &d.globalnaListaWTrakcie,      &d.globalnaListaZaakceptowane,
-                                          &d.globalnaListaNowe,          &d.globalnaListaUsuniete};
+    const GlobalnaListaWpisow* listy[] = {&d.globalnaListaArchiwum, &d.globalnaListaZrobione,
+                                          &d.globalnaListaWTrakcie, &d.globalnaListaZaakceptowane,
+                                          &d.globalnaListaNowe,     &d.globalnaListaUsuniete};
     for (std::size_t i = 0; i < std::size(listy); ++i)
         if (listy[i] == &lista)
             return oknaWpisow_[i];
@@ -432,14 +427,13 @@ void GlowneOkno::tworzPrzelacznikiList()
     const Opis opisy[] = {
         {"cbPokazArchiwum", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_ARCHIVE",
          "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_ARCHIVE", false},
-        {"cbPokazZrobione", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_DONE",
-         "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_DONE", true},
+        {"cbPokazZrobione", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_DONE", "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_DONE",
+         true},
         {"cbPokazWTrakcie", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_IN_PROGRESS",
          "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_IN_PROGRESS", true},
         {"cbPokazZaakceptowane", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_ACCEPTED",
          "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_ACCEPTED", true},
-        {"cbPokazNowe", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_NEW",
-         "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_NEW", true},
+        {"cbPokazNowe", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_NEW", "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_NEW", true},
         {"cbPokazUsuniete", "MAINWIN_BTN_TITLE_SHOWHIDE_STORYLIST_DELETED",
          "MAINWIN_BTN_TOOLTIP_SHOWHIDE_STORYLIST_DELETED", false},
     };
@@ -486,9 +480,11 @@ void GlowneOkno::tworzAkcje()
     }
 
     // The toolbar's command buttons trigger their actions and follow their state.
-    const std::pair<const char*, Akcja> przyciski[] = {
-        {"ibNowyProjekt", Akcja::nowyPlik}, {"ibWczytajProjekt", Akcja::wczytajProjekt},
-        {"ibZapiszProjekt", Akcja::zapiszProjekt}, {"ibNowyWpis", Akcja::nowyWpis}, {"ibPomoc", Akcja::pomoc}};
+    const std::pair<const char*, Akcja> przyciski[] = {{"ibNowyProjekt", Akcja::nowyPlik},
+                                                       {"ibWczytajProjekt", Akcja::wczytajProjekt},
+                                                       {"ibZapiszProjekt", Akcja::zapiszProjekt},
+                                                       {"ibNowyWpis", Akcja::nowyWpis},
+                                                       {"ibPomoc", Akcja::pomoc}};
     for (const auto& [id, idAkcji] : przyciski) {
         auto* przycisk = ukladGlowny_->findChild<QToolButton*>(QString::fromLatin1(id));
         QAction* a = akcja(idAkcji);
@@ -663,34 +659,31 @@ void GlowneOkno::zapytajONiezapisaneZmiany(std::function<void()> dalej, bool zam
                                            const std::string& sciezkaDoOtwarciaPotem)
 {
     QPointer<GlowneOkno> ja(this);
-    wyswietlPytanie(
-        tlumacz("MESSAGEBOX_TITLE_SAVE_DOCUMENT_QUESTION"), tlumacz("MAINWIN_MESSAGEBOX_UNSAVED_CHANGES_QUESTION"),
-        {AkcjaKomunikatu::anuluj, AkcjaKomunikatu::nie, AkcjaKomunikatu::tak}, 0,
-        [ja, dalej = std::move(dalej), zamknijPotem, nowyProjektPotem,
-         sciezkaDoOtwarciaPotem](AkcjaKomunikatu odpowiedz) {
-            if (!ja)
-                return;
-            ja->chronione([&] {
-                switch (odpowiedz) {
-                case AkcjaKomunikatu::tak: {
-                    const std::string sciezka = ja->dokument_->nazwaPlikuProjektu();
-                    if (sciezka.empty()) {
-                        ja->zapiszDokumentJako(zamknijPotem, nowyProjektPotem, sciezkaDoOtwarciaPotem);
-                        return;
-                    }
-                    ja->dokument_->zapiszPlik(sciezka);
-                    if (!ja->dokument_->czyDokumentZmodyfikowany())
-                        dalej();
-                    return;
-                }
-                case AkcjaKomunikatu::nie:
-                    dalej();
-                    return;
-                default:
-                    return;
-                }
-            });
-        });
+    wyswietlPytanie(tlumacz("MESSAGEBOX_TITLE_SAVE_DOCUMENT_QUESTION"),
+                    tlumacz("MAINWIN_MESSAGEBOX_UNSAVED_CHANGES_QUESTION"),
+                    {AkcjaKomunikatu::anuluj, AkcjaKomunikatu::nie, AkcjaKomunikatu::tak}, 0,
+                    [ja, dalej = std::move(dalej), zamknijPotem, nowyProjektPotem,
+                     sciezkaDoOtwarciaPotem](AkcjaKomunikatu odpowiedz) {
+                        if (!ja)
+                            return;
+                        ja->chronione([&] {
+                            switch (odpowiedz) {
+                            case AkcjaKomunikatu::tak: {
+                                const std::string sciezka = ja->dokument_->nazwaPlikuProjektu();
+                                if (sciezka.empty()) {
+                                    ja->zapiszDokumentJako(zamknijPotem, nowyProjektPotem, sciezkaDoOtwarciaPotem);
+                                    return;
+                                }
+                                ja->dokument_->zapiszPlik(sciezka);
+                                if (!ja->dokument_->czyDokumentZmodyfikowany())
+                                    dalej();
+                                return;
+                            }
+                            case AkcjaKomunikatu::nie: dalej(); return;
+                            default: return;
+                            }
+                        });
+                    });
 }
 
 void GlowneOkno::nowyProjektZeSprawdzeniemZmodyfikowaniaAktualnego()
@@ -901,23 +894,12 @@ bool GlowneOkno::handleAction(QAction* a)
         return false;
     const int id = a->data().toInt();
     switch (static_cast<Akcja>(id)) {
-    case Akcja::nowyPlik:
-        nowyProjektZeSprawdzeniemZmodyfikowaniaAktualnego();
-        return true;
-    case Akcja::nowyWpis:
-        wyswietlOknoNowyWpis(StatusWpisu::nowy);
-        return true;
-    case Akcja::wczytajProjekt:
-        otworzProjekt();
-        return true;
-    case Akcja::zapiszProjekt:
-        zapiszProjekt();
-        return true;
-    case Akcja::pomoc:
-        wyswietlOknoPomoc();
-        return true;
-    default:
-        return false;
+    case Akcja::nowyPlik: nowyProjektZeSprawdzeniemZmodyfikowaniaAktualnego(); return true;
+    case Akcja::nowyWpis: wyswietlOknoNowyWpis(StatusWpisu::nowy); return true;
+    case Akcja::wczytajProjekt: otworzProjekt(); return true;
+    case Akcja::zapiszProjekt: zapiszProjekt(); return true;
+    case Akcja::pomoc: wyswietlOknoPomoc(); return true;
+    default: return false;
     }
 }
 
@@ -996,10 +978,11 @@ void GlowneOkno::aktualizujTlumaczenie()
     // Texts given as keys: toolbar tooltips, list toggles, filter bar.
     teksty::aktualizujTeksty(this);
     for (QAction* a : akcje_) {
-        static const std::pair<Akcja, const char*> etykiety[] = {
-            {Akcja::nowyPlik, "ACTION_NEW_PROJECT"}, {Akcja::wczytajProjekt, "ACTION_OPEN_PROJECT"},
-            {Akcja::zapiszProjekt, "ACTION_SAVE_PROJECT"}, {Akcja::nowyWpis, "ACTION_NEW_STORY"},
-            {Akcja::pomoc, "ACTION_HELP"}};
+        static const std::pair<Akcja, const char*> etykiety[] = {{Akcja::nowyPlik, "ACTION_NEW_PROJECT"},
+                                                                 {Akcja::wczytajProjekt, "ACTION_OPEN_PROJECT"},
+                                                                 {Akcja::zapiszProjekt, "ACTION_SAVE_PROJECT"},
+                                                                 {Akcja::nowyWpis, "ACTION_NEW_STORY"},
+                                                                 {Akcja::pomoc, "ACTION_HELP"}};
         for (const auto& [id, klucz] : etykiety)
             if (a->data().toInt() == static_cast<int>(id))
                 a->setText(tlumacz(klucz));

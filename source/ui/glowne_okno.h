@@ -103,8 +103,8 @@ public:
     void wyswietlKomunikatBledu(const QString& przetlumaczonyTekst) override;
     // The same box with a failure's own message.
     void wyswietlKomunikatBleduZWyjatku(const QString& tekst) override;
-    void wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
-                         int domyslna, OknoKomunikatu::Sluchacz sluchacz) override;
+    void wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje, int domyslna,
+                         OknoKomunikatu::Sluchacz sluchacz) override;
 
     // A card view that no board list window holds has no neighbours to move next to.
     Wpis* pobierzWpisPowyzejWpisu(const Wpis*) const override { return nullptr; }

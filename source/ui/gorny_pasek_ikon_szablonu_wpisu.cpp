@@ -140,7 +140,7 @@ void GornyPasekIkonSzablonuWpisu::tworzUI()
 }
 
 QPushButton* GornyPasekIkonSzablonuWpisu::tworzPrzycisk(QWidget* rodzic, const char* id, const char* klucz,
-                                                         const char* kluczPodpowiedzi)
+                                                        const char* kluczPodpowiedzi)
 {
     auto* przycisk = new QPushButton(rodzic);
     przycisk->setObjectName(QString::fromLatin1(id));
@@ -152,7 +152,7 @@ QPushButton* GornyPasekIkonSzablonuWpisu::tworzPrzycisk(QWidget* rodzic, const c
 }
 
 QPushButton* GornyPasekIkonSzablonuWpisu::tworzPrzyciskPrzeplywu(QWidget* rodzic, const char* id, const char* klucz,
-                                                                  const char* kluczPodpowiedzi, Przycisk rodzaj)
+                                                                 const char* kluczPodpowiedzi, Przycisk rodzaj)
 {
     QPushButton* przycisk = tworzPrzycisk(rodzic, id, klucz, kluczPodpowiedzi);
     connect(przycisk, &QPushButton::clicked, this, [this, rodzaj] { kliknietoPrzycisk(rodzaj); });
@@ -177,9 +177,9 @@ QWidget* GornyPasekIkonSzablonuWpisu::tworzWidzetPrzeplywu(Przeplyw p)
     switch (p) {
     case Przeplyw::nowy:
         w = tworzGrupe("btnPrzyciskStatusNowyAkceptuj", "STORY_TEMPL_ICON_LINE_BUTTON_ACCEPT_TITLE",
-                       "STORY_TEMPL_ICON_LINE_BUTTON_ACCEPT_TOOLTIP", Przycisk::akceptuj,
-                       "btnPrzyciskStatusNowyOdrzuc", "STORY_TEMPL_ICON_LINE_BUTTON_REJECT_TITLE",
-                       "STORY_TEMPL_ICON_LINE_BUTTON_REJECT_TOOLTIP", Przycisk::odrzuc);
+                       "STORY_TEMPL_ICON_LINE_BUTTON_ACCEPT_TOOLTIP", Przycisk::akceptuj, "btnPrzyciskStatusNowyOdrzuc",
+                       "STORY_TEMPL_ICON_LINE_BUTTON_REJECT_TITLE", "STORY_TEMPL_ICON_LINE_BUTTON_REJECT_TOOLTIP",
+                       Przycisk::odrzuc);
         break;
     case Przeplyw::doOszacowania: {
         w = new QWidget(this);
@@ -202,7 +202,8 @@ QWidget* GornyPasekIkonSzablonuWpisu::tworzWidzetPrzeplywu(Przeplyw p)
                                    "STORY_TEMPL_ICON_LINE_BUTTON_START_TOOLTIP", Przycisk::rozpocznij);
         break;
     case Przeplyw::rozpoczety:
-        w = tworzPrzyciskPrzeplywu(this, "btnPrzyciskStatusRozpoczetyZakoncz", "STORY_TEMPL_ICON_LINE_BUTTON_FINISH_TITLE",
+        w = tworzPrzyciskPrzeplywu(this, "btnPrzyciskStatusRozpoczetyZakoncz",
+                                   "STORY_TEMPL_ICON_LINE_BUTTON_FINISH_TITLE",
                                    "STORY_TEMPL_ICON_LINE_BUTTON_FINISH_TOOLTIP", Przycisk::zakoncz);
         break;
     case Przeplyw::doWeryfikacji:
@@ -213,11 +214,11 @@ QWidget* GornyPasekIkonSzablonuWpisu::tworzWidzetPrzeplywu(Przeplyw p)
                        "STORY_TEMPL_ICON_LINE_BUTTON_VERIFY_APPROVED_TOOLTIP", Przycisk::zatwierdzone);
         break;
     case Przeplyw::doDostarczenia:
-        w = tworzGrupe("btnPrzyciskStatusRozpoczetyDostarczPopraw", "STORY_TEMPL_ICON_LINE_BUTTON_DELIVERY_IMPROVE_TITLE",
-                       "STORY_TEMPL_ICON_LINE_BUTTON_DELIVERY_IMPROVE_TOOLTIP", Przycisk::dostarczeniePopraw,
-                       "btnPrzyciskStatusRozpoczetyDostarczDostarczone",
-                       "STORY_TEMPL_ICON_LINE_BUTTON_DELIVERY_DELIVERED_TITLE",
-                       "STORY_TEMPL_ICON_LINE_BUTTON_DELIVERY_DELIVERED_TOOLTIP", Przycisk::dostarczone);
+        w = tworzGrupe(
+            "btnPrzyciskStatusRozpoczetyDostarczPopraw", "STORY_TEMPL_ICON_LINE_BUTTON_DELIVERY_IMPROVE_TITLE",
+            "STORY_TEMPL_ICON_LINE_BUTTON_DELIVERY_IMPROVE_TOOLTIP", Przycisk::dostarczeniePopraw,
+            "btnPrzyciskStatusRozpoczetyDostarczDostarczone", "STORY_TEMPL_ICON_LINE_BUTTON_DELIVERY_DELIVERED_TITLE",
+            "STORY_TEMPL_ICON_LINE_BUTTON_DELIVERY_DELIVERED_TOOLTIP", Przycisk::dostarczone);
         break;
     case Przeplyw::zakonczony:
         w = tworzPrzyciskPrzeplywu(this, "btnPrzyciskStatusZrobioneArchiwizuj",
@@ -300,8 +301,8 @@ void GornyPasekIkonSzablonuWpisu::ustawCzyJestKomentarz(bool jest)
 void GornyPasekIkonSzablonuWpisu::ustawCzyJestLinkLubPlik(bool jest)
 {
     if (jest)
-        imgCzyJestLinkLubPlik_->setToolTip(tlumaczFormat(
-            "CARD_TEMPL_ICON_LINE_LINK_OR_FILE_ICON_TOOLTIP_WITH_COUNT_%s", {QString::number(wpis_->liczbaLinkow())}));
+        imgCzyJestLinkLubPlik_->setToolTip(tlumaczFormat("CARD_TEMPL_ICON_LINE_LINK_OR_FILE_ICON_TOOLTIP_WITH_COUNT_%s",
+                                                         {QString::number(wpis_->liczbaLinkow())}));
     imgCzyJestLinkLubPlik_->setVisible(jest);
 }
 

@@ -24,15 +24,15 @@ class GornyPasekIkonSzablonuWpisu : public QWidget {
 public:
     // The workflow widgets, one per group of states, in the bar's order.
     enum class Przeplyw {
-        nowy,            // Accept, Reject
-        doOszacowania,   // the six estimate buttons
-        nierozpoczety,   // Start
-        rozpoczety,      // Finish
-        doWeryfikacji,   // Improve, Approved
-        doDostarczenia,  // Improve, Delivered
-        zakonczony,      // Archive
-        zarchiwizowany,  // Archived (disabled)
-        usuniety,        // Redo
+        nowy, // Accept, Reject
+        doOszacowania, // the six estimate buttons
+        nierozpoczety, // Start
+        rozpoczety, // Finish
+        doWeryfikacji, // Improve, Approved
+        doDostarczenia, // Improve, Delivered
+        zakonczony, // Archive
+        zarchiwizowany, // Archived (disabled)
+        usuniety, // Redo
     };
     static constexpr int liczbaWidzetowPrzeplywu = 9;
 
@@ -80,8 +80,8 @@ private:
     QPushButton* tworzPrzycisk(QWidget* rodzic, const char* id, const char* klucz, const char* kluczPodpowiedzi);
     QPushButton* tworzPrzyciskPrzeplywu(QWidget* rodzic, const char* id, const char* klucz,
                                         const char* kluczPodpowiedzi, Przycisk przycisk);
-    QWidget* tworzGrupe(const char* id1, const char* k1, const char* p1, Przycisk b1, const char* id2,
-                        const char* k2, const char* p2, Przycisk b2);
+    QWidget* tworzGrupe(const char* id1, const char* k1, const char* p1, Przycisk b1, const char* id2, const char* k2,
+                        const char* p2, Przycisk b2);
 
     Wpis* wpis_;
     WidokWpisu* const widokWpisu_;

@@ -22,8 +22,7 @@
 // ------------------------------------------------------------ key tracking --
 
 VerticalLayoutWithKeyTracking::VerticalLayoutWithKeyTracking(QWidget* rodzic)
-    : QWidget(rodzic)
-    , uklad_(new QVBoxLayout(this))
+    : QWidget(rodzic), uklad_(new QVBoxLayout(this))
 {
     // Unconsumed presses travel from the focused widget up to its window, where we take
     // them; Qt's editors accept every release, so releases are watched wherever they go
@@ -61,15 +60,13 @@ bool VerticalLayoutWithKeyTracking::eventFilter(QObject* obiekt, QEvent* e)
         if (obiekt == window())
             wcisniete_.clear();
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
 // ------------------------------------------------------------ CheckButton ---
 
-CheckButton::CheckButton(const QString& idWidzetu, std::string_view kluczTekstu, QWidget* rodzic)
-    : QPushButton(rodzic)
+CheckButton::CheckButton(const QString& idWidzetu, std::string_view kluczTekstu, QWidget* rodzic) : QPushButton(rodzic)
 {
     setObjectName(idWidzetu);
     // QPushButton's own click on a checkable button inverts the state, then emits clicked().
@@ -82,8 +79,7 @@ CheckButton::CheckButton(const QString& idWidzetu, std::string_view kluczTekstu,
 
 // -------------------------------------------------------- FlatImageButton ---
 
-FlatImageButton::FlatImageButton(const QString& idWidzetu, QStringView idObrazu, QWidget* rodzic)
-    : QToolButton(rodzic)
+FlatImageButton::FlatImageButton(const QString& idWidzetu, QStringView idObrazu, QWidget* rodzic) : QToolButton(rodzic)
 {
     setObjectName(idWidzetu);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -164,8 +160,7 @@ HorizontalLine::HorizontalLine(const QString& idWidzetu, QWidget* rodzic)
 {
 }
 
-HorizontalLine::HorizontalLine(const QString& idWidzetu, const QMargins& marginesy, QWidget* rodzic)
-    : QWidget(rodzic)
+HorizontalLine::HorizontalLine(const QString& idWidzetu, const QMargins& marginesy, QWidget* rodzic) : QWidget(rodzic)
 {
     setObjectName(idWidzetu);
     setContentsMargins(marginesy);
@@ -290,8 +285,7 @@ void DigitEditLine::inputMethodEvent(QInputMethodEvent* e)
 
 // ---------------------------------------------------- equal-width rows ------
 
-UkladRownychSzerokosci::UkladRownychSzerokosci(QWidget* rodzic)
-    : QLayout(rodzic)
+UkladRownychSzerokosci::UkladRownychSzerokosci(QWidget* rodzic) : QLayout(rodzic)
 {
     setContentsMargins(0, 0, 0, 0);
     setSpacing(0);
@@ -395,8 +389,7 @@ void UkladRownychSzerokosci::setGeometry(const QRect& prostokat)
 }
 
 RzadRownychSzerokosci::RzadRownychSzerokosci(QWidget* rodzic)
-    : QWidget(rodzic)
-    , uklad_(new UkladRownychSzerokosci(this))
+    : QWidget(rodzic), uklad_(new UkladRownychSzerokosci(this))
 {
 }
 
@@ -407,8 +400,7 @@ void RzadRownychSzerokosci::dodaj(QWidget* dziecko)
 
 // ----------------------------------------------------------- PrzyciskLinku ---
 
-PrzyciskLinku::PrzyciskLinku(const QString& idWidzetu, QWidget* rodzic)
-    : QPushButton(rodzic)
+PrzyciskLinku::PrzyciskLinku(const QString& idWidzetu, QWidget* rodzic) : QPushButton(rodzic)
 {
     setObjectName(idWidzetu);
     setFlat(true);
@@ -472,8 +464,7 @@ bool EtykietaZawijana::event(QEvent* e)
         liczba_ = 0;
         nastepny_ = 0;
         break;
-    default:
-        break;
+    default: break;
     }
     return QLabel::event(e);
 }
@@ -495,8 +486,7 @@ QString tekstPodzialki(double wartosc)
 
 } // namespace
 
-WykresSlupkowy::WykresSlupkowy(const QString& idWidzetu, QWidget* rodzic)
-    : QWidget(rodzic)
+WykresSlupkowy::WykresSlupkowy(const QString& idWidzetu, QWidget* rodzic) : QWidget(rodzic)
 {
     setObjectName(idWidzetu);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

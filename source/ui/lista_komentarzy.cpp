@@ -1,7 +1,7 @@
 #include "ui/lista_komentarzy.h"
 
-#include "ui/widok_komentarza.h"
 #include "ui/toolkit/uklad_kolumny.h"
+#include "ui/widok_komentarza.h"
 
 ListaKomentarzy::ListaKomentarzy(QWidget* rodzic) : QWidget(rodzic)
 {

@@ -22,11 +22,7 @@ class Wpis;
 template <class Okno>
 class ListaOkienWpisu {
 public:
-    ListaOkienWpisu(QWidget* oknoNadrzedne, Dokument* dokument)
-        : oknoNadrzedne_(oknoNadrzedne)
-        , dokument_(dokument)
-    {
-    }
+    ListaOkienWpisu(QWidget* oknoNadrzedne, Dokument* dokument) : oknoNadrzedne_(oknoNadrzedne), dokument_(dokument) { }
     virtual ~ListaOkienWpisu() { usunWszystkieOkna(); }
 
     ListaOkienWpisu(const ListaOkienWpisu&) = delete;

@@ -27,9 +27,7 @@ QPushButton* strzalka(QWidget* rodzic, const char* tekst, const char* id, const 
 
 } // namespace
 
-NawigacjaStron::NawigacjaStron(const Opis& opis, Stronicowanie& lista, QWidget* rodzic)
-    : QWidget(rodzic)
-    , lista_(lista)
+NawigacjaStron::NawigacjaStron(const Opis& opis, Stronicowanie& lista, QWidget* rodzic) : QWidget(rodzic), lista_(lista)
 {
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -55,8 +53,8 @@ NawigacjaStron::NawigacjaStron(const Opis& opis, Stronicowanie& lista, QWidget* 
             lista_.wyswietlStrone(lista_.aktualnaStrona() + 1);
     });
 
-    for (QWidget* w : std::initializer_list<QWidget*>{twTytul, elNumerStrony_, twZ, twLiczbaStron_,
-                                                      btPoprzedniaStrona_, btNastepnaStrona_})
+    for (QWidget* w : std::initializer_list<QWidget*>{twTytul, elNumerStrony_, twZ, twLiczbaStron_, btPoprzedniaStrona_,
+                                                      btNastepnaStrona_})
         uklad->addWidget(w, 0, Qt::AlignVCenter);
     hide();
 }

@@ -2,10 +2,10 @@
 
 #include "core/dokument.h"
 #include "core/filtr_aktywnosci.h"
+#include "core/konfiguracja.h"
 #include "core/logi.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
-#include "core/konfiguracja.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/toolkit/obrazy.h"
@@ -38,15 +38,13 @@ const OpisPrzelacznika opisyPrzelacznikow[] = {
     {"_icbFiltrPokazFunkcjonalnosci", "funkcjonalnosc", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_FEATURES_CHANGES_TOOLTIP", 2,
      0},
     {"_icbFiltrPokazBledy", "blad", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_BUGS_CHANGES_TOOLTIP", 1, 0},
-    {"_icbFiltrPokazInfrastruktura", "infrastruktura",
-     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_INFRASTRUCTURE_CHANGES_TOOLTIP", 4, 0},
+    {"_icbFiltrPokazInfrastruktura", "infrastruktura", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_INFRASTRUCTURE_CHANGES_TOOLTIP",
+     4, 0},
     {"_icbFiltrPokazWydania", "wydanie", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_RELEASES_CHANGES_TOOLTIP", 8, 0},
     {"_icbFiltrPokazInne", "inne", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_OTHERS_CHANGES_TOOLTIP", 0x10, 0},
-    {"_icbFiltrPokazKamienieMilowe", "milestone", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_MILESTONES_CHANGES_TOOLTIP", 0x20,
-     0},
+    {"_icbFiltrPokazKamienieMilowe", "milestone", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_MILESTONES_CHANGES_TOOLTIP", 0x20, 0},
     {"_icbFiltrPokazDodanieWpisow", "wpis_nowy", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_CREATION_TOOLTIP", 0, 0x1},
-    {"_icbFiltrPokazZmianyTypow", "wpis_edytuj", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_TYPE_CHANGES_TOOLTIP", 0,
-     0x2},
+    {"_icbFiltrPokazZmianyTypow", "wpis_edytuj", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_TYPE_CHANGES_TOOLTIP", 0, 0x2},
     {"_icbFiltrPokazZmianyTytulow", "wpis_zmiana_tytulu",
      "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_TITLE_CHANGES_TOOLTIP", 0, 0x4},
     {"_icbFiltrPokazZmianyOpisow", "wpis_zmiana_opisu",
@@ -79,10 +77,7 @@ const NawigacjaStron::Opis opisNawigacji = {
 } // namespace
 
 OknoAktywnosci::OknoAktywnosci(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument)
-    : szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , dokument_(dokument)
-    , oknoNadrzedne_(oknoNadrzedne)
+    : szerokosc_(szerokosc), wysokosc_(wysokosc), dokument_(dokument), oknoNadrzedne_(oknoNadrzedne)
 {
     tworzUI();
 }
@@ -100,7 +95,7 @@ QWidget* OknoAktywnosci::okno() const
 void OknoAktywnosci::tworzUI()
 {
     const auto [okno, korzen] = tworzOknoPomocnicze(oknoNadrzedne_, "oknoAktywnosci", "ACTIVITY_LOG_WIN_TITLE",
-                                                     u"aktywnosc", [this] { zapomnijOkno(); });
+                                                    u"aktywnosc", [this] { zapomnijOkno(); });
     okno->setWindowModality(Qt::ApplicationModal);
     QVBoxLayout* uklad = korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);

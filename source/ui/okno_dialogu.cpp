@@ -7,19 +7,18 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QScreen>
-#include <QStyle>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListWidget>
-#include <QSignalBlocker>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 OknoDialogu::OknoDialogu(QWidget* rodzic, std::function<void()> poZamknieciu)
-    : QWidget(rodzic, Qt::Dialog)
-    , poZamknieciu_(std::move(poZamknieciu))
+    : QWidget(rodzic, Qt::Dialog), poZamknieciu_(std::move(poZamknieciu))
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -148,10 +147,7 @@ QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* k
 
 ObiektOknaInformacyjnego::ObiektOknaInformacyjnego(int szerokosc, int wysokosc, QWidget* oknoNadrzedne,
                                                    GlowneOkno* glowneOkno)
-    : szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , oknoNadrzedne_(oknoNadrzedne)
-    , glowneOkno_(glowneOkno)
+    : szerokosc_(szerokosc), wysokosc_(wysokosc), oknoNadrzedne_(oknoNadrzedne), glowneOkno_(glowneOkno)
 {
 }
 
@@ -169,12 +165,12 @@ void ObiektOknaInformacyjnego::ukryj()
 OknoPomocnicze ObiektOknaInformacyjnego::tworzOkno(const char* idWidzetu, std::string_view kluczTytulu,
                                                    QStringView ikona, std::function<void()> zamknieto)
 {
-    const OknoPomocnicze o =
-        tworzOknoPomocnicze(oknoNadrzedne_, idWidzetu, kluczTytulu, ikona, [this, zamknieto = std::move(zamknieto)] {
-            okno_ = nullptr;
-            if (zamknieto)
-                zamknieto();
-        });
+    const OknoPomocnicze o = tworzOknoPomocnicze(oknoNadrzedne_, idWidzetu, kluczTytulu, ikona,
+                                                 [this, zamknieto = std::move(zamknieto)] {
+                                                     okno_ = nullptr;
+                                                     if (zamknieto)
+                                                         zamknieto();
+                                                 });
     okno_ = o.okno;
     return o;
 }

@@ -24,7 +24,8 @@ void OknoDodajKomentarz::tworzWlasneWidgety(QVBoxLayout* uklad)
 {
     QWidget* rodzic = korzen();
     uklad->addSpacerItem(new QSpacerItem(0, 2, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    uklad->addWidget(etykietaFormularza(rodzic, "twTrescKomentarzaTytul", "ADD_COMMENT_WIN_LABEL_COMMENT_CONTENT_TITLE"));
+    uklad->addWidget(
+        etykietaFormularza(rodzic, "twTrescKomentarzaTytul", "ADD_COMMENT_WIN_LABEL_COMMENT_CONTENT_TITLE"));
 
     auto* edytor = new QPlainTextEdit(rodzic);
     edytor->setObjectName(QStringLiteral("ebTrescKomentarza"));

@@ -63,10 +63,10 @@ void OknoDodajLink::tworzWlasneWidgety(QVBoxLayout* uklad)
     auto* wierszSciezki = new QWidget(rodzic);
     auto* ukladSciezki = new QHBoxLayout(wierszSciezki);
     ukladSciezki->setContentsMargins(0, 0, 0, 0);
-    rbSciezkaAbsolutna_ =
-        przyciskRadiowy(wierszSciezki, "rbSciezkaAbsolutna", "ADD_LINK_WIN_RADIO_LINK_FILE_TYPE_ABSOLUTE_TITLE");
-    rbSciezkaRelatywna_ =
-        przyciskRadiowy(wierszSciezki, "rbSciezkaRelatywna", "ADD_LINK_WIN_RADIO_LINK_FILE_TYPE_RELATIVE_TITLE");
+    rbSciezkaAbsolutna_ = przyciskRadiowy(wierszSciezki, "rbSciezkaAbsolutna",
+                                          "ADD_LINK_WIN_RADIO_LINK_FILE_TYPE_ABSOLUTE_TITLE");
+    rbSciezkaRelatywna_ = przyciskRadiowy(wierszSciezki, "rbSciezkaRelatywna",
+                                          "ADD_LINK_WIN_RADIO_LINK_FILE_TYPE_RELATIVE_TITLE");
     rbSciezkaAbsolutna_->setChecked(true);
     ukladSciezki->addWidget(rbSciezkaAbsolutna_);
     ukladSciezki->addWidget(rbSciezkaRelatywna_);

@@ -17,11 +17,7 @@
 #include <QVBoxLayout>
 
 OknoEdytujWpis::OknoEdytujWpis(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument, Wpis* wpis)
-    : oknoNadrzedne_(oknoNadrzedne)
-    , szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , dokument_(dokument)
-    , wpis_(wpis)
+    : oknoNadrzedne_(oknoNadrzedne), szerokosc_(szerokosc), wysokosc_(wysokosc), dokument_(dokument), wpis_(wpis)
 {
     tworzUI();
     wczytajWpisDoUI();
@@ -54,7 +50,8 @@ void OknoEdytujWpis::tworzUI()
 
     auto* uklad = new QVBoxLayout(okno);
     uklad->setContentsMargins(0, 0, 0, 0);
-    auto* formularz = new FormularzWpisu(FormularzWpisu::kluczeEdycjiWpisu, [this] { weryfikujUI(); }, okno);
+    auto* formularz = new FormularzWpisu(
+        FormularzWpisu::kluczeEdycjiWpisu, [this] { weryfikujUI(); }, okno);
     uklad->addWidget(formularz);
     formularz->ustawObslugeKlawiszy([this](QKeyEvent* e) { return obsluzKlawisz(e); });
     QObject::connect(formularz->btAnuluj(), &QPushButton::clicked, this, [this] { ukryj(); });

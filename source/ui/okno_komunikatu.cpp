@@ -19,14 +19,10 @@ QList<OknoKomunikatu*>& rejestr()
 const char* kluczPrzycisku(AkcjaKomunikatu akcja)
 {
     switch (akcja) {
-    case AkcjaKomunikatu::ok:
-        return "BUTTON_OK";
-    case AkcjaKomunikatu::anuluj:
-        return "BUTTON_CANCEL";
-    case AkcjaKomunikatu::tak:
-        return "BUTTON_YES";
-    case AkcjaKomunikatu::nie:
-        return "BUTTON_NO";
+    case AkcjaKomunikatu::ok: return "BUTTON_OK";
+    case AkcjaKomunikatu::anuluj: return "BUTTON_CANCEL";
+    case AkcjaKomunikatu::tak: return "BUTTON_YES";
+    case AkcjaKomunikatu::nie: return "BUTTON_NO";
     }
     return "BUTTON_OK";
 }
@@ -50,10 +46,8 @@ OknoKomunikatu* OknoKomunikatu::wyswietl(QWidget* rodzic, const QString& tytul, 
 
 OknoKomunikatu::OknoKomunikatu(QWidget* rodzic, const QString& tytul, const QString& tekst,
                                std::vector<AkcjaKomunikatu> akcje, int domyslna, Sluchacz sluchacz)
-    : QDialog(rodzic ? rodzic->window() : nullptr)
-    , akcje_(std::move(akcje))
-    , domyslna_(domyslna)
-    , sluchacz_(std::move(sluchacz))
+    : QDialog(rodzic ? rodzic->window() : nullptr), akcje_(std::move(akcje)), domyslna_(domyslna),
+      sluchacz_(std::move(sluchacz))
 {
     setObjectName(QStringLiteral("oknoKomunikatu"));
     setWindowTitle(tytul);

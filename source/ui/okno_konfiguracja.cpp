@@ -86,10 +86,7 @@ int pierwszyZaznaczony(std::initializer_list<QRadioButton*> przyciski)
 } // namespace
 
 OknoKonfiguracja::OknoKonfiguracja(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno)
-    : szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , oknoNadrzedne_(oknoNadrzedne)
-    , glowneOkno_(glowneOkno)
+    : szerokosc_(szerokosc), wysokosc_(wysokosc), oknoNadrzedne_(oknoNadrzedne), glowneOkno_(glowneOkno)
 {
     tworzUI();
 }
@@ -130,12 +127,12 @@ void OknoKonfiguracja::tworzUI()
 
     // Start-up.
     QGroupBox* gbUruchamianie = grupa(tresc, "gbUruchamianie", "CONFIG_WIN_LABEL_RUN_SETTINGS_TITLE");
-    k_.rbUruchamianiePustyProjekt =
-        radio(gbUruchamianie, "rbUruchamianiePustyProjekt", "CONFIG_WIN_RADIO_SHOW_EMPTY_PROJECT_TITLE");
-    k_.rbUruchamianieOstatniProjekt =
-        radio(gbUruchamianie, "rbUruchamianieOstatniProjekt", "CONFIG_WIN_RADIO_SHOW_LAST_OPENED_PROJECT_TITLE");
-    k_.rbUruchamianieWybranyProjekt =
-        radio(gbUruchamianie, "rbUruchamianieWybranyProjekt", "CONFIG_WIN_RADIO_SHOW_CHOSEN_PROJECT_TITLE");
+    k_.rbUruchamianiePustyProjekt = radio(gbUruchamianie, "rbUruchamianiePustyProjekt",
+                                          "CONFIG_WIN_RADIO_SHOW_EMPTY_PROJECT_TITLE");
+    k_.rbUruchamianieOstatniProjekt = radio(gbUruchamianie, "rbUruchamianieOstatniProjekt",
+                                            "CONFIG_WIN_RADIO_SHOW_LAST_OPENED_PROJECT_TITLE");
+    k_.rbUruchamianieWybranyProjekt = radio(gbUruchamianie, "rbUruchamianieWybranyProjekt",
+                                            "CONFIG_WIN_RADIO_SHOW_CHOSEN_PROJECT_TITLE");
     auto* ten = new QWidget(gbUruchamianie);
     ten->setObjectName(QStringLiteral("ten"));
     auto* ukladSciezki = new QHBoxLayout(ten);
@@ -185,13 +182,14 @@ void OknoKonfiguracja::tworzUI()
     auto* ukladKolorow = new QVBoxLayout(kolory);
     ukladKolorow->setContentsMargins(0, 0, 0, 0);
     etykieta(kolory, "CONFIG_WIN_LABEL_STORY_PAINT_MODE_TITLE");
-    k_.rbKoloryWpisowDomyslne =
-        radio(kolory, "rbKoloryWpisowDomyslne", "CONFIG_WIN_RADIO_STORY_PAINT_MODE_DEFAULT_COLORS_TITLE");
-    k_.rbKoloryWpisowZalezneOdTypuStonowane = radio(kolory, "rbKoloryWpisowZalezneOdTypuStonowane",
-                                                    "CONFIG_WIN_RADIO_STORY_PAINT_MODE_TYPE_DEPENDENT_TONED_COLORS_TITLE");
-    k_.rbKoloryWpisowZalezneOdTypuIntensywne =
-        radio(kolory, "rbKoloryWpisowZalezneOdTypuIntensywne",
-              "CONFIG_WIN_RADIO_STORY_PAINT_MODE_TYPE_DEPENDENT_INTENSIVE_COLORS_TITLE");
+    k_.rbKoloryWpisowDomyslne = radio(kolory, "rbKoloryWpisowDomyslne",
+                                      "CONFIG_WIN_RADIO_STORY_PAINT_MODE_DEFAULT_COLORS_TITLE");
+    k_.rbKoloryWpisowZalezneOdTypuStonowane = radio(
+        kolory, "rbKoloryWpisowZalezneOdTypuStonowane",
+        "CONFIG_WIN_RADIO_STORY_PAINT_MODE_TYPE_DEPENDENT_TONED_COLORS_TITLE");
+    k_.rbKoloryWpisowZalezneOdTypuIntensywne = radio(
+        kolory, "rbKoloryWpisowZalezneOdTypuIntensywne",
+        "CONFIG_WIN_RADIO_STORY_PAINT_MODE_TYPE_DEPENDENT_INTENSIVE_COLORS_TITLE");
     etykieta(kolory, nullptr);
     gbInne->layout()->addWidget(kolory);
 
@@ -270,14 +268,14 @@ void OknoKonfiguracja::wczytajKonfiguracjeDoUI(Konfiguracja& k)
 {
     if (!okno_)
         return;
-    zaznaczWedlugWartosci(static_cast<std::int32_t>(k.dzialaniePoUruchomieniu),
-                          {k_.rbUruchamianiePustyProjekt, k_.rbUruchamianieOstatniProjekt,
-                           k_.rbUruchamianieWybranyProjekt});
+    zaznaczWedlugWartosci(
+        static_cast<std::int32_t>(k.dzialaniePoUruchomieniu),
+        {k_.rbUruchamianiePustyProjekt, k_.rbUruchamianieOstatniProjekt, k_.rbUruchamianieWybranyProjekt});
     k_.elWybranyProjekt->setText(QString::fromStdString(k.plikDoOtwarcia));
     (k.jezyk == "pl" ? k_.rbJezykPolski : k_.rbJezykAngielski)->setChecked(true);
-    zaznaczWedlugWartosci(static_cast<std::int32_t>(k.koloryWidokowWpisow),
-                          {k_.rbKoloryWpisowDomyslne, k_.rbKoloryWpisowZalezneOdTypuStonowane,
-                           k_.rbKoloryWpisowZalezneOdTypuIntensywne});
+    zaznaczWedlugWartosci(
+        static_cast<std::int32_t>(k.koloryWidokowWpisow),
+        {k_.rbKoloryWpisowDomyslne, k_.rbKoloryWpisowZalezneOdTypuStonowane, k_.rbKoloryWpisowZalezneOdTypuIntensywne});
     k_.wyborDPI->dpi(k.dpi);
 
     WyborFonta* fonty = k_.wyborFonta;
@@ -332,8 +330,7 @@ void OknoKonfiguracja::zapiszKonfiguracjeDoInstancji(Konfiguracja& k)
     }
 
     WyborFonta* fonty = k_.wyborFonta;
-    if (k.font.empty() ? !fonty->czyDomyslny()
-                       : (!fonty->czyDomyslny() && fonty->wybranaNazwaFonta() != k.font)) {
+    if (k.font.empty() ? !fonty->czyDomyslny() : (!fonty->czyDomyslny() && fonty->wybranaNazwaFonta() != k.font)) {
         k.font = fonty->wybranaNazwaFonta();
         wyglad::ustawKrojCzcionki(QString::fromStdString(k.font));
         motywZmieniony = true;
@@ -355,9 +352,9 @@ void OknoKonfiguracja::zapiszKonfiguracjeDoInstancji(Konfiguracja& k)
 
     k.pokazPodKursoremPrzyPrzeciaganiu = k_.cbPrzyPrzeciaganiuPokazCoJestPodKursorem->isChecked();
 
-    const int kolory = std::max(0, pierwszyZaznaczony({k_.rbKoloryWpisowDomyslne,
-                                                       k_.rbKoloryWpisowZalezneOdTypuStonowane,
-                                                       k_.rbKoloryWpisowZalezneOdTypuIntensywne}));
+    const int kolory = std::max(0,
+                                pierwszyZaznaczony({k_.rbKoloryWpisowDomyslne, k_.rbKoloryWpisowZalezneOdTypuStonowane,
+                                                    k_.rbKoloryWpisowZalezneOdTypuIntensywne}));
     if (static_cast<KoloryWidokowWpisow>(kolory) != k.koloryWidokowWpisow) {
         k.koloryWidokowWpisow = static_cast<KoloryWidokowWpisow>(kolory);
         if (glowneOkno_)

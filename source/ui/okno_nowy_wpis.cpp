@@ -19,11 +19,8 @@
 
 OknoNowyWpis::OknoNowyWpis(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno,
                            Dokument* dokument)
-    : oknoNadrzedne_(oknoNadrzedne)
-    , glowneOkno_(glowneOkno)
-    , szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , dokument_(dokument)
+    : oknoNadrzedne_(oknoNadrzedne), glowneOkno_(glowneOkno), szerokosc_(szerokosc), wysokosc_(wysokosc),
+      dokument_(dokument)
 {
     tworzUI();
 }
@@ -56,7 +53,8 @@ void OknoNowyWpis::tworzUI()
 
     auto* uklad = new QVBoxLayout(okno);
     uklad->setContentsMargins(0, 0, 0, 0);
-    auto* formularz = new FormularzWpisu(FormularzWpisu::kluczeNowegoWpisu, [this] { weryfikujUI(); }, okno);
+    auto* formularz = new FormularzWpisu(
+        FormularzWpisu::kluczeNowegoWpisu, [this] { weryfikujUI(); }, okno);
     uklad->addWidget(formularz);
     formularz->ustawObslugeKlawiszy([this](QKeyEvent* e) { return obsluzKlawisz(e); });
     formularz->btOK()->setDefault(true);

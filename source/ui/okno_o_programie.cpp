@@ -1,10 +1,10 @@
 #include "ui/okno_o_programie.h"
 
+#include "core/konfiguracja.h"
 #include "core/logi.h"
 #include "core/otwieranie_adresow.h"
 #include "core/tlumaczenia.h"
 #include "ui/glowne_okno.h"
-#include "core/konfiguracja.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/teksty_wbudowane.h"
@@ -94,22 +94,35 @@ struct Technologia {
 const std::vector<Technologia>& technologie()
 {
     static const std::vector<Technologia> lista = {
-        {"C++ and GCC", "The C++20 language, compiled by GCC 12 with its standard library libstdc++",
-         "https://gcc.gnu.org/", {"gcc.txt", "gpl-3.txt"}},
-        {"Qt 6", "The widget toolkit: Qt Core, Qt GUI and Qt Widgets, linked dynamically (LGPLv3)",
-         "https://www.qt.io/", {"qt6.txt", "lgpl-3.txt", "gpl-3.txt"}},
-        {"nlohmann/json", "JSON for Modern C++: reads and writes the project and configuration files",
-         "https://github.com/nlohmann/json", {"nlohmann-json.txt"}},
-        {"simdjson", "A fast JSON parser: reads the project files", "https://simdjson.org/",
+        {"C++ and GCC",
+         "The C++20 language, compiled by GCC 12 with its standard library libstdc++",
+         "https://gcc.gnu.org/",
+         {"gcc.txt", "gpl-3.txt"}},
+        {"Qt 6",
+         "The widget toolkit: Qt Core, Qt GUI and Qt Widgets, linked dynamically (LGPLv3)",
+         "https://www.qt.io/",
+         {"qt6.txt", "lgpl-3.txt", "gpl-3.txt"}},
+        {"nlohmann/json",
+         "JSON for Modern C++: reads and writes the project and configuration files",
+         "https://github.com/nlohmann/json",
+         {"nlohmann-json.txt"}},
+        {"simdjson",
+         "A fast JSON parser: reads the project files",
+         "https://simdjson.org/",
          {"simdjson.txt", "apache-2.0.txt"}},
-        {"libzip", "A library for ZIP archives: packs the OpenDocument reports", "https://libzip.org/",
-         {"libzip.txt"}},
-        {"zlib", "A compression library: the CRC-32 checksums of the report archives", "https://zlib.net/",
+        {"libzip", "A library for ZIP archives: packs the OpenDocument reports", "https://libzip.org/", {"libzip.txt"}},
+        {"zlib",
+         "A compression library: the CRC-32 checksums of the report archives",
+         "https://zlib.net/",
          {"zlib.txt"}},
-        {"SDL2", "Simple DirectMedia Layer: the per-user folder of the configuration file",
-         "https://www.libsdl.org/", {"sdl2.txt"}},
-        {"Material Design Icons", "The pictures of the program's icons",
-         "https://github.com/jossef/material-design-icons-iconfont", {"material-design-icons.txt"}},
+        {"SDL2",
+         "Simple DirectMedia Layer: the per-user folder of the configuration file",
+         "https://www.libsdl.org/",
+         {"sdl2.txt"}},
+        {"Material Design Icons",
+         "The pictures of the program's icons",
+         "https://github.com/jossef/material-design-icons-iconfont",
+         {"material-design-icons.txt"}},
     };
     return lista;
 }
@@ -158,8 +171,8 @@ void OknoOProgramie::tworzUI()
     uklad->addWidget(new LiniaPrzedNawigacja(QStringLiteral("liniaPrzedNawigacja"), o.korzen));
 
     auto* dol = new QHBoxLayout;
-    QPushButton* btLicencja =
-        przycisk(o.korzen, "_btInformacjeLicencyjne", "ABOUT_PROGRAM_WIN_BTN_LICENSING_INFORMATION_TITLE");
+    QPushButton* btLicencja = przycisk(o.korzen, "_btInformacjeLicencyjne",
+                                       "ABOUT_PROGRAM_WIN_BTN_LICENSING_INFORMATION_TITLE");
     QPushButton* btListaZmian = przycisk(o.korzen, "_btListaZmian", "ABOUT_PROGRAM_WIN_BTN_CHANGELOG_TITLE");
     QPushButton* btOK = przycisk(o.korzen, "_btOK", "BUTTON_OK");
     btOK->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -199,9 +212,9 @@ void OknoOProgramie::aktualizujTytul()
 // ---------------------------------------------------------------- licence --
 
 OknoLicencji::OknoLicencji(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno)
-    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne, glowneOkno)
-    , tekstAngielski(tekstWbudowany(QStringLiteral(":/res/licencje/zelvaro_en.txt")))
-    , tekstPolski(tekstWbudowany(QStringLiteral(":/res/licencje/zelvaro_pl.txt")))
+    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne, glowneOkno),
+      tekstAngielski(tekstWbudowany(QStringLiteral(":/res/licencje/zelvaro_en.txt"))),
+      tekstPolski(tekstWbudowany(QStringLiteral(":/res/licencje/zelvaro_pl.txt")))
 {
     tworzUI();
 }
@@ -276,8 +289,7 @@ void OknoTechnologie::wczytajStrony()
 
 void OknoTechnologie::tworzUI()
 {
-    const OknoPomocnicze o =
-        tworzOkno("oknoTechnologie", "TECH_WIN_TITLE", u"o_programie", [this] { zapomnijOkno(); });
+    const OknoPomocnicze o = tworzOkno("oknoTechnologie", "TECH_WIN_TITLE", u"o_programie", [this] { zapomnijOkno(); });
     QVBoxLayout* uklad = o.korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);
     uklad->addWidget(etykietaFormularza(o.korzen, "_opisOkna", "TECH_WIN_DESCRIPTION"));
@@ -355,4 +367,3 @@ void OknoTechnologie::wyswietl(QWidget* oknoNadrzedne)
         tworzUI();
     pokazNaWierzchu(okno());
 }
-

@@ -53,10 +53,7 @@ const OpisListy opisyList[] = {
 } // namespace
 
 OknoOProjekcie::OknoOProjekcie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument)
-    : szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , dokument_(dokument)
-    , oknoNadrzedne_(oknoNadrzedne)
+    : szerokosc_(szerokosc), wysokosc_(wysokosc), dokument_(dokument), oknoNadrzedne_(oknoNadrzedne)
 {
     tworzUI();
 }
@@ -79,7 +76,7 @@ PozycjaWstawianiaKart OknoOProjekcie::pozWstawKartZWartRadio(bool naPoczatku)
 void OknoOProjekcie::tworzUI()
 {
     const auto [okno, korzen] = tworzOknoPomocnicze(oknoNadrzedne_, "oknoOProjekcie", "ABOUT_PROJECT_WIN_TITLE",
-                                                     u"projekt_informacje", [this] { okno_ = nullptr; });
+                                                    u"projekt_informacje", [this] { okno_ = nullptr; });
     QVBoxLayout* uklad = korzen->uklad();
     uklad->setContentsMargins(0, 0, 0, 0);
 
@@ -133,7 +130,8 @@ QWidget* OknoOProjekcie::tworzZakladkeInfo(QWidget* rodzic)
     uklad->addWidget(nazwa);
     elNazwaProjektu_ = nazwa;
 
-    uklad->addWidget(etykietaFormularza(strona, "_twTytulOpisNotatki", "ABOUT_PROJECT_WIN_LABEL_PROJECT_DESCRIPTION_TITLE"));
+    uklad->addWidget(
+        etykietaFormularza(strona, "_twTytulOpisNotatki", "ABOUT_PROJECT_WIN_LABEL_PROJECT_DESCRIPTION_TITLE"));
     auto* opis = new QPlainTextEdit(strona);
     opis->setObjectName(QStringLiteral("_ebOpisProjektu"));
     opis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -157,11 +155,11 @@ QWidget* OknoOProjekcie::tworzZakladkeUstawien(QWidget* rodzic)
     auto* wierszOgraniczenia = new QHBoxLayout(gbOgraniczenie);
     wierszOgraniczenia->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     wierszOgraniczenia->addWidget(etykietaFormularza(gbOgraniczenie, "_twTytulOgraniczenieKartWTrakcie",
-                                           "ABOUT_PROJECT_WIN_LABEL_LIMIT_IN_PROGRESS_CARDS_TITLE"));
+                                                     "ABOUT_PROJECT_WIN_LABEL_LIMIT_IN_PROGRESS_CARDS_TITLE"));
     wierszOgraniczenia->addSpacing(ekran::piksele(3));
-    auto* ograniczenie = new DigitEditLine(
-        QStringLiteral("_delOgraniczenieKartWTrakcie"),
-        QString::number(dokument_ ? dokument_->ograniczenieListyWTrakcie : 0), gbOgraniczenie);
+    auto* ograniczenie = new DigitEditLine(QStringLiteral("_delOgraniczenieKartWTrakcie"),
+                                           QString::number(dokument_ ? dokument_->ograniczenieListyWTrakcie : 0),
+                                           gbOgraniczenie);
     ograniczenie->setMaximumWidth(ograniczenie->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
     // Any edit may have put the text right again.
     connect(ograniczenie, &QLineEdit::textEdited, this, [this] { oznaczBladOgraniczenia(false); });
@@ -236,9 +234,9 @@ void OknoOProjekcie::zatwierdz()
     // Text pasted into the limit field that is no number (or no 64-bit one) is shown as
     // wrong and nothing is applied, so the rest of the form is not lost either.
     const QString tekstOgraniczenia = delOgraniczenieKartWTrakcie_->text().trimmed();
-    const std::optional<std::uint64_t> ograniczenie =
-        tekstOgraniczenia.isEmpty() ? std::optional<std::uint64_t>(d.ograniczenieListyWTrakcie)
-                                    : delOgraniczenieKartWTrakcie_->liczba();
+    const std::optional<std::uint64_t> ograniczenie = tekstOgraniczenia.isEmpty()
+                                                          ? std::optional<std::uint64_t>(d.ograniczenieListyWTrakcie)
+                                                          : delOgraniczenieKartWTrakcie_->liczba();
     if (!ograniczenie) {
         oznaczBladOgraniczenia(true);
         tabsZakladki_->setCurrentIndex(1);

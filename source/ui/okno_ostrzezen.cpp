@@ -20,8 +20,7 @@ namespace {
 class OknoOstrzezenUI : public QWidget {
 public:
     OknoOstrzezenUI(QWidget* rodzic, std::function<void()> zamknieto)
-        : QWidget(rodzic, Qt::Window | Qt::Dialog)
-        , zamknieto_(std::move(zamknieto))
+        : QWidget(rodzic, Qt::Window | Qt::Dialog), zamknieto_(std::move(zamknieto))
     {
     }
 
@@ -48,9 +47,7 @@ QLabel* etykieta(QWidget* rodzic, const char* klucz)
 } // namespace
 
 OknoOstrzezen::OknoOstrzezen(int szerokosc, int wysokosc, QWidget* rodzic)
-    : szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , rodzic_(rodzic)
+    : szerokosc_(szerokosc), wysokosc_(wysokosc), rodzic_(rodzic)
 {
     tworzUI();
 }

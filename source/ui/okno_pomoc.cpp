@@ -1,9 +1,9 @@
 #include "ui/okno_pomoc.h"
 
+#include "core/konfiguracja.h"
 #include "core/logi.h"
 #include "core/tlumaczenia.h"
 #include "ui/glowne_okno.h"
-#include "core/konfiguracja.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/teksty_wbudowane.h"
@@ -64,8 +64,7 @@ QLabel* akapit(const QString& tekst, QWidget* rodzic)
 
 // ------------------------------------------------------------- scroll area --
 
-ScrollWidgetPomocy::ScrollWidgetPomocy(QWidget* rodzic)
-    : QScrollArea(rodzic)
+ScrollWidgetPomocy::ScrollWidgetPomocy(QWidget* rodzic) : QScrollArea(rodzic)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -84,8 +83,7 @@ QSize ScrollWidgetPomocy::sizeHint() const
 
 // ------------------------------------------------------------------- page --
 
-OknoPomoc::Strona::Strona(const QString& tekst)
-    : linie(podzielNaLinie(tekst))
+OknoPomoc::Strona::Strona(const QString& tekst) : linie(podzielNaLinie(tekst))
 {
     tytul = linie.isEmpty() ? QStringLiteral("unknown") : linie.front();
 }
@@ -104,9 +102,8 @@ void OknoPomoc::wczytajStrony()
     for (const char* jezyk : {"pl", "en"}) {
         std::vector<Strona>& lista = strony_[jezyk];
         for (int i = 1; i <= LICZBA_STRON; ++i)
-            lista.emplace_back(tekstWbudowany(QStringLiteral(":/res/help/%1/%2.txt")
-                                                  .arg(QLatin1String(jezyk))
-                                                  .arg(i, 2, 10, QLatin1Char('0'))));
+            lista.emplace_back(tekstWbudowany(
+                QStringLiteral(":/res/help/%1/%2.txt").arg(QLatin1String(jezyk)).arg(i, 2, 10, QLatin1Char('0'))));
     }
 }
 

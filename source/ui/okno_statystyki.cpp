@@ -59,8 +59,7 @@ const WierszTabeli wiersze[OknoStatystyki::LICZBA_WIERSZY] = {
     {"_twTytulCzasTrwaniaWMiesiacach", "STATISTICS_WIN_LABEL_DURATION_IN_MONTHS_TITLE",
      "_twWartoscCzasTrwaniaWMiesiacach",
      [](const Dokument&, const Statystyki& s) { return dwaMiejsca(s.czasTrwaniaWMiesiacach()); }},
-    {"_twTytulCalkowitaLiczbaWpisow", "STATISTICS_WIN_LABEL_TOTAL_STORY_COUNT_TITLE",
-     "_twWartoscCalkowitaLiczbaWpisow",
+    {"_twTytulCalkowitaLiczbaWpisow", "STATISTICS_WIN_LABEL_TOTAL_STORY_COUNT_TITLE", "_twWartoscCalkowitaLiczbaWpisow",
      [](const Dokument&, const Statystyki& s) { return QString::number(s.calkowitaLiczbaWpisowBezUsunietych()); }},
     {"_twTytulProcentWykonaniaWgLiczbyWpisow", "STATISTICS_WIN_LABEL_PROGRESS_BY_STORY_COUNT_TITLE",
      "_twWartoscProcentWykonaniaWgLiczbyWpisow",
@@ -78,7 +77,8 @@ const WierszTabeli wiersze[OknoStatystyki::LICZBA_WIERSZY] = {
     {"_twTytulLiczbaNaprawionychBledow", "STATISTICS_WIN_LABEL_NUMBER_OF_FIXED_BUGS_TITLE",
      "_twWartoscLiczbaNaprawionychBledow",
      [](const Dokument&, const Statystyki& s) {
-         return Narzedzia::ulamekJakoTekst(s.liczbaNaprawionychBledow(), s.calkowitaLiczbaWpisowTypuBladBezUsunietych());
+         return Narzedzia::ulamekJakoTekst(s.liczbaNaprawionychBledow(),
+                                           s.calkowitaLiczbaWpisowTypuBladBezUsunietych());
      }},
     {"_twTytulLiczbaWykonanychFunkcjonalnosci", "STATISTICS_WIN_LABEL_NUMBER_OF_ACHIEVED_FEATURES_TITLE",
      "_twWartoscLiczbaWykonanychFunkcjonalnosci",
@@ -214,10 +214,7 @@ protected:
 } // namespace
 
 OknoStatystyki::OknoStatystyki(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument)
-    : szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , dokument_(dokument)
-    , oknoNadrzedne_(oknoNadrzedne)
+    : szerokosc_(szerokosc), wysokosc_(wysokosc), dokument_(dokument), oknoNadrzedne_(oknoNadrzedne)
 {
     dokument_->statystyki.przeliczDaneRozszerzone();
     tworzUI();
@@ -300,7 +297,8 @@ void OknoStatystyki::tworzUI()
     wiersz->addLayout(kolumnaTabeli, 1);
 
     auto* kolumnaWykresow = new QVBoxLayout;
-    wykresWgStatusu_ = tworzWykres("_wykresLiczbaWpisowWgStatusu", "STATISTICS_WIN_CHART_STORY_COUNT_BY_STATE_TITLE", tresc);
+    wykresWgStatusu_ = tworzWykres("_wykresLiczbaWpisowWgStatusu", "STATISTICS_WIN_CHART_STORY_COUNT_BY_STATE_TITLE",
+                                   tresc);
     wykresOtwartychWgTypu_ = tworzWykres("_wykresLiczbaOtwartychWpisowWgTypu",
                                          "STATISTICS_WIN_CHART_OPEN_STORY_COUNT_BY_TYPE_TITLE", tresc);
     wykresWgTypu_ = tworzWykres("_wykresLiczbaWpisowWgTypu", "STATISTICS_WIN_CHART_STORY_COUNT_BY_TYPE_TITLE", tresc);

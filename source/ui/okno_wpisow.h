@@ -218,8 +218,8 @@ public:
     void wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis) override;
     void wyswietlKomunikatBledu(const QString& przetlumaczonyTekst) override;
     void wyswietlKomunikatBleduZWyjatku(const QString& tekst) override;
-    void wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
-                         int domyslna, OknoKomunikatu::Sluchacz sluchacz) override;
+    void wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje, int domyslna,
+                         OknoKomunikatu::Sluchacz sluchacz) override;
 
     void zmienionoLiczbeWpisow(std::uint64_t liczba) override;
 

@@ -50,14 +50,8 @@ int OknoZalacznikaWpisu::minimalnaSzerokoscTekstu(const QWidget* w)
 OknoZalacznikaWpisu::OknoZalacznikaWpisu(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument,
                                          Wpis* wpis, const char* kluczTytulu, const char16_t* ikonaOkna,
                                          const char* prefiksKluczy)
-    : oknoNadrzedne_(oknoNadrzedne)
-    , szerokosc_(szerokosc)
-    , wysokosc_(wysokosc)
-    , dokument_(dokument)
-    , wpis_(wpis)
-    , kluczTytulu_(kluczTytulu)
-    , ikonaOkna_(ikonaOkna)
-    , prefiksKluczy_(prefiksKluczy)
+    : oknoNadrzedne_(oknoNadrzedne), szerokosc_(szerokosc), wysokosc_(wysokosc), dokument_(dokument), wpis_(wpis),
+      kluczTytulu_(kluczTytulu), ikonaOkna_(ikonaOkna), prefiksKluczy_(prefiksKluczy)
 {
 }
 

@@ -44,8 +44,7 @@ bool PrzenoszenieWpisow::eventFilter(QObject* obiekt, QEvent* e)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            return obslugaMyszyWWarstwiePrzenoszenia(obszar_, static_cast<QMouseEvent*>(e));
+        case QEvent::MouseMove: return obslugaMyszyWWarstwiePrzenoszenia(obszar_, static_cast<QMouseEvent*>(e));
         default: break;
         }
     }
@@ -69,24 +68,34 @@ GlobalnaListaWpisow* PrzenoszenieWpisow::globalnaListaWpisowDlaOkna(const OknoWp
 {
     if (!okno || !dokument_)
         return nullptr;
-    if (okno == okna_.archiwum) return &dokument_->globalnaListaArchiwum;
-    if (okno == okna_.zrobione) return &dokument_->globalnaListaZrobione;
-    if (okno == okna_.wTrakcie) return &dokument_->globalnaListaWTrakcie;
-    if (okno == okna_.zaakceptowane) return &dokument_->globalnaListaZaakceptowane;
-    if (okno == okna_.nowe) return &dokument_->globalnaListaNowe;
-    if (okno == okna_.usuniete) return &dokument_->globalnaListaUsuniete;
+    if (okno == okna_.archiwum)
+        return &dokument_->globalnaListaArchiwum;
+    if (okno == okna_.zrobione)
+        return &dokument_->globalnaListaZrobione;
+    if (okno == okna_.wTrakcie)
+        return &dokument_->globalnaListaWTrakcie;
+    if (okno == okna_.zaakceptowane)
+        return &dokument_->globalnaListaZaakceptowane;
+    if (okno == okna_.nowe)
+        return &dokument_->globalnaListaNowe;
+    if (okno == okna_.usuniete)
+        return &dokument_->globalnaListaUsuniete;
     return nullptr;
 }
 
 StatusWpisu PrzenoszenieWpisow::statusDlaOkna(const OknoWpisow* okno, const Wpis* wpis) const
 {
-    if (okno == okna_.archiwum) return StatusWpisu::zarchiwizowany;
-    if (okno == okna_.zrobione) return StatusWpisu::zakonczony;
-    if (okno == okna_.wTrakcie) return StatusWpisu::rozpoczety;
+    if (okno == okna_.archiwum)
+        return StatusWpisu::zarchiwizowany;
+    if (okno == okna_.zrobione)
+        return StatusWpisu::zakonczony;
+    if (okno == okna_.wTrakcie)
+        return StatusWpisu::rozpoczety;
     if (okno == okna_.zaakceptowane)
         return wpis->oszacowaniePoczatkowe() == OszacowanieWpisu::doOszacowania ? StatusWpisu::doOszacowania
                                                                                 : StatusWpisu::nierozpoczety;
-    if (okno == okna_.usuniete) return StatusWpisu::usuniety;
+    if (okno == okna_.usuniete)
+        return StatusWpisu::usuniety;
     return StatusWpisu::nowy;
 }
 

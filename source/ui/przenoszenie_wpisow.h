@@ -25,8 +25,8 @@ class PrzenoszenieWpisow : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int PROG_PRZECIAGANIA = 10;      // more than this, on either axis
-    static constexpr int ODSTEP_OD_KURSORA = 15;      // when the pointer's target stays visible
+    static constexpr int PROG_PRZECIAGANIA = 10; // more than this, on either axis
+    static constexpr int ODSTEP_OD_KURSORA = 15; // when the pointer's target stays visible
 
     // The six board list windows in the main window's order: archive, done, in progress,
     // accepted, new, deleted.

@@ -27,8 +27,7 @@ constexpr std::array<OpisPrzycisku, 6> opisy{{
 } // namespace
 
 PrzyciskiOszacowaniaWpisu::PrzyciskiOszacowaniaWpisu(bool zezwolenieNaWylaczenie, QWidget* rodzic)
-    : QWidget(rodzic)
-    , zezwolenieNaWylaczenie_(zezwolenieNaWylaczenie)
+    : QWidget(rodzic), zezwolenieNaWylaczenie_(zezwolenieNaWylaczenie)
 {
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);

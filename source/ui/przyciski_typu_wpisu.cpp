@@ -30,8 +30,7 @@ constexpr std::array<OpisPrzycisku, 6> opisy{{
 
 } // namespace
 
-PrzyciskiTypuWpisu::PrzyciskiTypuWpisu(QWidget* rodzic)
-    : QWidget(rodzic)
+PrzyciskiTypuWpisu::PrzyciskiTypuWpisu(QWidget* rodzic) : QWidget(rodzic)
 {
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);

@@ -121,9 +121,8 @@ void SzablonWidokuWpisu::wyswietlKomunikatBleduZWyjatku(const QString& tekst)
         p->wyswietlKomunikatBleduZWyjatku(tekst);
 }
 
-void SzablonWidokuWpisu::wyswietlPytanie(const QString& tytul, const QString& tekst,
-                                         std::vector<AkcjaKomunikatu> akcje, int domyslna,
-                                         OknoKomunikatu::Sluchacz sluchacz)
+void SzablonWidokuWpisu::wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
+                                         int domyslna, OknoKomunikatu::Sluchacz sluchacz)
 {
     if (InterfejsPolecenKart* p = polecenia())
         p->wyswietlPytanie(tytul, tekst, std::move(akcje), domyslna, std::move(sluchacz));

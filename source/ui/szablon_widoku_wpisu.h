@@ -79,8 +79,8 @@ public:
     // nothing is shown while the view has nowhere to send them.
     void wyswietlKomunikatBledu(const QString& przetlumaczonyTekst);
     void wyswietlKomunikatBleduZWyjatku(const QString& tekst);
-    void wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
-                         int domyslna, OknoKomunikatu::Sluchacz sluchacz);
+    void wyswietlPytanie(const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje, int domyslna,
+                         OknoKomunikatu::Sluchacz sluchacz);
 
     // The context menu: its entries in order, a null key standing for a separator.
     struct PozycjaMenu {

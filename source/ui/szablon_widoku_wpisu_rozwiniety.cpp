@@ -90,7 +90,7 @@ QPushButton* SzablonWidokuWpisuRozwiniety::tworzPrzycisk(const char* id, const c
 }
 
 QToolButton* SzablonWidokuWpisuRozwiniety::tworzPrzyciskObrazkowy(QWidget* rodzic, const char* id, const char* obraz,
-                                                                 const char* podpowiedz)
+                                                                  const char* podpowiedz)
 {
     auto* przycisk = new QToolButton(rodzic);
     przycisk->setObjectName(QString::fromLatin1(id));
@@ -144,8 +144,8 @@ void SzablonWidokuWpisuRozwiniety::tworzUI()
     twDataModyfikacjiWartosc_ = wiersz("twDataModyfikacjiTytul", "EXPANDED_STORY_TEMPL_LABEL_MODIFY_DATE_TITLE",
                                        "twDataModyfikacjiWartosc");
     twStatusWartosc_ = wiersz("twStatusTytul", "EXPANDED_STORY_TEMPL_LABEL_STATE_TITLE", "twStatusWartosc");
-    twOszacowanieWartosc_ =
-        wiersz("twOszacowanieTytul", "EXPANDED_STORY_TEMPL_LABEL_ESTIMATION_TITLE", "twOszacowanieWartosc");
+    twOszacowanieWartosc_ = wiersz("twOszacowanieTytul", "EXPANDED_STORY_TEMPL_LABEL_ESTIMATION_TITLE",
+                                   "twOszacowanieWartosc");
     uklad_->addWidget(szczegoly);
 
     // Checklist
@@ -154,8 +154,8 @@ void SzablonWidokuWpisuRozwiniety::tworzUI()
     uklad_->addWidget(twListaKontrolnaTytul_);
     widokListyKontrolnej_ = new WidokListyKontrolnej(this);
     uklad_->addWidget(widokListyKontrolnej_);
-    btnDodajElementListyKontrolnej_ =
-        tworzPrzycisk("btnDodajElementListyKontrolnej", "EXPANDED_STORY_TEMPL_BTN_ADD_CHECKLIST_ITEM_TITLE");
+    btnDodajElementListyKontrolnej_ = tworzPrzycisk("btnDodajElementListyKontrolnej",
+                                                    "EXPANDED_STORY_TEMPL_BTN_ADD_CHECKLIST_ITEM_TITLE");
     btnDodajElementListyKontrolnej_->setFocusPolicy(Qt::NoFocus);
     panelDodajElement_ = new PanelDodajElementListyKontrolnej(wpis, btnDodajElementListyKontrolnej_, this);
     panelDodajElement_->hide();
@@ -202,8 +202,8 @@ void SzablonWidokuWpisuRozwiniety::tworzUI()
     ibUsunWpis_ = tworzPrzyciskObrazkowy(akcje, "ibUsunWpis", "usun", "EXPANDED_STORY_TEMPL_BTN_DELETE_TOOLTIP");
     ibKopiujDoSchowka_ = tworzPrzyciskObrazkowy(akcje, "ibKopiujDoSchowka", "schowek",
                                                 "EXPANDED_STORY_TEMPL_BTN_COPY_TO_CLIPBOARD_TOOLTIP");
-    ibZapiszDoPDF_ =
-        tworzPrzyciskObrazkowy(akcje, "ibZapiszDoPDF", "plik_odt", "EXPANDED_STORY_TEMPL_BTN_EXPORT_TO_ODT_TOOLTIP");
+    ibZapiszDoPDF_ = tworzPrzyciskObrazkowy(akcje, "ibZapiszDoPDF", "plik_odt",
+                                            "EXPANDED_STORY_TEMPL_BTN_EXPORT_TO_ODT_TOOLTIP");
     ibAktywnosci_ = tworzPrzyciskObrazkowy(akcje, "ibAktywnosci", "aktywnosc",
                                            "EXPANDED_STORY_TEMPL_BTN_STORY_ACTIVITIES_TOOLTIP");
     ibEdytuj_ = tworzPrzyciskObrazkowy(akcje, "ibEdytuj", "edycja", "EXPANDED_STORY_TEMPL_BTN_EDIT_STORY_TOOLTIP");

@@ -1,8 +1,8 @@
 #include "ui/widok_aktywnosci.h"
 
 #include "core/aktywnosc.h"
-#include "core/tlumaczenia.h"
 #include "core/konfiguracja.h"
+#include "core/tlumaczenia.h"
 #include "ui/kontrolki.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/styl.h"
@@ -23,20 +23,23 @@ constexpr std::uint64_t rodzaj(TypAktywnosci t)
 }
 
 // Kinds that show an old and a new value.
-constexpr std::uint64_t rodzajeZeStaraINowa =
-    rodzaj(TypAktywnosci::wpisZmienionoTyp) | rodzaj(TypAktywnosci::wpisZmienionoTytul)
-    | rodzaj(TypAktywnosci::wpisZmienionoOpis) | rodzaj(TypAktywnosci::wpisZmienionoPoczatkoweOszacowanie)
-    | rodzaj(TypAktywnosci::wpisZmienionoStatus) | rodzaj(TypAktywnosci::projektZmienionoNazwe)
-    | rodzaj(TypAktywnosci::projektZmienionoOpis)
-    | rodzaj(TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej)
-    | rodzaj(TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej)
-    | rodzaj(TypAktywnosci::wpisZmieninoNazweLinku) | rodzaj(TypAktywnosci::wpisZmienionoAktualneOszacowanie);
+constexpr std::uint64_t rodzajeZeStaraINowa = rodzaj(TypAktywnosci::wpisZmienionoTyp)
+                                              | rodzaj(TypAktywnosci::wpisZmienionoTytul)
+                                              | rodzaj(TypAktywnosci::wpisZmienionoOpis)
+                                              | rodzaj(TypAktywnosci::wpisZmienionoPoczatkoweOszacowanie)
+                                              | rodzaj(TypAktywnosci::wpisZmienionoStatus)
+                                              | rodzaj(TypAktywnosci::projektZmienionoNazwe)
+                                              | rodzaj(TypAktywnosci::projektZmienionoOpis)
+                                              | rodzaj(TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej)
+                                              | rodzaj(TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej)
+                                              | rodzaj(TypAktywnosci::wpisZmieninoNazweLinku)
+                                              | rodzaj(TypAktywnosci::wpisZmienionoAktualneOszacowanie);
 // Kinds that show only the new value, or only the old one.
 constexpr std::uint64_t rodzajeZNowa = rodzaj(TypAktywnosci::wpisDodanoKomentarz)
-                                     | rodzaj(TypAktywnosci::wpisDodanoElementListyKontrolnej)
-                                     | rodzaj(TypAktywnosci::wpisDodanoLink);
-constexpr std::uint64_t rodzajeZeStara =
-    rodzaj(TypAktywnosci::wpisUsunietoElementListyKontrolnej) | rodzaj(TypAktywnosci::wpisUsunietoLink);
+                                       | rodzaj(TypAktywnosci::wpisDodanoElementListyKontrolnej)
+                                       | rodzaj(TypAktywnosci::wpisDodanoLink);
+constexpr std::uint64_t rodzajeZeStara = rodzaj(TypAktywnosci::wpisUsunietoElementListyKontrolnej)
+                                         | rodzaj(TypAktywnosci::wpisUsunietoLink);
 // Checklist item and link kinds: they have a sub-element.
 constexpr std::uint64_t rodzajeZPodelementem = 0xfe00;
 
@@ -94,8 +97,7 @@ QString zTytulem(const char* klucz, const QString& tekst)
 } // namespace
 
 WidokAktywnosci::WidokAktywnosci(const QString& idWidzetu, Aktywnosc* aktywnosc, QWidget* rodzic)
-    : QFrame(rodzic)
-    , aktywnosc_(aktywnosc)
+    : QFrame(rodzic), aktywnosc_(aktywnosc)
 {
     setObjectName(idWidzetu);
     wyglad::ustawStyl(this, "DOCK_WINDOW");
@@ -121,8 +123,8 @@ WidokAktywnosci::WidokAktywnosci(const QString& idWidzetu, Aktywnosc* aktywnosc,
     srodek->addWidget(
         tekstWieloliniowy(this, "_mtwElement", zTytulem("ACTIVITY_VIEW_LABEL_ELEMENT_TITLE", a.element())));
     if (typ & rodzajeZPodelementem)
-        srodek->addWidget(tekstWieloliniowy(this, "_twPodelement",
-                                            zTytulem("ACTIVITY_VIEW_LABEL_SUBELEMENT_TITLE", a.podelement())));
+        srodek->addWidget(
+            tekstWieloliniowy(this, "_twPodelement", zTytulem("ACTIVITY_VIEW_LABEL_SUBELEMENT_TITLE", a.podelement())));
     srodek->addWidget(
         etykieta(this, "_twData", zTytulem("ACTIVITY_VIEW_LABEL_DATE_TITLE", a.dataUtworzeniaJakoTekst())));
 

@@ -61,8 +61,8 @@ void WidokElementuListyKontrolnej::kliknietoPoleWyboru(bool zaznaczony)
     if (!dokument)
         return;
     const PunktCzasu teraz = Narzedzia::teraz();
-    dokument->aktywnosci.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(teraz, wpis, element,
-                                                                                      !zaznaczony, zaznaczony);
+    dokument->aktywnosci.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(teraz, wpis, element, !zaznaczony,
+                                                                                      zaznaczony);
     zakonczZmianeWpisu(*wpis, *dokument, teraz);
 }
 
@@ -81,14 +81,11 @@ bool WidokElementuListyKontrolnej::handleActionStateRequest(QAction* akcja)
     if (!akcja || liczba == 0)
         return false;
     switch (static_cast<Akcja>(akcja->data().toInt())) {
-    case Akcja::przeniesElementListyWyzej:
-        akcja->setEnabled(lista.pobierzElementOIndeksie(0) != element_);
-        return true;
+    case Akcja::przeniesElementListyWyzej: akcja->setEnabled(lista.pobierzElementOIndeksie(0) != element_); return true;
     case Akcja::przeniesElementListyNizej:
         akcja->setEnabled(lista.pobierzElementOIndeksie(liczba - 1) != element_);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -42,14 +42,14 @@ const char* WidokLinku::obrazTypuLinku(std::uint64_t typ)
     return "link_www";
 }
 
-WidokLinku::WidokLinku(const QString& idWidzetu, Wpis* wpis, Link* link, SzablonWidokuWpisu* szablon,
-                       QWidget* rodzic)
+WidokLinku::WidokLinku(const QString& idWidzetu, Wpis* wpis, Link* link, SzablonWidokuWpisu* szablon, QWidget* rodzic)
     : WidokElementuKarty(idWidzetu, rodzic), link_(link), wpis_(wpis), szablon_(szablon),
       widokWpisu_(szablon ? szablon->widokWpisu() : nullptr)
 {
     przyciskLinku_ = new PrzyciskAdresu(this);
     przyciskLinku_->setObjectName(QStringLiteral("_urlLink"));
-    obrazy::ustawObraz(przyciskLinku_, QString::fromLatin1(obrazTypuLinku(static_cast<std::uint64_t>(link->typLinku()))));
+    obrazy::ustawObraz(przyciskLinku_,
+                       QString::fromLatin1(obrazTypuLinku(static_cast<std::uint64_t>(link->typLinku()))));
     przyciskLinku_->ustawTekst(link->nazwa());
     teksty::ustawPodpowiedzTekstem(przyciskLinku_, link->cel());
     connect(przyciskLinku_, &QAbstractButton::clicked, this, [this] { link_->otworz(); });

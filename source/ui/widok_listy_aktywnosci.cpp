@@ -7,9 +7,7 @@
 
 WidokListyAktywnosci::WidokListyAktywnosci(const QString& idWidzetu, Qt::ScrollBarPolicy poziomy,
                                            Qt::ScrollBarPolicy pionowy, QWidget* rodzic)
-    : QScrollArea(rodzic)
-    , tresc_(new QWidget)
-    , uklad_(new QVBoxLayout(tresc_))
+    : QScrollArea(rodzic), tresc_(new QWidget), uklad_(new QVBoxLayout(tresc_))
 {
     setObjectName(idWidzetu);
     setHorizontalScrollBarPolicy(poziomy);
@@ -58,8 +56,7 @@ void WidokListyAktywnosci::updateSB()
 }
 
 WidokListyAktywnosci::WstrzymanieUkladu::WstrzymanieUkladu(WidokListyAktywnosci& lista)
-    : uklad_(lista.uklad_)
-    , wlaczony_(uklad_->isEnabled())
+    : uklad_(lista.uklad_), wlaczony_(uklad_->isEnabled())
 {
     uklad_->setEnabled(false);
 }

@@ -17,7 +17,8 @@ WidokWpisu::WidokWpisu(const QString& idWidgetu, Wpis* wpis, QWidget* rodzic) : 
     uklad->setContentsMargins(5, 3, 5, 3);
 
     wpis_->dodajWidokWpisuDoListyWidokow(this);
-    wyglad::ustawStyl(this, Konfiguracja::instancjaLubDomyslna().stylWidokuWpisuDlaTypu(static_cast<std::uint64_t>(wpis_->typWpisu())));
+    wyglad::ustawStyl(this, Konfiguracja::instancjaLubDomyslna().stylWidokuWpisuDlaTypu(
+                                static_cast<std::uint64_t>(wpis_->typWpisu())));
 
     szablon_ = new SzablonWidokuWpisuZwiniety(wpis_, this, this);
     uklad->addWidget(szablon_);
@@ -219,7 +220,8 @@ void WidokWpisu::przeniesLinkZaLinkWWidoku(Link* przenoszony, Link* kotwica)
 
 void WidokWpisu::aktualizujStylWidokuWpisu()
 {
-    wyglad::ustawStyl(this, Konfiguracja::instancjaLubDomyslna().stylWidokuWpisuDlaTypu(static_cast<std::uint64_t>(wpis_->typWpisu())));
+    wyglad::ustawStyl(this, Konfiguracja::instancjaLubDomyslna().stylWidokuWpisuDlaTypu(
+                                static_cast<std::uint64_t>(wpis_->typWpisu())));
 }
 
 void WidokWpisu::aktualizujTlumaczenie()

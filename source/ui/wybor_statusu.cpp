@@ -11,16 +11,14 @@ namespace {
 
 // Index of each entry = its position here.
 constexpr std::array<StatusWpisu, 9> stany{
-    StatusWpisu::nowy,          StatusWpisu::doOszacowania,  StatusWpisu::nierozpoczety,
-    StatusWpisu::rozpoczety,    StatusWpisu::doWeryfikacji,  StatusWpisu::doDostarczenia,
-    StatusWpisu::zakonczony,    StatusWpisu::zarchiwizowany, StatusWpisu::usuniety,
+    StatusWpisu::nowy,       StatusWpisu::doOszacowania,  StatusWpisu::nierozpoczety,
+    StatusWpisu::rozpoczety, StatusWpisu::doWeryfikacji,  StatusWpisu::doDostarczenia,
+    StatusWpisu::zakonczony, StatusWpisu::zarchiwizowany, StatusWpisu::usuniety,
 };
 
 } // namespace
 
-WyborStatusu::WyborStatusu(QWidget* rodzic)
-    : QWidget(rodzic)
-    , cbStatus_(new QComboBox(this))
+WyborStatusu::WyborStatusu(QWidget* rodzic) : QWidget(rodzic), cbStatus_(new QComboBox(this))
 {
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);

@@ -9,9 +9,7 @@
 
 WyborZListy::WyborZListy(const QString& idEtykiety, std::string_view kluczEtykiety, const QString& idListy,
                          QWidget* rodzic)
-    : QWidget(rodzic)
-    , etykieta_(new QLabel(this))
-    , lista_(new QComboBox(this))
+    : QWidget(rodzic), etykieta_(new QLabel(this)), lista_(new QComboBox(this))
 {
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);

@@ -112,115 +112,248 @@ std::vector<Rodzaj> rodzaje()
     using L = GlobalnaListaAktywnosci;
     return {
         {"wpisDodano", TypAktywnosci::wpisDodano,
-         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodano(chwila, z.karta); },
-         "Kanban card added", "", "#12 Login\nForm", R"(Kanban card with number #12 and title \"Login\" added.)",
-         wpisLogin, "", "ikona_aktywn_wpis_nowy", false, false, json::object()},
-        {"typ", TypAktywnosci::wpisZmienionoTyp,
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodano(chwila, z.karta); }, "Kanban card added", "",
+         "#12 Login\nForm", R"(Kanban card with number #12 and title \"Login\" added.)", wpisLogin, "",
+         "ikona_aktywn_wpis_nowy", false, false, json::object()},
+        {"typ",
+         TypAktywnosci::wpisZmienionoTyp,
          [](L& l, const Zestaw& z) {
              return l.dodajAktywnoscWpisZmienionoTyp(chwila, z.karta, TypWpisu::funkcjonalnosc, TypWpisu::blad);
          },
-         "Kanban card type changed", "Feature", "Bug", "Kanban card type changed from Feature to Bug.", wpisLogin, "",
-         "ikona_aktywn_wpis_edytuj", false, true, {{"new_story_data", {{"type", 1}}}}},
-        {"tytul", TypAktywnosci::wpisZmienionoTytul,
-         [](L& l, const Zestaw& z) {
-             return l.dodajAktywnoscWpisZmienionoTytul(chwila, z.karta, "Logon", "Sign in");
-         },
-         "Kanban card title changed", "Logon", "Sign in", "Kanban card title changed from Logon to Sign in.",
-         "#12: Logon", "", "ikona_aktywn_wpis_zmiana_tytulu", false, true,
+         "Kanban card type changed",
+         "Feature",
+         "Bug",
+         "Kanban card type changed from Feature to Bug.",
+         wpisLogin,
+         "",
+         "ikona_aktywn_wpis_edytuj",
+         false,
+         true,
+         {{"new_story_data", {{"type", 1}}}}},
+        {"tytul",
+         TypAktywnosci::wpisZmienionoTytul,
+         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisZmienionoTytul(chwila, z.karta, "Logon", "Sign in"); },
+         "Kanban card title changed",
+         "Logon",
+         "Sign in",
+         "Kanban card title changed from Logon to Sign in.",
+         "#12: Logon",
+         "",
+         "ikona_aktywn_wpis_zmiana_tytulu",
+         false,
+         true,
          {{"new_story_data", {{"title", "Sign in"}}}}},
-        {"opis", TypAktywnosci::wpisZmienionoOpis,
+        {"opis",
+         TypAktywnosci::wpisZmienionoOpis,
          [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisZmienionoOpis(chwila, z.karta, "Form", "Page"); },
-         "Kanban card description changed", "Form", "Page", "Kanban card description changed from Form to Page.",
-         wpisLogin, "", "ikona_aktywn_wpis_zmiana_opisu", false, true,
+         "Kanban card description changed",
+         "Form",
+         "Page",
+         "Kanban card description changed from Form to Page.",
+         wpisLogin,
+         "",
+         "ikona_aktywn_wpis_zmiana_opisu",
+         false,
+         true,
          {{"new_story_data", {{"description", "Page"}}}}},
-        {"poczatkoweOszacowanie", TypAktywnosci::wpisZmienionoPoczatkoweOszacowanie,
+        {"poczatkoweOszacowanie",
+         TypAktywnosci::wpisZmienionoPoczatkoweOszacowanie,
          [](L& l, const Zestaw& z) {
              return l.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(chwila, z.karta, OszacowanieWpisu::punkty3,
                                                                        OszacowanieWpisu::punkty8);
          },
-         "Kanban card initial estimation changed", "3", "8", "Kanban card initial estimation changed from 3 to 8.",
-         wpisLogin, "", "ikona_aktywn_oszacowanie_zmiana", false, true,
+         "Kanban card initial estimation changed",
+         "3",
+         "8",
+         "Kanban card initial estimation changed from 3 to 8.",
+         wpisLogin,
+         "",
+         "ikona_aktywn_oszacowanie_zmiana",
+         false,
+         true,
          {{"new_story_data", {{"estimation", 64}}}}},
-        {"aktualneOszacowanie", TypAktywnosci::wpisZmienionoAktualneOszacowanie,
+        {"aktualneOszacowanie",
+         TypAktywnosci::wpisZmienionoAktualneOszacowanie,
          [](L& l, const Zestaw& z) {
              return l.dodajAktywnoscWpisZmienionoAktualneOszacowanie(chwila, z.karta, OszacowanieWpisu::punkty5,
                                                                      OszacowanieWpisu::doOszacowania);
          },
-         "Kanban card current estimation changed", "5", "To evaluate",
-         "Kanban card current estimation changed from 5 to To evaluate.", wpisLogin, "",
-         "ikona_aktywn_oszacowanie_zmiana", false, true, {{"new_story_data", {{"current_estimation", 1}}}}},
-        {"status", TypAktywnosci::wpisZmienionoStatus,
+         "Kanban card current estimation changed",
+         "5",
+         "To evaluate",
+         "Kanban card current estimation changed from 5 to To evaluate.",
+         wpisLogin,
+         "",
+         "ikona_aktywn_oszacowanie_zmiana",
+         false,
+         true,
+         {{"new_story_data", {{"current_estimation", 1}}}}},
+        {"status",
+         TypAktywnosci::wpisZmienionoStatus,
          [](L& l, const Zestaw& z) {
              return l.dodajAktywnoscWpisZmienionoStatus(chwila, z.karta, StatusWpisu::nowy, StatusWpisu::rozpoczety);
          },
-         "Kanban card state changed", "New", "Started", "Kanban card state changed from New to Started.", wpisLogin,
-         "", "ikona_aktywn_wpis_zmiana_statusu", false, true, {{"new_story_data", {{"status", 8}}}}},
-        {"komentarz", TypAktywnosci::wpisDodanoKomentarz,
+         "Kanban card state changed",
+         "New",
+         "Started",
+         "Kanban card state changed from New to Started.",
+         wpisLogin,
+         "",
+         "ikona_aktywn_wpis_zmiana_statusu",
+         false,
+         true,
+         {{"new_story_data", {{"status", 8}}}}},
+        {"komentarz",
+         TypAktywnosci::wpisDodanoKomentarz,
          [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodanoKomentarz(chwila, z.karta, z.komentarz); },
-         "Comment added to card", "", "#C:1\nLooks good", R"(Comment \"Looks good\" added to card.)", wpisLogin, "",
-         "ikona_aktywn_komentarz", false, true, {{"new_story_data", {{"id", 1}, {"text", "Looks good"}}}}},
-        {"dodanoElement", TypAktywnosci::wpisDodanoElementListyKontrolnej,
-         [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, z.karta, z.element); },
-         "Checklist item added to card", "", "Write tests", "Checklist item added to card with content: Write tests",
-         wpisLogin, "Write tests", "ikona_aktywn_checklista", true, true,
-         {{"new_story_data", {{"uuid", uuidElementu}, {"text", "Write tests"}}}}},
-        {"zaznaczenie", TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej,
+         "Comment added to card",
+         "",
+         "#C:1\nLooks good",
+         R"(Comment \"Looks good\" added to card.)",
+         wpisLogin,
+         "",
+         "ikona_aktywn_komentarz",
+         false,
+         true,
+         {{"new_story_data", {{"id", 1}, {"text", "Looks good"}}}}},
+        {"dodanoElement",
+         TypAktywnosci::wpisDodanoElementListyKontrolnej,
          [](L& l, const Zestaw& z) {
-             return l.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, z.karta, z.element, false, true);
+             return l.dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, z.karta, z.element);
          },
-         "Checklist item check changed", "unchecked", "checked",
-         "checklist item check changed from unchecked to checked.", wpisLogin, "Write tests",
-         "ikona_aktywn_checklista", true, true,
+         "Checklist item added to card",
+         "",
+         "Write tests",
+         "Checklist item added to card with content: Write tests",
+         wpisLogin,
+         "Write tests",
+         "ikona_aktywn_checklista",
+         true,
+         true,
+         {{"new_story_data", {{"uuid", uuidElementu}, {"text", "Write tests"}}}}},
+        {"zaznaczenie",
+         TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej,
+         [](L& l, const Zestaw& z) {
+             return l.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, z.karta, z.element, false,
+                                                                                   true);
+         },
+         "Checklist item check changed",
+         "unchecked",
+         "checked",
+         "checklist item check changed from unchecked to checked.",
+         wpisLogin,
+         "Write tests",
+         "ikona_aktywn_checklista",
+         true,
+         true,
          {{"new_story_data",
-           {{"uuid", uuidElementu}, {"text", "Write tests"}, {"old_check_value", "false"}, {"new_check_value", "true"}}}}},
-        {"tresc", TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej,
+           {{"uuid", uuidElementu},
+            {"text", "Write tests"},
+            {"old_check_value", "false"},
+            {"new_check_value", "true"}}}}},
+        {"tresc",
+         TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej,
          [](L& l, const Zestaw& z) {
              return l.dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(chwila, z.karta, z.element, "Write tests",
-                                                                            "Write more tests");
+                                                                             "Write more tests");
          },
-         "Checklist item text edited", "Write tests", "Write more tests",
-         "Checklist item text changed from Write tests to Write more tests.", wpisLogin,
-         "Write tests / Write more tests", "ikona_aktywn_checklista", true, true,
+         "Checklist item text edited",
+         "Write tests",
+         "Write more tests",
+         "Checklist item text changed from Write tests to Write more tests.",
+         wpisLogin,
+         "Write tests / Write more tests",
+         "ikona_aktywn_checklista",
+         true,
+         true,
          {{"new_story_data",
            {{"uuid", uuidElementu}, {"old_text_value", "Write tests"}, {"new_text_value", "Write more tests"}}}}},
-        {"usunietoElement", TypAktywnosci::wpisUsunietoElementListyKontrolnej,
+        {"usunietoElement",
+         TypAktywnosci::wpisUsunietoElementListyKontrolnej,
          [](L& l, const Zestaw& z) {
              return l.dodajAktywnoscWpisUsunietoElementListyKontrolnej(chwila, z.karta, z.element);
          },
-         "Checklist item removed from card", "Write tests", "", R"(Checklist item \"Write tests\" removed from card.)",
-         wpisLogin, "Write tests", "ikona_aktywn_checklista", true, true,
+         "Checklist item removed from card",
+         "Write tests",
+         "",
+         R"(Checklist item \"Write tests\" removed from card.)",
+         wpisLogin,
+         "Write tests",
+         "ikona_aktywn_checklista",
+         true,
+         true,
          {{"new_story_data", {{"uuid", uuidElementu}, {"text", "Write tests"}}}}},
-        {"dodanoLink", TypAktywnosci::wpisDodanoLink,
+        {"dodanoLink",
+         TypAktywnosci::wpisDodanoLink,
          [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisDodanoLink(chwila, z.karta, z.link); },
-         "Link added to card", "", "Example (example.com)", "Link Example (example.com) added to card.", wpisLogin,
-         "Example (example.com)", "ikona_aktywn_link_lub_plik", false, true,
+         "Link added to card",
+         "",
+         "Example (example.com)",
+         "Link Example (example.com) added to card.",
+         wpisLogin,
+         "Example (example.com)",
+         "ikona_aktywn_link_lub_plik",
+         false,
+         true,
          {{"new_story_data", {{"id", 1}, {"name", "Example"}, {"target", "example.com"}}}}},
-        {"usunietoLink", TypAktywnosci::wpisUsunietoLink,
+        {"usunietoLink",
+         TypAktywnosci::wpisUsunietoLink,
          [](L& l, const Zestaw& z) { return l.dodajAktywnoscWpisUsunietoLink(chwila, z.karta, z.link); },
-         "Link deleted from card", "Example (example.com)", "", "Link Example (example.com) deleted from card.",
-         wpisLogin, "Example (example.com)", "ikona_aktywn_link_lub_plik", false, true,
+         "Link deleted from card",
+         "Example (example.com)",
+         "",
+         "Link Example (example.com) deleted from card.",
+         wpisLogin,
+         "Example (example.com)",
+         "ikona_aktywn_link_lub_plik",
+         false,
+         true,
          {{"new_story_data", {{"id", 1}, {"name", "Example"}, {"target", "example.com"}}}}},
-        {"zmienionoNazweLinku", TypAktywnosci::wpisZmieninoNazweLinku,
+        {"zmienionoNazweLinku",
+         TypAktywnosci::wpisZmieninoNazweLinku,
          [](L& l, const Zestaw& z) {
              return l.dodajAktywnoscWpisZmieninoNazweLinku(chwila, z.karta, z.link, "Example", "Home");
          },
-         "Link name changed", "Example", "Home", "Link name changed from Example to Home.", wpisLogin,
-         "Home (example.com)", "ikona_aktywn_link_lub_plik", true, true,
+         "Link name changed",
+         "Example",
+         "Home",
+         "Link name changed from Example to Home.",
+         wpisLogin,
+         "Home (example.com)",
+         "ikona_aktywn_link_lub_plik",
+         true,
+         true,
          {{"new_story_data", {{"id", 1}, {"old_name", "Example"}, {"new_name", "Home"}, {"target", "example.com"}}}}},
-        {"projektNazwa", TypAktywnosci::projektZmienionoNazwe,
+        {"projektNazwa",
+         TypAktywnosci::projektZmienionoNazwe,
          [](L& l, const Zestaw&) { return l.dodajAktywnoscProjektZmienionoNazwe(chwila, "Alpha", "Beta"); },
-         "Project name changed", "Alpha", "Beta", "Project name changed from Alpha to Beta.", "Project", "",
-         "ikona_aktywn_projekt_edycja_danych", false, true,
+         "Project name changed",
+         "Alpha",
+         "Beta",
+         "Project name changed from Alpha to Beta.",
+         "Project",
+         "",
+         "ikona_aktywn_projekt_edycja_danych",
+         false,
+         true,
          {{"old_data", {{"name", "Alpha"}}}, {"new_data", {{"name", "Beta"}}}}},
-        {"projektOpis", TypAktywnosci::projektZmienionoOpis,
+        {"projektOpis",
+         TypAktywnosci::projektZmienionoOpis,
          [](L& l, const Zestaw&) { return l.dodajAktywnoscProjektZmienionoOpis(chwila, "", "Our board"); },
-         "Project description changed", "", "Our board", "Project description changed from  to Our board.",
-         "Project", "", "ikona_aktywn_projekt_edycja_danych", false, true,
+         "Project description changed",
+         "",
+         "Our board",
+         "Project description changed from  to Our board.",
+         "Project",
+         "",
+         "ikona_aktywn_projekt_edycja_danych",
+         false,
+         true,
          {{"old_data", {{"description", ""}}}, {"new_data", {{"description", "Our board"}}}}},
     };
 }
 
-class RodzajeAktywnosci : public Log, public ::testing::WithParamInterface<Rodzaj> {};
+class RodzajeAktywnosci : public Log, public ::testing::WithParamInterface<Rodzaj> { };
 
 TEST_P(RodzajeAktywnosci, FactoryTextsClipboardJsonAndBack)
 {
@@ -320,8 +453,7 @@ TEST_F(Log, StateChangeClipboardTextHasFiveLines)
 {
     for (int i = 0; i < 6; ++i)
         log().dodajAktywnoscProjektZmienionoNazwe(chwila, "a", "b");
-    Aktywnosc* a =
-        log().dodajAktywnoscWpisZmienionoStatus(chwila, karta, StatusWpisu::nowy, StatusWpisu::rozpoczety);
+    Aktywnosc* a = log().dodajAktywnoscWpisZmienionoStatus(chwila, karta, StatusWpisu::nowy, StatusWpisu::rozpoczety);
     EXPECT_EQ(a->jakoTekst(), "#A7\n"
                               "Date: 2024.03.05 14:02:09\n"
                               "#12: Login\n"
@@ -503,8 +635,8 @@ TEST_F(Log, CardRecordsInLogAndCardListProjectRecordsOnlyInLog)
 
     // Either list through the common interface; a filtered list only refers to the records.
     ListaAktywnosci przefiltrowane;
-    for (const AbstrakcyjnaListaAktywnosci* zrodlo : {static_cast<AbstrakcyjnaListaAktywnosci*>(&log()),
-                                                      static_cast<AbstrakcyjnaListaAktywnosci*>(&l)}) {
+    for (const AbstrakcyjnaListaAktywnosci* zrodlo :
+         {static_cast<AbstrakcyjnaListaAktywnosci*>(&log()), static_cast<AbstrakcyjnaListaAktywnosci*>(&l)}) {
         przefiltrowane.odlaczWszystkieAktywnosci();
         for (std::uint64_t i = 0; i < zrodlo->liczbaAktywnosci(); ++i)
             przefiltrowane.dodajAktywnosc(zrodlo->pobierzAktywnoscOIndeksie(i));
@@ -519,10 +651,10 @@ TEST_F(Log, CardRecordsInLogAndCardListProjectRecordsOnlyInLog)
 TEST_F(Log, TypeChangePassesOnlyWhenBothTypesAreSelected)
 {
     const std::uint64_t blad = 1, funkcjonalnosc = 2;
-    Aktywnosc* bladNaFunkcjonalnosc =
-        log().dodajAktywnoscWpisZmienionoTyp(chwila, karta, TypWpisu::blad, TypWpisu::funkcjonalnosc);
-    Aktywnosc* funkcjonalnoscNaBlad =
-        log().dodajAktywnoscWpisZmienionoTyp(chwila, karta, TypWpisu::funkcjonalnosc, TypWpisu::blad);
+    Aktywnosc* bladNaFunkcjonalnosc = log().dodajAktywnoscWpisZmienionoTyp(chwila, karta, TypWpisu::blad,
+                                                                           TypWpisu::funkcjonalnosc);
+    Aktywnosc* funkcjonalnoscNaBlad = log().dodajAktywnoscWpisZmienionoTyp(chwila, karta, TypWpisu::funkcjonalnosc,
+                                                                           TypWpisu::blad);
     for (Aktywnosc* a : {bladNaFunkcjonalnosc, funkcjonalnoscNaBlad}) {
         EXPECT_FALSE(a->czySpelniaWarunkiFiltru({}, blad, wszystkieTypyAktywnosci));
         EXPECT_FALSE(a->czySpelniaWarunkiFiltru({}, funkcjonalnosc, wszystkieTypyAktywnosci));
@@ -555,14 +687,14 @@ TEST_F(Log, WordsAreSearchedInTheShownTextsButNotInTheShortDescription)
     };
     const Przypadek przypadki[] = {
         {{}, true},
-        {{"#a7"}, true},              // the number text, lower-cased
-        {{"2024.03"}, true},          // the date text
-        {{"title"}, true},            // the kind text
-        {{"login", "écran"}, true},   // old value and a lower-cased new value, both words needed
+        {{"#a7"}, true}, // the number text, lower-cased
+        {{"2024.03"}, true}, // the date text
+        {{"title"}, true}, // the kind text
+        {{"login", "écran"}, true}, // old value and a lower-cased new value, both words needed
         {{"login", "absent"}, false},
-        {{"from"}, false},            // only in the short description
-        {{"#12:"}, true},             // the element
-        {{"Login"}, false},           // words are compared as given, texts lower-cased
+        {{"from"}, false}, // only in the short description
+        {{"#12:"}, true}, // the element
+        {{"Login"}, false}, // words are compared as given, texts lower-cased
     };
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(a->czySpelniaWarunkiFiltru(p.slowa, wszystkieTypyWpisow, wszystkieTypyAktywnosci), p.tytul)
@@ -660,12 +792,10 @@ TEST_F(WczytywanieLogu, DamagedSectionGivesMessagesInOrderAndKeepsGoodRecords)
 
     QStringList komunikaty;
     log().wczytajZJSON(sekcja, komunikaty, dok.get());
-    EXPECT_EQ(komunikaty, (QStringList{"No max activity ID - file corrupted!",
-                                       "No max activity number - file corrupted!",
-                                       "Activity type load error - file corrupted!",
-                                       "Activity load error - no type, ignoring.",
-                                       "Activity type load error - file corrupted!",
-                                       "Activity load error - no type, ignoring."}));
+    EXPECT_EQ(komunikaty,
+              (QStringList{"No max activity ID - file corrupted!", "No max activity number - file corrupted!",
+                           "Activity type load error - file corrupted!", "Activity load error - no type, ignoring.",
+                           "Activity type load error - file corrupted!", "Activity load error - no type, ignoring."}));
     EXPECT_EQ(log().liczbaAktywnosci(), 2u);
     EXPECT_EQ(karta->listaAktywnosci().liczbaAktywnosci(), 2u);
     EXPECT_EQ(log().ostatnieIDAktywnosci, 0u);
@@ -679,15 +809,17 @@ TEST_F(WczytywanieLogu, CountersKeepTheFileValuesAndItemsMayBeMissing)
     json dobry = rekordTytulu();
     dobry["id"] = 9;
     QStringList komunikaty;
-    log().wczytajZJSON({{"max_activity_id", 5}, {"max_activity_number", -1}, {"items", json::array({dobry})}}, komunikaty, dok.get());
+    log().wczytajZJSON({{"max_activity_id", 5}, {"max_activity_number", -1}, {"items", json::array({dobry})}},
+                       komunikaty, dok.get());
     EXPECT_EQ(komunikaty, QStringList{"No max activity number - file corrupted!"});
     EXPECT_TRUE(dok->daneWczytywaniaPliku().czyWczytanoOstatniIDAktywnosci);
     EXPECT_FALSE(dok->daneWczytywaniaPliku().czyWczytanoOstatniNrAktywnosci);
     EXPECT_EQ(log().ostatnieIDAktywnosci, 5u);
     EXPECT_EQ(log().dodajAktywnoscWpisDodano(chwila, karta)->IDAktywnosci(), 6u);
 
-    for (const json& sekcja : {json{{"max_activity_id", 1}, {"max_activity_number", 1}},
-                               json{{"max_activity_id", 1}, {"max_activity_number", 1}, {"items", json::object({{"a", 1}})}}}) {
+    for (const json& sekcja :
+         {json{{"max_activity_id", 1}, {"max_activity_number", 1}},
+          json{{"max_activity_id", 1}, {"max_activity_number", 1}, {"items", json::object({{"a", 1}})}}}) {
         dok->nowy();
         komunikaty.clear();
         log().wczytajZJSON(sekcja, komunikaty, dok.get());
@@ -801,10 +933,9 @@ TEST_F(WczytywanieLogu, RecordsDroppedWithoutMessage)
     }
     Aktywnosc* kom = log().dodajAktywnoscWpisDodanoKomentarz(chwila, karta, komentarz);
     Aktywnosc* dodany = log().dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, karta, element);
-    Aktywnosc* zazn =
-        log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, karta, element, true, false);
-    Aktywnosc* tresc =
-        log().dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(chwila, karta, element, "a", "b");
+    Aktywnosc* zazn = log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, karta, element, true,
+                                                                                         false);
+    Aktywnosc* tresc = log().dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(chwila, karta, element, "a", "b");
     Aktywnosc* projekt = log().dodajAktywnoscProjektZmienionoNazwe(chwila, "a", "b");
     json j = zapisz(*kom);
     j["new_story_data"]["id"] = 99; // names no comment
@@ -840,8 +971,8 @@ TEST_F(WczytywanieLogu, RecordsDroppedWithoutMessage)
 
 TEST_F(WczytywanieLogu, OptionalClassKeysTakeTheirDefaults)
 {
-    Aktywnosc* zazn =
-        log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, karta, element, true, false);
+    Aktywnosc* zazn = log().dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila, karta, element, true,
+                                                                                         false);
     Aktywnosc* nazwa = log().dodajAktywnoscProjektZmienionoNazwe(chwila, "Alpha", "Beta");
     Aktywnosc* opis = log().dodajAktywnoscProjektZmienionoOpis(chwila, "Alpha", "Beta");
     Aktywnosc* kom = log().dodajAktywnoscWpisDodanoKomentarz(chwila, karta, komentarz);

@@ -20,7 +20,7 @@ constexpr PunktCzasu chwila = 1700000000; // 2023.11.14 23:13:20 in Warsaw
 struct Sluchacze : OnZmienionoNazweProjektuHandler,
                    OnZmienionoNazwePlikuProjektuHandler,
                    OnZmienionoZmodyfikowanieDokumentuHandler {
-    explicit Sluchacze(Dziennik* d) : d_(d) {}
+    explicit Sluchacze(Dziennik* d) : d_(d) { }
     void zmienionoNazweProjektu(const QString& n) override { d_->push_back("nazwa '" + n.toStdString() + "'"); }
     void zmienionoNazwePlikuProjektu(const std::string& s) override { d_->push_back("plik '" + s + "'"); }
     void zmienionoZmodyfikowanieDokumentu(bool z) override { d_->push_back(z ? "zmodyfikowany" : "niezmodyfikowany"); }
@@ -161,7 +161,8 @@ TEST_F(Plansza, ZmianaStatusuPrzenosiKarte)
                             "zmodyfikowany",
                             "widok: status 2 w liscie 2",
                         }));
-    EXPECT_EQ(okna.zaakceptowane->listaWpisow, (std::vector<Wpis*>{dok->globalnaListaZaakceptowane.wpisOIndeksie(0), a}));
+    EXPECT_EQ(okna.zaakceptowane->listaWpisow,
+              (std::vector<Wpis*>{dok->globalnaListaZaakceptowane.wpisOIndeksie(0), a}));
 
     // Within the same list: stored and told, nothing else.
     dziennik.clear();
@@ -283,8 +284,8 @@ TEST_F(Plansza, Filtr)
 TEST_F(Plansza, FiltrTekstowZPelnaZamianaLiter)
 {
     // Characters whose lower case is not one UTF-16 unit take the full conversion.
-    karta(dok->globalnaListaNowe, QString::fromUcs4(U"\U00010400BC"));      // Deseret capital
-    karta(dok->globalnaListaNowe, QString::fromUtf8("İSTANBUL"));          // lower case: i + U+0307
+    karta(dok->globalnaListaNowe, QString::fromUcs4(U"\U00010400BC")); // Deseret capital
+    karta(dok->globalnaListaNowe, QString::fromUtf8("İSTANBUL")); // lower case: i + U+0307
     struct {
         const char* tekst;
         std::size_t liczba;
@@ -310,8 +311,8 @@ TEST_F(Plansza, FiltrWidziKazdaZmianeTekstowKarty)
     ASSERT_TRUE(pasuje("alpha gamma"));
     struct {
         std::function<void()> zmiana;
-        const char* jest;    // passes after the change only
-        const char* niema;   // passed before the change only; null for nothing
+        const char* jest; // passes after the change only
+        const char* niema; // passed before the change only; null for nothing
     } const przypadki[] = {
         {[&] { w->tytul("beta"); }, "beta", "alpha"},
         {[&] { w->opis("delta"); }, "delta", nullptr},
@@ -468,10 +469,18 @@ TEST(Dokument, WyszukiwanieKartIList)
     EXPECT_EQ(dok.wpisOID(7), nullptr);
 
     const std::pair<std::uint64_t, GlobalnaListaWpisow*> listy[] = {
-        {1, &dok.globalnaListaNowe},       {2, &dok.globalnaListaZaakceptowane}, {4, &dok.globalnaListaZaakceptowane},
-        {8, &dok.globalnaListaWTrakcie},   {16, &dok.globalnaListaWTrakcie},     {32, &dok.globalnaListaWTrakcie},
-        {64, &dok.globalnaListaZrobione},  {128, &dok.globalnaListaUsuniete},    {256, &dok.globalnaListaArchiwum},
-        {3, nullptr},                      {0, nullptr},                         {512, nullptr},
+        {1, &dok.globalnaListaNowe},
+        {2, &dok.globalnaListaZaakceptowane},
+        {4, &dok.globalnaListaZaakceptowane},
+        {8, &dok.globalnaListaWTrakcie},
+        {16, &dok.globalnaListaWTrakcie},
+        {32, &dok.globalnaListaWTrakcie},
+        {64, &dok.globalnaListaZrobione},
+        {128, &dok.globalnaListaUsuniete},
+        {256, &dok.globalnaListaArchiwum},
+        {3, nullptr},
+        {0, nullptr},
+        {512, nullptr},
     };
     for (auto [status, lista] : listy)
         EXPECT_EQ(dok.globalnaListaWpisowDlaStatusu(static_cast<StatusWpisu>(status)), lista) << status;

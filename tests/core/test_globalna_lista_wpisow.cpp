@@ -37,8 +37,8 @@ struct Lista {
 
 TEST(GlobalnaListaWpisow, DodajWpisNaPozycjiISygnalLiczby)
 {
-    for (auto [pozycja, oczekiwana] : {std::pair{PozycjaWstawianiaKart::naPoczatku, "CAB"},
-                                       std::pair{PozycjaWstawianiaKart::naKoncu, "ABC"}}) {
+    for (auto [pozycja, oczekiwana] :
+         {std::pair{PozycjaWstawianiaKart::naPoczatku, "CAB"}, std::pair{PozycjaWstawianiaKart::naKoncu, "ABC"}}) {
         Lista l(2);
         Liczniki liczniki;
         l.lista.onZmienionoLiczbeWpisow.przypisz(&liczniki);
@@ -92,7 +92,7 @@ TEST(GlobalnaListaWpisow, PrzenoszenieWLiscie)
         const char* wynik;
     } const przypadki[] = {
         {false, 2, 0, "CAB"}, {true, 0, 2, "BCA"}, {false, 0, 2, "BAC"}, {true, 2, 0, "ACB"},
-        {false, 1, 1, "ABC"}, {true, 1, 1, "ABC"}, {true, 1, 0, "ABC"}, {false, 0, 1, "ABC"},
+        {false, 1, 1, "ABC"}, {true, 1, 1, "ABC"}, {true, 1, 0, "ABC"},  {false, 0, 1, "ABC"},
     };
     for (const auto& p : przypadki) {
         Lista l(3);
@@ -176,8 +176,8 @@ TEST(UstawieniaProjektu, PozycjeDomyslneIObcaLista)
     UstawieniaProjektu& u = d.ustawienia;
     using P = PozycjaWstawianiaKart;
     const std::pair<const GlobalnaListaWpisow*, P> oczekiwane[] = {
-        {&d.globalnaListaNowe, P::naKoncu},      {&d.globalnaListaZaakceptowane, P::naKoncu},
-        {&d.globalnaListaWTrakcie, P::naKoncu},  {&d.globalnaListaArchiwum, P::naPoczatku},
+        {&d.globalnaListaNowe, P::naKoncu},        {&d.globalnaListaZaakceptowane, P::naKoncu},
+        {&d.globalnaListaWTrakcie, P::naKoncu},    {&d.globalnaListaArchiwum, P::naPoczatku},
         {&d.globalnaListaZrobione, P::naPoczatku}, {&d.globalnaListaUsuniete, P::naPoczatku},
     };
     for (auto [lista, pozycja] : oczekiwane)

@@ -70,8 +70,12 @@ TEST_F(Komentarze, ZapisIOdczytSekcji)
     dok.komentarze.zapiszWJSON(zapis);
     EXPECT_EQ(zapis["max_comment_id"], 2);
     EXPECT_EQ(zapis["max_comment_number"], 2);
-    EXPECT_EQ(zapis["items"][0], (json{{"id", 1}, {"story_id", 1}, {"uuid", k->uuid}, {"number", 1},
-                                       {"create_date", chwila}, {"text", "tekst ą"}}));
+    EXPECT_EQ(zapis["items"][0], (json{{"id", 1},
+                                       {"story_id", 1},
+                                       {"uuid", k->uuid},
+                                       {"number", 1},
+                                       {"create_date", chwila},
+                                       {"text", "tekst ą"}}));
     EXPECT_EQ(zapis["items"][1]["text"], "");
 
     Dokument drugi(nullptr);
@@ -95,21 +99,43 @@ TEST_F(Komentarze, WczytywanieElementow)
         std::vector<std::uint64_t> id, nr; // of the loaded comments
         std::uint64_t ostatnieID, ostatniNr;
     } const przypadki[] = {
-        {"no counters, items with id", sekcja(json::array({{{"id", 4}, {"story_id", 1}, {"number", 4}}}), false),
-         {"No max comment ID - file corrupted!", "No max comment number - file corrupted!"}, {4}, {4}, 0, 0},
+        {"no counters, items with id",
+         sekcja(json::array({{{"id", 4}, {"story_id", 1}, {"number", 4}}}), false),
+         {"No max comment ID - file corrupted!", "No max comment number - file corrupted!"},
+         {4},
+         {4},
+         0,
+         0},
         {"no counters, item without id",
          sekcja(json::array({{{"story_id", 1}, {"number", 1}}, {{"id", 2}, {"story_id", 1}, {"number", 2}}}), false),
          {"No max comment ID - file corrupted!", "No max comment number - file corrupted!",
           "Comment load error - no id."},
-         {2}, {2}, 0, 0},
-        {"item without id takes the next one", sekcja(json::array({{{"story_id", 1}, {"number", 1}}})),
-         {"Comment load error - no id, seting to 11."}, {11}, {1}, 11, 20},
-        {"item without number takes the next one", sekcja(json::array({{{"id", 3}, {"story_id", 1}}})), {}, {3},
-         {21}, 10, 21},
-        {"bad elements", sekcja(json::array({5, "x", {{"id", 1}}, {{"id", 2}, {"story_id", -1}}})),
+         {2},
+         {2},
+         0,
+         0},
+        {"item without id takes the next one",
+         sekcja(json::array({{{"story_id", 1}, {"number", 1}}})),
+         {"Comment load error - no id, seting to 11."},
+         {11},
+         {1},
+         11,
+         20},
+        {"item without number takes the next one",
+         sekcja(json::array({{{"id", 3}, {"story_id", 1}}})),
+         {},
+         {3},
+         {21},
+         10,
+         21},
+        {"bad elements",
+         sekcja(json::array({5, "x", {{"id", 1}}, {{"id", 2}, {"story_id", -1}}})),
          {"Comment type load error - file corrupted!", "Comment type load error - file corrupted!",
           "Comment load error - no card id.", "Comment load error - no card id."},
-         {}, {}, 10, 20},
+         {},
+         {},
+         10,
+         20},
         {"no items", json{{"max_comment_id", 1}, {"max_comment_number", 1}, {"items", "none"}}, {}, {}, {}, 1, 1},
     };
     for (const auto& p : przypadki) {

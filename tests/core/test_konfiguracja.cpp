@@ -32,12 +32,12 @@ std::string opis(const Konfiguracja& k)
       << " h=" << k.oknoWysokosc << " marg=" << k.marginesyPrzyciskow.left() << ',' << k.marginesyPrzyciskow.top()
       << ',' << k.marginesyPrzyciskow.right() << ',' << k.marginesyPrzyciskow.bottom()
       << " filtr=" << k.filtrujTylkoPoKliknieciuPrzycisku << " listy=" << k.widocznaListaNowe
-      << k.widocznaListaZaakceptowane << k.widocznaListaWTrakcie << k.widocznaListaZrobione
-      << k.widocznaListaUsuniete << " okienka=" << k.wysokoscOkienWpisu << 'x' << k.szerokoscOkienWpisu
-      << " jezyk=" << k.jezyk << " kolory=" << static_cast<int>(k.koloryWidokowWpisow) << " dpi=" << k.dpi
-      << " fonty=" << k.domyslneFonty << " font=" << k.font << " rozmiar=" << k.rozmiarFonta
-      << " wersja=" << k.wersjaProgramu.toStdString() << " www=" << k.adresStronyProgramuTekst << '|'
-      << k.adresStronyProgramu << " podKursorem=" << k.pokazPodKursoremPrzyPrzeciaganiu;
+      << k.widocznaListaZaakceptowane << k.widocznaListaWTrakcie << k.widocznaListaZrobione << k.widocznaListaUsuniete
+      << " okienka=" << k.wysokoscOkienWpisu << 'x' << k.szerokoscOkienWpisu << " jezyk=" << k.jezyk
+      << " kolory=" << static_cast<int>(k.koloryWidokowWpisow) << " dpi=" << k.dpi << " fonty=" << k.domyslneFonty
+      << " font=" << k.font << " rozmiar=" << k.rozmiarFonta << " wersja=" << k.wersjaProgramu.toStdString()
+      << " www=" << k.adresStronyProgramuTekst << '|' << k.adresStronyProgramu
+      << " podKursorem=" << k.pokazPodKursoremPrzyPrzeciaganiu;
     return o.str();
 }
 
@@ -169,8 +169,7 @@ TEST(Konfiguracja, WartosciDomyslneIStaleWartosci)
     EXPECT_EQ(k.rozmiarFonta, 10);
     EXPECT_FALSE(k.pokazPodKursoremPrzyPrzeciaganiu);
     EXPECT_EQ(k.wersjaProgramu, QStringLiteral("1.2.3"));
-    EXPECT_EQ(k.domyslneFonty,
-              "Helvetica Neue,Verdana,Arial,DejaVu Sans,Liberation Sans,Helvetica,Roboto,Droid Sans");
+    EXPECT_EQ(k.domyslneFonty, "Helvetica Neue,Verdana,Arial,DejaVu Sans,Liberation Sans,Helvetica,Roboto,Droid Sans");
     EXPECT_FALSE(k.adresStronyProgramu.empty());
     EXPECT_EQ(k.adresStronyProgramuTekst, k.adresStronyProgramu);
 
@@ -463,9 +462,9 @@ TEST_F(KonfiguracjaPlik, PlikNieDoOdczytania)
     // Deep nesting is no error of its own.
     usun();
     const std::string gleboki = std::string(100000, '[') + std::string(100000, ']');
-    zapiszBajty(sciezka, QByteArray::fromStdString(
-                             R"({"file": {"format": "zelvaroconfig", "version": 1}, "gui": )" + gleboki
-                             + R"(, "filter": {"filter_only_on_filter_button_click": "true"}})"));
+    zapiszBajty(sciezka,
+                QByteArray::fromStdString(R"({"file": {"format": "zelvaroconfig", "version": 1}, "gui": )" + gleboki
+                                          + R"(, "filter": {"filter_only_on_filter_button_click": "true"}})"));
     EXPECT_NO_THROW(k.wczytajKonfiguracje());
     EXPECT_TRUE(k.filtrujTylkoPoKliknieciuPrzycisku);
 }
@@ -485,25 +484,30 @@ TEST_F(KonfiguracjaPlik, KluczeZlegoRodzajuZostawiajaDomyslne)
         {"maximized TRUE", {{"window", {{"maximized", "TRUE"}}}}, brak},
         {"maximized literal", {{"window", {{"maximized", true}}}}, brak},
         {"new_visible", {{"gui", {{"new_visible", "no"}}}}, [](auto& k) { k.widocznaListaNowe = false; }},
-        {"accepted_visible", {{"gui", {{"accepted_visible", ""}}}},
+        {"accepted_visible",
+         {{"gui", {{"accepted_visible", ""}}}},
          [](auto& k) { k.widocznaListaZaakceptowane = false; }},
-        {"in_progress_visible", {{"gui", {{"in_progress_visible", "False"}}}},
+        {"in_progress_visible",
+         {{"gui", {{"in_progress_visible", "False"}}}},
          [](auto& k) { k.widocznaListaWTrakcie = false; }},
         {"done_visible", {{"gui", {{"done_visible", "false"}}}}, [](auto& k) { k.widocznaListaZrobione = false; }},
-        {"deleted_visible", {{"gui", {{"deleted_visible", "0"}}}},
-         [](auto& k) { k.widocznaListaUsuniete = false; }},
+        {"deleted_visible", {{"gui", {{"deleted_visible", "0"}}}}, [](auto& k) { k.widocznaListaUsuniete = false; }},
         {"visible literal false", {{"gui", {{"done_visible", false}, {"new_visible", 0}}}}, brak},
-        {"drag preview", {{"gui", {{"story_dragging_show_what_is_under_the_cursor", "true"}}}},
+        {"drag preview",
+         {{"gui", {{"story_dragging_show_what_is_under_the_cursor", "true"}}}},
          [](auto& k) { k.pokazPodKursoremPrzyPrzeciaganiu = true; }},
-        {"filter switch", {{"filter", {{"filter_only_on_filter_button_click", "true"}}}},
+        {"filter switch",
+         {{"filter", {{"filter_only_on_filter_button_click", "true"}}}},
          [](auto& k) { k.filtrujTylkoPoKliknieciuPrzycisku = true; }},
         {"filter switch in gui is not read", {{"gui", {{"filter_only_on_filter_button_click", "true"}}}}, brak},
         // numbers: low 32 bits of any integer, fractions and strings ignored
         {"x 4294967297", {{"window", {{"x", 4294967297LL}}}}, [](auto& k) { k.oknoX = 1; }},
         {"y -4294967297", {{"window", {{"y", -4294967297LL}}}}, [](auto& k) { k.oknoY = -1; }},
-        {"width 2147483648", {{"window", {{"width", 2147483648ULL}}}},
+        {"width 2147483648",
+         {{"window", {{"width", 2147483648ULL}}}},
          [](auto& k) { k.oknoSzerokosc = std::numeric_limits<std::int32_t>::min(); }},
-        {"font_size max unsigned", {{"gui", {{"font_size", 18446744073709551615ULL}}}},
+        {"font_size max unsigned",
+         {{"gui", {{"font_size", 18446744073709551615ULL}}}},
          [](auto& k) { k.rozmiarFonta = -1; }},
         {"dpi -1", {{"gui", {{"dpi", -1}}}}, [](auto& k) { k.dpi = -1; }},
         {"height 1.5", {{"window", {{"height", 1.5}}}}, brak},
@@ -511,18 +515,22 @@ TEST_F(KonfiguracjaPlik, KluczeZlegoRodzajuZostawiajaDomyslne)
         {"dpi a string", {{"gui", {{"dpi", "96"}}}}, brak},
         {"x null", {{"window", {{"x", nullptr}}}}, brak},
         // enumerations: 0, 1, 2 only
-        {"start_flag 0", {{"start", {{"start_flag", 0}}}},
+        {"start_flag 0",
+         {{"start", {{"start_flag", 0}}}},
          [](auto& k) { k.dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt; }},
-        {"start_flag 2", {{"start", {{"start_flag", 2}}}},
+        {"start_flag 2",
+         {{"start", {{"start_flag", 2}}}},
          [](auto& k) { k.dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlWybranyProjekt; }},
         {"start_flag 3", {{"start", {{"start_flag", 3}}}}, brak},
         {"start_flag -1", {{"start", {{"start_flag", -1}}}}, brak},
         {"start_flag 4294967296", {{"start", {{"start_flag", 4294967296LL}}}}, brak},
         {"start_flag 2.0", {{"start", {{"start_flag", 2.0}}}}, brak},
         {"start_flag a string", {{"start", {{"start_flag", "0"}}}}, brak},
-        {"story_colors 1", {{"gui", {{"story_colors", 1}}}},
+        {"story_colors 1",
+         {{"gui", {{"story_colors", 1}}}},
          [](auto& k) { k.koloryWidokowWpisow = KoloryWidokowWpisow::zalezneOdTypuStonowane; }},
-        {"story_colors 2", {{"gui", {{"story_colors", 2}}}},
+        {"story_colors 2",
+         {{"gui", {{"story_colors", 2}}}},
          [](auto& k) { k.koloryWidokowWpisow = KoloryWidokowWpisow::zalezneOdTypuIntensywne; }},
         {"story_colors 5", {{"gui", {{"story_colors", 5}}}}, brak},
         {"story_colors -1", {{"gui", {{"story_colors", -1}}}}, brak},
@@ -531,22 +539,22 @@ TEST_F(KonfiguracjaPlik, KluczeZlegoRodzajuZostawiajaDomyslne)
         {"language empty", {{"language", ""}}, [](auto& k) { k.jezyk = ""; }},
         {"language a number", {{"language", 5}}, brak},
         {"language inside gui", {{"gui", {{"language", "pl"}}}}, brak},
-        {"file_to_open", {{"start", {{"file_to_open", "/a b/ż.zelv"}}}},
+        {"file_to_open",
+         {{"start", {{"file_to_open", "/a b/ż.zelv"}}}},
          [](auto& k) { k.plikDoOtwarcia = "/a b/ż.zelv"; }},
         {"file_to_open an array", {{"start", {{"file_to_open", json::array({"/x"})}}}}, brak},
         {"font_face", {{"gui", {{"font_face", "Liberation Sans"}}}}, [](auto& k) { k.font = "Liberation Sans"; }},
         {"font_face a number", {{"gui", {{"font_face", 7}}}}, brak},
         // a section that is not an object keeps its defaults; the others are still read
         {"gui a number",
-         {{"gui", 5},
-          {"window", {{"width", 900}}},
-          {"filter", {{"filter_only_on_filter_button_click", "true"}}}},
+         {{"gui", 5}, {"window", {{"width", 900}}}, {"filter", {{"filter_only_on_filter_button_click", "true"}}}},
          [](auto& k) {
              k.oknoSzerokosc = 900;
              k.filtrujTylkoPoKliknieciuPrzycisku = true;
          }},
         {"start an array", {{"start", json::array({0})}, {"gui", {{"dpi", 96}}}}, [](auto& k) { k.dpi = 96; }},
-        {"window a string", {{"window", "maximized"}, {"start", {{"start_flag", 0}}}},
+        {"window a string",
+         {{"window", "maximized"}, {"start", {{"start_flag", 0}}}},
          [](auto& k) { k.dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt; }},
         {"filter null", {{"filter", nullptr}, {"language", "pl"}}, [](auto& k) { k.jezyk = "pl"; }},
         {"unknown keys", {{"extra", 1}, {"gui", {{"extra", json::object()}}}}, brak},
@@ -652,8 +660,8 @@ TEST_F(KonfiguracjaPlik, BezFolderuPlatformyNicNieCzytaINicNieZapisuje)
     zapiszBajty(zwyklyPlik, "x");
     for (const bool bezZmiennych : {false, true}) {
         SCOPED_TRACE(bezZmiennych ? "no HOME, no XDG_DATA_HOME" : "XDG_DATA_HOME under a file");
-        ZmiennaSrodowiska xdg("XDG_DATA_HOME", bezZmiennych ? std::nullopt
-                                                            : std::optional((zwyklyPlik + "/dane").toUtf8()));
+        ZmiennaSrodowiska xdg("XDG_DATA_HOME",
+                              bezZmiennych ? std::nullopt : std::optional((zwyklyPlik + "/dane").toUtf8()));
         ZmiennaSrodowiska home("HOME", bezZmiennych ? std::nullopt : std::optional(qgetenv("HOME")));
         EXPECT_TRUE(Konfiguracja::sciezkaPliku().isEmpty());
 

@@ -150,8 +150,10 @@ protected:
         dziennik = base + "/calls.log";
         skrypt = base + "/bin/xdg-open";
         QDir(base).mkpath("bin");
-        zapiszPlik(skrypt, ("#!/bin/sh\nt=\"" + dziennik + ".$$\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$t\"; "
-                            "done\nprintf -- '--\\n' >> \"$t\"\ncat \"$t\" >> \"" + dziennik + "\"\nrm -f \"$t\"\n")
+        zapiszPlik(skrypt, ("#!/bin/sh\nt=\"" + dziennik
+                            + ".$$\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$t\"; "
+                              "done\nprintf -- '--\\n' >> \"$t\"\ncat \"$t\" >> \""
+                            + dziennik + "\"\nrm -f \"$t\"\n")
                                .toUtf8());
         QFile::setPermissions(skrypt, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         staraPrzegladarka = qgetenv("BROWSER");
@@ -373,9 +375,15 @@ TEST_F(Linki, ZapisIOdczytSekcji)
     dok.linki.zapiszWJSON(zapis);
     EXPECT_EQ(zapis["max_link_id"], 2);
     EXPECT_EQ(zapis["max_link_number"], 2);
-    EXPECT_EQ(zapis["items"][0], (json{{"id", 1}, {"type", 4}, {"story_id", 1}, {"uuid", a->uuid}, {"number", 1},
-                                       {"create_date", chwila}, {"target", "../sibling/file.txt"},
-                                       {"name", "sibling"}, {"deleted", "false"}}));
+    EXPECT_EQ(zapis["items"][0], (json{{"id", 1},
+                                       {"type", 4},
+                                       {"story_id", 1},
+                                       {"uuid", a->uuid},
+                                       {"number", 1},
+                                       {"create_date", chwila},
+                                       {"target", "../sibling/file.txt"},
+                                       {"name", "sibling"},
+                                       {"deleted", "false"}}));
     EXPECT_EQ(zapis["items"][1]["deleted"], "true");
 
     // Read back into a project saved elsewhere: the stored relative path stays.

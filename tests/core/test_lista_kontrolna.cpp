@@ -59,10 +59,10 @@ TEST(ListaKontrolna, ZmianyPowiadamiajaKartePoJednymRazie)
     EXPECT_FALSE(a->czyZaznaczony());
     d.clear();
 
-    a->nazwa("a");              // unchanged: nothing
-    a->czyZaznaczony(false);    // unchanged: nothing
-    l.przeniesElementWyzej(a);  // first: nothing
-    l.przeniesElementNizej(c);  // last: nothing
+    a->nazwa("a"); // unchanged: nothing
+    a->czyZaznaczony(false); // unchanged: nothing
+    l.przeniesElementWyzej(a); // first: nothing
+    l.przeniesElementNizej(c); // last: nothing
     l.przeniesElementWyzej(obcy);
     l.przeniesElementNizej(obcy);
     l.usunElement(obcy);

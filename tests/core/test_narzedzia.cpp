@@ -134,7 +134,7 @@ TEST(Czytniki, Czas)
         const char* klucz;
         bool wynik;
         PunktCzasu czas;
-    } przypadki[] = {{"ujemny", true, -86400}, {"zero", true, 0},        {"duzy", true, 253402300799LL},
+    } przypadki[] = {{"ujemny", true, -86400}, {"zero", true, 0},       {"duzy", true, 253402300799LL},
                      {"za_duzy", false, 0},    {"bez_znaku", false, 0}, {"ulamek", false, 0},
                      {"tekst", false, 0},      {"brak", false, 0}};
     for (const auto& p : przypadki) {
@@ -269,10 +269,8 @@ TEST_F(KopiowanieRekurencyjne, ATargetThatIsTheSourceThroughALinkIsRefused)
         QString zrodlo;
         QString cel;
     } przypadki[] = {
-        {d + "/p_fstore", d + "/alias"},
-        {d + "/p_fstore", d + "/alias/kopia"},
-        {d + "/p_fstore", d + "/jeden/kopia"},
-        {d + "/alias", d + "/p_fstore/kopia"},
+        {d + "/p_fstore", d + "/alias"},       {d + "/p_fstore", d + "/alias/kopia"},
+        {d + "/p_fstore", d + "/jeden/kopia"}, {d + "/alias", d + "/p_fstore/kopia"},
         {d + "/alias/", d + "/alias/1/kopia"},
     };
     for (const auto& p : przypadki) {
@@ -331,7 +329,7 @@ TEST(ZapisAtomowy, ZastepujePlikJakEdytor)
     ASSERT_TRUE(tmp.isValid());
     const QString plik = tmp.path() + QStringLiteral("/a.txt");
     const auto uprawnienia = [](const QString& s) {
-        struct stat st {};
+        struct stat st { };
         EXPECT_EQ(::stat(QFile::encodeName(s).constData(), &st), 0);
         return st.st_mode & 07777;
     };

@@ -56,7 +56,7 @@ std::vector<Czlonek> rozpakuj(const QString& sciezka)
         Czlonek c{plik.mid(i + 30, dlNazwy).toStdString(), plik.mid(i + 30 + dlNazwy + dlDodatku, rozmiar)};
         SCOPED_TRACE(c.nazwa);
         EXPECT_EQ(flagi & 0x8, 0u); // sizes and CRC up front, no data descriptor
-        EXPECT_EQ(metoda, 0u);      // stored
+        EXPECT_EQ(metoda, 0u); // stored
         EXPECT_EQ(czas, 0u);
         EXPECT_EQ(data, 0u);
         EXPECT_EQ(rozmiar, rozmiarPelny);
@@ -212,18 +212,19 @@ TEST_F(Raporty, TheCardReportPackage)
 
     const QByteArray content = czlonek(czlonki, "content.xml");
     const QByteArray cialo = content.mid(content.indexOf("</text:sequence-decls>\n") + 23);
-    const QByteArray oczekiwane = "            <text:h text:style-name=\"P3\" text:outline-level=\"1\">#1: a&lt;b &amp; c&apos;s</text:h>\n"
-                                  "            <text:h text:style-name=\"P6\" text:outline-level=\"2\">Description:</text:h>\n"
-                                  "            <text:p text:style-name=\"P5\">first line<text:line-break/>second line</text:p>\n"
-                                  "            <text:h text:style-name=\"P6\" text:outline-level=\"2\">Parameters:</text:h>\n"
-                                  "            <text:p text:style-name=\"P4\">Type: Bug</text:p>\n"
-                                  "            <text:p text:style-name=\"P4\">State: Started</text:p>\n"
-                                  "            <text:p text:style-name=\"P4\">Estimation: 3/5</text:p>\n"
-                                  "            <text:p text:style-name=\"P4\">Create date: 2023.11.14 23:13:20</text:p>\n"
-                                  "            <text:p text:style-name=\"P4\">Modification date: 2023.11.15 00:13:20</text:p>\n"
-                                  "        </office:text>\n"
-                                  "    </office:body>\n"
-                                  "</office:document-content>\n";
+    const QByteArray oczekiwane =
+        "            <text:h text:style-name=\"P3\" text:outline-level=\"1\">#1: a&lt;b &amp; c&apos;s</text:h>\n"
+        "            <text:h text:style-name=\"P6\" text:outline-level=\"2\">Description:</text:h>\n"
+        "            <text:p text:style-name=\"P5\">first line<text:line-break/>second line</text:p>\n"
+        "            <text:h text:style-name=\"P6\" text:outline-level=\"2\">Parameters:</text:h>\n"
+        "            <text:p text:style-name=\"P4\">Type: Bug</text:p>\n"
+        "            <text:p text:style-name=\"P4\">State: Started</text:p>\n"
+        "            <text:p text:style-name=\"P4\">Estimation: 3/5</text:p>\n"
+        "            <text:p text:style-name=\"P4\">Create date: 2023.11.14 23:13:20</text:p>\n"
+        "            <text:p text:style-name=\"P4\">Modification date: 2023.11.15 00:13:20</text:p>\n"
+        "        </office:text>\n"
+        "    </office:body>\n"
+        "</office:document-content>\n";
     EXPECT_EQ(cialo, oczekiwane);
     EXPECT_TRUE(content.contains("<style:style style:name=\"P9\" style:family=\"paragraph\" "
                                  "style:parent-style-name=\"Comment_20_date\""));
@@ -266,7 +267,8 @@ TEST_F(Raporty, CommentsAreCountedAndListedInCardOrder)
     }
     ObslugaODT odt;
     const QByteArray cialo = odt.dopiszWpis(*w);
-    const qsizetype od = cialo.indexOf("            <text:h text:style-name=\"P6\" text:outline-level=\"2\">Comments (3):");
+    const qsizetype od = cialo.indexOf(
+        "            <text:h text:style-name=\"P6\" text:outline-level=\"2\">Comments (3):");
     ASSERT_GE(od, 0) << cialo.toStdString();
     EXPECT_EQ(cialo.mid(od),
               "            <text:h text:style-name=\"P6\" text:outline-level=\"2\">Comments (3):</text:h>\n"
@@ -304,8 +306,9 @@ TEST_F(Raporty, TheCardsOwnActivityRecordsFollowItsComments)
         "            <text:p text:style-name=\"P2\">#A3</text:p>\n"
         "            <text:p text:style-name=\"P4\">Date: 2023.11.14 23:14:50</text:p>\n"
         "            <text:p text:style-name=\"P8\">"
-        + odt.kodujDlaODTXML(rekordKomentarza->krotkiOpisZmiany()) + "</text:p>\n"
-        "            <text:p text:style-name=\"P1\"/>\n";
+        + odt.kodujDlaODTXML(rekordKomentarza->krotkiOpisZmiany())
+        + "</text:p>\n"
+          "            <text:p text:style-name=\"P1\"/>\n";
     EXPECT_TRUE(cialo.endsWith(oczekiwane)) << cialo.toStdString();
     EXPECT_TRUE(cialo.contains("it&apos;s &lt;done&gt;"));
     EXPECT_LT(od, cialo.indexOf("Activities (2):"));
@@ -392,8 +395,9 @@ TEST_F(Raporty, TheStatisticsReport)
         "                    </table:table-cell>\n"
         "                </table:table-row>\n";
     EXPECT_TRUE(cialo.startsWith(poczatek)) << cialo.toStdString();
-    EXPECT_TRUE(cialo.endsWith("                </table:table-row>\n            </table:table>\n        </office:text>\n"
-                               "    </office:body>\n</office:document-content>\n"));
+    EXPECT_TRUE(
+        cialo.endsWith("                </table:table-row>\n            </table:table>\n        </office:text>\n"
+                       "    </office:body>\n</office:document-content>\n"));
 
     // Every row: label and value, in order.
     const std::vector<std::pair<const char*, const char*>> wiersze = {

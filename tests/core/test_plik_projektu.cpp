@@ -14,13 +14,13 @@
 #include <QFileInfo>
 #include <csignal>
 #include <cstring>
-#include <sstream>
-#include <sys/stat.h>
 #include <functional>
 #include <gtest/gtest.h>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using json = nlohmann::json;
@@ -142,7 +142,7 @@ std::vector<std::string> tekstyStd(const QStringList& l)
 struct Sluchacze : OnZmienionoNazweProjektuHandler,
                    OnZmienionoNazwePlikuProjektuHandler,
                    OnZmienionoZmodyfikowanieDokumentuHandler {
-    explicit Sluchacze(Dziennik* d) : d_(d) {}
+    explicit Sluchacze(Dziennik* d) : d_(d) { }
     void zmienionoNazweProjektu(const QString& n) override { d_->push_back("nazwa '" + n.toStdString() + "'"); }
     void zmienionoNazwePlikuProjektu(const std::string& s) override { d_->push_back("plik '" + s + "'"); }
     void zmienionoZmodyfikowanieDokumentu(bool z) override { d_->push_back(z ? "zmodyfikowany" : "niezmodyfikowany"); }
@@ -230,8 +230,8 @@ protected:
 
     std::vector<GlobalnaListaWpisow*> listy()
     {
-        return {&dok->globalnaListaArchiwum, &dok->globalnaListaZrobione,      &dok->globalnaListaWTrakcie,
-                &dok->globalnaListaZaakceptowane, &dok->globalnaListaNowe, &dok->globalnaListaUsuniete};
+        return {&dok->globalnaListaArchiwum,      &dok->globalnaListaZrobione, &dok->globalnaListaWTrakcie,
+                &dok->globalnaListaZaakceptowane, &dok->globalnaListaNowe,     &dok->globalnaListaUsuniete};
     }
 
     // The one card of a file holding `karta` as the only element of `tablica`.
@@ -277,8 +277,8 @@ void wypelnijProjekt(Dokument& d)
     const Karta karty[] = {
         {&d.globalnaListaNowe, StatusWpisu::nowy, TypWpisu::funkcjonalnosc, OszacowanieWpisu::doOszacowania,
          OszacowanieWpisu::doOszacowania, "Logowanie", ""},
-        {&d.globalnaListaNowe, StatusWpisu::nowy, TypWpisu::blad, OszacowanieWpisu::punkty1,
-         OszacowanieWpisu::punkty1, "Błąd zapisu – ąęśćżźńół ÄÖÜ 日本 😀", "wiele\nlinii\r\n"},
+        {&d.globalnaListaNowe, StatusWpisu::nowy, TypWpisu::blad, OszacowanieWpisu::punkty1, OszacowanieWpisu::punkty1,
+         "Błąd zapisu – ąęśćżźńół ÄÖÜ 日本 😀", "wiele\nlinii\r\n"},
         {&d.globalnaListaZaakceptowane, StatusWpisu::doOszacowania, TypWpisu::infrastruktura,
          OszacowanieWpisu::doOszacowania, OszacowanieWpisu::doOszacowania, "", "pusty tytuł"},
         {&d.globalnaListaZaakceptowane, StatusWpisu::nierozpoczety, TypWpisu::wydanie, OszacowanieWpisu::punkty2,
@@ -318,15 +318,14 @@ void wypelnijProjekt(Dokument& d)
     ElementListyKontrolnej* krok2 = pierwsza->listaKontrolna().dodajElement(QStringLiteral("Krok 2"));
     krok2->czyZaznaczony(true);
     ElementListyKontrolnej* pusty = wToku->listaKontrolna().dodajElement(QString());
-    Komentarz* komentarz =
-        d.komentarze.dodajKomentarz(pierwsza, QStringLiteral("Komentarz\nz \"cudzysłowem\" 😀"));
+    Komentarz* komentarz = d.komentarze.dodajKomentarz(pierwsza, QStringLiteral("Komentarz\nz \"cudzysłowem\" 😀"));
     d.komentarze.dodajKomentarz(wToku, QString());
     d.komentarze.dodajKomentarz(pierwsza, QStringLiteral("Drugi"));
-    Link* www =
-        d.linki.dodajLink(pierwsza, TypLinku::adresWWW, QStringLiteral("https://example.com/a?b=c&d"), QString());
+    Link* www = d.linki.dodajLink(pierwsza, TypLinku::adresWWW, QStringLiteral("https://example.com/a?b=c&d"),
+                                  QString());
     d.linki.dodajLink(wToku, TypLinku::plikAbsolutny, QStringLiteral("/tmp/plik.txt"), QStringLiteral("Plik"));
-    Link* usuniety =
-        d.linki.dodajLink(pierwsza, TypLinku::folderAbsolutny, QStringLiteral("/tmp"), QStringLiteral("Folder"));
+    Link* usuniety = d.linki.dodajLink(pierwsza, TypLinku::folderAbsolutny, QStringLiteral("/tmp"),
+                                       QStringLiteral("Folder"));
     usuniety->usuniety(true);
     if (d.czyMoznaUzycLinkow()) {
         d.linki.dodajLink(wToku, TypLinku::plikRelatywny, QStringLiteral("dokumenty/opis.txt"), QString());
@@ -341,15 +340,15 @@ void wypelnijProjekt(Dokument& d)
     log.dodajAktywnoscWpisZmienionoTytul(t + 2, pierwsza, QStringLiteral("Stary"), pierwsza->tytul());
     log.dodajAktywnoscWpisZmienionoOpis(t + 3, wToku, QString(), QStringLiteral("Nowy\nopis"));
     log.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(t + 4, wToku, OszacowanieWpisu::doOszacowania,
-                                                          OszacowanieWpisu::punkty3);
+                                                         OszacowanieWpisu::punkty3);
     log.dodajAktywnoscWpisZmienionoAktualneOszacowanie(t + 5, wToku, OszacowanieWpisu::punkty3,
-                                                        OszacowanieWpisu::punkty2);
+                                                       OszacowanieWpisu::punkty2);
     log.dodajAktywnoscWpisZmienionoStatus(t + 6, wToku, StatusWpisu::nowy, StatusWpisu::rozpoczety);
     log.dodajAktywnoscWpisDodanoKomentarz(t + 7, pierwsza, komentarz);
     log.dodajAktywnoscWpisDodanoElementListyKontrolnej(t + 8, pierwsza, krok1);
     log.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(t + 9, pierwsza, krok2, false, true);
     log.dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(t + 10, pierwsza, krok1, QStringLiteral("Krok"),
-                                                                krok1->nazwa());
+                                                               krok1->nazwa());
     log.dodajAktywnoscWpisUsunietoElementListyKontrolnej(t + 11, wToku, pusty);
     log.dodajAktywnoscWpisDodanoLink(t + 12, pierwsza, www);
     log.dodajAktywnoscWpisZmieninoNazweLinku(t + 13, pierwsza, www, QString(), www->nazwa());
@@ -406,12 +405,11 @@ TEST_F(PlikProjektu, ZapisIOdczytOdtwarzajaProjekt)
     EXPECT_TRUE(bajty.contains("Projekt „Żółw” 🐢"));
     EXPECT_EQ(plik["file"], (json{{"format", "zelv"}, {"version", 3}, {"program_version", "1.2.3"}}));
     EXPECT_EQ(plik["ids"], (json{{"max_story_id", 15}, {"max_story_number", 17}}));
-    EXPECT_EQ(plik["project_info"],
-              (json{{"uuid", dok->uuid},
-                    {"create_data", chwila},
-                    {"name", "Projekt „Żółw” 🐢"},
-                    {"description", "Linia 1\nLinia 2\t\"cytat\" \\ ukośnik / \u0001 koniec"},
-                    {"in_progress_card_limit", 3}}));
+    EXPECT_EQ(plik["project_info"], (json{{"uuid", dok->uuid},
+                                          {"create_data", chwila},
+                                          {"name", "Projekt „Żółw” 🐢"},
+                                          {"description", "Linia 1\nLinia 2\t\"cytat\" \\ ukośnik / \u0001 koniec"},
+                                          {"in_progress_card_limit", 3}}));
     EXPECT_EQ(plik["project_settings"], (json{{"card_ins_position",
                                                {{"new_list", 0},
                                                 {"accepted_list", 1},
@@ -661,7 +659,11 @@ TEST_F(PlikProjektu, ZlaSekcjaFileKonczyOdczyt)
     const Przypadek przypadki[] = {
         {"no file section", [](json& j) { j.erase("file"); }, brakSekcji},
         {"file is a string", [](json& j) { j["file"] = "zelv"; }, zlaStruktura},
-        {"file is an array", [](json& j) { j["file"] = json::array({"zelv", 3}); }, zlaStruktura},
+        {"file is an array",
+         [](json& j) {
+             j["file"] = json::array({"zelv", 3});
+         },
+         zlaStruktura},
         {"no format", [](json& j) { j["file"].erase("format"); }, zlaStruktura},
         {"format not a string", [](json& j) { j["file"]["format"] = 1; }, zlaStruktura},
         {"another format", [](json& j) { j["file"]["format"] = "Zelv"; }, zlaStruktura},
@@ -743,12 +745,51 @@ TEST_F(PlikProjektu, PlikNieDoOdczytaniaLubNieJSON)
 TEST_F(PlikProjektu, JSONJakWBibliotece)
 {
     const char* wartosci[] = {
-        R"("a\"b\\c\/d\b\f\n\r\t\u0041\u00e9\ud83d\ude00")", R"("\ud800")", R"("\udc00")", R"("\ud800\u0041")",
-        "\"a\x01\"", R"("\x")", "\"\xc3\xa9\"", "\"\xff\"", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"",
-        "[1, 2,]", "{\"a\": 1,}", "{\"a\" 1}", "{1: 2}", "[1 2]", "-0", "0.0", "1e5", "-1E-5", "01", "1.", ".5",
-        "+1", "-", "99999999999999999999999", "-99999999999999999999", "18446744073709551615", "1e999", "tru",
-        "true", "false", "null", "nul", "[[[[]]]]", "[[[]]", "{\"a\": [{\"b\": \"}]\"}]}", "\"[{\\\"}\"",
-        "\t\r\n [1]", "\v1", "\xc2\xa0" "1", "1x", "\"a\"\"b\"", "[1]]",
+        R"("a\"b\\c\/d\b\f\n\r\t\u0041\u00e9\ud83d\ude00")",
+        R"("\ud800")",
+        R"("\udc00")",
+        R"("\ud800\u0041")",
+        "\"a\x01\"",
+        R"("\x")",
+        "\"\xc3\xa9\"",
+        "\"\xff\"",
+        "\"\xc0\xaf\"",
+        "\"\xed\xa0\x80\"",
+        "\"\xf4\x90\x80\x80\"",
+        "[1, 2,]",
+        "{\"a\": 1,}",
+        "{\"a\" 1}",
+        "{1: 2}",
+        "[1 2]",
+        "-0",
+        "0.0",
+        "1e5",
+        "-1E-5",
+        "01",
+        "1.",
+        ".5",
+        "+1",
+        "-",
+        "99999999999999999999999",
+        "-99999999999999999999",
+        "18446744073709551615",
+        "1e999",
+        "tru",
+        "true",
+        "false",
+        "null",
+        "nul",
+        "[[[[]]]]",
+        "[[[]]",
+        "{\"a\": [{\"b\": \"}]\"}]}",
+        "\"[{\\\"}\"",
+        "\t\r\n [1]",
+        "\v1",
+        "\xc2\xa0"
+        "1",
+        "1x",
+        "\"a\"\"b\"",
+        "[1]]",
     };
     const auto karta = [](const std::string& tytul) {
         json k = kartaJson(1, "@");
@@ -803,11 +844,16 @@ TEST_F(PlikProjektu, PowtorzonyKluczLiczySieOstatni)
     json komentarz = {{"id", 1}, {"number", 1}, {"story_id", 1}, {"text", "K"}, {"create_date", chwila}};
     const std::string tekst = "\xEF\xBB\xBF{\"ids\": {\"max_story_id\": 1, \"max_story_number\": 1},"
                               "\"comments\": {\"items\": [], \"max_comment_id\": 1, \"max_comment_number\": 1,"
-                              " \"items\": [" + komentarz.dump() + "]},"
-                              "\"window_new\": 5,"
-                              + pustyPlik().dump().substr(1, pustyPlik().dump().size() - 2) + ","
-                              "\"window_new\": [" + tekstKarty + "],"
-                              "\"ids\": {\"max_story_id\": 40, \"max_story_number\": 50}}";
+                              " \"items\": ["
+                              + komentarz.dump()
+                              + "]},"
+                                "\"window_new\": 5,"
+                              + pustyPlik().dump().substr(1, pustyPlik().dump().size() - 2)
+                              + ","
+                                "\"window_new\": ["
+                              + tekstKarty
+                              + "],"
+                                "\"ids\": {\"max_story_id\": 40, \"max_story_number\": 50}}";
     ASSERT_TRUE(json::accept(tekst));
     zapiszBajty(sciezka, QByteArray::fromStdString(tekst));
     QStringList komunikaty;
@@ -886,8 +932,7 @@ TEST_F(PlikProjektu, WersjaPliku)
     EXPECT_EQ(dok->daneWczytywaniaPliku().wczytanaWersjaPliku, 2u);
     EXPECT_EQ(dok->daneWczytywaniaPliku().wczytanaWersjaProgramu, "unknown");
     plik["file"]["version"] = 3;
-    EXPECT_EQ(tekstyStd(wczytaj(plik)),
-              std::vector<std::string>{"No data of window archive - file corrupted!"});
+    EXPECT_EQ(tekstyStd(wczytaj(plik)), std::vector<std::string>{"No data of window archive - file corrupted!"});
 }
 
 TEST_F(PlikProjektu, BrakujaceSekcjeIListy)
@@ -934,31 +979,48 @@ TEST_F(PlikProjektu, DaneProjektu)
         std::function<void(const Dokument&)> sprawdz;
     };
     const Przypadek przypadki[] = {
-        {"no name", [](json& i) { i.erase("name"); }, {"No project name - file corrupted!"},
+        {"no name",
+         [](json& i) { i.erase("name"); },
+         {"No project name - file corrupted!"},
          [](const Dokument& d) { EXPECT_EQ(d.nazwaProjektu(), QStringLiteral("Unnamed")); }},
-        {"name not a string", [](json& i) { i["name"] = json::array({"Plan"}); },
-         {"No project name - file corrupted!"}, [](const Dokument&) {}},
-        {"description null", [](json& i) { i["description"] = nullptr; },
+        {"name not a string",
+         [](json& i) { i["name"] = json::array({"Plan"}); },
+         {"No project name - file corrupted!"},
+         [](const Dokument&) {}},
+        {"description null",
+         [](json& i) { i["description"] = nullptr; },
          {"No project description - file corrupted!"},
          [](const Dokument& d) { EXPECT_TRUE(d.opisProjektu().isEmpty()); }},
-        {"uuid a number", [](json& i) { i["uuid"] = 5; }, {"No project uuid - file corrupted!"},
+        {"uuid a number",
+         [](json& i) { i["uuid"] = 5; },
+         {"No project uuid - file corrupted!"},
          [](const Dokument& d) {
              EXPECT_EQ(d.uuid.size(), 36u);
              EXPECT_NE(d.uuid, "0b7e2c1a-2f59-4c8e-9a53-1d2f3e4a5b6c");
          }},
-        {"creation time a fraction", [](json& i) { i["create_data"] = 1.5; },
+        {"creation time a fraction",
+         [](json& i) { i["create_data"] = 1.5; },
          {"No project creation date - file corrupted!"},
          [](const Dokument& d) { EXPECT_EQ(d.dataUtworzeniaProjektu(), chwila); }},
-        {"creation time out of range", [](json& i) { i["create_data"] = std::numeric_limits<std::int64_t>::max(); },
+        {"creation time out of range",
+         [](json& i) { i["create_data"] = std::numeric_limits<std::int64_t>::max(); },
          {"No project creation date - file corrupted!"},
          [](const Dokument& d) { EXPECT_EQ(d.dataUtworzeniaProjektu(), chwila); }},
-        {"creation time before 1970", [](json& i) { i["create_data"] = -86400; }, {},
+        {"creation time before 1970",
+         [](json& i) { i["create_data"] = -86400; },
+         {},
          [](const Dokument& d) { EXPECT_EQ(d.dataUtworzeniaProjektu(), -86400); }},
-        {"limit", [](json& i) { i["in_progress_card_limit"] = 4; }, {},
+        {"limit",
+         [](json& i) { i["in_progress_card_limit"] = 4; },
+         {},
          [](const Dokument& d) { EXPECT_EQ(d.ograniczenieListyWTrakcie, 4u); }},
-        {"no limit", [](json& i) { i.erase("in_progress_card_limit"); }, {},
+        {"no limit",
+         [](json& i) { i.erase("in_progress_card_limit"); },
+         {},
          [](const Dokument& d) { EXPECT_EQ(d.ograniczenieListyWTrakcie, 0u); }},
-        {"negative limit", [](json& i) { i["in_progress_card_limit"] = -4; }, {},
+        {"negative limit",
+         [](json& i) { i["in_progress_card_limit"] = -4; },
+         {},
          [](const Dokument& d) { EXPECT_EQ(d.ograniczenieListyWTrakcie, 0u); }},
         {"all read",
          [](json&) {},
@@ -982,9 +1044,8 @@ TEST_F(PlikProjektu, DaneProjektu)
 TEST_F(PlikProjektu, UstawieniaProjektu)
 {
     json plik = pustyPlik();
-    plik["project_settings"]["card_ins_position"] = {{"new_list", 0},         {"accepted_list", "0"},
-                                                     {"in_progress_list", 2}, {"done_list", 1},
-                                                     {"archive_list", -1},    {"extra", 0}};
+    plik["project_settings"]["card_ins_position"] = {{"new_list", 0},  {"accepted_list", "0"}, {"in_progress_list", 2},
+                                                     {"done_list", 1}, {"archive_list", -1},   {"extra", 0}};
     EXPECT_EQ(tekstyStd(wczytaj(plik)), std::vector<std::string>{});
     const UstawieniaProjektu& u = dok->ustawienia;
     EXPECT_EQ(u.pozycjaNowe, PozycjaWstawianiaKart::naPoczatku);
@@ -1064,32 +1125,63 @@ TEST_F(PlikProjektu, DomyslneWartosciKarty)
     };
     const Przypadek przypadki[] = {
         {"done kept in new", "window_new", {{"status", 64}}, S::zakonczony, O::punkty1, O::punkty1},
-        {"state 2 without estimates", "window_in_accepted", bezOszacowan({{"status", 2}}),
-         S::doOszacowania, O::doOszacowania, O::doOszacowania},
-        {"state 64 without estimates", "window_done", bezOszacowan({{"status", 64}}), S::zakonczony,
+        {"state 2 without estimates", "window_in_accepted", bezOszacowan({{"status", 2}}), S::doOszacowania,
+         O::doOszacowania, O::doOszacowania},
+        {"state 64 without estimates", "window_done", bezOszacowan({{"status", 64}}), S::zakonczony, O::punkty0,
+         O::punkty0},
+        {"state 256 without estimates", "window_archive", bezOszacowan({{"status", 256}}), S::zarchiwizowany,
          O::punkty0, O::punkty0},
-        {"state 256 without estimates", "window_archive", bezOszacowan({{"status", 256}}),
-         S::zarchiwizowany, O::punkty0, O::punkty0},
-        {"state 8, initial 16 only", "window_in_progress",
-         {{"status", 8}, {"estimation", 16}, {"current_estimation", nullptr}}, S::rozpoczety, O::punkty3,
+        {"state 8, initial 16 only",
+         "window_in_progress",
+         {{"status", 8}, {"estimation", 16}, {"current_estimation", nullptr}},
+         S::rozpoczety,
+         O::punkty3,
          O::punkty3},
         {"state 1 without estimates", "window_new", bezOszacowan(), S::nowy, O::punkty0, O::punkty0},
-        {"current not a member", "window_in_progress", {{"status", 16}, {"estimation", 32}, {"current_estimation", 3}},
-         S::doWeryfikacji, O::punkty5, O::punkty5},
-        {"current not a member in state 2", "window_in_accepted",
-         {{"status", 2}, {"estimation", 32}, {"current_estimation", 3}}, S::doOszacowania, O::punkty5,
-         O::doOszacowania},
-        {"current negative in state 64", "window_done",
-         {{"status", 64}, {"estimation", 32}, {"current_estimation", -4}}, S::zakonczony, O::punkty5, O::punkty0},
-        {"current a text in state 4", "window_in_accepted",
-         {{"status", 4}, {"estimation", 32}, {"current_estimation", "8"}}, S::nierozpoczety, O::punkty5,
+        {"current not a member",
+         "window_in_progress",
+         {{"status", 16}, {"estimation", 32}, {"current_estimation", 3}},
+         S::doWeryfikacji,
+         O::punkty5,
          O::punkty5},
-        {"initial not a member", "window_in_progress", {{"status", 8}, {"estimation", 3}, {"current_estimation", 8}},
-         S::rozpoczety, O::punkty0, O::punkty2},
-        {"type 3 and state 512", "window_in_progress", {{"type", 3}, {"status", 512}}, S::rozpoczety, O::punkty1,
-         O::punkty1, TypWpisu::blad},
-        {"no type, state a text", "window_deleted", {{"type", nullptr}, {"status", "64"}}, S::usuniety, O::punkty1,
-         O::punkty1, TypWpisu::blad},
+        {"current not a member in state 2",
+         "window_in_accepted",
+         {{"status", 2}, {"estimation", 32}, {"current_estimation", 3}},
+         S::doOszacowania,
+         O::punkty5,
+         O::doOszacowania},
+        {"current negative in state 64",
+         "window_done",
+         {{"status", 64}, {"estimation", 32}, {"current_estimation", -4}},
+         S::zakonczony,
+         O::punkty5,
+         O::punkty0},
+        {"current a text in state 4",
+         "window_in_accepted",
+         {{"status", 4}, {"estimation", 32}, {"current_estimation", "8"}},
+         S::nierozpoczety,
+         O::punkty5,
+         O::punkty5},
+        {"initial not a member",
+         "window_in_progress",
+         {{"status", 8}, {"estimation", 3}, {"current_estimation", 8}},
+         S::rozpoczety,
+         O::punkty0,
+         O::punkty2},
+        {"type 3 and state 512",
+         "window_in_progress",
+         {{"type", 3}, {"status", 512}},
+         S::rozpoczety,
+         O::punkty1,
+         O::punkty1,
+         TypWpisu::blad},
+        {"no type, state a text",
+         "window_deleted",
+         {{"type", nullptr}, {"status", "64"}},
+         S::usuniety,
+         O::punkty1,
+         O::punkty1,
+         TypWpisu::blad},
         {"milestone", "window_new", {{"type", 32}}, S::nowy, O::punkty1, O::punkty1, TypWpisu::kamienMilowy},
     };
     for (const Przypadek& p : przypadki) {
@@ -1424,9 +1516,8 @@ TEST_F(UszkodzonyPlik, GlebokieZagniezdzenieIWielkieLiczby)
         t.replace(t.find("\"@glebokie@\""), 12, glebokie);
         return QByteArray::fromStdString(t);
     };
-    for (const char* w : {"/project_info", "/project_info/name", "/window_new", "/window_new/0",
-                          "/window_new/0/title", "/project_settings/card_ins_position", "/ids/max_story_id",
-                          "/file/program_version"})
+    for (const char* w : {"/project_info", "/project_info/name", "/window_new", "/window_new/0", "/window_new/0/title",
+                          "/project_settings/card_ins_position", "/ids/max_story_id", "/file/program_version"})
         EXPECT_TRUE(sprawdz(zGlebokim(w), std::string("deep at ") + w));
     EXPECT_FALSE(sprawdz(QByteArray::fromStdString(glebokie), "deep top level"));
     EXPECT_FALSE(sprawdz(zGlebokim("/file"), "deep file section"));

@@ -93,8 +93,8 @@ TEST_F(Statystyki, TheWorkedFiguresByCountAndByPoints)
 TEST_F(Statystyki, EachTypeIsCountedOnItsOwn)
 {
     using O = OszacowanieWpisu;
-    const TypWpisu typy[] = {TypWpisu::blad,   TypWpisu::funkcjonalnosc, TypWpisu::infrastruktura,
-                             TypWpisu::wydanie, TypWpisu::inne,          TypWpisu::kamienMilowy};
+    const TypWpisu typy[] = {TypWpisu::blad,    TypWpisu::funkcjonalnosc, TypWpisu::infrastruktura,
+                             TypWpisu::wydanie, TypWpisu::inne,           TypWpisu::kamienMilowy};
     // Type number i (1-based) gets i open cards and i finished ones (half in archive).
     for (int i = 0; i < 6; ++i)
         for (int k = 0; k <= i; ++k) {
@@ -151,9 +151,8 @@ TEST_F(Statystyki, DurationsAndTheMonthRule)
         EXPECT_EQ(s().dataRaportu(), p.raport);
         EXPECT_DOUBLE_EQ(s().czasTrwaniaWDniach(), double(p.raport - p.utworzenie) / 86400.0);
         EXPECT_DOUBLE_EQ(s().czasTrwaniaWTygodniach(), s().czasTrwaniaWDniach() / 7.0);
-        EXPECT_DOUBLE_EQ(s().czasTrwaniaWMiesiacach(), p.miesiace) << QDateTime::fromSecsSinceEpoch(p.raport)
-                                                                             .toString(Qt::ISODate)
-                                                                             .toStdString();
+        EXPECT_DOUBLE_EQ(s().czasTrwaniaWMiesiacach(), p.miesiace)
+            << QDateTime::fromSecsSinceEpoch(p.raport).toString(Qt::ISODate).toStdString();
     }
 }
 

@@ -5,18 +5,17 @@
 
 TEST(TabelaTekstow, LineFormat)
 {
-    const TabelaTekstow t = TabelaTekstow::zTekstu(
-        "# ***** banner *****\n"
-        "  KEY_A \t=  value with spaces  \n"
-        "=starts with equals\n"
-        " \t=only blanks before\n"
-        "no equals sign here\n"
-        "KEY_B=first\n"
-        "KEY_B=second=with=equals\n"
-        "BUTTON_OK=    OK    \n"
-        "KEY_EMPTY=\n"
-        "KEY_UTF8=Zażółć gęślą jaźń\n"
-        "LAST=no newline");
+    const TabelaTekstow t = TabelaTekstow::zTekstu("# ***** banner *****\n"
+                                                   "  KEY_A \t=  value with spaces  \n"
+                                                   "=starts with equals\n"
+                                                   " \t=only blanks before\n"
+                                                   "no equals sign here\n"
+                                                   "KEY_B=first\n"
+                                                   "KEY_B=second=with=equals\n"
+                                                   "BUTTON_OK=    OK    \n"
+                                                   "KEY_EMPTY=\n"
+                                                   "KEY_UTF8=Zażółć gęślą jaźń\n"
+                                                   "LAST=no newline");
     EXPECT_EQ(t.rozmiar(), 6u);
     ASSERT_TRUE(t.znajdz("KEY_A"));
     EXPECT_EQ(*t.znajdz("KEY_A"), QStringLiteral("  value with spaces  "));
@@ -70,7 +69,7 @@ TEST(ZasobyRdzenia, TekstyBezObrazow)
     for (const char* zasob : {":/res/i18n/en.ini", ":/res/i18n/pl.ini", ":/res/odt/content_head.xml",
                               ":/res/odt/mimetype", ":/res/licencje/material-design-icons.txt"})
         EXPECT_TRUE(QFile::exists(QString::fromLatin1(zasob))) << zasob;
-    for (const char* zasob : {":/res/mdpi/ikona_programu.png", ":/res/xhdpi/xhdpi_ikona_programu.png",
-                              ":/res/znacznik_ciemny.png"})
+    for (const char* zasob :
+         {":/res/mdpi/ikona_programu.png", ":/res/xhdpi/xhdpi_ikona_programu.png", ":/res/znacznik_ciemny.png"})
         EXPECT_FALSE(QFile::exists(QString::fromLatin1(zasob))) << zasob;
 }

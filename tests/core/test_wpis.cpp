@@ -63,9 +63,9 @@ TEST(EnumeracjeWpisu, Statusy)
         std::uint64_t wartosc;
         const char* klucz;
     } const przypadki[] = {
-        {1, "STORY_STATE_NEW"},       {2, "STORY_STATE_TO_EVALUATE"}, {4, "STORY_STATE_NOT_STARTED"},
-        {8, "STORY_STATE_STARTED"},   {16, "STORY_STATE_TO_VERIFY"},  {32, "STORY_STATE_TO_DELIVER"},
-        {64, "STORY_STATE_DONE"},     {128, "STORY_STATE_DELETED"},   {256, "STORY_STATE_ARCHIVED"},
+        {1, "STORY_STATE_NEW"},     {2, "STORY_STATE_TO_EVALUATE"}, {4, "STORY_STATE_NOT_STARTED"},
+        {8, "STORY_STATE_STARTED"}, {16, "STORY_STATE_TO_VERIFY"},  {32, "STORY_STATE_TO_DELIVER"},
+        {64, "STORY_STATE_DONE"},   {128, "STORY_STATE_DELETED"},   {256, "STORY_STATE_ARCHIVED"},
     };
     for (const auto& p : przypadki) {
         EXPECT_STREQ(statusJakoTekst(static_cast<StatusWpisu>(p.wartosc)), p.klucz);
@@ -83,8 +83,8 @@ TEST(EnumeracjeWpisu, Oszacowania)
         const char* ikona;
         std::int32_t punkty;
     } const przypadki[] = {
-        {1, "STORY_ESTIMATION_TO_EVALUATE", "", 0}, {2, "STORY_ESTIMATION_0", "oszacowanie_00_kol", 0},
-        {4, "STORY_ESTIMATION_1", "oszacowanie_01_kol", 1}, {8, "STORY_ESTIMATION_2", "oszacowanie_02_kol", 2},
+        {1, "STORY_ESTIMATION_TO_EVALUATE", "", 0},          {2, "STORY_ESTIMATION_0", "oszacowanie_00_kol", 0},
+        {4, "STORY_ESTIMATION_1", "oszacowanie_01_kol", 1},  {8, "STORY_ESTIMATION_2", "oszacowanie_02_kol", 2},
         {16, "STORY_ESTIMATION_3", "oszacowanie_03_kol", 3}, {32, "STORY_ESTIMATION_5", "oszacowanie_05_kol", 5},
         {64, "STORY_ESTIMATION_8", "oszacowanie_08_kol", 8},
     };
@@ -161,10 +161,24 @@ TEST_F(Zegar, SetteryPowiadamiajaKazdyWidokNawetBezZmiany)
     w.dataModyfikacji(42);
     w.status(StatusWpisu::rozpoczety); // no owner list: stored and told, nothing moves
     const Dziennik oczekiwany = {
-        "a: tytul T",     "b: tytul T",     "a: tytul T",      "b: tytul T",       "a: nr 5",
-        "b: nr 5",        "a: typ 1",       "b: typ 1",        "a: poczatkowe 16", "b: poczatkowe 16",
-        "a: aktualne 4",  "b: aktualne 4",  "a: opis D",       "b: opis D",        "a: data 42",
-        "b: data 42",     "a: status 8 w liscie -", "b: status 8 w liscie -",
+        "a: tytul T",
+        "b: tytul T",
+        "a: tytul T",
+        "b: tytul T",
+        "a: nr 5",
+        "b: nr 5",
+        "a: typ 1",
+        "b: typ 1",
+        "a: poczatkowe 16",
+        "b: poczatkowe 16",
+        "a: aktualne 4",
+        "b: aktualne 4",
+        "a: opis D",
+        "b: opis D",
+        "a: data 42",
+        "b: data 42",
+        "a: status 8 w liscie -",
+        "b: status 8 w liscie -",
     };
     EXPECT_EQ(d, oczekiwany);
     EXPECT_EQ(w.tytul(), "T");

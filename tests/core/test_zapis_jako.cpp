@@ -125,9 +125,9 @@ TEST_F(ZapisJako, AFailureRemovesTheStoreAndTheFileItMadeButNothingElse)
     };
     const struct {
         const char* nazwa;
-        std::function<void()> przygotuj;  // what is at the chosen name beforehand
-        std::function<void()> zapisz;     // the save as, failing
-        QByteArray plikPotem;            // the chosen file's contents afterwards
+        std::function<void()> przygotuj; // what is at the chosen name beforehand
+        std::function<void()> zapisz; // the save as, failing
+        QByteArray plikPotem; // the chosen file's contents afterwards
     } przypadki[] = {
         {"the copy fails", [] {}, [&] { malyDysk([&] { EXPECT_ANY_THROW(zapiszProjektJako(dok, d + "/x.zelv")); }); },
          "<missing>"},

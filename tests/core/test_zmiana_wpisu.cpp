@@ -35,7 +35,8 @@ TEST(OszacowaniaDlaListy, Przyklady)
          true, true, true},
         {"initial 3 into in progress", O::punkty3, O::doOszacowania, S::rozpoczety, O::punkty3, O::punkty3, false, true,
          false},
-        {"initial 3 into done", O::punkty3, O::doOszacowania, S::zakonczony, O::punkty3, O::punkty0, false, true, false},
+        {"initial 3 into done", O::punkty3, O::doOszacowania, S::zakonczony, O::punkty3, O::punkty0, false, true,
+         false},
         {"both 5 into archive", O::punkty5, O::punkty5, S::zarchiwizowany, O::punkty5, O::punkty0, false, true, false},
         {"current 2 only into in progress", O::doOszacowania, O::punkty2, S::rozpoczety, O::punkty2, O::punkty2, true,
          false, false},
@@ -69,7 +70,7 @@ TEST(OszacowaniaDlaListy, Przyklady)
 
 class SluchaczZmodyfikowania : public OnZmienionoZmodyfikowanieDokumentuHandler {
 public:
-    explicit SluchaczZmodyfikowania(Dziennik* dziennik) : dziennik_(dziennik) {}
+    explicit SluchaczZmodyfikowania(Dziennik* dziennik) : dziennik_(dziennik) { }
     void zmienionoZmodyfikowanieDokumentu(bool z) override { dziennik_->push_back(z ? "zmodyfikowany" : "zapisany"); }
 
 private:
@@ -103,9 +104,8 @@ protected:
         for (std::uint64_t i = 0; i < dok.aktywnosci.liczbaAktywnosci(); ++i) {
             const auto* a = dynamic_cast<const AktywnoscWpisu*>(dok.aktywnosci.pobierzAktywnoscOIndeksie(i));
             r.push_back(std::to_string(static_cast<std::uint64_t>(a->typAktywnosci())) + " "
-                        + a->poprzedniaWartoscJakoTekst().toStdString() + ">"
-                        + a->nowaWartoscJakoTekst().toStdString() + " | "
-                        + std::to_string(static_cast<std::uint64_t>(a->oszacowaniePoczatkoweWpisu())) + ","
+                        + a->poprzedniaWartoscJakoTekst().toStdString() + ">" + a->nowaWartoscJakoTekst().toStdString()
+                        + " | " + std::to_string(static_cast<std::uint64_t>(a->oszacowaniePoczatkoweWpisu())) + ","
                         + std::to_string(static_cast<std::uint64_t>(a->oszacowanieAktualneWpisu())) + ","
                         + std::to_string(static_cast<std::uint64_t>(a->statusWpisu())) + ","
                         + a->tytulWpisu().toStdString());
@@ -156,9 +156,9 @@ TEST_F(ZmianaWpisuTest, KazdaWartoscPoSwoimRekorzeJedenCzasJednoOznaczenie)
                              "2 Feature>Bug | 32,64,16,new",
                          }));
     EXPECT_EQ(czasyRekordow(), std::set<PunktCzasu>{czas});
-    EXPECT_EQ(dziennik, (Dziennik{"v: tytul new", "v: opis text", "v: poczatkowe 32", "v: aktualne 64",
-                                  "v: status 16 w liscie 8", "v: typ 1", "zmodyfikowany",
-                                  "v: data " + std::to_string(czas)}));
+    EXPECT_EQ(dziennik,
+              (Dziennik{"v: tytul new", "v: opis text", "v: poczatkowe 32", "v: aktualne 64", "v: status 16 w liscie 8",
+                        "v: typ 1", "zmodyfikowany", "v: data " + std::to_string(czas)}));
     EXPECT_TRUE(dok.czyDokumentZmodyfikowany());
 }
 
@@ -203,9 +203,13 @@ TEST_F(ZmianaWpisuTest, DopasowanieDoListyZapisujeJakOpisujeRegula)
         std::vector<std::string> rekordy;
     };
     const Przypadek przypadki[] = {
-        {O::doOszacowania, O::doOszacowania, S::zakonczony,
+        {O::doOszacowania,
+         O::doOszacowania,
+         S::zakonczony,
          {"16 To evaluate>0 | 1,1,1,c", "65536 To evaluate>0 | 1,1,1,c", "32 New>Done | 2,2,1,c"}},
-        {O::doOszacowania, O::punkty5, S::zakonczony,
+        {O::doOszacowania,
+         O::punkty5,
+         S::zakonczony,
          {"16 To evaluate>5 | 1,32,1,c", "65536 5>0 | 32,32,1,c", "32 New>Done | 32,2,1,c"}},
         {O::punkty3, O::doOszacowania, S::rozpoczety, {"65536 To evaluate>3 | 16,1,1,c", "32 New>Started | 16,16,1,c"}},
         {O::punkty5, O::punkty5, S::zarchiwizowany, {"65536 5>0 | 32,32,1,c", "32 New>Archived | 32,2,1,c"}},

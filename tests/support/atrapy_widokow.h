@@ -126,7 +126,7 @@ private:
 // The main window: the six board list windows may be absent (null).
 class AtrapaGlownegoOkna : public InterfejsGlownegoOkna {
 public:
-    explicit AtrapaGlownegoOkna(Dziennik* dziennik) : dziennik_(dziennik) {}
+    explicit AtrapaGlownegoOkna(Dziennik* dziennik) : dziennik_(dziennik) { }
 
     InterfejsOknaWpisow* oknoArchiwum() override { return archiwum; }
     InterfejsOknaWpisow* oknoZrobione() override { return zrobione; }

@@ -6,9 +6,9 @@
 #include "core/dokument.h"
 #include "core/konfiguracja.h"
 #include "core/tlumaczenia.h"
+#include "komunikat_fixture.h"
 #include "ui/dialog_pliku.h"
 #include "ui/glowne_okno.h"
-#include "komunikat_fixture.h"
 #include "ui/okno_komunikatu.h"
 #include "ui/okno_wpisow.h"
 
@@ -18,8 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 

@@ -48,7 +48,7 @@ struct Tablica {
     }
 
     QPointer<GlowneOkno> glowne;
-    QWidget* okno;       // the top-level window; "window coordinates" are its own
+    QWidget* okno; // the top-level window; "window coordinates" are its own
     Dokument* dokument;
     OknoWpisow* archiwum;
     OknoWpisow* zrobione;
@@ -105,11 +105,16 @@ protected:
     OknoWpisow* okno(const GlobalnaListaWpisow& lista)
     {
         Dokument& d = dok();
-        if (&lista == &d.globalnaListaArchiwum) return tablica->archiwum;
-        if (&lista == &d.globalnaListaZrobione) return tablica->zrobione;
-        if (&lista == &d.globalnaListaWTrakcie) return tablica->wTrakcie;
-        if (&lista == &d.globalnaListaZaakceptowane) return tablica->zaakceptowane;
-        if (&lista == &d.globalnaListaNowe) return tablica->nowe;
+        if (&lista == &d.globalnaListaArchiwum)
+            return tablica->archiwum;
+        if (&lista == &d.globalnaListaZrobione)
+            return tablica->zrobione;
+        if (&lista == &d.globalnaListaWTrakcie)
+            return tablica->wTrakcie;
+        if (&lista == &d.globalnaListaZaakceptowane)
+            return tablica->zaakceptowane;
+        if (&lista == &d.globalnaListaNowe)
+            return tablica->nowe;
         return tablica->usuniete;
     }
 

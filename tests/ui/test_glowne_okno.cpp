@@ -17,7 +17,6 @@
 #include <clocale>
 #include <iostream>
 
-
 namespace {
 
 const QString unknown = QStringLiteral("Unknown");
@@ -37,9 +36,9 @@ TEST_F(GlowneOknoTest, BuildsTheBoardWithArchiveAndDeletedHidden)
         {"oknoWpisowWTrakcie", "cbPokazWTrakcie"}, {"oknoWpisowZaakceptowane", "cbPokazZaakceptowane"},
         {"oknoWpisowNowe", "cbPokazNowe"},         {"oknoWpisowUsuniete", "cbPokazUsuniete"},
     };
-    const std::vector<GlobalnaListaWpisow*> listy = {
-        &dok().globalnaListaArchiwum, &dok().globalnaListaZrobione,      &dok().globalnaListaWTrakcie,
-        &dok().globalnaListaZaakceptowane, &dok().globalnaListaNowe, &dok().globalnaListaUsuniete};
+    const std::vector<GlobalnaListaWpisow*> listy = {&dok().globalnaListaArchiwum, &dok().globalnaListaZrobione,
+                                                     &dok().globalnaListaWTrakcie, &dok().globalnaListaZaakceptowane,
+                                                     &dok().globalnaListaNowe,     &dok().globalnaListaUsuniete};
     int poprzednieX = -1;
     for (std::size_t i = 0; i < okna.size(); ++i) {
         OknoWpisow* o = oknoWpisow(okna[i].first);
@@ -228,8 +227,7 @@ TEST_F(GlowneOknoTest, NewProjectAsksAndFollowsEachAnswer)
     OknoKomunikatu* k = komunikat();
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->tytul(), QStringLiteral("Save changes?"));
-    EXPECT_EQ(k->tekst(),
-              QStringLiteral("There are unsaved changes. Do you want to save the changes you have made?"));
+    EXPECT_EQ(k->tekst(), QStringLiteral("There are unsaved changes. Do you want to save the changes you have made?"));
     EXPECT_EQ(k->akcje(),
               (std::vector<AkcjaKomunikatu>{AkcjaKomunikatu::anuluj, AkcjaKomunikatu::nie, AkcjaKomunikatu::tak}));
     EXPECT_EQ(k->domyslna(), AkcjaKomunikatu::anuluj);
@@ -730,4 +728,3 @@ TEST_F(GlowneOknoTest, LanguageRefreshReappliesTheTexts)
               tlumacz("STORYLISTWIN_TITLE_NEW") + QStringLiteral(" (0/0)"));
     EXPECT_NE(tlumacz("MAINWIN_TEXTWGET_TITLE_PROJECT_NAME"), QStringLiteral("Project name:"));
 }
-

@@ -32,7 +32,8 @@ protected:
     }
     static QStringList tekstyElementow(SzablonWidokuWpisuRozwiniety* s)
     {
-        return tekstyListy<WidokElementuListyKontrolnej, WidokListyKontrolnej>(s, [](QWidget* w) { return pole(w)->text(); });
+        return tekstyListy<WidokElementuListyKontrolnej, WidokListyKontrolnej>(
+            s, [](QWidget* w) { return pole(w)->text(); });
     }
     static CheckBoxZawijany* pole(QWidget* w) { return znajdz<CheckBoxZawijany>(w, "_chbxElemListKontr"); }
     static QLineEdit* edytor(QWidget* w) { return znajdz<QLineEdit>(w, "_elNazwa"); }
@@ -207,9 +208,9 @@ TEST_F(KartaRozwinieta, EditingInPlaceStoresTheTextAsTypedAndIgnoresBlankOrUncha
         const char* zapisany;
         bool rekord;
     } const przypadki[] = {
-        {"step", Qt::Key_Return, "step", false},           // unchanged
-        {"   ", Qt::Key_Return, "step", false},            // blank
-        {"other", Qt::Key_Escape, "step", false},          // cancelled
+        {"step", Qt::Key_Return, "step", false}, // unchanged
+        {"   ", Qt::Key_Return, "step", false}, // blank
+        {"other", Qt::Key_Escape, "step", false}, // cancelled
         {" step two ", Qt::Key_Return, " step two ", true}, // white space kept
     };
     for (const auto& p : przypadki) {
@@ -340,9 +341,8 @@ TEST_F(KartaRozwinieta, DeleteButtonMovesTheCardWithoutARecordOrANewTime)
 TEST_F(KartaRozwinieta, ExportAsksForAFileAndWritesTheReport)
 {
     std::vector<std::pair<ParametryDialoguPliku, DialogPliku::Odpowiedz>> dialogi;
-    DialogPliku::ustawPodstawienie([&](const ParametryDialoguPliku& p, DialogPliku::Odpowiedz o) {
-        dialogi.emplace_back(p, std::move(o));
-    });
+    DialogPliku::ustawPodstawienie(
+        [&](const ParametryDialoguPliku& p, DialogPliku::Odpowiedz o) { dialogi.emplace_back(p, std::move(o)); });
     wpis->tytul(QStringLiteral("A < B & C's"));
     SzablonWidokuWpisuRozwiniety* s = rozwin();
     auto* eksport = znajdz<QToolButton>(s, "ibZapiszDoPDF");

@@ -27,10 +27,7 @@ namespace {
 // QWidget::setMinimumSize would be a hard limit that Qt keeps even in a narrow row.)
 class Dziecko : public QWidget {
 public:
-    explicit Dziecko(QSize minimum)
-        : minimum_(minimum)
-    {
-    }
+    explicit Dziecko(QSize minimum) : minimum_(minimum) { }
     void ustawMinimum(QSize m)
     {
         minimum_ = m;
@@ -44,14 +41,14 @@ private:
 };
 
 struct PrzypadekRzedu {
-    std::vector<int> minima;  // minimum widths of the children
+    std::vector<int> minima; // minimum widths of the children
     std::vector<bool> ukryte; // hidden children
-    int szerokosc;            // offered width W
-    int oczekiwanaSzerokosc;  // every visible child's width
-    int oczekiwaneMinimum;    // the row's minimum width
+    int szerokosc; // offered width W
+    int oczekiwanaSzerokosc; // every visible child's width
+    int oczekiwaneMinimum; // the row's minimum width
 };
 
-class RownyRzad : public ::testing::TestWithParam<PrzypadekRzedu> {};
+class RownyRzad : public ::testing::TestWithParam<PrzypadekRzedu> { };
 
 TEST_P(RownyRzad, SharesTheWidthEqually)
 {
@@ -231,7 +228,8 @@ TEST(PrzyciskRadiowy, WithoutAParentUnchecksNothing)
 {
     ImageRadioButton p(QStringLiteral("sam"), u"blad_kol");
     std::vector<bool> zgloszenia;
-    QObject::connect(&p, &ImageRadioButton::zmienionoZaznaczenie, [&](ImageRadioButton*, bool z) { zgloszenia.push_back(z); });
+    QObject::connect(&p, &ImageRadioButton::zmienionoZaznaczenie,
+                     [&](ImageRadioButton*, bool z) { zgloszenia.push_back(z); });
     p.click();
     EXPECT_TRUE(p.isChecked());
     EXPECT_EQ(zgloszenia, std::vector<bool>{true});

@@ -167,8 +167,9 @@ TEST_F(Rejestry, TheEstimateTooltipKeyFollowsTheDialogsPrefixAndThePoints)
                   "ADD_LINK_WIN_" + przyrostek);
         EXPECT_EQ(etykieta(glowne.pliki->wyswietlOkno(w), "imgOszacowanie")->property("kluczPodpowiedzi").toByteArray(),
                   "ADD_FILE_WIN_" + przyrostek);
-        EXPECT_EQ(etykieta(glowne.komentarze->wyswietlOkno(w), "imgOszacowanie")->property("kluczPodpowiedzi").toByteArray(),
-                  "ADD_COMMENT_WIN_" + przyrostek);
+        EXPECT_EQ(
+            etykieta(glowne.komentarze->wyswietlOkno(w), "imgOszacowanie")->property("kluczPodpowiedzi").toByteArray(),
+            "ADD_COMMENT_WIN_" + przyrostek);
     }
     Wpis* w = karta(QStringLiteral("Card"));
     w->oszacowanieAktualne(OszacowanieWpisu::punkty0);

@@ -11,12 +11,12 @@
 #include "ui/przyciski_oszacowania_wpisu.h"
 #include "ui/wybor_statusu.h"
 
-#include <QApplication>
 #include "support/test_support.h"
+#include <QApplication>
 
 #include <QFile>
-#include <nlohmann/json.hpp>
 #include <QLineEdit>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -57,10 +57,12 @@ TEST_F(OknaWpisuWGlownymOknie, EveryEntryPointOpensTheNewCardDialogForItsState)
     QTest::keyClick(g.okno(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(stanOtwartegoOknaNowegoWpisu(g), S::nowy);
 
-    const std::pair<const char*, S> listy[] = {
-        {"oknoWpisowArchiwum", S::zarchiwizowany}, {"oknoWpisowZrobione", S::zakonczony},
-        {"oknoWpisowWTrakcie", S::rozpoczety},     {"oknoWpisowZaakceptowane", S::doOszacowania},
-        {"oknoWpisowNowe", S::nowy},               {"oknoWpisowUsuniete", S::usuniety}};
+    const std::pair<const char*, S> listy[] = {{"oknoWpisowArchiwum", S::zarchiwizowany},
+                                               {"oknoWpisowZrobione", S::zakonczony},
+                                               {"oknoWpisowWTrakcie", S::rozpoczety},
+                                               {"oknoWpisowZaakceptowane", S::doOszacowania},
+                                               {"oknoWpisowNowe", S::nowy},
+                                               {"oknoWpisowUsuniete", S::usuniety}};
     for (const auto& [id, stan] : listy) {
         OknoWpisow* okno = oknoWpisow(id);
         QPushButton* dodaj = przyciskDodaj(okno);

@@ -13,7 +13,7 @@ using namespace testy;
 
 namespace {
 
-class KomendyKartyTest : public TablicaTest {};
+class KomendyKartyTest : public TablicaTest { };
 
 // The card view's Edit command opens the card's edit dialog; OK changes the card, which
 // the board shows at once.

@@ -277,17 +277,17 @@ TEST_F(OknaZalacznikow, ANewLinkFormOffersAWebLinkAndListsItsRowsInOrder)
     QTest::mouseClick(w(d, "rbLinkDoFolderu"), Qt::LeftButton);
     EXPECT_TRUE(w(d, "btWybierzCel")->isVisible());
     EXPECT_TRUE(w(d, "rbSciezkaRelatywna")->isVisible());
-    const char* kolejnosc[] = {"twNumerITytulWpisu", "twRodzajLinku",        "rbLinkDoFolderu",
-                               "twTytulCel",         "elCel",                "twBlad",
-                               "rbSciezkaRelatywna", "twTytulWyswietlanaNazwa", "elWyswietlanaNazwa",
-                               "liniaPrzedNawigacja", "btOK"};
+    const char* kolejnosc[] = {
+        "twNumerITytulWpisu", "twRodzajLinku",           "rbLinkDoFolderu",    "twTytulCel",          "elCel", "twBlad",
+        "rbSciezkaRelatywna", "twTytulWyswietlanaNazwa", "elWyswietlanaNazwa", "liniaPrzedNawigacja", "btOK"};
     int poprzedni = -1;
     for (const char* id : kolejnosc) {
         const int y = w(d, id)->mapTo(d->okno(), QPoint(0, 0)).y();
         EXPECT_GT(y, poprzedni) << id;
         poprzedni = y;
     }
-    EXPECT_EQ(w(d, "btWybierzCel")->mapTo(d->okno(), QPoint(0, 0)).y(), w(d, "elCel")->mapTo(d->okno(), QPoint(0, 0)).y());
+    EXPECT_EQ(w(d, "btWybierzCel")->mapTo(d->okno(), QPoint(0, 0)).y(),
+              w(d, "elCel")->mapTo(d->okno(), QPoint(0, 0)).y());
     QTest::mouseClick(w(d, "rbLinkWWW"), Qt::LeftButton);
     EXPECT_FALSE(w(d, "btWybierzCel")->isVisible());
     EXPECT_FALSE(w(d, "rbSciezkaRelatywna")->isVisible());
@@ -377,19 +377,39 @@ TEST_F(OknaZalacznikow, OkAddsALinkOfTheChosenKindAndResetsTheForm)
         QString zapisanaNazwa;
     };
     const Przypadek przypadki[] = {
-        {"rbLinkWWW", false, QStringLiteral(" not an address "), {}, TypLinku::adresWWW,
-         QStringLiteral(" not an address "), QStringLiteral(" not an address ")},
+        {"rbLinkWWW",
+         false,
+         QStringLiteral(" not an address "),
+         {},
+         TypLinku::adresWWW,
+         QStringLiteral(" not an address "),
+         QStringLiteral(" not an address ")},
         {"rbLinkWWW", true, QStringLiteral("example.com"), QStringLiteral(" Ex "), TypLinku::adresWWW,
          QStringLiteral("example.com"), QStringLiteral(" Ex ")},
         {"rbLinkDoPliku", false, plikA, {}, TypLinku::plikAbsolutny, plikA, QStringLiteral("a.txt")},
-        {"rbLinkDoPliku", false, QStringLiteral("here.txt"), {}, TypLinku::plikAbsolutny,
-         baza + QStringLiteral("/cwd/here.txt"), QStringLiteral("here.txt")},
+        {"rbLinkDoPliku",
+         false,
+         QStringLiteral("here.txt"),
+         {},
+         TypLinku::plikAbsolutny,
+         baza + QStringLiteral("/cwd/here.txt"),
+         QStringLiteral("here.txt")},
         {"rbLinkDoPliku", true, plikA, QStringLiteral("Plan"), TypLinku::plikRelatywny, QStringLiteral("docs/a.txt"),
          QStringLiteral("Plan")},
-        {"rbLinkDoPliku", true, QStringLiteral("docs/a.txt"), {}, TypLinku::plikRelatywny,
-         QStringLiteral("docs/a.txt"), QStringLiteral("a.txt")},
+        {"rbLinkDoPliku",
+         true,
+         QStringLiteral("docs/a.txt"),
+         {},
+         TypLinku::plikRelatywny,
+         QStringLiteral("docs/a.txt"),
+         QStringLiteral("a.txt")},
         {"rbLinkDoFolderu", false, docs, {}, TypLinku::folderAbsolutny, docs, QStringLiteral("docs")},
-        {"rbLinkDoFolderu", true, inny, {}, TypLinku::folderRelatywny, QStringLiteral("../other"),
+        {"rbLinkDoFolderu",
+         true,
+         inny,
+         {},
+         TypLinku::folderRelatywny,
+         QStringLiteral("../other"),
          QStringLiteral("other")},
     };
     Wpis* wpis = karta();

@@ -144,8 +144,8 @@ TEST_F(OknoAktywnosciTest, ArrowsFollowThePageAndThePageFieldTakesOnlyPages)
     idzDoStrony(QStringLiteral("999"));
     EXPECT_EQ(strona(), QStringLiteral("3"));
     EXPECT_EQ(pokazane().size(), 10u);
-    for (const QString& tekst : {QStringLiteral("0"), QStringLiteral("2x"), QStringLiteral(""),
-                                 QStringLiteral("99999999999999999999999")}) {
+    for (const QString& tekst :
+         {QStringLiteral("0"), QStringLiteral("2x"), QStringLiteral(""), QStringLiteral("99999999999999999999999")}) {
         idzDoStrony(tekst);
         EXPECT_EQ(strona(), QStringLiteral("3")) << tekst.toStdString();
         EXPECT_EQ(pokazane().size(), 10u);
@@ -205,12 +205,13 @@ TEST_F(OknoAktywnosciTest, TogglesFilterByCardTypeAndKind)
     Wpis* b = karta(TypWpisu::blad, QStringLiteral("Bug"));
     Wpis* f = karta(TypWpisu::funkcjonalnosc, QStringLiteral("Feature"));
     GlobalnaListaAktywnosci& log = dok().aktywnosci;
-    log.dodajAktywnoscWpisDodano(1700000000, b);                                                   // 0
-    log.dodajAktywnoscWpisDodano(1700000060, f);                                                   // 1
+    log.dodajAktywnoscWpisDodano(1700000000, b); // 0
+    log.dodajAktywnoscWpisDodano(1700000060, f); // 1
     log.dodajAktywnoscProjektZmienionoNazwe(1700000120, QStringLiteral("a"), QStringLiteral("b")); // 2
-    log.dodajAktywnoscWpisZmienionoTyp(1700000180, f, TypWpisu::funkcjonalnosc, TypWpisu::blad);   // 3
-    log.dodajAktywnoscProjektZmienionoOpis(1700000240, QString(), QStringLiteral("d"));           // 4
-    log.dodajAktywnoscWpisDodanoElementListyKontrolnej(1700000300, f, f->listaKontrolna().dodajElement(QStringLiteral("x"))); // 5
+    log.dodajAktywnoscWpisZmienionoTyp(1700000180, f, TypWpisu::funkcjonalnosc, TypWpisu::blad); // 3
+    log.dodajAktywnoscProjektZmienionoOpis(1700000240, QString(), QStringLiteral("d")); // 4
+    log.dodajAktywnoscWpisDodanoElementListyKontrolnej(1700000300, f,
+                                                       f->listaKontrolna().dodajElement(QStringLiteral("x"))); // 5
     kliknij("ibAktywnosci");
     EXPECT_EQ(pokazane(), rekordy({0, 1, 2, 3, 4, 5}));
 
@@ -314,7 +315,8 @@ TEST_F(OknoAktywnosciTest, ARecordViewShowsItsKindsPartsAsPlainTextAndCopiesTheR
     auto czesci = [](WidokAktywnosci* v) {
         QStringList nazwy;
         for (QLabel* l : v->findChildren<QLabel*>())
-            if (l->objectName().startsWith(QStringLiteral("_")) && l->objectName() != QStringLiteral("_imgTypAktywnosci"))
+            if (l->objectName().startsWith(QStringLiteral("_"))
+                && l->objectName() != QStringLiteral("_imgTypAktywnosci"))
                 nazwy << l->objectName();
         return nazwy;
     };

@@ -247,8 +247,8 @@ TEST_F(OknoKonfiguracjaTest, SelectorsOfferTheirFixedItems)
     struct Rozmiar {
         int ustawiony, wybrany;
     };
-    for (const Rozmiar p : {Rozmiar{18, 18}, Rozmiar{36, 36}, Rozmiar{6, 6}, Rozmiar{17, 10}, Rozmiar{34, 10},
-                            Rozmiar{0, 10}}) {
+    for (const Rozmiar p :
+         {Rozmiar{18, 18}, Rozmiar{36, 36}, Rozmiar{6, 6}, Rozmiar{17, 10}, Rozmiar{34, 10}, Rozmiar{0, 10}}) {
         rozmiar.rozmiar(p.ustawiony);
         EXPECT_EQ(rozmiar.rozmiar(), p.wybrany) << p.ustawiony;
     }
@@ -264,9 +264,9 @@ TEST_F(OknoKonfiguracjaTest, SelectorsOfferTheirFixedItems)
     for (int i = 1; i < fonty.liczbaFontow(); ++i)
         nazwy.push_back(fonty.fontOIndeksie(i));
     EXPECT_TRUE(std::is_sorted(nazwy.begin(), nazwy.end(), [](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                            [](char x, char y) { return static_cast<unsigned char>(x)
-                                                                         < static_cast<unsigned char>(y); });
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        });
     }));
     EXPECT_EQ(static_cast<qsizetype>(nazwy.size()), QFontDatabase::families().size());
     fonty.ustawFontOIndeksie(1);
@@ -285,9 +285,9 @@ TEST_F(OknoKonfiguracjaTest, EachControlReadsAndWritesItsSetting)
     ASSERT_FALSE(kroj.isEmpty());
     struct Przypadek {
         const char* opis;
-        std::function<void(Konfiguracja&)> ustaw;   // the instance before opening
-        std::function<void()> pokazuje;             // what the controls show
-        std::function<void()> zmien;                // the user's change, or nothing
+        std::function<void(Konfiguracja&)> ustaw; // the instance before opening
+        std::function<void()> pokazuje; // what the controls show
+        std::function<void()> zmien; // the user's change, or nothing
         std::function<void(Konfiguracja&)> zapisane; // the instance after OK
     };
     const std::vector<Przypadek> przypadki = {

@@ -62,9 +62,9 @@ TEST_F(OknoOProjekcieTest, TheDoneListToTheEndChangesOnlyThatSetting)
     EXPECT_EQ(o->parentWidget(), glowne_->okno());
     EXPECT_EQ(o->windowTitle(), QStringLiteral("About project"));
     // Built from the defaults: new, accepted and in progress at the end, the others at the beginning.
-    for (const char* id : {"_rbListaKartNoweNaKoncu", "_rbListaKartZaakceptowaneNaKoncu", "_rbListaKartWTrakcieNaKoncu",
-                           "_rbListaKartZrobioneNaPoczatku", "_rbListaKartArchiwumNaPoczatku",
-                           "_rbListaKartUsunieteNaPoczatku"})
+    for (const char* id :
+         {"_rbListaKartNoweNaKoncu", "_rbListaKartZaakceptowaneNaKoncu", "_rbListaKartWTrakcieNaKoncu",
+          "_rbListaKartZrobioneNaPoczatku", "_rbListaKartArchiwumNaPoczatku", "_rbListaKartUsunieteNaPoczatku"})
         EXPECT_TRUE(w<QRadioButton>(id)->isChecked()) << id;
 
     QTest::mouseClick(w<QRadioButton>("_rbListaKartZrobioneNaKoncu"), Qt::LeftButton);
@@ -76,7 +76,7 @@ TEST_F(OknoOProjekcieTest, TheDoneListToTheEndChangesOnlyThatSetting)
     EXPECT_TRUE(dok().czyDokumentZmodyfikowany());
     EXPECT_EQ(liczbaAktywnosci(), 0u);
     const nlohmann::json j = zapisany();
-    const nlohmann::json oczekiwane = {{"accepted_list", 1}, {"archive_list", 0}, {"deleted_list", 0},
+    const nlohmann::json oczekiwane = {{"accepted_list", 1}, {"archive_list", 0},     {"deleted_list", 0},
                                        {"done_list", 1},     {"in_progress_list", 1}, {"new_list", 1}};
     EXPECT_EQ(j["project_settings"]["card_ins_position"], oczekiwane);
 

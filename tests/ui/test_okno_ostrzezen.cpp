@@ -28,7 +28,8 @@ TEST_F(OknoOstrzezenTest, NumbersTheMessagesFromZero)
     OknoOstrzezen o(650, 400, &rodzic_);
     ASSERT_NE(o.okno(), nullptr);
     EXPECT_FALSE(o.okno()->isVisible()) << "built, not shown";
-    o.wczytajOstrzezenia({QStringLiteral("pierwszy"), QStringLiteral("drugi\nz dwiema liniami"), QStringLiteral("trzeci")});
+    o.wczytajOstrzezenia(
+        {QStringLiteral("pierwszy"), QStringLiteral("drugi\nz dwiema liniami"), QStringLiteral("trzeci")});
     o.wyswietl();
     EXPECT_EQ(o.tekstOstrzezen(), QStringLiteral("Warning 0:\npierwszy\n\n"
                                                  "Warning 1:\ndrugi\nz dwiema liniami\n\n"

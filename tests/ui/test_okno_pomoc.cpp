@@ -13,10 +13,10 @@
 
 namespace {
 
-const QStringList tytulyEn = {"Quick help",      "Intro",          "New Project",      "Project information",
-                              "Save the project", "Open the project", "Basic Concepts",   "Add new card",
-                              "Card structure",  "Card's popup menu", "Checklists",      "Links and files",
-                              "Search",          "Program configuration"};
+const QStringList tytulyEn = {
+    "Quick help",       "Intro",           "New Project",  "Project information",  "Save the project",
+    "Open the project", "Basic Concepts",  "Add new card", "Card structure",       "Card's popup menu",
+    "Checklists",       "Links and files", "Search",       "Program configuration"};
 const QStringList tytulyPl = {"Szybka pomoc",
                               "Wstęp",
                               "Nowy projekt",
@@ -66,8 +66,8 @@ protected:
         for (int i = 0; i < uklad->count(); ++i) {
             auto* e = qobject_cast<QLabel*>(uklad->itemAt(i)->widget());
             t << (e && !obrazy::obrazWidzetu(e).isEmpty() ? "img:" + obrazy::obrazWidzetu(e)
-                  : e                                      ? e->text()
-                                                           : QString("?"));
+                  : e                                     ? e->text()
+                                                          : QString("?"));
         }
         return t;
     }

@@ -164,8 +164,8 @@ TEST_F(OknoStatystykiTest, AnEmptyProjectShowsZerosEverywhere)
     EXPECT_EQ(wartosc(okno, "_twWartoscDataUtworzeniaProjektu"),
               Narzedzia::dataJakoTekst(dok().dataUtworzeniaProjektu()));
     EXPECT_EQ(wartosc(okno, "_twWartoscDataRaportu"), Narzedzia::dataJakoTekst(dok().statystyki.dataRaportu()));
-    EXPECT_EQ(wiersze7Do15(okno), QStringList({"0", "0.00% (0/0)", "0.00% (0/0)", "0/0", "0/0", "0/0", "0/0", "0/0",
-                                               "0/0"}));
+    EXPECT_EQ(wiersze7Do15(okno),
+              QStringList({"0", "0.00% (0/0)", "0.00% (0/0)", "0/0", "0/0", "0/0", "0/0", "0/0", "0/0"}));
 
     const std::vector<double> zera(6, 0.0);
     WykresSlupkowy* wgStanu = wykres(okno, idWykresow[0]);
@@ -197,8 +197,8 @@ TEST_F(OknoStatystykiTest, DeletedCardsCountOnlyInTheDeletedBar)
     jedenBladIDwieFunkcjonalnosci();
     QWidget* okno = otworz();
     ASSERT_NE(okno, nullptr);
-    EXPECT_EQ(wiersze7Do15(okno), QStringList({"3", "33.33% (1/3)", "0.00% (0/0)", "1/1", "0/2", "0/0", "0/0", "0/0",
-                                               "0/0"}));
+    EXPECT_EQ(wiersze7Do15(okno),
+              QStringList({"3", "33.33% (1/3)", "0.00% (0/0)", "1/1", "0/2", "0/0", "0/0", "0/0", "0/0"}));
     WykresSlupkowy* wgStanu = wykres(okno, idWykresow[0]);
     WykresSlupkowy* otwarte = wykres(okno, idWykresow[1]);
     WykresSlupkowy* wgTypu = wykres(okno, idWykresow[2]);
@@ -351,14 +351,15 @@ TEST_F(OknoStatystykiTest, RenderedBarsAreProportionalToTheirValues)
     tworz();
     const std::pair<GlobalnaListaWpisow*, std::vector<TypWpisu>> karty[] = {
         {&dok().globalnaListaArchiwum, {TypWpisu::blad, TypWpisu::wydanie}},
-        {&dok().globalnaListaZrobione, {TypWpisu::blad, TypWpisu::funkcjonalnosc, TypWpisu::funkcjonalnosc,
-                                        TypWpisu::kamienMilowy}},
+        {&dok().globalnaListaZrobione,
+         {TypWpisu::blad, TypWpisu::funkcjonalnosc, TypWpisu::funkcjonalnosc, TypWpisu::kamienMilowy}},
         {&dok().globalnaListaWTrakcie, {TypWpisu::infrastruktura}},
         {&dok().globalnaListaZaakceptowane, {TypWpisu::funkcjonalnosc, TypWpisu::inne, TypWpisu::inne}},
         {&dok().globalnaListaNowe,
-         {TypWpisu::funkcjonalnosc, TypWpisu::funkcjonalnosc, TypWpisu::funkcjonalnosc, TypWpisu::blad,
-          TypWpisu::blad, TypWpisu::infrastruktura}},
-        {&dok().globalnaListaUsuniete, {TypWpisu::blad, TypWpisu::blad, TypWpisu::blad, TypWpisu::blad, TypWpisu::blad}},
+         {TypWpisu::funkcjonalnosc, TypWpisu::funkcjonalnosc, TypWpisu::funkcjonalnosc, TypWpisu::blad, TypWpisu::blad,
+          TypWpisu::infrastruktura}},
+        {&dok().globalnaListaUsuniete,
+         {TypWpisu::blad, TypWpisu::blad, TypWpisu::blad, TypWpisu::blad, TypWpisu::blad}},
     };
     for (const auto& [lista, typy] : karty)
         for (TypWpisu t : typy)

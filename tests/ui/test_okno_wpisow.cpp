@@ -83,7 +83,8 @@ TEST_F(OknoWpisowTest, TheCurrentPageSurvivesFilteringAndIsLoweredWhenNeeded)
 {
     // Titles "Card 1" .. "Card 50"; the 30 cards whose title holds "x" stay under the filter.
     for (int i = 1; i <= 50; ++i)
-        dodajWpis(dok().globalnaListaNowe, QStringLiteral("Card %1%2").arg(i).arg(i <= 30 ? QStringLiteral(" x") : QString()));
+        dodajWpis(dok().globalnaListaNowe,
+                  QStringLiteral("Card %1%2").arg(i).arg(i <= 30 ? QStringLiteral(" x") : QString()));
     dok().filtrujWszystkieOknaWpisow();
     OknoWpisow* o = noweOkno();
     o->wyswietlStrone(3);
@@ -281,7 +282,8 @@ TEST_F(OknoWpisowTest, CaptionCountsAndAlertWithACardLimit)
     OknoWpisow* o = tablica->wTrakcie;
     GlobalnaListaWpisow& lista = dok().globalnaListaWTrakcie;
     for (int i = 0; i < 4; ++i)
-        dodajWpis(lista, i < 2 ? QStringLiteral("Shown %1").arg(i) : QStringLiteral("Hidden %1").arg(i))->status(StatusWpisu::rozpoczety);
+        dodajWpis(lista, i < 2 ? QStringLiteral("Shown %1").arg(i) : QStringLiteral("Hidden %1").arg(i))
+            ->status(StatusWpisu::rozpoczety);
     filtruj(QStringLiteral("shown"));
 
     o->ograniczenieListyWpisow(4);
@@ -315,10 +317,10 @@ TEST_F(OknoWpisowTest, PageFieldShowsTheTypedPageAndPutsTheCurrentOneBack)
         QString pole;
     };
     const Przypadek przypadki[] = {
-        {QStringLiteral("0"), 2, QStringLiteral("2")},      // there is no page 0
-        {QString(), 2, QStringLiteral("2")},                 // empty: refilled
+        {QStringLiteral("0"), 2, QStringLiteral("2")}, // there is no page 0
+        {QString(), 2, QStringLiteral("2")}, // empty: refilled
         {QStringLiteral("9999999"), 3, QStringLiteral("3")}, // beyond the last: the last
-        {QStringLiteral("1x"), 3, QStringLiteral("3")},      // pasted text that is no number
+        {QStringLiteral("1x"), 3, QStringLiteral("3")}, // pasted text that is no number
         {QStringLiteral("99999999999999999999999"), 3, QStringLiteral("3")}, // too large to read
         {QStringLiteral("1"), 1, QStringLiteral("1")},
     };

@@ -79,7 +79,7 @@ struct PrzypadekProgu {
     bool przeciaganie;
 };
 
-class Prog : public PrzenoszenieTest, public ::testing::WithParamInterface<PrzypadekProgu> {};
+class Prog : public PrzenoszenieTest, public ::testing::WithParamInterface<PrzypadekProgu> { };
 
 TEST_P(Prog, ADragStartsOnlyPastTenPixels)
 {
@@ -225,18 +225,54 @@ TEST_F(PrzenoszenieTest, IntoAnotherListEstimatesFollowTheTargetAndTheStateIsSet
     };
     using O = OszacowanieWpisu;
     const Przypadek przypadki[] = {
-        {"both unknown into done", O::doOszacowania, O::doOszacowania, &Tablica::zrobione, O::punkty0, O::punkty0,
-         StatusWpisu::zakonczony, {"P To evaluate>0", "A To evaluate>0", "S New>Done"}},
-        {"initial 3 into in progress", O::punkty3, O::doOszacowania, &Tablica::wTrakcie, O::punkty3, O::punkty3,
-         StatusWpisu::rozpoczety, {"A To evaluate>3", "S New>Started"}},
-        {"both 5 into archive", O::punkty5, O::punkty5, &Tablica::archiwum, O::punkty5, O::punkty0,
-         StatusWpisu::zarchiwizowany, {"A 5>0", "S New>Archived"}},
-        {"unknown into accepted", O::doOszacowania, O::punkty3, &Tablica::zaakceptowane, O::doOszacowania, O::punkty3,
-         StatusWpisu::doOszacowania, {"S New>To evaluate"}},
-        {"estimated into accepted", O::punkty1, O::doOszacowania, &Tablica::zaakceptowane, O::punkty1,
-         O::doOszacowania, StatusWpisu::nierozpoczety, {"S New>Not started"}},
-        {"into deleted", O::doOszacowania, O::doOszacowania, &Tablica::usuniete, O::doOszacowania, O::doOszacowania,
-         StatusWpisu::usuniety, {"S New>Deleted"}},
+        {"both unknown into done",
+         O::doOszacowania,
+         O::doOszacowania,
+         &Tablica::zrobione,
+         O::punkty0,
+         O::punkty0,
+         StatusWpisu::zakonczony,
+         {"P To evaluate>0", "A To evaluate>0", "S New>Done"}},
+        {"initial 3 into in progress",
+         O::punkty3,
+         O::doOszacowania,
+         &Tablica::wTrakcie,
+         O::punkty3,
+         O::punkty3,
+         StatusWpisu::rozpoczety,
+         {"A To evaluate>3", "S New>Started"}},
+        {"both 5 into archive",
+         O::punkty5,
+         O::punkty5,
+         &Tablica::archiwum,
+         O::punkty5,
+         O::punkty0,
+         StatusWpisu::zarchiwizowany,
+         {"A 5>0", "S New>Archived"}},
+        {"unknown into accepted",
+         O::doOszacowania,
+         O::punkty3,
+         &Tablica::zaakceptowane,
+         O::doOszacowania,
+         O::punkty3,
+         StatusWpisu::doOszacowania,
+         {"S New>To evaluate"}},
+        {"estimated into accepted",
+         O::punkty1,
+         O::doOszacowania,
+         &Tablica::zaakceptowane,
+         O::punkty1,
+         O::doOszacowania,
+         StatusWpisu::nierozpoczety,
+         {"S New>Not started"}},
+        {"into deleted",
+         O::doOszacowania,
+         O::doOszacowania,
+         &Tablica::usuniete,
+         O::doOszacowania,
+         O::doOszacowania,
+         StatusWpisu::usuniety,
+         {"S New>Deleted"}},
     };
     krokZegara = 1;
     for (const Przypadek& p : przypadki) {

@@ -22,7 +22,7 @@ struct PrzypadekPrzycisku {
     O noweAktualne;
 };
 
-class PrzyciskPrzeplywu : public TablicaTest, public ::testing::WithParamInterface<PrzypadekPrzycisku> {};
+class PrzyciskPrzeplywu : public TablicaTest, public ::testing::WithParamInterface<PrzypadekPrzycisku> { };
 
 TEST_P(PrzyciskPrzeplywu, RecordsFirstThenChangesWithOneTime)
 {
@@ -63,42 +63,106 @@ TEST_P(PrzyciskPrzeplywu, RecordsFirstThenChangesWithOneTime)
     EXPECT_NE(pasek->widocznyWidzetPrzeplywu(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Przyciski, PrzyciskPrzeplywu,
-    ::testing::Values(
-        PrzypadekPrzycisku{"accept_unestimated", S::nowy, O::doOszacowania, O::doOszacowania,
-                           "btnPrzyciskStatusNowyAkceptuj", {"S New>To evaluate"}, S::doOszacowania, O::doOszacowania},
-        PrzypadekPrzycisku{"accept_estimated", S::nowy, O::punkty3, O::punkty3, "btnPrzyciskStatusNowyAkceptuj",
-                           {"S New>Not started"}, S::nierozpoczety, O::punkty3},
-        PrzypadekPrzycisku{"reject", S::nowy, O::doOszacowania, O::doOszacowania, "btnPrzyciskStatusNowyOdrzuc",
-                           {"S New>Deleted"}, S::usuniety, O::doOszacowania},
-        PrzypadekPrzycisku{"start", S::nierozpoczety, O::punkty2, O::punkty2,
-                           "btnPrzyciskStatusZaakceptowanyRozpocznij", {"S Not started>Started"}, S::rozpoczety,
-                           O::punkty2},
-        PrzypadekPrzycisku{"finish", S::rozpoczety, O::punkty2, O::punkty2, "btnPrzyciskStatusRozpoczetyZakoncz",
-                           {"S Started>To verify"}, S::doWeryfikacji, O::punkty2},
-        PrzypadekPrzycisku{"verify_improve", S::doWeryfikacji, O::punkty2, O::punkty1,
-                           "btnPrzyciskStatusRozpoczetyWeryfPopraw", {"S To verify>Started"}, S::rozpoczety,
-                           O::punkty1},
-        PrzypadekPrzycisku{"approved", S::doWeryfikacji, O::punkty2, O::punkty1,
-                           "btnPrzyciskStatusRozpoczetyWeryfZatwierdzone", {"S To verify>To deliver"},
-                           S::doDostarczenia, O::punkty1},
-        PrzypadekPrzycisku{"delivery_improve", S::doDostarczenia, O::punkty2, O::punkty1,
-                           "btnPrzyciskStatusRozpoczetyDostarczPopraw", {"S To deliver>Started"}, S::rozpoczety,
-                           O::punkty1},
-        PrzypadekPrzycisku{"delivered", S::doDostarczenia, O::punkty5, O::punkty3,
-                           "btnPrzyciskStatusRozpoczetyDostarczDostarczone", {"S To deliver>Done", "A 3>0"},
-                           S::zakonczony, O::punkty0},
-        PrzypadekPrzycisku{"archive_at_zero", S::zakonczony, O::punkty5, O::punkty0,
-                           "btnPrzyciskStatusZrobioneArchiwizuj", {"S Done>Archived"}, S::zarchiwizowany, O::punkty0},
-        PrzypadekPrzycisku{"archive_unestimated", S::zakonczony, O::doOszacowania, O::doOszacowania,
-                           "btnPrzyciskStatusZrobioneArchiwizuj", {"S Done>Archived", "A To evaluate>0"},
-                           S::zarchiwizowany, O::punkty0},
-        PrzypadekPrzycisku{"redo", S::usuniety, O::punkty8, O::punkty8, "btnPrzyciskStatusUsunietyPrzywroc",
-                           {"S Deleted>New"}, S::nowy, O::punkty8}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Przyciski, PrzyciskPrzeplywu,
+                         ::testing::Values(PrzypadekPrzycisku{"accept_unestimated",
+                                                              S::nowy,
+                                                              O::doOszacowania,
+                                                              O::doOszacowania,
+                                                              "btnPrzyciskStatusNowyAkceptuj",
+                                                              {"S New>To evaluate"},
+                                                              S::doOszacowania,
+                                                              O::doOszacowania},
+                                           PrzypadekPrzycisku{"accept_estimated",
+                                                              S::nowy,
+                                                              O::punkty3,
+                                                              O::punkty3,
+                                                              "btnPrzyciskStatusNowyAkceptuj",
+                                                              {"S New>Not started"},
+                                                              S::nierozpoczety,
+                                                              O::punkty3},
+                                           PrzypadekPrzycisku{"reject",
+                                                              S::nowy,
+                                                              O::doOszacowania,
+                                                              O::doOszacowania,
+                                                              "btnPrzyciskStatusNowyOdrzuc",
+                                                              {"S New>Deleted"},
+                                                              S::usuniety,
+                                                              O::doOszacowania},
+                                           PrzypadekPrzycisku{"start",
+                                                              S::nierozpoczety,
+                                                              O::punkty2,
+                                                              O::punkty2,
+                                                              "btnPrzyciskStatusZaakceptowanyRozpocznij",
+                                                              {"S Not started>Started"},
+                                                              S::rozpoczety,
+                                                              O::punkty2},
+                                           PrzypadekPrzycisku{"finish",
+                                                              S::rozpoczety,
+                                                              O::punkty2,
+                                                              O::punkty2,
+                                                              "btnPrzyciskStatusRozpoczetyZakoncz",
+                                                              {"S Started>To verify"},
+                                                              S::doWeryfikacji,
+                                                              O::punkty2},
+                                           PrzypadekPrzycisku{"verify_improve",
+                                                              S::doWeryfikacji,
+                                                              O::punkty2,
+                                                              O::punkty1,
+                                                              "btnPrzyciskStatusRozpoczetyWeryfPopraw",
+                                                              {"S To verify>Started"},
+                                                              S::rozpoczety,
+                                                              O::punkty1},
+                                           PrzypadekPrzycisku{"approved",
+                                                              S::doWeryfikacji,
+                                                              O::punkty2,
+                                                              O::punkty1,
+                                                              "btnPrzyciskStatusRozpoczetyWeryfZatwierdzone",
+                                                              {"S To verify>To deliver"},
+                                                              S::doDostarczenia,
+                                                              O::punkty1},
+                                           PrzypadekPrzycisku{"delivery_improve",
+                                                              S::doDostarczenia,
+                                                              O::punkty2,
+                                                              O::punkty1,
+                                                              "btnPrzyciskStatusRozpoczetyDostarczPopraw",
+                                                              {"S To deliver>Started"},
+                                                              S::rozpoczety,
+                                                              O::punkty1},
+                                           PrzypadekPrzycisku{"delivered",
+                                                              S::doDostarczenia,
+                                                              O::punkty5,
+                                                              O::punkty3,
+                                                              "btnPrzyciskStatusRozpoczetyDostarczDostarczone",
+                                                              {"S To deliver>Done", "A 3>0"},
+                                                              S::zakonczony,
+                                                              O::punkty0},
+                                           PrzypadekPrzycisku{"archive_at_zero",
+                                                              S::zakonczony,
+                                                              O::punkty5,
+                                                              O::punkty0,
+                                                              "btnPrzyciskStatusZrobioneArchiwizuj",
+                                                              {"S Done>Archived"},
+                                                              S::zarchiwizowany,
+                                                              O::punkty0},
+                                           PrzypadekPrzycisku{"archive_unestimated",
+                                                              S::zakonczony,
+                                                              O::doOszacowania,
+                                                              O::doOszacowania,
+                                                              "btnPrzyciskStatusZrobioneArchiwizuj",
+                                                              {"S Done>Archived", "A To evaluate>0"},
+                                                              S::zarchiwizowany,
+                                                              O::punkty0},
+                                           PrzypadekPrzycisku{"redo",
+                                                              S::usuniety,
+                                                              O::punkty8,
+                                                              O::punkty8,
+                                                              "btnPrzyciskStatusUsunietyPrzywroc",
+                                                              {"S Deleted>New"},
+                                                              S::nowy,
+                                                              O::punkty8}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
 
-class PrzyciskiOszacowania : public TablicaTest {};
+class PrzyciskiOszacowania : public TablicaTest { };
 
 TEST_F(PrzyciskiOszacowania, GiveBothEstimatesThenTheStateAndKeepTheExpandedView)
 {
@@ -113,7 +177,8 @@ TEST_F(PrzyciskiOszacowania, GiveBothEstimatesThenTheStateAndKeepTheExpandedView
     QTest::mouseClick(v->findChild<QPushButton*>(QStringLiteral("btnPrzyciskStatusDoOszacowania5")), Qt::LeftButton);
     przetworzUsuwanie();
 
-    EXPECT_EQ(rekordy(wpis), (std::vector<std::string>{"P To evaluate>5", "A To evaluate>5", "S To evaluate>Not started"}));
+    EXPECT_EQ(rekordy(wpis),
+              (std::vector<std::string>{"P To evaluate>5", "A To evaluate>5", "S To evaluate>Not started"}));
     EXPECT_EQ(czasyRekordow().size(), 1u);
     EXPECT_EQ(wpis->dataModyfikacji(), *czasyRekordow().begin());
     EXPECT_EQ(wpis->oszacowaniePoczatkowe(), O::punkty5);

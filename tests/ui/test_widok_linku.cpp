@@ -103,10 +103,8 @@ TEST_F(WidokiLinkow, ButtonShowsTheKindsImageTheNameAndTheStoredTarget)
         {L::plikRelatywny, folder.filePath(QStringLiteral("docs/a.txt")), QStringLiteral("docs/a.txt"),
          "link_plik_relatywny"},
         {L::folderAbsolutny, QStringLiteral("/tmp"), QStringLiteral("/tmp"), "link_folder_absolutny"},
-        {L::folderRelatywny, folder.filePath(QStringLiteral("docs")), QStringLiteral("docs"),
-         "link_folder_relatywny"},
-        {L::plikWFStore, folderMagazynu() + QStringLiteral("1/b.txt"), QStringLiteral("1/b.txt"),
-         "link_plik_w_fstore"},
+        {L::folderRelatywny, folder.filePath(QStringLiteral("docs")), QStringLiteral("docs"), "link_folder_relatywny"},
+        {L::plikWFStore, folderMagazynu() + QStringLiteral("1/b.txt"), QStringLiteral("1/b.txt"), "link_plik_w_fstore"},
     };
     for (const auto& p : przypadki)
         dodajLink(p.typ, p.cel, p.typ == L::adresWWW ? QStringLiteral("A & B") : QString());
@@ -247,8 +245,8 @@ TEST_F(WidokiLinkow, DeleteAsksAndOnlyYesDeletes)
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->tytul(), QStringLiteral("Delete?"));
     EXPECT_EQ(k->tekst(), QStringLiteral("Do you really want to delete the link?"));
-    EXPECT_EQ(k->akcje(), (std::vector<AkcjaKomunikatu>{AkcjaKomunikatu::anuluj, AkcjaKomunikatu::nie,
-                                                         AkcjaKomunikatu::tak}));
+    EXPECT_EQ(k->akcje(),
+              (std::vector<AkcjaKomunikatu>{AkcjaKomunikatu::anuluj, AkcjaKomunikatu::nie, AkcjaKomunikatu::tak}));
     EXPECT_EQ(k->domyslna(), AkcjaKomunikatu::anuluj);
     odpowiedz(AkcjaKomunikatu::anuluj);
     usun(v.data(), AkcjaKomunikatu::nie);

@@ -1,9 +1,9 @@
 #include "tablica_fixture.h"
 
+#include "core/komentarz.h"
 #include "core/konfiguracja.h"
 #include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
-#include "core/komentarz.h"
 #include "ui/dolny_pasek_ikon_szablonu_wpisu.h"
 #include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
 #include "ui/kontrolki.h"
@@ -12,8 +12,8 @@
 #include "ui/toolkit/styl.h"
 
 #include <QAction>
-#include <QDir>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -258,13 +258,13 @@ TEST(TekstPostepu, FormatsLikePrintf)
 
 struct PrzypadekPrzesuniecia {
     const char* nazwa;
-    int karta;        // index among cards 1..4
+    int karta; // index among cards 1..4
     Akcja akcja;
-    QString filtr;    // a text filter, or none
+    QString filtr; // a text filter, or none
     std::vector<int> oczekiwane; // the board list's order afterwards, by card number
 };
 
-class Przesuwanie : public TablicaTest, public ::testing::WithParamInterface<PrzypadekPrzesuniecia> {};
+class Przesuwanie : public TablicaTest, public ::testing::WithParamInterface<PrzypadekPrzesuniecia> { };
 
 TEST_P(Przesuwanie, MovesByTheWindowsCards)
 {
@@ -316,10 +316,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekPrzesuniecia{"second down", 1, Akcja::przeniesKarteNizej, {}, {1, 3, 2, 4}},
         PrzypadekPrzesuniecia{"third to the beginning", 2, Akcja::przeniesKarteNaPoczatek, {}, {3, 1, 2, 4}},
         PrzypadekPrzesuniecia{"second to the end", 1, Akcja::przeniesKarteNaKoniec, {}, {1, 3, 4, 2}},
-        PrzypadekPrzesuniecia{"fourth up past hidden cards", 3, Akcja::przeniesKarteWyzej, QStringLiteral("card"),
-                              {4, 1, 2, 3}},
-        PrzypadekPrzesuniecia{"first down past hidden cards", 0, Akcja::przeniesKarteNizej, QStringLiteral("card"),
-                              {2, 3, 4, 1}}),
+        PrzypadekPrzesuniecia{
+            "fourth up past hidden cards", 3, Akcja::przeniesKarteWyzej, QStringLiteral("card"), {4, 1, 2, 3}},
+        PrzypadekPrzesuniecia{
+            "first down past hidden cards", 0, Akcja::przeniesKarteNizej, QStringLiteral("card"), {2, 3, 4, 1}}),
     [](const auto& info) {
         std::string n = info.param.nazwa;
         for (char& c : n)
@@ -368,7 +368,8 @@ TEST_F(WidokWpisuTest, OneWorkflowWidgetIsShownPerState)
     EXPECT_FALSE(pasek->findChild<QPushButton*>(QStringLiteral("btnPrzyciskStatusArchiwum"))->isEnabled());
     // Not a state: nothing changes.
     pasek->ustawStatus(static_cast<StatusWpisu>(3));
-    EXPECT_TRUE(pasek->findChild<QPushButton*>(QStringLiteral("btnPrzyciskStatusUsunietyPrzywroc"))->isVisibleTo(pasek));
+    EXPECT_TRUE(
+        pasek->findChild<QPushButton*>(QStringLiteral("btnPrzyciskStatusUsunietyPrzywroc"))->isVisibleTo(pasek));
 }
 
 TEST_F(WidokWpisuTest, ALooseCardChangesStateWithoutRecordsAndIgnoresEstimateButtons)
@@ -487,7 +488,8 @@ TEST(PoleceniaKart, AViewSendsItsCommandsWhereItsInterfaceSendsThem)
         EXPECT_TRUE(v.szablon()->obsluzAkcje(a));
     v.szablon()->wyswietlKomunikatBleduZWyjatku(QStringLiteral("disk full"));
     v.szablon()->wyswietlPytanie(QStringLiteral("Delete?"), {}, {AkcjaKomunikatu::tak}, 0, nullptr);
-    const QString tekst = tlumacz("EXPANDED_STORY_TEMPL_LINKS_FUNCTIONALITY_NEED_PROJECT_BE_SAVED_ON_DISK_ERROR_MESSAGE");
+    const QString tekst = tlumacz(
+        "EXPANDED_STORY_TEMPL_LINKS_FUNCTIONALITY_NEED_PROJECT_BE_SAVED_ON_DISK_ERROR_MESSAGE");
     const std::string odmowa = "error " + tekst.toStdString();
     EXPECT_EQ(polecenia.zdarzenia,
               (std::vector<std::string>{odmowa, odmowa, "activity c", "failure disk full", "question Delete?"}));

@@ -46,7 +46,8 @@ TEST(PrzyciskiTypu, StartsWithFeatureAndFollowsTheSetter)
     PrzyciskiTypuWpisu rzad;
     EXPECT_EQ(rzad.typWpisu(), TypWpisu::funkcjonalnosc);
     ASSERT_EQ(rzad.findChildren<ImageRadioButton*>().size(), 6);
-    EXPECT_EQ(rzad.findChild<ImageRadioButton*>(QStringLiteral("irbKamienMilowy")), rzad.przycisk(TypWpisu::kamienMilowy));
+    EXPECT_EQ(rzad.findChild<ImageRadioButton*>(QStringLiteral("irbKamienMilowy")),
+              rzad.przycisk(TypWpisu::kamienMilowy));
 
     for (TypWpisu t : {TypWpisu::blad, TypWpisu::infrastruktura, TypWpisu::wydanie, TypWpisu::inne,
                        TypWpisu::kamienMilowy, TypWpisu::funkcjonalnosc}) {
@@ -107,7 +108,7 @@ TEST_F(RzadOszacowan, StartsToBeEvaluatedAndEverySetterChangeReportsOnce)
     rzad.oszacowanieWpisu(O::punkty8);
     rzad.oszacowanieWpisu(O::punkty8);
     rzad.oszacowanieWpisu(static_cast<O>(3)); // no estimate: nothing
-    rzad.oszacowanieWpisu(O::punkty2);        // the 8 unchecked by it stays silent
+    rzad.oszacowanieWpisu(O::punkty2); // the 8 unchecked by it stays silent
     EXPECT_EQ(liczby(sluchacz.zgloszenia), (std::vector<std::uint64_t>{64, 8}));
     EXPECT_EQ(rzad.oszacowanieWpisu(), O::punkty2);
 
@@ -152,9 +153,9 @@ TEST(WyborStatusuTest, NineEntriesWithArchivedBeforeDeleted)
     EXPECT_EQ(cb->itemText(7), QStringLiteral("Archived"));
     EXPECT_EQ(cb->itemText(8), QStringLiteral("Deleted"));
 
-    const std::vector<std::pair<S, int>> przypadki{{S::nowy, 0},          {S::doOszacowania, 1}, {S::nierozpoczety, 2},
-                                                   {S::rozpoczety, 3},    {S::doWeryfikacji, 4}, {S::doDostarczenia, 5},
-                                                   {S::zakonczony, 6},    {S::zarchiwizowany, 7}, {S::usuniety, 8}};
+    const std::vector<std::pair<S, int>> przypadki{{S::nowy, 0},       {S::doOszacowania, 1},  {S::nierozpoczety, 2},
+                                                   {S::rozpoczety, 3}, {S::doWeryfikacji, 4},  {S::doDostarczenia, 5},
+                                                   {S::zakonczony, 6}, {S::zarchiwizowany, 7}, {S::usuniety, 8}};
     for (const auto& [s, indeks] : przypadki) {
         wybor.statusWpisu(s);
         EXPECT_EQ(cb->currentIndex(), indeks);

@@ -18,12 +18,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QRegularExpression>
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -73,12 +73,9 @@ TEST(Kolory, TextForms)
         QColor oczekiwany;
     };
     const std::vector<Przypadek> przypadki = {
-        {"#736E82", QColor(0x73, 0x6E, 0x82)},
-        {"#c3bcdc", QColor(0xC3, 0xBC, 0xDC)},
-        {"#00FFFFFF", QColor(255, 255, 255, 255)},
-        {"#FF123456", QColor(0x12, 0x34, 0x56, 0)},
-        {"#6EFFFFFF", QColor(255, 255, 255, 0x91)},
-        {"#FFF", QColor(255, 255, 255)},
+        {"#736E82", QColor(0x73, 0x6E, 0x82)},      {"#c3bcdc", QColor(0xC3, 0xBC, 0xDC)},
+        {"#00FFFFFF", QColor(255, 255, 255, 255)},  {"#FF123456", QColor(0x12, 0x34, 0x56, 0)},
+        {"#6EFFFFFF", QColor(255, 255, 255, 0x91)}, {"#FFF", QColor(255, 255, 255)},
         {"#8F00", QColor(255, 0, 0, 255 - 0x88)},
     };
     for (const auto& p : przypadki)
@@ -96,12 +93,12 @@ TEST_F(Wyglad, ImageLookupByDpi)
         const char* sciezka;
         int rozmiar;
     };
-    for (const Przypadek& p : {Przypadek{96, ":/res/mdpi/ikona_programu.png", 128},
-                               Przypadek{109, ":/res/mdpi/ikona_programu.png", 128},
-                               Przypadek{110, ":/res/hdpi/hdpi_ikona_programu.png", 192},
-                               Przypadek{120, ":/res/hdpi/hdpi_ikona_programu.png", 192},
-                               Przypadek{159, ":/res/hdpi/hdpi_ikona_programu.png", 192},
-                               Przypadek{160, ":/res/xhdpi/xhdpi_ikona_programu.png", 256}}) {
+    for (const Przypadek& p :
+         {Przypadek{96, ":/res/mdpi/ikona_programu.png", 128}, Przypadek{109, ":/res/mdpi/ikona_programu.png", 128},
+          Przypadek{110, ":/res/hdpi/hdpi_ikona_programu.png", 192},
+          Przypadek{120, ":/res/hdpi/hdpi_ikona_programu.png", 192},
+          Przypadek{159, ":/res/hdpi/hdpi_ikona_programu.png", 192},
+          Przypadek{160, ":/res/xhdpi/xhdpi_ikona_programu.png", 256}}) {
         EXPECT_EQ(obrazy::sciezka(u"ikona_programu", p.dpi), QString::fromLatin1(p.sciezka)) << p.dpi;
         ASSERT_TRUE(ekran::ustawNadpisanieDpi(p.dpi));
         EXPECT_EQ(obrazy::pixmapa(u"ikona_programu").size(), QSize(p.rozmiar, p.rozmiar)) << p.dpi;
@@ -165,21 +162,56 @@ struct Ikona {
 std::vector<Ikona> wszystkieIkony()
 {
     std::vector<Ikona> w = {{"ikona_programu", 128, 192, 256}, {"checklista_karta", 16, 24, 32}};
-    for (const char* id :
-         {"projekt_nowy", "wczytaj", "zapisz", "zapisz_jako", "projekt_informacje", "statystyki", "aktywnosc", "wpis_nowy",
-          "ustawienia_programu", "o_programie", "pomoc", "filtruj", "blad", "funkcjonalnosc", "infrastruktura", "wydanie",
-          "inne", "milestone", "blad_kol", "funkcjonalnosc_kol", "infrastruktura_kol", "wydanie_kol", "inne_kol",
-          "milestone_kol", "trojkat", "trojkat_zamkniety", "opis_kol", "komentarz_kol", "link_lub_plik_kol", "usun",
-          "schowek", "plik_odt", "edycja", "wpis_edytuj", "wpis_zmiana_tytulu", "wpis_zmiana_opisu", "wpis_zmiana_statusu",
-          "oszacowanie_zmiana", "komentarz", "checklista", "link_lub_plik", "projekt_edycja_danych"})
+    for (const char* id : {"projekt_nowy",
+                           "wczytaj",
+                           "zapisz",
+                           "zapisz_jako",
+                           "projekt_informacje",
+                           "statystyki",
+                           "aktywnosc",
+                           "wpis_nowy",
+                           "ustawienia_programu",
+                           "o_programie",
+                           "pomoc",
+                           "filtruj",
+                           "blad",
+                           "funkcjonalnosc",
+                           "infrastruktura",
+                           "wydanie",
+                           "inne",
+                           "milestone",
+                           "blad_kol",
+                           "funkcjonalnosc_kol",
+                           "infrastruktura_kol",
+                           "wydanie_kol",
+                           "inne_kol",
+                           "milestone_kol",
+                           "trojkat",
+                           "trojkat_zamkniety",
+                           "opis_kol",
+                           "komentarz_kol",
+                           "link_lub_plik_kol",
+                           "usun",
+                           "schowek",
+                           "plik_odt",
+                           "edycja",
+                           "wpis_edytuj",
+                           "wpis_zmiana_tytulu",
+                           "wpis_zmiana_opisu",
+                           "wpis_zmiana_statusu",
+                           "oszacowanie_zmiana",
+                           "komentarz",
+                           "checklista",
+                           "link_lub_plik",
+                           "projekt_edycja_danych"})
         w.push_back({id, 24, 32, 48});
     for (const char* krok : {"00", "01", "02", "03", "05", "08"}) {
         w.push_back({std::string("oszacowanie_") + krok + "_kol", 24, 32, 48});
         w.push_back({std::string("oszacowanie_edycja_") + krok + "_kol", 24, 32, 48});
     }
-    for (const char* rodzaj : {"wpis_nowy", "wpis_edytuj", "wpis_zmiana_tytulu", "wpis_zmiana_opisu",
-                               "wpis_zmiana_statusu", "oszacowanie_zmiana", "komentarz", "checklista", "link_lub_plik",
-                               "projekt_edycja_danych"})
+    for (const char* rodzaj :
+         {"wpis_nowy", "wpis_edytuj", "wpis_zmiana_tytulu", "wpis_zmiana_opisu", "wpis_zmiana_statusu",
+          "oszacowanie_zmiana", "komentarz", "checklista", "link_lub_plik", "projekt_edycja_danych"})
         w.push_back({std::string("ikona_aktywn_") + rodzaj, 64, 96, 128});
     for (const char* id : {"link_www", "link_plik_absolutny", "link_plik_relatywny"})
         w.push_back({id, 16, 24, 32});
@@ -399,7 +431,8 @@ QWidget* karta(const char* styl, const char* typ, const char* oszacowanie, const
     uklad->setSpacing(2);
     auto* pasek = new QHBoxLayout;
     pasek->setSpacing(2);
-    pasek->addWidget(new FlatImageButton(QStringLiteral("rozwijacz"), u"trojkat_zamkniety"), 0, FlatImageButton::WYROWNANIE);
+    pasek->addWidget(new FlatImageButton(QStringLiteral("rozwijacz"), u"trojkat_zamkniety"), 0,
+                     FlatImageButton::WYROWNANIE);
     for (const char* id : {typ, oszacowanie, "opis_kol", "komentarz_kol", "link_lub_plik_kol"}) {
         auto* ikona = new QLabel;
         obrazy::ustawObraz(ikona, QString::fromLatin1(id));
@@ -508,7 +541,8 @@ TEST_F(Wyglad, SampleWindowLooksDarkAndConsistent)
         pasek->addWidget(b);
     }
     pasek->addStretch();
-    for (auto [klucz, zaznaczony] : {std::pair{"STORYLISTWIN_TITLE_ARCHIVE", false}, std::pair{"UNKNOWN_FILE_NAME", true}}) {
+    for (auto [klucz, zaznaczony] :
+         {std::pair{"STORYLISTWIN_TITLE_ARCHIVE", false}, std::pair{"UNKNOWN_FILE_NAME", true}}) {
         auto* p = new CheckButton(QStringLiteral("cb"), klucz);
         p->setChecked(zaznaczony);
         p->setText(zaznaczony ? QStringLiteral("In progress") : QStringLiteral("Archive"));
@@ -535,17 +569,19 @@ TEST_F(Wyglad, SampleWindowLooksDarkAndConsistent)
 
     auto* listy = new PasekOkienWpisow;
     listy->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    listy->dodaj(oknoListy(QStringLiteral("New (3/3)"), false,
-                           {karta("WPIS_VIEW", "funkcjonalnosc_kol", "oszacowanie_03_kol", QStringLiteral("#12: Plain card")),
-                            karta("WPIS_VIEW_BLAD_30", "blad_kol", "oszacowanie_01_kol", QStringLiteral("#13: Toned bug")),
-                            karta("WPIS_VIEW_MILESTONE_90", "milestone_kol", "oszacowanie_08_kol",
-                                  QStringLiteral("#14: Intense milestone with a longer title that wraps"))}));
-    listy->dodaj(oknoListy(QStringLiteral("In progress (5/5) allowed: 4"), true,
-                           {karta("WPIS_VIEW_INNE_90", "inne_kol", "oszacowanie_05_kol", QStringLiteral("#7: Intense other")),
-                            karta("WPIS_VIEW_INFR_90", "infrastruktura_kol", "oszacowanie_02_kol",
-                                  QStringLiteral("#8: Intense infrastructure")),
-                            karta("WPIS_VIEW_FUNK_90", "funkcjonalnosc_kol", "oszacowanie_00_kol",
-                                  QStringLiteral("#9: Intense feature"))}));
+    listy->dodaj(
+        oknoListy(QStringLiteral("New (3/3)"), false,
+                  {karta("WPIS_VIEW", "funkcjonalnosc_kol", "oszacowanie_03_kol", QStringLiteral("#12: Plain card")),
+                   karta("WPIS_VIEW_BLAD_30", "blad_kol", "oszacowanie_01_kol", QStringLiteral("#13: Toned bug")),
+                   karta("WPIS_VIEW_MILESTONE_90", "milestone_kol", "oszacowanie_08_kol",
+                         QStringLiteral("#14: Intense milestone with a longer title that wraps"))}));
+    listy->dodaj(
+        oknoListy(QStringLiteral("In progress (5/5) allowed: 4"), true,
+                  {karta("WPIS_VIEW_INNE_90", "inne_kol", "oszacowanie_05_kol", QStringLiteral("#7: Intense other")),
+                   karta("WPIS_VIEW_INFR_90", "infrastruktura_kol", "oszacowanie_02_kol",
+                         QStringLiteral("#8: Intense infrastructure")),
+                   karta("WPIS_VIEW_FUNK_90", "funkcjonalnosc_kol", "oszacowanie_00_kol",
+                         QStringLiteral("#9: Intense feature"))}));
 
     auto* zakladki = new QTabWidget;
     auto* strona = new QWidget;
@@ -570,7 +606,8 @@ TEST_F(Wyglad, SampleWindowLooksDarkAndConsistent)
     auto* typy = new QWidget;
     auto* ukladTypow = new QHBoxLayout(typy);
     ukladTypow->setContentsMargins(0, 0, 0, 0);
-    for (const char* id : {"funkcjonalnosc_kol", "blad_kol", "infrastruktura_kol", "wydanie_kol", "inne_kol", "milestone_kol"}) {
+    for (const char* id :
+         {"funkcjonalnosc_kol", "blad_kol", "infrastruktura_kol", "wydanie_kol", "inne_kol", "milestone_kol"}) {
         auto* b = new ImageRadioButton(QStringLiteral("irb"), QString::fromLatin1(id));
         wyglad::ustawDopelnienie(b, QMargins(6, 6, 6, 6));
         ukladTypow->addWidget(b);
@@ -583,7 +620,8 @@ TEST_F(Wyglad, SampleWindowLooksDarkAndConsistent)
     auto* ukladOszacowan = new QHBoxLayout(oszacowania);
     ukladOszacowan->setContentsMargins(0, 0, 0, 0);
     for (const char* krok : {"00", "01", "02", "03", "05", "08"}) {
-        auto* b = new ImageRadioButton(QStringLiteral("irb"), QStringLiteral("oszacowanie_edycja_%1_kol").arg(QLatin1String(krok)));
+        auto* b = new ImageRadioButton(QStringLiteral("irb"),
+                                       QStringLiteral("oszacowanie_edycja_%1_kol").arg(QLatin1String(krok)));
         wyglad::ustawDopelnienie(b, QMargins(6, 6, 6, 6));
         ukladOszacowan->addWidget(b);
         if (std::string(krok) == "03")
@@ -598,7 +636,8 @@ TEST_F(Wyglad, SampleWindowLooksDarkAndConsistent)
     obrazy::ustawObraz(link, u"link_www");
     wyglad::ustawStyl(link, "LINK_BUTTON");
     ukladStrony->addWidget(link);
-    auto* licencja = new QPlainTextEdit(QStringLiteral("Licensed under the Apache License, Version 2.0.\nIcons: Material Design Icons."));
+    auto* licencja = new QPlainTextEdit(
+        QStringLiteral("Licensed under the Apache License, Version 2.0.\nIcons: Material Design Icons."));
     licencja->setReadOnly(true);
     wyglad::ustawStyl(licencja, "EDIT_BOX_LICENCJE");
     ukladStrony->addWidget(licencja);
@@ -632,7 +671,8 @@ TEST_F(Wyglad, SampleWindowLooksDarkAndConsistent)
 
     // The window background, an edit field and a plain card, where they lie.
     EXPECT_EQ(obraz.pixelColor(okno.width() - 3, okno.height() - 3), wyglad::kolor(paleta::TLO_OKNA));
-    EXPECT_EQ(tekst->grab().toImage().pixelColor(tekst->width() - 4, tekst->height() / 2), wyglad::kolor(paleta::TLO_EDYCJI));
+    EXPECT_EQ(tekst->grab().toImage().pixelColor(tekst->width() - 4, tekst->height() / 2),
+              wyglad::kolor(paleta::TLO_EDYCJI));
 }
 
 } // namespace

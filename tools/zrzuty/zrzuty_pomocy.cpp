@@ -29,9 +29,9 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -82,7 +82,7 @@ QRect globalnie(const QWidget* w)
 // A picture in screen coordinates: what was grabbed, where, and the callouts on it.
 class Obraz {
 public:
-    Obraz(const QPixmap& piksele, QPoint poczatek) : piksele_(piksele), poczatek_(poczatek) {}
+    Obraz(const QPixmap& piksele, QPoint poczatek) : piksele_(piksele), poczatek_(poczatek) { }
 
     // The whole of a window or widget as it is drawn, parts out of view included.
     static Obraz widzetu(QWidget* w) { return Obraz(w->grab(), w->mapToGlobal(QPoint(0, 0))); }
@@ -142,8 +142,8 @@ public:
         for (const auto& o : odnosniki_) {
             r |= o.ramka.adjusted(-zapas, -zapas, zapas, zapas);
             if (o.numer)
-                r |= QRect(o.srodek, QSize()).adjusted(-PROMIEN - zapas, -PROMIEN - zapas, PROMIEN + zapas,
-                                                        PROMIEN + zapas);
+                r |= QRect(o.srodek, QSize())
+                         .adjusted(-PROMIEN - zapas, -PROMIEN - zapas, PROMIEN + zapas, PROMIEN + zapas);
         }
         if (r != obszar())
             przytnij(r);
@@ -163,19 +163,16 @@ public:
             blad(QStringLiteral("cannot write ") + sciezkaAnn);
         for (const auto& o : odnosniki_) {
             const QRect r = o.ramka.translated(-poczatek_);
-            QString linia = o.numer ? QStringLiteral("box %1 %2 %3 %4 %5 %6 %7\n")
-                                          .arg(r.x())
-                                          .arg(r.y())
-                                          .arg(r.width())
-                                          .arg(r.height())
-                                          .arg(o.numer)
-                                          .arg(o.srodek.x() - poczatek_.x())
-                                          .arg(o.srodek.y() - poczatek_.y())
-                                    : QStringLiteral("frame %1 %2 %3 %4\n")
-                                          .arg(r.x())
-                                          .arg(r.y())
-                                          .arg(r.width())
-                                          .arg(r.height());
+            QString linia =
+                o.numer ? QStringLiteral("box %1 %2 %3 %4 %5 %6 %7\n")
+                              .arg(r.x())
+                              .arg(r.y())
+                              .arg(r.width())
+                              .arg(r.height())
+                              .arg(o.numer)
+                              .arg(o.srodek.x() - poczatek_.x())
+                              .arg(o.srodek.y() - poczatek_.y())
+                        : QStringLiteral("frame %1 %2 %3 %4\n").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
             ann.write(linia.toUtf8());
         }
         if (szerokosc_)
@@ -236,8 +233,7 @@ private:
         for (T* x : w->findChildren<T*>(QString::fromLatin1(id)))
             if (x->isVisible())
                 return x;
-        blad(QStringLiteral("no visible widget ") + QString::fromLatin1(id) + QStringLiteral(" in ")
-             + w->objectName());
+        blad(QStringLiteral("no visible widget ") + QString::fromLatin1(id) + QStringLiteral(" in ") + w->objectName());
     }
 
     // The open top-level window titled by the key's text.
@@ -277,8 +273,9 @@ private:
     Wpis* karta(std::uint64_t numer) const
     {
         Dokument* d = g_->dokument();
-        for (GlobalnaListaWpisow* l : {&d->globalnaListaArchiwum, &d->globalnaListaZrobione, &d->globalnaListaWTrakcie,
-                                       &d->globalnaListaZaakceptowane, &d->globalnaListaNowe, &d->globalnaListaUsuniete})
+        for (GlobalnaListaWpisow* l :
+             {&d->globalnaListaArchiwum, &d->globalnaListaZrobione, &d->globalnaListaWTrakcie,
+              &d->globalnaListaZaakceptowane, &d->globalnaListaNowe, &d->globalnaListaUsuniete})
             for (std::uint64_t i = 0; i < l->liczbaWpisow(); ++i)
                 if (l->wpisOIndeksie(i)->nrWpisu() == numer)
                     return l->wpisOIndeksie(i);
@@ -348,8 +345,12 @@ private:
         auto* filtr = okno()->findChild<QLineEdit*>(QStringLiteral("elFiltrTekstowy"));
         if (filtr && !filtr->text().isEmpty())
             filtr->clear();
-        pokazListy({{"cbPokazArchiwum", false}, {"cbPokazZrobione", true}, {"cbPokazWTrakcie", true},
-                    {"cbPokazZaakceptowane", true}, {"cbPokazNowe", true}, {"cbPokazUsuniete", false}});
+        pokazListy({{"cbPokazArchiwum", false},
+                    {"cbPokazZrobione", true},
+                    {"cbPokazWTrakcie", true},
+                    {"cbPokazZaakceptowane", true},
+                    {"cbPokazNowe", true},
+                    {"cbPokazUsuniete", false}});
         for (WidokWpisu* w : okno()->findChildren<WidokWpisu*>())
             if (!w->czyZwiniety())
                 w->ustawSzablonZwiniety();
@@ -448,10 +449,7 @@ private:
         return oknoOTytule("ABOUT_PROJECT_WIN_TITLE");
     }
 
-    void oProjekcie(const QString& id)
-    {
-        Obraz::widzetu(oknoOProjekcie()).zapisz(katalog_, id);
-    }
+    void oProjekcie(const QString& id) { Obraz::widzetu(oknoOProjekcie()).zapisz(katalog_, id); }
 
     void oProjekcieUstawienia(const QString& id)
     {
@@ -486,10 +484,10 @@ private:
         czekaj();
         QWidget* w = oknoOTytule("NEW_STORY_WIN_TITLE");
         wpisz(widzet<QLineEdit>(w, "elTytul"),
-                         pl_ ? QStringLiteral("Eksport statystyk do CSV") : QStringLiteral("Export the statistics as CSV"));
+              pl_ ? QStringLiteral("Eksport statystyk do CSV") : QStringLiteral("Export the statistics as CSV"));
         QWidget* opis = widzet(w, "ebOpis");
         wpisz(opis, pl_ ? QStringLiteral("Jeden wiersz na listę, kolumny jak w oknie statystyk.")
-                                   : QStringLiteral("One row per list, the columns as in the statistics window."));
+                        : QStringLiteral("One row per list, the columns as in the statistics window."));
         czekaj();
         Obraz::widzetu(w).zapisz(katalog_, id);
     }
@@ -540,7 +538,7 @@ private:
         czekaj();
         QWidget* panel = zKlasy(w, "PanelDodajElementListyKontrolnej");
         wpisz(widzet<QLineEdit>(panel, "_elNazwa"),
-                         pl_ ? QStringLiteral("Opisać skróty w pomocy") : QStringLiteral("Describe the keys in the help"));
+              pl_ ? QStringLiteral("Opisać skróty w pomocy") : QStringLiteral("Describe the keys in the help"));
         czekaj();
         Obraz o = Obraz::widzetu(okno());
         o.przytnij(listaKontrolna(w));
@@ -567,9 +565,9 @@ private:
         QTest::mouseClick(widzet<QAbstractButton>(w, "rbLinkDoPliku"), Qt::LeftButton);
         QTest::mouseClick(widzet<QAbstractButton>(w, "rbSciezkaRelatywna"), Qt::LeftButton);
         wpisz(widzet<QLineEdit>(w, "elCel"),
-                         QFileInfo(projekt).absolutePath() + QStringLiteral("/docs/chart-colours.odt"));
+              QFileInfo(projekt).absolutePath() + QStringLiteral("/docs/chart-colours.odt"));
         wpisz(widzet<QLineEdit>(w, "elWyswietlanaNazwa"),
-                         pl_ ? QStringLiteral("Paleta kolorów wykresów") : QStringLiteral("Chart colour palette"));
+              pl_ ? QStringLiteral("Paleta kolorów wykresów") : QStringLiteral("Chart colour palette"));
         czekaj();
         Obraz::widzetu(w).zapisz(katalog_, id);
     }
@@ -581,7 +579,7 @@ private:
         QWidget* w = oknoOTytule("ADD_FILE_WIN_TITLE");
         wpisz(widzet<QLineEdit>(w, "elCel"), QDir::homePath() + QStringLiteral("/Documents/mockup.png"));
         wpisz(widzet<QLineEdit>(w, "elWyswietlanaNazwa"),
-                         pl_ ? QStringLiteral("Projekt wykresu") : QStringLiteral("Chart mock-up"));
+              pl_ ? QStringLiteral("Projekt wykresu") : QStringLiteral("Chart mock-up"));
         czekaj();
         Obraz::widzetu(w).zapisz(katalog_, id);
     }

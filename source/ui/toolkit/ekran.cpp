@@ -14,7 +14,7 @@ int nadpisanie = 0;
 int dpiEkranu()
 {
     const QScreen* s = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
-                                                                                     : nullptr;
+                                                                                    : nullptr;
     if (!s)
         return 96;
     return static_cast<int>(std::lround(s->logicalDotsPerInch()));

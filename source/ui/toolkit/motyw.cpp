@@ -330,9 +330,9 @@ QString regulySkorWpisow()
 
 QStringList krojeMotywu()
 {
-    return {QStringLiteral("Helvetica Neue"), QStringLiteral("Verdana"), QStringLiteral("Arial"),
-            QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica"),
-            QStringLiteral("Roboto"), QStringLiteral("Droid Sans")};
+    return {QStringLiteral("Helvetica Neue"), QStringLiteral("Verdana"),         QStringLiteral("Arial"),
+            QStringLiteral("DejaVu Sans"),    QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica"),
+            QStringLiteral("Roboto"),         QStringLiteral("Droid Sans")};
 }
 
 QString arkuszStylu()

@@ -270,8 +270,8 @@ int CheckBoxZawijany::heightForWidth(int szerokosc) const
 QSize CheckBoxZawijany::sizeHint() const
 {
     const int srednia = fontMetrics().averageCharWidth();
-    const int szerokosc =
-        szerokoscZnacznika() + std::min(tekst_.szerokoscNaturalna(font()), srednia * ZNAKOW_W_LINII_PREFEROWANEJ) + 1;
+    const int szerokosc = szerokoscZnacznika()
+                          + std::min(tekst_.szerokoscNaturalna(font()), srednia * ZNAKOW_W_LINII_PREFEROWANEJ) + 1;
     return {szerokosc, heightForWidth(szerokosc)};
 }
 

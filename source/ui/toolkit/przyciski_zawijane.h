@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFont>
 #include <QLabel>
 #include <QString>
-#include <QFont>
 #include <utility>
 #include <vector>
 
@@ -36,9 +36,9 @@ private:
     // A word with the spaces after it; a line feed ends its line.
     struct Slowo {
         qsizetype poczatek = 0;
-        qsizetype dlugosc = 0;       // without the spaces after it
+        qsizetype dlugosc = 0; // without the spaces after it
         qsizetype zeSpacjami = 0;
-        int szerokosc = 0;           // without the spaces after it
+        int szerokosc = 0; // without the spaces after it
         int szerokoscZeSpacjami = 0;
         bool koniecLinii = false;
     };

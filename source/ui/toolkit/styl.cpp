@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QStyle>
 #include <QWidget>
 #include <map>
 
@@ -62,8 +62,9 @@ void ustawPudelko(QWidget* w)
             deklaracje += QStringLiteral(" margin: ") + wartoscQss(m.value<QMargins>()) + u';';
         if (p.isValid())
             deklaracje += QStringLiteral(" padding: ") + wartoscQss(p.value<QMargins>()) + u';';
-        wszystkie.emplace(klucz, QStringLiteral("QWidget[%1=\"%2\"] {%3 }\n")
-                                     .arg(QLatin1String(WLASCIWOSC_PUDELKA), klucz, deklaracje));
+        wszystkie.emplace(
+            klucz,
+            QStringLiteral("QWidget[%1=\"%2\"] {%3 }\n").arg(QLatin1String(WLASCIWOSC_PUDELKA), klucz, deklaracje));
     }
     w->setProperty(WLASCIWOSC_PUDELKA, klucz);
     if (nowe)
@@ -79,9 +80,8 @@ bool czyZwyklyKontener(const QWidget* w)
     return !(qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QFrame*>(w)
              || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
              || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w)
-             || qobject_cast<const QTabWidget*>(w) || qobject_cast<const QGroupBox*>(w)
-             || qobject_cast<const QMenu*>(w) || qobject_cast<const QAbstractSlider*>(w)
-             || qobject_cast<const QProgressBar*>(w));
+             || qobject_cast<const QTabWidget*>(w) || qobject_cast<const QGroupBox*>(w) || qobject_cast<const QMenu*>(w)
+             || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QProgressBar*>(w));
 }
 
 } // namespace
