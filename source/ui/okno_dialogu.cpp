@@ -79,18 +79,21 @@ bool UkladanieOkienDialogow::eventFilter(QObject* obiekt, QEvent* e)
     return QObject::eventFilter(obiekt, e);
 }
 
+QPushButton* przyciskDialogu(QWidget* rodzic, const char* idWidzetu, const char* klucz)
+{
+    auto* b = new QPushButton(rodzic);
+    b->setObjectName(QString::fromLatin1(idWidzetu));
+    b->setAutoDefault(false);
+    teksty::ustawTekst(b, klucz);
+    return b;
+}
+
 WierszPrzyciskow tworzWierszPrzyciskow(QWidget* rodzic)
 {
     WierszPrzyciskow w{};
     w.uklad = new QHBoxLayout;
-    w.btAnuluj = new QPushButton(rodzic);
-    w.btAnuluj->setObjectName(QStringLiteral("btAnuluj"));
-    w.btAnuluj->setAutoDefault(false);
-    teksty::ustawTekst(w.btAnuluj, "BUTTON_CANCEL");
-    w.btOK = new QPushButton(rodzic);
-    w.btOK->setObjectName(QStringLiteral("btOK"));
-    w.btOK->setAutoDefault(false);
-    teksty::ustawTekst(w.btOK, "BUTTON_OK");
+    w.btAnuluj = przyciskDialogu(rodzic, "btAnuluj", "BUTTON_CANCEL");
+    w.btOK = przyciskDialogu(rodzic, "btOK", "BUTTON_OK");
     w.uklad->addWidget(w.btAnuluj);
     w.uklad->addStretch(1);
     w.uklad->addWidget(w.btOK);
@@ -189,4 +192,30 @@ void ObiektOknaInformacyjnego::zaznaczPierwszyBezPowiadomienia(QListWidget* list
 {
     const QSignalBlocker cicho(lista);
     lista->setCurrentRow(0);
+}
+
+void ObiektOknaInformacyjnego::podlaczListeStron(QListWidget* lista, std::function<std::size_t()> liczbaStron,
+                                                 std::function<void(int)> wczytajStrone)
+{
+    QObject::connect(lista, &QListWidget::currentRowChanged, this, [liczbaStron, wczytajStrone](int indeks) {
+        if (indeks >= 0 && static_cast<std::size_t>(indeks) < liczbaStron())
+            wczytajStrone(indeks);
+    });
+    if (liczbaStron() > 0) {
+        zaznaczPierwszyBezPowiadomienia(lista);
+        wczytajStrone(0);
+    }
+}
+
+QPushButton* ObiektOknaInformacyjnego::dodajWierszZamknij(QWidget* rodzic, QVBoxLayout* uklad, QHBoxLayout* wiersz)
+{
+    uklad->addWidget(new LiniaPrzedNawigacja(QStringLiteral("liniaPrzedNawigacja"), rodzic));
+    if (!wiersz)
+        wiersz = new QHBoxLayout;
+    wiersz->addStretch(1);
+    QPushButton* btZamknij = przyciskDialogu(rodzic, "_btZamknij", "BUTTON_CLOSE");
+    wiersz->addWidget(btZamknij);
+    uklad->addLayout(wiersz);
+    QObject::connect(btZamknij, &QPushButton::clicked, this, [this] { ukryj(); });
+    return btZamknij;
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QStringView>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -13,6 +14,7 @@ class GlowneOkno;
 class QListWidget;
 class QPushButton;
 class QHBoxLayout;
+class QVBoxLayout;
 class VerticalLayoutWithKeyTracking;
 
 // The top-level window of a dialog object (the card dialogs and the attachment dialogs
@@ -81,6 +83,9 @@ void pokazNaWierzchu(QWidget* okno);
 // most the available area of its parent's screen (less a title bar).
 void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar);
 
+// A push button of a dialog: widget id, text from an i18n key, never a default button.
+QPushButton* przyciskDialogu(QWidget* rodzic, const char* idWidzetu, const char* klucz);
+
 // A label of a dialog's form: widget id, plain text from an i18n key.
 QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz);
 
@@ -109,6 +114,14 @@ protected:
     static QListWidget* tworzListeTytulow(QWidget* rodzic, const char* idWidzetu);
     // Selects the first entry without telling the list's listeners.
     static void zaznaczPierwszyBezPowiadomienia(QListWidget* lista);
+    // Shows the page of the entry the user picks (`liczbaStron` tells how many there are now);
+    // a selection that becomes none (-1, while the list is cleared) changes nothing. Then
+    // selects the first entry and shows its page, when there is one.
+    void podlaczListeStron(QListWidget* lista, std::function<std::size_t()> liczbaStron,
+                           std::function<void(int)> wczytajStrone);
+    // The bottom row under a line: `wiersz` (or a new row) gets a spacer and Close, which hides
+    // the window.
+    QPushButton* dodajWierszZamknij(QWidget* rodzic, QVBoxLayout* uklad, QHBoxLayout* wiersz = nullptr);
 
     int szerokosc_;
     int wysokosc_;

@@ -34,15 +34,6 @@ QLabel* stalaEtykieta(QWidget* rodzic, const char* idWidzetu, const QString& tek
     return e;
 }
 
-QPushButton* przycisk(QWidget* rodzic, const char* idWidzetu, const char* klucz)
-{
-    auto* b = new QPushButton(rodzic);
-    b->setObjectName(QString::fromLatin1(idWidzetu));
-    b->setAutoDefault(false);
-    teksty::ustawTekst(b, klucz);
-    return b;
-}
-
 // The read-only text box of a licence: selectable and copyable through the editor's own
 // menu; long lines wrap at the box's width. Texts laid out in columns (the components'
 // licence files) take a fixed-width face.
@@ -65,19 +56,6 @@ QPlainTextEdit* poleLicencji(QWidget* rodzic, bool stalaSzerokosc)
         eb->setFont(czcionka);
     }
     return eb;
-}
-
-// The bottom row: a spacer, then Close.
-QPushButton* wierszZamknij(QWidget* rodzic, QVBoxLayout* uklad, QHBoxLayout* wiersz = nullptr)
-{
-    uklad->addWidget(new LiniaPrzedNawigacja(QStringLiteral("liniaPrzedNawigacja"), rodzic));
-    if (!wiersz)
-        wiersz = new QHBoxLayout;
-    wiersz->addStretch(1);
-    QPushButton* btZamknij = przycisk(rodzic, "_btZamknij", "BUTTON_CLOSE");
-    wiersz->addWidget(btZamknij);
-    uklad->addLayout(wiersz);
-    return btZamknij;
 }
 
 // The components the program is built with: name, description, web address and the
@@ -171,10 +149,10 @@ void OknoOProgramie::tworzUI()
     uklad->addWidget(new LiniaPrzedNawigacja(QStringLiteral("liniaPrzedNawigacja"), o.korzen));
 
     auto* dol = new QHBoxLayout;
-    QPushButton* btLicencja = przycisk(o.korzen, "_btInformacjeLicencyjne",
-                                       "ABOUT_PROGRAM_WIN_BTN_LICENSING_INFORMATION_TITLE");
-    QPushButton* btListaZmian = przycisk(o.korzen, "_btListaZmian", "ABOUT_PROGRAM_WIN_BTN_CHANGELOG_TITLE");
-    QPushButton* btOK = przycisk(o.korzen, "_btOK", "BUTTON_OK");
+    QPushButton* btLicencja = przyciskDialogu(o.korzen, "_btInformacjeLicencyjne",
+                                              "ABOUT_PROGRAM_WIN_BTN_LICENSING_INFORMATION_TITLE");
+    QPushButton* btListaZmian = przyciskDialogu(o.korzen, "_btListaZmian", "ABOUT_PROGRAM_WIN_BTN_CHANGELOG_TITLE");
+    QPushButton* btOK = przyciskDialogu(o.korzen, "_btOK", "BUTTON_OK");
     btOK->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     dol->addWidget(btLicencja);
     dol->addWidget(btListaZmian);
@@ -230,15 +208,15 @@ void OknoLicencji::tworzUI()
     uklad->addWidget(eb, 1);
 
     auto* dol = new QHBoxLayout;
-    QPushButton* btTechnologie = przycisk(o.korzen, "_btUzyteTechnologie", "LICENSE_WIN_TECHNOLOGIES_USED_TITLE");
+    QPushButton* btTechnologie = przyciskDialogu(o.korzen, "_btUzyteTechnologie",
+                                                 "LICENSE_WIN_TECHNOLOGIES_USED_TITLE");
     dol->addWidget(btTechnologie);
-    QPushButton* btZamknij = wierszZamknij(o.korzen, uklad, dol);
+    dodajWierszZamknij(o.korzen, uklad, dol);
 
     QObject::connect(btTechnologie, &QPushButton::clicked, this, [this] {
         if (glowneOkno_)
             glowneOkno_->wyswietlOknoTechnologii(oknoNadrzedne_);
     });
-    QObject::connect(btZamknij, &QPushButton::clicked, this, [this] { ukryj(); });
     ustawRozmiarPoczatkowy(o.okno, QSize(szerokosc_, wysokosc_));
 }
 
@@ -316,19 +294,10 @@ void OknoTechnologie::tworzUI()
     srodek->addLayout(szczegoly, 1);
     uklad->addLayout(srodek, 1);
 
-    QPushButton* btZamknij = wierszZamknij(o.korzen, uklad);
-    QObject::connect(btZamknij, &QPushButton::clicked, this, [this] { ukryj(); });
-    // A list being emptied reports no selection (-1): that changes nothing.
-    QObject::connect(menu_, &QListWidget::currentRowChanged, this, [this](int indeks) {
-        if (indeks >= 0 && static_cast<std::size_t>(indeks) < strony_.size())
-            wczytajStrone(indeks);
-    });
-
+    dodajWierszZamknij(o.korzen, uklad);
     aktualizujMenu();
-    if (!strony_.empty()) {
-        zaznaczPierwszyBezPowiadomienia(menu_);
-        wczytajStrone(0);
-    }
+    podlaczListeStron(
+        menu_, [this] { return strony_.size(); }, [this](int indeks) { wczytajStrone(indeks); });
     ustawRozmiarPoczatkowy(o.okno, QSize(szerokosc_, wysokosc_));
 }
 

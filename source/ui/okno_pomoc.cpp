@@ -129,28 +129,10 @@ void OknoPomoc::tworzUI()
     wiersz->addWidget(przewijacz_, 3);
     uklad->addLayout(wiersz, 1);
 
-    uklad->addWidget(new LiniaPrzedNawigacja(QStringLiteral("liniaPrzedNawigacja"), o.korzen));
-    auto* dol = new QHBoxLayout;
-    dol->addStretch(1);
-    auto* btZamknij = new QPushButton(o.korzen);
-    btZamknij->setObjectName(QStringLiteral("_btZamknij"));
-    btZamknij->setAutoDefault(false);
-    teksty::ustawTekst(btZamknij, "BUTTON_CLOSE");
-    dol->addWidget(btZamknij);
-    uklad->addLayout(dol);
-
-    QObject::connect(btZamknij, &QPushButton::clicked, this, [this] { ukryj(); });
-    // A list being emptied reports no selection (-1): that shows nothing new.
-    QObject::connect(menuPomocy_, &QListWidget::currentRowChanged, this, [this](int indeks) {
-        if (indeks >= 0 && static_cast<std::size_t>(indeks) < stronyJezyka().size())
-            parsujStrone(indeks);
-    });
-
+    dodajWierszZamknij(o.korzen, uklad);
     aktualizujMenu();
-    if (!stronyJezyka().empty()) {
-        zaznaczPierwszyBezPowiadomienia(menuPomocy_);
-        parsujStrone(0);
-    }
+    podlaczListeStron(
+        menuPomocy_, [this] { return stronyJezyka().size(); }, [this](int indeks) { parsujStrone(indeks); });
     ustawRozmiarPoczatkowy(o.okno, QSize(szerokosc_, wysokosc_));
 }
 
