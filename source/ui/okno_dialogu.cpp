@@ -127,16 +127,20 @@ void pokazNaWierzchu(QWidget* okno)
     okno->activateWindow();
 }
 
+QSize dostepneMiejsceNaOkno(const QWidget* okno)
+{
+    const QWidget* rodzic = okno->parentWidget() ? okno->parentWidget()->window() : okno;
+    const QScreen* ekran = rodzic->screen();
+    if (!ekran)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    // Less the window manager's title bar, which the window does not measure.
+    return ekran->availableGeometry().size() - QSize(0, okno->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+}
+
 void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar)
 {
     rozmiar = rozmiar.expandedTo(okno->minimumSizeHint());
-    const QWidget* rodzic = okno->parentWidget() ? okno->parentWidget()->window() : okno;
-    if (const QScreen* ekran = rodzic->screen()) {
-        const QSize dostepne = ekran->availableGeometry().size()
-                               - QSize(0, okno->style()->pixelMetric(QStyle::PM_TitleBarHeight));
-        rozmiar = rozmiar.boundedTo(dostepne.expandedTo(okno->minimumSizeHint()));
-    }
-    okno->resize(rozmiar);
+    okno->resize(rozmiar.boundedTo(dostepneMiejsceNaOkno(okno).expandedTo(okno->minimumSizeHint())));
 }
 
 QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz)

@@ -79,6 +79,9 @@ OknoPomocnicze tworzOknoPomocnicze(QWidget* rodzic, const char* idWidzetu, std::
 // Shows a window over the others and activates it.
 void pokazNaWierzchu(QWidget* okno);
 
+// The room a window has on its parent's screen: the available area less a title bar.
+QSize dostepneMiejsceNaOkno(const QWidget* okno);
+
 // Gives a resizable window its first size: `rozmiar`, at least what its content needs, at
 // most the available area of its parent's screen (less a title bar).
 void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar);

@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -227,18 +226,14 @@ void OknoKonfiguracja::tworzUI()
     QObject::connect(k_.btOK, &QPushButton::clicked, this, [this] { zatwierdz(); });
 
     // Resizable, and as large as its content needs as far as the screen allows.
-    // (less the window manager's title bar, which the window does not measure)
-    const QScreen* ekran = oknoNadrzedne_ ? oknoNadrzedne_->screen() : okno->screen();
-    const QSize ekranDostepny = ekran ? ekran->availableGeometry().size()
-                                            - QSize(0, okno->style()->pixelMetric(QStyle::PM_TitleBarHeight))
-                                      : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize ekranDostepny = dostepneMiejsceNaOkno(okno);
     const int pasekPrzewijania = przewijanie->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     // What the window holds besides the settings: its margins across, the rows below down.
     const QMargins m = uklad->contentsMargins();
     const QSize zapas(m.left() + m.right(), okno->minimumSizeHint().height() - przewijanie->minimumSizeHint().height());
     const QSize potrzebny = tresc->minimumSizeHint() + QSize(pasekPrzewijania, 0);
     przewijanie->setMinimumSize(potrzebny.boundedTo(ekranDostepny - zapas));
-    okno->resize(QSize(szerokosc_, wysokosc_).expandedTo(okno->minimumSizeHint()).boundedTo(ekranDostepny));
+    ustawRozmiarPoczatkowy(okno, QSize(szerokosc_, wysokosc_));
     okno_ = okno;
 }
 

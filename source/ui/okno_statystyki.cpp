@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <optional>
@@ -331,11 +330,7 @@ void OknoStatystyki::tworzUI()
     obszar->setWidget(tresc);
 
     // At least the size asked for and what the content needs, within the screen.
-    QSize rozmiar = QSize(szerokosc_, wysokosc_).expandedTo(okno->sizeHint());
-    const QWidget* nadrzedne = oknoNadrzedne_;
-    if (const QScreen* ekranOkna = nadrzedne ? nadrzedne->screen() : okno->screen())
-        rozmiar = rozmiar.boundedTo(ekranOkna->availableSize());
-    okno->resize(rozmiar);
+    ustawRozmiarPoczatkowy(okno, QSize(szerokosc_, wysokosc_).expandedTo(okno->sizeHint()));
 }
 
 void OknoStatystyki::wypelnij()
