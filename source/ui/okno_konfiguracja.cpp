@@ -139,10 +139,7 @@ void OknoKonfiguracja::tworzUI()
     k_.elWybranyProjekt = new QLineEdit(ten);
     k_.elWybranyProjekt->setObjectName(QStringLiteral("elWybranyProjekt"));
     ukladSciezki->addWidget(k_.elWybranyProjekt, 1, Qt::AlignVCenter);
-    auto* btWybierzProjekt = new QPushButton(ten);
-    btWybierzProjekt->setObjectName(QStringLiteral("btWybierzProjekt"));
-    btWybierzProjekt->setAutoDefault(false);
-    teksty::ustawTekst(btWybierzProjekt, "CONFIG_WIN_BTN_CHOOSE_PROJECT");
+    auto* btWybierzProjekt = przyciskDialogu(ten, "btWybierzProjekt", "CONFIG_WIN_BTN_CHOOSE_PROJECT");
     ukladSciezki->addWidget(btWybierzProjekt, 0, Qt::AlignVCenter);
     gbUruchamianie->layout()->addWidget(ten);
     ukladTresci->addWidget(gbUruchamianie);
@@ -210,10 +207,7 @@ void OknoKonfiguracja::tworzUI()
     // Cancel, Default settings and OK, spread over the row.
     WierszPrzyciskow wiersz = tworzWierszPrzyciskow(okno);
     wiersz.uklad->setContentsMargins(3, 0, 3, 1);
-    k_.btUstawieniaDomyslne = new QPushButton(okno);
-    k_.btUstawieniaDomyslne->setObjectName(QStringLiteral("btUstawieniaDomyslne"));
-    k_.btUstawieniaDomyslne->setAutoDefault(false);
-    teksty::ustawTekst(k_.btUstawieniaDomyslne, "CONFIG_WIN_BTN_DEFAULT_SETTINGS");
+    k_.btUstawieniaDomyslne = przyciskDialogu(okno, "btUstawieniaDomyslne", "CONFIG_WIN_BTN_DEFAULT_SETTINGS");
     wiersz.uklad->insertWidget(2, k_.btUstawieniaDomyslne);
     wiersz.uklad->insertStretch(3, 1);
     k_.btAnuluj = wiersz.btAnuluj;

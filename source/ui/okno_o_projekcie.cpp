@@ -97,15 +97,9 @@ void OknoOProjekcie::tworzUI()
 
     auto* wiersz = new QHBoxLayout;
     wiersz->setContentsMargins(4, 4, 4, 4);
-    auto* btAnuluj = new QPushButton(korzen);
-    btAnuluj->setObjectName(QStringLiteral("_btAnuluj"));
-    btAnuluj->setAutoDefault(false);
-    teksty::ustawTekst(btAnuluj, "BUTTON_CANCEL");
+    auto* btAnuluj = przyciskDialogu(korzen, "_btAnuluj", "BUTTON_CANCEL");
     connect(btAnuluj, &QPushButton::clicked, this, [this] { ukryj(); });
-    auto* btOK = new QPushButton(korzen);
-    btOK->setObjectName(QStringLiteral("_btOK"));
-    btOK->setAutoDefault(false);
-    teksty::ustawTekst(btOK, "BUTTON_OK");
+    auto* btOK = przyciskDialogu(korzen, "_btOK", "BUTTON_OK");
     connect(btOK, &QPushButton::clicked, this, [this] { zatwierdz(); });
     wiersz->addWidget(btAnuluj);
     wiersz->addStretch(1);

@@ -253,10 +253,7 @@ void OknoZalacznikaZCelem::tworzWierszCelu(QVBoxLayout* uklad, const char* klucz
     auto* wiersz = new QHBoxLayout;
     auto* elCel = new QLineEdit(rodzic);
     elCel->setObjectName(QStringLiteral("elCel"));
-    auto* btWybierz = new QPushButton(rodzic);
-    btWybierz->setObjectName(QStringLiteral("btWybierzCel"));
-    btWybierz->setAutoDefault(false);
-    teksty::ustawTekst(btWybierz, "ADD_LINK_WIN_BUTTON_CHOOSE_TARGET_TITLE");
+    auto* btWybierz = przyciskDialogu(rodzic, "btWybierzCel", "ADD_LINK_WIN_BUTTON_CHOOSE_TARGET_TITLE");
     wiersz->addWidget(elCel, 1);
     wiersz->addWidget(btWybierz);
     uklad->addLayout(wiersz);
