@@ -185,7 +185,6 @@ GlowneOkno::GlowneOkno(int szerokosc, int wysokosc, std::vector<std::string> arg
     dokument_ = std::make_unique<Dokument>(this);
 
     okno->glowne = this;
-    UkladanieOkienDialogow::zainstaluj();
     tworzGUI();
 
     listaOkienEdycjiWpisow_ = std::make_unique<ListaOkienEdycjiWpisu>(okno, dokument_.get());

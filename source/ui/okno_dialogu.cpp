@@ -5,7 +5,6 @@
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/teksty.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -42,16 +41,10 @@ void OknoDialogu::porzuc(OknoDialogu* okno)
     okno->deleteLater();
 }
 
-void UkladanieOkienDialogow::zainstaluj()
-{
-    static UkladanieOkienDialogow* filtr = nullptr;
-    if (filtr || !qApp)
-        return;
-    filtr = new UkladanieOkienDialogow(qApp);
-    qApp->installEventFilter(filtr);
-}
+namespace {
 
-void UkladanieOkienDialogow::wysrodkuj(QWidget* okno)
+// Centres the window over its parent's window, inside the parent's screen.
+void wysrodkujNadRodzicem(QWidget* okno)
 {
     const QWidget* rodzic = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
     if (!rodzic)
@@ -68,15 +61,13 @@ void UkladanieOkienDialogow::wysrodkuj(QWidget* okno)
     okno->move(r.topLeft());
 }
 
-bool UkladanieOkienDialogow::eventFilter(QObject* obiekt, QEvent* e)
+} // namespace
+
+void OknoDialogu::showEvent(QShowEvent* e)
 {
-    if (e->type() == QEvent::Show && obiekt->isWidgetType()) {
-        auto* okno = static_cast<QWidget*>(obiekt);
-        if (okno->isWindow() && okno->windowType() == Qt::Dialog && okno->parentWidget()
-            && !okno->testAttribute(Qt::WA_Moved))
-            wysrodkuj(okno); // sets WA_Moved: a window shown again stays where it was
-    }
-    return QObject::eventFilter(obiekt, e);
+    QWidget::showEvent(e);
+    if (parentWidget() && !testAttribute(Qt::WA_Moved))
+        wysrodkujNadRodzicem(this); // sets WA_Moved: a window shown again stays where it was
 }
 
 QPushButton* przyciskDialogu(QWidget* rodzic, const char* idWidzetu, const char* klucz)

@@ -17,10 +17,13 @@ class QHBoxLayout;
 class QVBoxLayout;
 class VerticalLayoutWithKeyTracking;
 
-// The top-level window of a dialog object (the card dialogs and the attachment dialogs
-// are plain objects that own one such window). It tells its owner when it closes, by any
-// means: a button, a key, the close box or the owner's own request. A closed window
-// deletes itself after the current event, so a dialog builds a fresh one to show again.
+// The top-level window of a dialog object (the card dialogs, the attachment dialogs and the
+// secondary windows are plain objects that own one such window). It tells its owner when it
+// closes, by any means: a button, a key, the close box or the owner's own request. A closed
+// window deletes itself after the current event, so a dialog builds a fresh one to show
+// again. Shown the first time, it stands centred over its parent's window, inside the
+// screen, unless the program placed it itself: window managers differ in where they put a
+// transient window (some pick a screen corner).
 class OknoDialogu : public QWidget {
     Q_OBJECT
 public:
@@ -34,28 +37,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     std::function<void()> poZamknieciu_;
-};
-
-// Places every dialog window that has a parent centred over its parent's window when it is
-// first shown, inside the parent's screen, unless the program placed it itself. Window
-// managers differ in where they put a transient window (some pick a screen corner); this
-// keeps the program's windows over the main window everywhere. Installed once on the
-// application by the main window.
-class UkladanieOkienDialogow : public QObject {
-    Q_OBJECT
-public:
-    static void zainstaluj();
-    // The position that centres `okno` over its parent's window.
-    static void wysrodkuj(QWidget* okno);
-
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
-private:
-    using QObject::QObject;
 };
 
 // The bottom row of a dialog: Cancel at the left, OK at the right.

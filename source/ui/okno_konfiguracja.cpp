@@ -106,7 +106,6 @@ void OknoKonfiguracja::tworzUI()
         okno_ = nullptr;
         k_ = {};
     });
-    okno->setWindowFlags(Qt::Dialog);
     okno->setObjectName(QStringLiteral("oknoKonfiguracja"));
     okno->setWindowTitle(tlumacz("CONFIG_WIN_TITLE"));
     okno->setWindowIcon(obrazy::ikonaWszystkichGestosci(u"ustawienia_programu"));

@@ -2,39 +2,18 @@
 
 #include "core/tlumaczenia.h"
 #include "ui/kontrolki.h"
+#include "ui/okno_dialogu.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/teksty.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <functional>
 
 namespace {
-
-// The top-level window: reports its closing at once, before the deferred destruction.
-class OknoOstrzezenUI : public QWidget {
-public:
-    OknoOstrzezenUI(QWidget* rodzic, std::function<void()> zamknieto)
-        : QWidget(rodzic, Qt::Window | Qt::Dialog), zamknieto_(std::move(zamknieto))
-    {
-    }
-
-protected:
-    void closeEvent(QCloseEvent* e) override
-    {
-        QWidget::closeEvent(e);
-        if (e->isAccepted() && zamknieto_)
-            zamknieto_();
-    }
-
-private:
-    std::function<void()> zamknieto_;
-};
 
 QLabel* etykieta(QWidget* rodzic, const char* klucz)
 {
@@ -59,8 +38,7 @@ OknoOstrzezen::~OknoOstrzezen()
 
 void OknoOstrzezen::tworzUI()
 {
-    auto* okno = new OknoOstrzezenUI(rodzic_ ? rodzic_->window() : nullptr, [this] { zapomnijOkno(); });
-    okno->setAttribute(Qt::WA_DeleteOnClose);
+    auto* okno = new OknoDialogu(rodzic_ ? rodzic_->window() : nullptr, [this] { zapomnijOkno(); });
     okno->setWindowModality(Qt::ApplicationModal);
     okno->setWindowTitle(tlumacz("WARNINGS_WIN_TITLE"));
     okno->setWindowIcon(obrazy::ikona(u"o_programie"));

@@ -247,7 +247,6 @@ void OknoStatystyki::tworzUI()
         wykresWgStatusu_ = wykresOtwartychWgTypu_ = wykresWgTypu_ = nullptr;
         btOK_ = nullptr;
     });
-    okno->setWindowFlags(Qt::Dialog);
     okno->setObjectName(QStringLiteral("oknoStatystyki"));
     okno->setWindowTitle(tlumacz("STATISTICS_WIN_TITLE"));
     okno->setWindowIcon(obrazy::ikonaWszystkichGestosci(u"statystyki"));
