@@ -8,6 +8,10 @@
 # table) limit the run to some pictures. Any picture that cannot be taken stops the run
 # with an error. Needs: Xvfb, ImageMagick (convert), the fonts of the program.
 #
+# The program runs with a made-up home folder, /home/anna, which the run creates and removes
+# again (it refuses to touch a /home/anna it did not create): the paths the windows show in
+# the pictures are then those of a user's own projects (~/Projects/zelvaro/plan.zelv).
+#
 # Environment: ZELVARO_JOBS (build jobs), ZELVARO_DISPLAY (Xvfb display number, 87),
 # ZELVARO_ZRZUTY_BUILD (build folder).
 set -euo pipefail
@@ -15,8 +19,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZELVARO_ZRZUTY_BUILD:-$top/build/zrzuty}
 display=${ZELVARO_DISPLAY:-87}
 cel=$top/res/help_img
-# A fixed folder: the paths the dialogs show in the pictures must not change from run to run.
-work=/tmp/zelvaro-help
+# Fixed paths and time zone: what the windows show must not change from run to run.
+home=/home/anna
+znacznik=$home/.zelvaro-zrzuty-pomocy
+projekt=$home/Projects/zelvaro
+export TZ=Europe/Warsaw
 
 fail() { echo "zrzuty_pomocy.sh: $*" >&2; exit 1; }
 for program in Xvfb convert cmake; do
@@ -44,40 +51,53 @@ cmake --build "$build" -j "${ZELVARO_JOBS:-$(nproc)}" --target projekt_demo zrzu
 [ -e "/tmp/.X11-unix/X$display" ] && fail "display :$display is in use (set ZELVARO_DISPLAY)"
 Xvfb ":$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true' EXIT
+surowe=
+sprzatanie() {
+    kill $xvfb 2>/dev/null
+    wait $xvfb 2>/dev/null || true
+    [ -n "$surowe" ] && rm -rf "$surowe"
+    [ -f "$znacznik" ] && rm -rf "$home"
+    true
+}
+trap sprzatanie EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 [ -e "/tmp/.X11-unix/X$display" ] || fail "Xvfb did not start"
 
 # --- pictures ----------------------------------------------------------------
-rm -rf "$work"
-mkdir -p "$work/home/Documents" "$work/raw"
-convert -size 64x48 gradient:'#5d6733-#4f6f7f' "$work/home/Documents/mockup.png"
+if [ -e "$home" ] && [ ! -f "$znacznik" ]; then
+    fail "$home exists and was not made by this script; remove it or run elsewhere"
+fi
+rm -rf "$home"
+mkdir -p "$home/Documents" || fail "cannot create $home (run as a user who may)"
+touch "$znacznik"
+surowe=$(mktemp -d /tmp/zelvaro-help.XXXXXX)
+convert -size 64x48 gradient:'#5d6733-#4f6f7f' "$home/Documents/mockup.png"
+conf=$home/.local/share/morvisk/zelvaro
 for lang in en pl; do
-    home=$work/home/$lang
-    conf=$home/.local/share/morvisk/zelvaro
-    mkdir -p "$conf" "$work/$lang/docs"
+    rm -rf "$projekt" "$conf"
+    mkdir -p "$conf" "$projekt/docs"
     cat >"$conf/zelvaro.conf" <<JSON
 {"file": {"format": "zelvaroconfig", "version": 1, "program_version": "1.2.3"},
  "language": "$lang",
  "window": {"width": 1100, "height": 560, "x": 0, "y": 0, "maximized": "false"}}
 JSON
-    echo "chart colours" >"$work/$lang/docs/chart-colours.odt"
-    "$build/projekt_demo" "$work/$lang/plan.zelv" "$lang" || fail "projekt_demo failed"
+    echo "chart colours" >"$projekt/docs/chart-colours.odt"
+    (cd "$projekt" && HOME=$home LC_ALL=C.UTF-8 "$build/projekt_demo" plan.zelv "$lang") \
+        || fail "projekt_demo failed"
     echo "== $lang"
-    # The home folder of the dialogs' paths is the same in both runs.
-    HOME=$work/home XDG_DATA_HOME=$home/.local/share DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
-        QT_FONT_DPI=96 QT_SCALE_FACTOR=1 LC_ALL=C.UTF-8 \
-        "$build/zrzuty_pomocy" "$work/raw" "$work/$lang/plan.zelv" "$@" || fail "screenshots in $lang failed"
+    (cd "$home" && HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config \
+        DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_FONT_DPI=96 QT_SCALE_FACTOR=1 LC_ALL=C.UTF-8 \
+        "$build/zrzuty_pomocy" "$surowe" "$projekt/plan.zelv" "$@") || fail "screenshots in $lang failed"
 done
 
 # Callouts: a frame round each part and a numbered disc beside it.
 kolor='#ffb300'
 ciemny='#1d1b22'
 mkdir -p "$cel"
-for raw in "$work"/raw/*.png; do
+for raw in "$surowe"/*.png; do
     id=$(basename "$raw" .png)
     args=()
-    if [ -f "$work/raw/$id.ann" ]; then
+    if [ -f "$surowe/$id.ann" ]; then
         while read -r what a b c d n cx cy; do
             case $what in
             frame | box)
@@ -92,7 +112,7 @@ for raw in "$work"/raw/*.png; do
             if [ "$what" = width ]; then
                 args+=(-resize "${a}x>")
             fi
-        done <"$work/raw/$id.ann"
+        done <"$surowe/$id.ann"
     fi
     convert "$raw" "${args[@]}" -strip +dither -colors 256 "PNG8:$cel/$id.png" || fail "convert failed for $id"
     echo "$cel/$id.png"

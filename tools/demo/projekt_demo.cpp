@@ -1,6 +1,7 @@
 // Writes a small, fixed demonstration project (English or Polish texts) for looking at the
 // program and taking the help screenshots: projekt_demo <file.zelv> [en|pl]
-// Every change goes through the model, so the activity log is the one a user would leave.
+// Every change is made the way the program's windows and buttons make it (the few helpers
+// below), so the cards, their estimates and the activity log are ones a user could leave.
 
 #include "core/dokument.h"
 #include "core/globalna_lista_aktywnosci.h"
@@ -8,9 +9,11 @@
 #include "core/globalna_lista_linkow.h"
 #include "core/link.h"
 #include "core/lista_kontrolna.h"
+#include "core/magazyn_plikow.h"
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
+#include "core/zmiana_wpisu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,98 +21,260 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 namespace {
-
-// 2026-11-02 09:00 in Warsaw; every change takes a later time.
-PunktCzasu zegar = 1793606400;
-
-PunktCzasu chwila(PunktCzasu krok = 2400)
-{
-    zegar += krok;
-    return zegar;
-}
-
-struct Karta {
-    const char* tytul[2];
-    const char* opis[2];
-    TypWpisu typ;
-    OszacowanieWpisu oszacowanie;
-    StatusWpisu status;
-    std::vector<std::pair<const char*, const char*>> lista; // checklist items, en / pl
-};
-
-QString t(const char* const (&teksty)[2], int j)
-{
-    return QString::fromUtf8(teksty[j]);
-}
 
 using T = TypWpisu;
 using O = OszacowanieWpisu;
 using S = StatusWpisu;
 
-const std::vector<Karta> karty = {
-    {{"Export the board as CSV", "Eksport tablicy do CSV"},
-     {"Users ask for a spreadsheet of all open cards.", "Użytkownicy chcą arkusza wszystkich otwartych kart."},
-     T::funkcjonalnosc,
-     O::doOszacowania,
-     S::nowy,
-     {}},
-    {{"Crash when the file name has a colon", "Awaria, gdy nazwa pliku ma dwukropek"},
-     {"Reported by two users on the forum; happens on save.", "Zgłoszone przez dwóch użytkowników; przy zapisie."},
-     T::blad,
-     O::punkty2,
-     S::nowy,
-     {}},
-    {{"Set up nightly builds", "Nocne kompilacje"}, {"", ""}, T::infrastruktura, O::punkty3, S::doOszacowania, {}},
-    {{"Dark theme for the charts", "Ciemny motyw wykresów"},
-     {"Charts should follow the program's theme.", "Wykresy powinny mieć kolory motywu programu."},
-     T::funkcjonalnosc,
-     O::punkty5,
-     S::nierozpoczety,
-     {{"Pick the colours", "Dobrać kolory"}, {"Check contrast", "Sprawdzić kontrast"}}},
-    {{"Keyboard shortcuts for the board", "Skróty klawiszowe tablicy"},
-     {"Move the selected card between lists with the keyboard; show the shortcuts in the help.",
-      "Przenoszenie zaznaczonej karty klawiaturą; skróty opisane w pomocy."},
-     T::funkcjonalnosc,
-     O::punkty3,
-     S::rozpoczety,
-     {{"Design the key map", "Zaprojektować mapę klawiszy"},
-      {"Implement moving", "Zaimplementować przenoszenie"},
-      {"Write the help page", "Napisać stronę pomocy"}}},
-    {{"Slow start with big projects", "Wolny start dużych projektów"},
-     {"Opening a project of 10,000 cards takes two seconds.", "Otwarcie projektu z 10 000 kart trwa dwie sekundy."},
-     T::blad,
-     O::punkty5,
-     S::doWeryfikacji,
-     {{"Profile the load", "Profilowanie wczytywania"}}},
-    {{"Release 1.3", "Wydanie 1.3"},
-     {"Collect the finished cards and publish the packages.", "Zebrać skończone karty i opublikować pakiety."},
-     T::wydanie,
-     O::punkty2,
-     S::doDostarczenia,
-     {}},
-    {{"Polish translation of the help", "Polskie tłumaczenie pomocy"},
-     {"", ""},
-     T::inne,
-     O::punkty1,
-     S::zakonczony,
-     {}},
-    {{"Card colours by type", "Kolory kart według typu"},
-     {"Three colour modes in the settings.", "Trzy tryby kolorów w ustawieniach."},
-     T::funkcjonalnosc,
-     O::punkty3,
-     S::zakonczony,
-     {}},
-    {{"First public beta", "Pierwsza publiczna beta"}, {"", ""}, T::kamienMilowy, O::punkty0, S::zarchiwizowany, {}},
-    {{"Duplicate of the colon crash", "Duplikat awarii z dwukropkiem"},
-     {"", ""},
-     T::blad,
-     O::doOszacowania,
-     S::usuniety,
-     {}},
-};
+// 2026-11-02 09:00 in Warsaw; every change takes a later time.
+PunktCzasu zegar = 1793606400;
+
+void mija(PunktCzasu sekundy = 2400)
+{
+    zegar += sekundy;
+}
+
+// ------------------------------------------------------------------------------------
+// The user's operations, each as the window or button that offers it carries it out.
+
+// The new-card window's OK, with the state New.
+Wpis* nowaKarta(Dokument& d, const QString& tytul, const QString& opis, TypWpisu typ, OszacowanieWpisu oszacowanie)
+{
+    mija();
+    Wpis* w = d.tworzWpisWGlobalnejLiscie(&d.globalnaListaNowe);
+    w->tytul(tytul);
+    w->opis(opis);
+    w->status(S::nowy);
+    w->typWpisu(typ);
+    w->oszacowaniePoczatkowe(oszacowanie);
+    w->oszacowanieAktualne(oszacowanie);
+    d.ustawDokumentZmodyfikowany();
+    d.aktywnosci.dodajAktywnoscWpisDodano(w->dataUtworzenia(), w);
+    return w;
+}
+
+enum class Przycisk { akceptuj, odrzuc, rozpocznij, zakoncz, zatwierdzone, dostarczone, archiwizuj };
+
+// A workflow button of the card's top bar.
+void przycisk(Wpis* w, Przycisk p)
+{
+    mija();
+    ZmianaWpisu zmiana(w->dokument(), w);
+    switch (p) {
+    case Przycisk::akceptuj:
+        zmiana.status(w->oszacowaniePoczatkowe() == O::doOszacowania ? S::doOszacowania : S::nierozpoczety);
+        break;
+    case Przycisk::odrzuc: zmiana.status(S::usuniety); break;
+    case Przycisk::rozpocznij: zmiana.status(S::rozpoczety); break;
+    case Przycisk::zakoncz: zmiana.status(S::doWeryfikacji); break;
+    case Przycisk::zatwierdzone: zmiana.status(S::doDostarczenia); break;
+    case Przycisk::dostarczone:
+    case Przycisk::archiwizuj:
+        zmiana.status(p == Przycisk::dostarczone ? S::zakonczony : S::zarchiwizowany);
+        zmiana.oszacowanieAktualne(O::punkty0);
+        break;
+    }
+    zmiana.zakoncz();
+}
+
+// An estimate button of a card still to be evaluated.
+void oszacuj(Wpis* w, OszacowanieWpisu oszacowanie)
+{
+    mija();
+    ZmianaWpisu zmiana(w->dokument(), w);
+    zmiana.oszacowania(oszacowanie, oszacowanie);
+    if (w->status() == S::doOszacowania)
+        zmiana.status(S::nierozpoczety);
+    zmiana.zakoncz();
+}
+
+// The edit-card window's OK with a new current estimate.
+void zmienAktualneOszacowanie(Wpis* w, OszacowanieWpisu oszacowanie)
+{
+    mija();
+    ZmianaWpisu zmiana(w->dokument(), w);
+    zmiana.oszacowanieAktualne(oszacowanie);
+    zmiana.zakoncz();
+}
+
+void komentarz(Wpis* w, const QString& tresc)
+{
+    mija();
+    Dokument& d = *w->dokument();
+    const PunktCzasu teraz = Narzedzia::teraz();
+    Komentarz* k = d.komentarze.dodajKomentarz(w, tresc);
+    d.aktywnosci.dodajAktywnoscWpisDodanoKomentarz(teraz, w, k);
+    w->dataModyfikacji(teraz);
+    d.ustawDokumentZmodyfikowany();
+}
+
+void link(Wpis* w, TypLinku typ, const QString& cel, const QString& nazwa)
+{
+    mija();
+    Dokument& d = *w->dokument();
+    const PunktCzasu teraz = Narzedzia::teraz();
+    Link* l = d.linki.dodajLink(w, typ, cel, nazwa);
+    d.aktywnosci.dodajAktywnoscWpisDodanoLink(teraz, w, l);
+    w->dataModyfikacji(teraz);
+    d.ustawDokumentZmodyfikowany();
+}
+
+void plikDoMagazynu(Wpis* w, const QString& zrodlo)
+{
+    mija();
+    dodajPlikDoMagazynu(*w->dokument(), w, zrodlo, QString(), Narzedzia::teraz());
+}
+
+ElementListyKontrolnej* elementListy(Wpis* w, const QString& tekst)
+{
+    mija(60);
+    Dokument& d = *w->dokument();
+    const PunktCzasu teraz = Narzedzia::teraz();
+    ElementListyKontrolnej* e = w->listaKontrolna().dodajElement(tekst);
+    d.aktywnosci.dodajAktywnoscWpisDodanoElementListyKontrolnej(teraz, w, e);
+    w->dataModyfikacji(teraz);
+    d.ustawDokumentZmodyfikowany();
+    return e;
+}
+
+void zaznacz(Wpis* w, ElementListyKontrolnej* e)
+{
+    mija();
+    Dokument& d = *w->dokument();
+    e->czyZaznaczony(true);
+    const PunktCzasu teraz = Narzedzia::teraz();
+    d.aktywnosci.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(teraz, w, e, false, true);
+    w->dataModyfikacji(teraz);
+    d.ustawDokumentZmodyfikowany();
+}
+
+// The about-project window's OK with a new name and description.
+void daneProjektu(Dokument& d, const QString& nazwa, const QString& opis)
+{
+    mija();
+    const PunktCzasu teraz = Narzedzia::teraz();
+    d.aktywnosci.dodajAktywnoscProjektZmienionoNazwe(teraz, d.nazwaProjektu(), nazwa);
+    d.nazwaProjektu(nazwa);
+    d.aktywnosci.dodajAktywnoscProjektZmienionoOpis(teraz, d.opisProjektu(), opis);
+    d.opisProjektu(opis);
+    d.ustawDokumentZmodyfikowany();
+}
+
+void zapiszTekst(const QString& sciezka, const char* tekst)
+{
+    QDir().mkpath(QFileInfo(sciezka).absolutePath());
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(tekst) < 0)
+        throw std::runtime_error("cannot write " + sciezka.toStdString());
+}
+
+// ------------------------------------------------------------------------------------
+
+void budujProjekt(Dokument& d, bool pl, const QString& folder)
+{
+    auto tr = [pl](const char* en, const char* polski) { return QString::fromUtf8(pl ? polski : en); };
+
+    daneProjektu(d, QStringLiteral("Zelvaro"),
+                 tr("The winter plan of work on the program.", "Plan prac nad programem na zimę."));
+
+    // #1..#11 in this order: the help's pictures refer to the numbers.
+    Wpis* csv = nowaKarta(d, tr("Export the board as CSV", "Eksport tablicy do CSV"),
+                          tr("Users ask for a spreadsheet of all open cards.",
+                             "Użytkownicy chcą arkusza wszystkich otwartych kart."),
+                          T::funkcjonalnosc, O::doOszacowania);
+    Wpis* dwukropek = nowaKarta(d, tr("Crash when the file name has a colon", "Awaria, gdy nazwa pliku ma dwukropek"),
+                                tr("Reported by two users on the forum; happens on save.",
+                                   "Zgłoszone przez dwóch użytkowników; przy zapisie."),
+                                T::blad, O::punkty2);
+    Wpis* nocne = nowaKarta(d, tr("Set up nightly builds", "Nocne kompilacje"), QString(), T::infrastruktura,
+                            O::doOszacowania);
+    Wpis* motyw = nowaKarta(d, tr("Dark theme for the charts", "Ciemny motyw wykresów"),
+                            tr("Charts should follow the program's theme.",
+                               "Wykresy powinny mieć kolory motywu programu."),
+                            T::funkcjonalnosc, O::doOszacowania);
+    Wpis* skroty = nowaKarta(d, tr("Keyboard shortcuts for the board", "Skróty klawiszowe tablicy"),
+                             tr("Move the selected card between lists with the keyboard; show the shortcuts in the "
+                                "help.",
+                                "Przenoszenie zaznaczonej karty klawiaturą; skróty opisane w pomocy."),
+                             T::funkcjonalnosc, O::punkty3);
+    Wpis* start = nowaKarta(d, tr("Slow start with big projects", "Wolny start dużych projektów"),
+                            tr("Opening a project of 10,000 cards takes two seconds.",
+                               "Otwarcie projektu z 10 000 kart trwa dwie sekundy."),
+                            T::blad, O::punkty5);
+    Wpis* wydanie = nowaKarta(d, tr("Release 1.3", "Wydanie 1.3"),
+                              tr("Collect the finished cards and publish the packages.",
+                                 "Zebrać skończone karty i opublikować pakiety."),
+                              T::wydanie, O::punkty2);
+    Wpis* tlumaczenie = nowaKarta(d, tr("Polish translation of the help", "Polskie tłumaczenie pomocy"), QString(),
+                                  T::inne, O::punkty1);
+    Wpis* kolory = nowaKarta(d, tr("Card colours by type", "Kolory kart według typu"),
+                             tr("Three colour modes in the settings.", "Trzy tryby kolorów w ustawieniach."),
+                             T::funkcjonalnosc, O::punkty3);
+    Wpis* beta = nowaKarta(d, tr("First public beta", "Pierwsza publiczna beta"), QString(), T::kamienMilowy,
+                           O::punkty0);
+    Wpis* duplikat = nowaKarta(d, tr("Duplicate of the colon crash", "Duplikat awarii z dwukropkiem"), QString(),
+                               T::blad, O::doOszacowania);
+
+    // The finished work first, as it happened.
+    for (Wpis* w : {beta, kolory, tlumaczenie}) {
+        przycisk(w, Przycisk::akceptuj);
+        przycisk(w, Przycisk::rozpocznij);
+        przycisk(w, Przycisk::zakoncz);
+        przycisk(w, Przycisk::zatwierdzone);
+        przycisk(w, Przycisk::dostarczone);
+    }
+    przycisk(beta, Przycisk::archiwizuj);
+    przycisk(duplikat, Przycisk::odrzuc);
+
+    // The work under way, the most urgent card first in its list.
+    przycisk(skroty, Przycisk::akceptuj);
+    ElementListyKontrolnej* mapa = elementListy(skroty, tr("Design the key map", "Zaprojektować mapę klawiszy"));
+    elementListy(skroty, tr("Implement moving", "Zaimplementować przenoszenie"));
+    elementListy(skroty, tr("Write the help page", "Napisać stronę pomocy"));
+    przycisk(skroty, Przycisk::rozpocznij);
+    zaznacz(skroty, mapa);
+    zmienAktualneOszacowanie(skroty, O::punkty2);
+    komentarz(skroty, tr("Ctrl+arrows, as other boards do.", "Ctrl+strzałki, jak w innych tablicach."));
+    zapiszTekst(folder + QStringLiteral("/docs/keys.md"), "# Keys\n");
+    link(skroty, TypLinku::plikRelatywny, QStringLiteral("docs/keys.md"), QString());
+
+    przycisk(start, Przycisk::akceptuj);
+    przycisk(start, Przycisk::rozpocznij);
+    zaznacz(start, elementListy(start, tr("Profile the load", "Profilowanie wczytywania")));
+    przycisk(start, Przycisk::zakoncz);
+
+    przycisk(wydanie, Przycisk::akceptuj);
+    przycisk(wydanie, Przycisk::rozpocznij);
+    link(wydanie, TypLinku::adresWWW, QStringLiteral("https://example.org/releases"),
+         tr("Release page", "Strona wydań"));
+    zapiszTekst(folder + QStringLiteral("/docs/notes.txt"), "Release notes draft\n");
+    plikDoMagazynu(wydanie, folder + QStringLiteral("/docs/notes.txt"));
+    przycisk(wydanie, Przycisk::zakoncz);
+    przycisk(wydanie, Przycisk::zatwierdzone);
+
+    // Accepted: one still to be estimated, one estimated since.
+    przycisk(nocne, Przycisk::akceptuj);
+    przycisk(motyw, Przycisk::akceptuj);
+    oszacuj(motyw, O::punkty5);
+    elementListy(motyw, tr("Pick the colours", "Dobrać kolory"));
+    elementListy(motyw, tr("Check contrast", "Sprawdzić kontrast"));
+
+    // New, one already discussed.
+    komentarz(dwukropek,
+              tr("I cannot reproduce it on version 1.2.2.", "Nie mogę tego powtórzyć na wersji 1.2.2."));
+    komentarz(dwukropek, tr("It happens only on a network drive.", "Powtarza się tylko na dysku sieciowym."));
+    (void)csv;
+
+    // A limit the in-progress list keeps to, so that its caption shows one (the about-project
+    // window's settings tab; not recorded).
+    mija();
+    d.ograniczenieListyWTrakcie = 3;
+    d.ustawDokumentZmodyfikowany();
+}
 
 } // namespace
 
@@ -120,82 +285,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: projekt_demo <file.zelv> [en|pl]\n");
         return 2;
     }
-    const int j = argc > 2 && QString::fromUtf8(argv[2]) == QStringLiteral("pl") ? 1 : 0;
-    ustawJezyk(j ? QStringLiteral("pl") : QStringLiteral("en"));
+    const bool pl = argc > 2 && QString::fromUtf8(argv[2]) == QStringLiteral("pl");
+    ustawJezyk(pl ? QStringLiteral("pl") : QStringLiteral("en"));
     Narzedzia::ustawZegar([] { return zegar; });
     const QString sciezka = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
 
     try {
         Dokument d(nullptr);
         d.nazwaPlikuProjektu(sciezka.toStdString());
-        const PunktCzasu start = chwila();
-        d.aktywnosci.dodajAktywnoscProjektZmienionoNazwe(start, d.nazwaProjektu(), QStringLiteral("Zelvaro"));
-        d.nazwaProjektu(QStringLiteral("Zelvaro"));
-        const QString opis = j ? QStringLiteral("Plan prac nad programem na zimę.")
-                               : QStringLiteral("The winter plan of work on the program.");
-        d.aktywnosci.dodajAktywnoscProjektZmienionoOpis(start, d.opisProjektu(), opis);
-        d.opisProjektu(opis);
-
-        const QString magazyn = QString::fromStdString(d.folderMagazynuPlikowProjektu());
-
-        for (const Karta& k : karty) {
-            const PunktCzasu czas = chwila();
-            Wpis* w = d.tworzWpisWGlobalnejLiscie(&d.globalnaListaNowe);
-            w->tytul(t(k.tytul, j));
-            w->opis(t(k.opis, j));
-            w->typWpisu(k.typ);
-            w->oszacowaniePoczatkowe(k.oszacowanie);
-            w->oszacowanieAktualne(k.oszacowanie);
-            d.aktywnosci.dodajAktywnoscWpisDodano(czas, w);
-            for (const auto& [en, plTekst] : k.lista) {
-                ElementListyKontrolnej* e = w->listaKontrolna().dodajElement(QString::fromUtf8(j ? plTekst : en));
-                d.aktywnosci.dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila(60), w, e);
-            }
-            if (k.status != S::nowy) {
-                const PunktCzasu c = chwila();
-                d.aktywnosci.dodajAktywnoscWpisZmienionoStatus(c, w, w->status(), k.status);
-                w->status(k.status);
-                w->dataModyfikacji(c);
-            }
-            if (!k.lista.empty() && k.status != S::nierozpoczety) {
-                ElementListyKontrolnej* e = w->listaKontrolna().pobierzElementOIndeksie(0);
-                e->czyZaznaczony(true);
-                d.aktywnosci.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(chwila(60), w, e, false,
-                                                                                          true);
-            }
-            if (k.typ == T::blad && k.status == S::nowy) {
-                Komentarz* c = d.komentarze.dodajKomentarz(
-                    w, j ? QStringLiteral("Nie mogę tego powtórzyć na wersji 1.2.2.")
-                         : QStringLiteral("I cannot reproduce it on version 1.2.2."));
-                d.aktywnosci.dodajAktywnoscWpisDodanoKomentarz(chwila(), w, c);
-                c = d.komentarze.dodajKomentarz(w, j ? QStringLiteral("Powtarza się tylko na dysku sieciowym.")
-                                                     : QStringLiteral("It happens only on a network drive."));
-                d.aktywnosci.dodajAktywnoscWpisDodanoKomentarz(chwila(), w, c);
-            }
-            if (k.lista.size() >= 3) {
-                Komentarz* c = d.komentarze.dodajKomentarz(w,
-                                                           j ? QStringLiteral("Ctrl+strzałki, jak w innych tablicach.")
-                                                             : QStringLiteral("Ctrl+arrows, as other boards do."));
-                d.aktywnosci.dodajAktywnoscWpisDodanoKomentarz(chwila(), w, c);
-                Link* l = d.linki.dodajLink(w, TypLinku::plikRelatywny, QStringLiteral("docs/keys.md"), QString());
-                d.aktywnosci.dodajAktywnoscWpisDodanoLink(chwila(), w, l);
-            }
-            if (k.typ == T::wydanie) {
-                Link* l = d.linki.dodajLink(w, TypLinku::adresWWW, QStringLiteral("https://example.org/releases"),
-                                            j ? QStringLiteral("Strona wydań") : QStringLiteral("Release page"));
-                d.aktywnosci.dodajAktywnoscWpisDodanoLink(chwila(), w, l);
-                const QString folderKarty = magazyn + QLatin1Char('/') + QString::number(w->nrWpisu());
-                QDir().mkpath(folderKarty);
-                QFile plik(folderKarty + QStringLiteral("/notes.txt"));
-                if (plik.open(QIODevice::WriteOnly))
-                    plik.write("Release notes draft\n");
-                l = d.linki.dodajLink(w, TypLinku::plikWFStore,
-                                      QString::number(w->nrWpisu()) + QStringLiteral("/notes.txt"), QString());
-                d.aktywnosci.dodajAktywnoscWpisDodanoLink(chwila(), w, l);
-            }
-        }
-        // A limit the in-progress list keeps to, so that its caption shows one.
-        d.ograniczenieListyWTrakcie = 3;
+        budujProjekt(d, pl, QFileInfo(sciezka).absolutePath());
         d.zapiszPlik(sciezka.toStdString());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
