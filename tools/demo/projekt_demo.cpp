@@ -182,20 +182,20 @@ void budujProjekt(Dokument& d, bool pl, const QString& folder)
                  tr("The winter plan of work on the program.", "Plan prac nad programem na zimę."));
 
     // #1..#11 in this order: the help's pictures refer to the numbers.
-    Wpis* csv = nowaKarta(d, tr("Export the board as CSV", "Eksport tablicy do CSV"),
-                          tr("Users ask for a spreadsheet of all open cards.",
-                             "Użytkownicy chcą arkusza wszystkich otwartych kart."),
-                          T::funkcjonalnosc, O::doOszacowania);
-    Wpis* dwukropek = nowaKarta(d, tr("Crash when the file name has a colon", "Awaria, gdy nazwa pliku ma dwukropek"),
-                                tr("Reported by two users on the forum; happens on save.",
-                                   "Zgłoszone przez dwóch użytkowników; przy zapisie."),
-                                T::blad, O::punkty2);
+    nowaKarta(
+        d, tr("Export the board as CSV", "Eksport tablicy do CSV"),
+        tr("Users ask for a spreadsheet of all open cards.", "Użytkownicy chcą arkusza wszystkich otwartych kart."),
+        T::funkcjonalnosc, O::doOszacowania);
+    Wpis* dwukropek = nowaKarta(
+        d, tr("Crash when the file name has a colon", "Awaria, gdy nazwa pliku ma dwukropek"),
+        tr("Reported by two users on the forum; happens on save.", "Zgłoszone przez dwóch użytkowników; przy zapisie."),
+        T::blad, O::punkty2);
     Wpis* nocne = nowaKarta(d, tr("Set up nightly builds", "Nocne kompilacje"), QString(), T::infrastruktura,
                             O::doOszacowania);
-    Wpis* motyw = nowaKarta(d, tr("Dark theme for the charts", "Ciemny motyw wykresów"),
-                            tr("Charts should follow the program's theme.",
-                               "Wykresy powinny mieć kolory motywu programu."),
-                            T::funkcjonalnosc, O::doOszacowania);
+    Wpis* motyw = nowaKarta(
+        d, tr("Dark theme for the charts", "Ciemny motyw wykresów"),
+        tr("Charts should follow the program's theme.", "Wykresy powinny mieć kolory motywu programu."),
+        T::funkcjonalnosc, O::doOszacowania);
     Wpis* skroty = nowaKarta(d, tr("Keyboard shortcuts for the board", "Skróty klawiszowe tablicy"),
                              tr("Move the selected card between lists with the keyboard; show the shortcuts in the "
                                 "help.",
@@ -205,10 +205,10 @@ void budujProjekt(Dokument& d, bool pl, const QString& folder)
                             tr("Opening a project of 10,000 cards takes two seconds.",
                                "Otwarcie projektu z 10 000 kart trwa dwie sekundy."),
                             T::blad, O::punkty5);
-    Wpis* wydanie = nowaKarta(d, tr("Release 1.3", "Wydanie 1.3"),
-                              tr("Collect the finished cards and publish the packages.",
-                                 "Zebrać skończone karty i opublikować pakiety."),
-                              T::wydanie, O::punkty2);
+    Wpis* wydanie = nowaKarta(
+        d, tr("Release 1.3", "Wydanie 1.3"),
+        tr("Collect the finished cards and publish the packages.", "Zebrać skończone karty i opublikować pakiety."),
+        T::wydanie, O::punkty2);
     Wpis* tlumaczenie = nowaKarta(d, tr("Polish translation of the help", "Polskie tłumaczenie pomocy"), QString(),
                                   T::inne, O::punkty1);
     Wpis* kolory = nowaKarta(d, tr("Card colours by type", "Kolory kart według typu"),
@@ -264,10 +264,8 @@ void budujProjekt(Dokument& d, bool pl, const QString& folder)
     elementListy(motyw, tr("Check contrast", "Sprawdzić kontrast"));
 
     // New, one already discussed.
-    komentarz(dwukropek,
-              tr("I cannot reproduce it on version 1.2.2.", "Nie mogę tego powtórzyć na wersji 1.2.2."));
+    komentarz(dwukropek, tr("I cannot reproduce it on version 1.2.2.", "Nie mogę tego powtórzyć na wersji 1.2.2."));
     komentarz(dwukropek, tr("It happens only on a network drive.", "Powtarza się tylko na dysku sieciowym."));
-    (void)csv;
 
     // A limit the in-progress list keeps to, so that its caption shows one (the about-project
     // window's settings tab; not recorded).
