@@ -638,15 +638,15 @@ TEST_F(KonfiguracjaPlik, NieudanaSynchronizacjaLubZamkniecieZostawiaStaryPlik)
 
 TEST_F(KonfiguracjaPlik, FolderBezPrawaZapisuZostawiaStaryPlik)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    Konfiguracja k;
-    k.zapiszKonfiguracje();
-    const QByteArray stare = czytajBajty(sciezka);
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    zmienWszystko(k);
-    EXPECT_THROW(k.zapiszKonfiguracje(), std::runtime_error);
-    EXPECT_EQ(czytajBajty(sciezka), stare);
+    testy::jakoZwyklyUzytkownik({testy::folderDomowy()}, [&] {
+        Konfiguracja k;
+        k.zapiszKonfiguracje();
+        const QByteArray stare = czytajBajty(sciezka);
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        zmienWszystko(k);
+        EXPECT_THROW(k.zapiszKonfiguracje(), std::runtime_error);
+        EXPECT_EQ(czytajBajty(sciezka), stare);
+    });
 }
 
 TEST_F(KonfiguracjaPlik, BezFolderuPlatformyNicNieCzytaINicNieZapisuje)

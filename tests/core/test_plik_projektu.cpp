@@ -628,20 +628,20 @@ TEST_F(PlikProjektu, NieudanaSynchronizacjaLubZamkniecieZostawiaStaryPlik)
 
 TEST_F(PlikProjektu, FolderBezPrawaZapisu)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    dok->zapiszPlik(sciezkaStd());
-    const QByteArray stare = czytajBajty(sciezka);
-    const QString zamkniety = folder + QStringLiteral("/zamkniety");
-    ASSERT_TRUE(QDir().mkpath(zamkniety));
-    ASSERT_TRUE(QFile::setPermissions(zamkniety, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    dok->ustawDokumentZmodyfikowany();
-    EXPECT_THROW(dok->zapiszPlik((zamkniety + QStringLiteral("/plan.zelv")).toStdString()), std::exception);
-    EXPECT_EQ(dok->nazwaPlikuProjektu(), sciezkaStd());
-    EXPECT_TRUE(dok->czyDokumentZmodyfikowany());
-    ASSERT_TRUE(QFile::setPermissions(sciezka, QFileDevice::ReadOwner));
-    EXPECT_THROW(dok->zapiszPlik(sciezkaStd()), std::exception);
-    EXPECT_EQ(czytajBajty(sciezka), stare);
+    testy::jakoZwyklyUzytkownik({testy::folderDomowy()}, [&] {
+        dok->zapiszPlik(sciezkaStd());
+        const QByteArray stare = czytajBajty(sciezka);
+        const QString zamkniety = folder + QStringLiteral("/zamkniety");
+        ASSERT_TRUE(QDir().mkpath(zamkniety));
+        ASSERT_TRUE(QFile::setPermissions(zamkniety, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        dok->ustawDokumentZmodyfikowany();
+        EXPECT_THROW(dok->zapiszPlik((zamkniety + QStringLiteral("/plan.zelv")).toStdString()), std::exception);
+        EXPECT_EQ(dok->nazwaPlikuProjektu(), sciezkaStd());
+        EXPECT_TRUE(dok->czyDokumentZmodyfikowany());
+        ASSERT_TRUE(QFile::setPermissions(sciezka, QFileDevice::ReadOwner));
+        EXPECT_THROW(dok->zapiszPlik(sciezkaStd()), std::exception);
+        EXPECT_EQ(czytajBajty(sciezka), stare);
+    });
 }
 
 // ---------------------------------------------------------------------------

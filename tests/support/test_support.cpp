@@ -3,10 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <ftw.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace testy {
 
@@ -67,6 +75,53 @@ MalyDysk::~MalyDysk()
 {
     setrlimit(RLIMIT_FSIZE, &stary_);
     std::signal(SIGXFSZ, staraObsluga_);
+}
+
+namespace {
+uid_t nowyWlasciciel = 0;
+gid_t nowaGrupa = 0;
+
+int oddaj(const char* sciezka, const struct stat*, int, FTW*)
+{
+    return ::lchown(sciezka, nowyWlasciciel, nowaGrupa) == 0 ? 0 : -1;
+}
+} // namespace
+
+void jakoZwyklyUzytkownik(const QStringList& foldery, const std::function<void()>& sprawdz)
+{
+    if (::geteuid() != 0) {
+        sprawdz();
+        return;
+    }
+    const passwd* nikt = ::getpwnam("nobody");
+    nowyWlasciciel = nikt ? nikt->pw_uid : 65534;
+    nowaGrupa = nikt ? nikt->pw_gid : 65534;
+
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0) << std::strerror(errno);
+    if (dziecko == 0) {
+        ::alarm(120); // a child stuck on a lock another thread held at the fork must not hang the run
+        for (const QString& folder : foldery) {
+            if (::nftw(folder.toLocal8Bit().constData(), oddaj, 16, FTW_PHYS) != 0) {
+                std::fprintf(stderr, "cannot hand %s over: %s\n", qPrintable(folder), std::strerror(errno));
+                std::_Exit(3);
+            }
+        }
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nowaGrupa) != 0 || ::setuid(nowyWlasciciel) != 0) {
+            std::fprintf(stderr, "cannot become an unprivileged user: %s\n", std::strerror(errno));
+            std::_Exit(3);
+        }
+        sprawdz();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int stan = 0;
+    while (::waitpid(dziecko, &stan, 0) < 0 && errno == EINTR) { }
+    EXPECT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0)
+        << "the check as an unprivileged user failed (its messages are above); wait status " << stan;
 }
 
 } // namespace testy

@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <sys/resource.h>
 
 // Shared test helpers.
@@ -37,5 +39,10 @@ private:
     rlimit stary_{};
     void (*staraObsluga_)(int) = SIG_DFL;
 };
+
+// Runs `sprawdz` where file permissions bind. Under root (which they do not bind) it runs
+// in a child process that hands `foldery` over to the unprivileged user "nobody", becomes
+// that user and reports its failures there; a failed or stuck child fails the calling test.
+void jakoZwyklyUzytkownik(const QStringList& foldery, const std::function<void()>& sprawdz);
 
 } // namespace testy

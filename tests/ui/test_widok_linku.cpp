@@ -12,11 +12,6 @@
 #include <QElapsedTimer>
 #include <QLayout>
 #include <QLineEdit>
-#include <fcntl.h>
-#include <functional>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 using namespace testy;
 
@@ -60,32 +55,6 @@ protected:
         odpowiedz(odpowiedzNaPytanie);
         przetworzUsuwanie();
         ulozOkno();
-    }
-
-    // Makes the file impossible to remove for this process: a read-only folder for an
-    // ordinary user, the immutable flag for root (who ignores permissions). The returned
-    // function undoes it; empty when the file system allows neither.
-    static std::function<void()> chronPrzedUsunieciem(const QString& plik)
-    {
-        const QString folder = QFileInfo(plik).path();
-        if (geteuid() != 0) {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-            return [folder] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); };
-        }
-        const auto ustawNiezmienny = [](const QString& p, bool niezmienny) {
-            const int fd = ::open(p.toLocal8Bit().constData(), O_RDONLY);
-            if (fd < 0)
-                return false;
-            int flagi = 0;
-            bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0;
-            flagi = niezmienny ? (flagi | FS_IMMUTABLE_FL) : (flagi & ~FS_IMMUTABLE_FL);
-            ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flagi) == 0;
-            ::close(fd);
-            return ok;
-        };
-        if (!ustawNiezmienny(plik, true))
-            return {};
-        return [plik, ustawNiezmienny] { ustawNiezmienny(plik, false); };
     }
 };
 
@@ -302,20 +271,21 @@ TEST_F(WidokiLinkow, DeletingAStoredFileRemovesItFromTheStoreOnly)
     EXPECT_FALSE(zewnetrzny->usuniety());
     EXPECT_EQ(rodzajeRekordow().size(), 2u);
 
-    // A file that cannot be removed keeps its link.
-    const std::function<void()> odblokuj = chronPrzedUsunieciem(plikChroniony);
-    if (!odblokuj)
-        GTEST_SKIP() << "this file system cannot protect a file from its owner";
-    usun(v[3], AkcjaKomunikatu::tak);
-    odblokuj();
-    blad = komunikat();
-    ASSERT_NE(blad, nullptr);
-    EXPECT_FALSE(blad->tekst().isEmpty());
-    odpowiedz(AkcjaKomunikatu::ok);
-    EXPECT_TRUE(QFile::exists(plikChroniony));
-    EXPECT_FALSE(chroniony->usuniety());
-    EXPECT_EQ(rodzajeRekordow().size(), 2u);
-    EXPECT_EQ(nazwyWidokow(s), (QStringList{"victim", "kept.txt"}));
+    // A file that cannot be removed (its folder is read-only) keeps its link.
+    jakoZwyklyUzytkownik({folder.path()}, [&] {
+        const QString zamkniety = QFileInfo(plikChroniony).path();
+        ASSERT_TRUE(QFile::setPermissions(zamkniety, QFile::ReadOwner | QFile::ExeOwner));
+        usun(v[3], AkcjaKomunikatu::tak);
+        QFile::setPermissions(zamkniety, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        OknoKomunikatu* bladUsuwania = komunikat();
+        ASSERT_NE(bladUsuwania, nullptr);
+        EXPECT_FALSE(bladUsuwania->tekst().isEmpty());
+        odpowiedz(AkcjaKomunikatu::ok);
+        EXPECT_TRUE(QFile::exists(plikChroniony));
+        EXPECT_FALSE(chroniony->usuniety());
+        EXPECT_EQ(rodzajeRekordow().size(), 2u);
+        EXPECT_EQ(nazwyWidokow(s), (QStringList{"victim", "kept.txt"}));
+    });
 }
 
 TEST_F(WidokiLinkow, ALateAnswerFindsTheViewGoneAndDoesNothing)
