@@ -1019,8 +1019,10 @@ void GlowneOkno::wyswietlOknoAktywnosciDlaWpisu(Wpis* wpis)
 void GlowneOkno::wyswietlOknoLicencji(QWidget* rodzic)
 {
     if (!oknoLicencji_) {
-        oknoLicencji_ = std::make_unique<OknoLicencji>(600, 500, rodzic, this);
+        oknoLicencji_ = std::make_unique<OknoLicencji>(600, 500, rodzic);
         oknoLicencji_->setParent(this);
+        connect(oknoLicencji_.get(), &OknoLicencji::wybranoUzyteTechnologie, this,
+                &GlowneOkno::wyswietlOknoTechnologii);
         oknoLicencji_->setObjectName(QStringLiteral("oknoLicencji"));
     }
     oknoLicencji_->wyswietl(rodzic);
@@ -1029,7 +1031,7 @@ void GlowneOkno::wyswietlOknoLicencji(QWidget* rodzic)
 void GlowneOkno::wyswietlOknoTechnologii(QWidget* rodzic)
 {
     if (!oknoTechnologie_) {
-        oknoTechnologie_ = std::make_unique<OknoTechnologie>(800, 600, rodzic, this);
+        oknoTechnologie_ = std::make_unique<OknoTechnologie>(800, 600, rodzic);
         oknoTechnologie_->setParent(this);
         oknoTechnologie_->setObjectName(QStringLiteral("oknoTechnologie"));
     }
@@ -1072,16 +1074,22 @@ void GlowneOkno::wyswietlOknoAktywnosci()
 
 void GlowneOkno::wyswietlOknoKonfiguracja()
 {
-    if (!oknoKonfiguracja_)
-        oknoKonfiguracja_ = std::make_unique<OknoKonfiguracja>(700, 500, okno_.data(), this);
+    if (!oknoKonfiguracja_) {
+        oknoKonfiguracja_ = std::make_unique<OknoKonfiguracja>(700, 500, okno_.data());
+        connect(oknoKonfiguracja_.get(), &OknoKonfiguracja::zmienionoJezyk, this, &GlowneOkno::aktualizujTlumaczenie);
+        connect(oknoKonfiguracja_.get(), &OknoKonfiguracja::zmienionoKoloryWpisow, this,
+                &GlowneOkno::aktualizujStylWidokowWpisow);
+    }
     oknoKonfiguracja_->wyswietl();
 }
 
 void GlowneOkno::wyswietlOknoOProgramie()
 {
     if (!oknoOProgramie_) {
-        oknoOProgramie_ = std::make_unique<OknoOProgramie>(500, 300, okno_.data(), this);
+        oknoOProgramie_ = std::make_unique<OknoOProgramie>(500, 300, okno_.data());
         oknoOProgramie_->setParent(this);
+        connect(oknoOProgramie_.get(), &OknoOProgramie::wybranoInformacjeLicencyjne, this,
+                &GlowneOkno::wyswietlOknoLicencji);
         oknoOProgramie_->setObjectName(QStringLiteral("oknoOProgramie"));
     }
     oknoOProgramie_->wyswietl();
@@ -1090,7 +1098,7 @@ void GlowneOkno::wyswietlOknoOProgramie()
 void GlowneOkno::wyswietlOknoPomoc()
 {
     if (!oknoPomoc_) {
-        oknoPomoc_ = std::make_unique<OknoPomoc>(1320, 600, okno_.data(), this);
+        oknoPomoc_ = std::make_unique<OknoPomoc>(1320, 600, okno_.data());
         oknoPomoc_->setParent(this);
         oknoPomoc_->setObjectName(QStringLiteral("oknoPomoc"));
     }

@@ -23,6 +23,13 @@
 
 namespace {
 
+// The union of the given card-type or record-kind bits.
+template <typename... Bity>
+constexpr std::uint64_t bity(Bity... b)
+{
+    return (std::uint64_t{0} | ... | static_cast<std::uint64_t>(b));
+}
+
 struct OpisPrzelacznika {
     const char* id;
     const char* obraz;
@@ -34,31 +41,41 @@ struct OpisPrzelacznika {
 // The filter bar's toggles, in bar order: the card types and record kinds each one shows.
 const OpisPrzelacznika opisyPrzelacznikow[] = {
     {"_icbFiltrPokazZmianyWProjekcie", "projekt_edycja_danych",
-     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_PROJECT_CHANGES_TOOLTIP", 0, 0x180},
-    {"_icbFiltrPokazFunkcjonalnosci", "funkcjonalnosc", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_FEATURES_CHANGES_TOOLTIP", 2,
-     0},
-    {"_icbFiltrPokazBledy", "blad", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_BUGS_CHANGES_TOOLTIP", 1, 0},
+     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_PROJECT_CHANGES_TOOLTIP", 0,
+     bity(TypAktywnosci::projektZmienionoNazwe, TypAktywnosci::projektZmienionoOpis)},
+    {"_icbFiltrPokazFunkcjonalnosci", "funkcjonalnosc", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_FEATURES_CHANGES_TOOLTIP",
+     bity(TypWpisu::funkcjonalnosc), 0},
+    {"_icbFiltrPokazBledy", "blad", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_BUGS_CHANGES_TOOLTIP", bity(TypWpisu::blad), 0},
     {"_icbFiltrPokazInfrastruktura", "infrastruktura", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_INFRASTRUCTURE_CHANGES_TOOLTIP",
-     4, 0},
-    {"_icbFiltrPokazWydania", "wydanie", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_RELEASES_CHANGES_TOOLTIP", 8, 0},
-    {"_icbFiltrPokazInne", "inne", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_OTHERS_CHANGES_TOOLTIP", 0x10, 0},
-    {"_icbFiltrPokazKamienieMilowe", "milestone", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_MILESTONES_CHANGES_TOOLTIP", 0x20, 0},
-    {"_icbFiltrPokazDodanieWpisow", "wpis_nowy", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_CREATION_TOOLTIP", 0, 0x1},
-    {"_icbFiltrPokazZmianyTypow", "wpis_edytuj", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_TYPE_CHANGES_TOOLTIP", 0, 0x2},
+     bity(TypWpisu::infrastruktura), 0},
+    {"_icbFiltrPokazWydania", "wydanie", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_RELEASES_CHANGES_TOOLTIP",
+     bity(TypWpisu::wydanie), 0},
+    {"_icbFiltrPokazInne", "inne", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_OTHERS_CHANGES_TOOLTIP", bity(TypWpisu::inne), 0},
+    {"_icbFiltrPokazKamienieMilowe", "milestone", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_MILESTONES_CHANGES_TOOLTIP",
+     bity(TypWpisu::kamienMilowy), 0},
+    {"_icbFiltrPokazDodanieWpisow", "wpis_nowy", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_CREATION_TOOLTIP", 0,
+     bity(TypAktywnosci::wpisDodano)},
+    {"_icbFiltrPokazZmianyTypow", "wpis_edytuj", "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_TYPE_CHANGES_TOOLTIP", 0,
+     bity(TypAktywnosci::wpisZmienionoTyp)},
     {"_icbFiltrPokazZmianyTytulow", "wpis_zmiana_tytulu",
-     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_TITLE_CHANGES_TOOLTIP", 0, 0x4},
+     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_TITLE_CHANGES_TOOLTIP", 0, bity(TypAktywnosci::wpisZmienionoTytul)},
     {"_icbFiltrPokazZmianyOpisow", "wpis_zmiana_opisu",
-     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_DESCRIPTION_CHANGES_TOOLTIP", 0, 0x8},
+     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_DESCRIPTION_CHANGES_TOOLTIP", 0, bity(TypAktywnosci::wpisZmienionoOpis)},
     {"_icbFiltrPokazZmianyStatusow", "wpis_zmiana_statusu",
-     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_STATE_CHANGES_TOOLTIP", 0, 0x20},
+     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_STATE_CHANGES_TOOLTIP", 0, bity(TypAktywnosci::wpisZmienionoStatus)},
     {"_icbFiltrPokazZmianyOszacowan", "oszacowanie_zmiana",
-     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_ESTIMATION_CHANGES_TOOLTIP", 0, 0x10010},
+     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_ESTIMATION_CHANGES_TOOLTIP", 0,
+     bity(TypAktywnosci::wpisZmienionoPoczatkoweOszacowanie, TypAktywnosci::wpisZmienionoAktualneOszacowanie)},
     {"_icbFiltrPokazZmianyDodaniaKomentarzy", "komentarz",
-     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_COMMENT_CHANGES_TOOLTIP", 0, 0x40},
+     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_COMMENT_CHANGES_TOOLTIP", 0, bity(TypAktywnosci::wpisDodanoKomentarz)},
     {"_icbFiltrPokazZmianyDodaniaUsunieciaElementowListyKontr", "checklista",
-     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_CHECKLIST_CHANGES_TOOLTIP", 0, 0x1e00},
+     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_CHECKLIST_CHANGES_TOOLTIP", 0,
+     bity(TypAktywnosci::wpisDodanoElementListyKontrolnej, TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej,
+          TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej,
+          TypAktywnosci::wpisUsunietoElementListyKontrolnej)},
     {"_icbFiltrPokazZmianyWLinkachIPlikach", "link_lub_plik",
-     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_LINK_CHANGES_TOOLTIP", 0, 0xe000},
+     "ACTIVITY_LOG_WIN_BTN_SHOW_HIDE_STORIES_LINK_CHANGES_TOOLTIP", 0,
+     bity(TypAktywnosci::wpisDodanoLink, TypAktywnosci::wpisUsunietoLink, TypAktywnosci::wpisZmieninoNazweLinku)},
 };
 
 const NawigacjaStron::Opis opisNawigacji = {

@@ -143,9 +143,8 @@ QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* k
     return e;
 }
 
-ObiektOknaInformacyjnego::ObiektOknaInformacyjnego(int szerokosc, int wysokosc, QWidget* oknoNadrzedne,
-                                                   GlowneOkno* glowneOkno)
-    : szerokosc_(szerokosc), wysokosc_(wysokosc), oknoNadrzedne_(oknoNadrzedne), glowneOkno_(glowneOkno)
+ObiektOknaInformacyjnego::ObiektOknaInformacyjnego(int szerokosc, int wysokosc, QWidget* oknoNadrzedne)
+    : szerokosc_(szerokosc), wysokosc_(wysokosc), oknoNadrzedne_(oknoNadrzedne)
 {
 }
 

@@ -10,7 +10,6 @@
 #include <string_view>
 
 class QLabel;
-class GlowneOkno;
 class QListWidget;
 class QPushButton;
 class QHBoxLayout;
@@ -78,9 +77,8 @@ QPushButton* przyciskDialogu(QWidget* rodzic, const char* idWidzetu, const char*
 QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz);
 
 // The object behind a non-modal information window (help, about, licence, technologies):
-// the size it was made with, its parent window, the main window that made it (and outlives
-// it), and the window while it is open. Closing the window by any means forgets it; the
-// next show builds it again.
+// the size it was made with, its parent window and the window while it is open. Closing the window by any means forgets
+// it; the next show builds it again.
 class ObiektOknaInformacyjnego : public QObject {
     Q_OBJECT
 public:
@@ -91,7 +89,7 @@ public:
     void ukryj();
 
 protected:
-    ObiektOknaInformacyjnego(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno);
+    ObiektOknaInformacyjnego(int szerokosc, int wysokosc, QWidget* oknoNadrzedne);
 
     // A new window of the kind, kept as the open one; `zamknieto` also runs when it closes.
     OknoPomocnicze tworzOkno(const char* idWidzetu, std::string_view kluczTytulu, QStringView ikona,
@@ -114,7 +112,6 @@ protected:
     int szerokosc_;
     int wysokosc_;
     QPointer<QWidget> oknoNadrzedne_;
-    GlowneOkno* glowneOkno_;
 
 private:
     QPointer<OknoDialogu> okno_;

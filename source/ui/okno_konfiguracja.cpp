@@ -4,7 +4,6 @@
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
 #include "ui/dialog_pliku.h"
-#include "ui/glowne_okno.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/toolkit/ekran.h"
@@ -84,8 +83,8 @@ int pierwszyZaznaczony(std::initializer_list<QRadioButton*> przyciski)
 
 } // namespace
 
-OknoKonfiguracja::OknoKonfiguracja(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno)
-    : szerokosc_(szerokosc), wysokosc_(wysokosc), oknoNadrzedne_(oknoNadrzedne), glowneOkno_(glowneOkno)
+OknoKonfiguracja::OknoKonfiguracja(int szerokosc, int wysokosc, QWidget* oknoNadrzedne)
+    : szerokosc_(szerokosc), wysokosc_(wysokosc), oknoNadrzedne_(oknoNadrzedne)
 {
     tworzUI();
 }
@@ -306,8 +305,7 @@ void OknoKonfiguracja::zapiszKonfiguracjeDoInstancji(Konfiguracja& k)
     k.jezyk = k_.rbJezykPolski->isChecked() ? "pl" : "en";
     if (QString::fromStdString(k.jezyk) != jezyk()) {
         ustawJezykInterfejsu(QString::fromStdString(k.jezyk));
-        if (glowneOkno_)
-            glowneOkno_->aktualizujTlumaczenie();
+        emit zmienionoJezyk();
     }
 
     // Only 0 and 72 to 500 become the override; any other value is kept without effect.
@@ -345,8 +343,7 @@ void OknoKonfiguracja::zapiszKonfiguracjeDoInstancji(Konfiguracja& k)
                                                     k_.rbKoloryWpisowZalezneOdTypuIntensywne}));
     if (static_cast<KoloryWidokowWpisow>(kolory) != k.koloryWidokowWpisow) {
         k.koloryWidokowWpisow = static_cast<KoloryWidokowWpisow>(kolory);
-        if (glowneOkno_)
-            glowneOkno_->aktualizujStylWidokowWpisow();
+        emit zmienionoKoloryWpisow();
     }
 
     k.filtrujTylkoPoKliknieciuPrzycisku = k_.cbFiltrujPoWcisnieciuPrzyciskuFiltruj->isChecked();

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPointer>
 
-class GlowneOkno;
 class Konfiguracja;
 class OknoDialogu;
 class QAbstractButton;
@@ -21,12 +20,13 @@ class WyborRozmiaruFonta;
 // process-wide configuration and applies at once what can be applied at once (language,
 // DPI, font, card colours). The window is built afresh, with the font list read again,
 // each time it is shown after it was closed. It has no key handling of its own: Escape
-// does not close it.
+// does not close it. What the rest of the program must redo after OK (the translation, the
+// card colours) it asks for by signals, at the point of OK where the change is applied.
 class OknoKonfiguracja : public QObject {
     Q_OBJECT
 public:
     // Builds the window without showing it.
-    OknoKonfiguracja(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno);
+    OknoKonfiguracja(int szerokosc, int wysokosc, QWidget* oknoNadrzedne);
     ~OknoKonfiguracja() override;
 
     // Shows the window (building it when closed) with the settings as they are now.
@@ -43,6 +43,12 @@ public:
     // The window while it exists, else null.
     QWidget* okno() const;
 
+signals:
+    // OK changed the interface language: every window is to be translated again.
+    void zmienionoJezyk();
+    // OK changed the card colour mode: every card view is to be styled again.
+    void zmienionoKoloryWpisow();
+
 private:
     void tworzUI();
     void wybierzProjekt();
@@ -53,7 +59,6 @@ private:
     int wysokosc_;
     QPointer<OknoDialogu> okno_;
     QPointer<QWidget> oknoNadrzedne_;
-    QPointer<GlowneOkno> glowneOkno_;
 
     // The controls that loading and storing touch; valid while the window exists.
     struct Kontrolki {

@@ -4,7 +4,6 @@
 #include "core/logi.h"
 #include "core/otwieranie_adresow.h"
 #include "core/tlumaczenia.h"
-#include "ui/glowne_okno.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/teksty_wbudowane.h"
@@ -109,8 +108,8 @@ const std::vector<Technologia>& technologie()
 
 // ------------------------------------------------------------- about box --
 
-OknoOProgramie::OknoOProgramie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno)
-    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne, glowneOkno)
+OknoOProgramie::OknoOProgramie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne)
+    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne)
 {
     tworzUI();
 }
@@ -161,10 +160,8 @@ void OknoOProgramie::tworzUI()
     uklad->addLayout(dol);
 
     // The licence window goes over the main window, not over this box.
-    QObject::connect(btLicencja, &QPushButton::clicked, this, [this] {
-        if (glowneOkno_)
-            glowneOkno_->wyswietlOknoLicencji(oknoNadrzedne_);
-    });
+    QObject::connect(btLicencja, &QPushButton::clicked, this,
+                     [this] { emit wybranoInformacjeLicencyjne(oknoNadrzedne_); });
     QObject::connect(btListaZmian, &QPushButton::clicked, this, [] {
         otworzAdres(QString::fromStdString(Konfiguracja::instancjaLubDomyslna().urlStronaListyZmian()));
     });
@@ -189,8 +186,8 @@ void OknoOProgramie::aktualizujTytul()
 
 // ---------------------------------------------------------------- licence --
 
-OknoLicencji::OknoLicencji(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno)
-    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne, glowneOkno),
+OknoLicencji::OknoLicencji(int szerokosc, int wysokosc, QWidget* oknoNadrzedne)
+    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne),
       tekstAngielski(tekstWbudowany(QStringLiteral(":/res/licencje/zelvaro_en.txt"))),
       tekstPolski(tekstWbudowany(QStringLiteral(":/res/licencje/zelvaro_pl.txt")))
 {
@@ -213,10 +210,8 @@ void OknoLicencji::tworzUI()
     dol->addWidget(btTechnologie);
     dodajWierszZamknij(o.korzen, uklad, dol);
 
-    QObject::connect(btTechnologie, &QPushButton::clicked, this, [this] {
-        if (glowneOkno_)
-            glowneOkno_->wyswietlOknoTechnologii(oknoNadrzedne_);
-    });
+    QObject::connect(btTechnologie, &QPushButton::clicked, this,
+                     [this] { emit wybranoUzyteTechnologie(oknoNadrzedne_); });
     ustawRozmiarPoczatkowy(o.okno, QSize(szerokosc_, wysokosc_));
 }
 
@@ -240,8 +235,8 @@ OknoTechnologie::Strona::Strona(const QString& tekst)
         linieLicencji = linie.mid(3);
 }
 
-OknoTechnologie::OknoTechnologie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno)
-    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne, glowneOkno)
+OknoTechnologie::OknoTechnologie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne)
+    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne)
 {
     wczytajStrony();
     tworzUI();

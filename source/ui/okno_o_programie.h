@@ -14,7 +14,9 @@ class PrzyciskLinku;
 // The three information windows reached from the about button, one leading to the next:
 // the about box, the product's licence and the technologies it is built with. Each is a
 // plain object that owns one non-modal top-level window, built on first show and again
-// after the user closed it; Escape released in a window closes that window.
+// after the user closed it; Escape released in a window closes that window. The about box
+// and the licence window ask for the next window by a signal; whoever keeps the windows
+// answers it.
 
 // The about box: icon, name, version, maker, home page, legal notice, and the buttons to
 // the licence and the change list.
@@ -25,10 +27,15 @@ public:
     static const QString TWORCA;
     static const QString NOTA_PRAWNA;
 
-    OknoOProgramie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno);
+    OknoOProgramie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne);
 
     void wyswietl();
     void aktualizujTytul();
+
+signals:
+    // The licence button: the licence window is wanted over `oknoNadrzedne`, this box's
+    // parent (the main window), not over the box.
+    void wybranoInformacjeLicencyjne(QWidget* oknoNadrzedne);
 
 private:
     void tworzUI();
@@ -39,12 +46,16 @@ private:
 class OknoLicencji : public ObiektOknaInformacyjnego {
     Q_OBJECT
 public:
-    OknoLicencji(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno);
+    OknoLicencji(int szerokosc, int wysokosc, QWidget* oknoNadrzedne);
 
     void wyswietl(QWidget* oknoNadrzedne);
 
     const QString tekstAngielski;
     const QString tekstPolski;
+
+signals:
+    // The technologies button: the technologies window is wanted over `oknoNadrzedne`.
+    void wybranoUzyteTechnologie(QWidget* oknoNadrzedne);
 
 private:
     void tworzUI();
@@ -66,7 +77,7 @@ public:
         QStringList linieLicencji;
     };
 
-    OknoTechnologie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno);
+    OknoTechnologie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne);
 
     void wyswietl(QWidget* oknoNadrzedne);
     // Appends the built-in entries to `strony`, in list order.

@@ -3,7 +3,6 @@
 #include "core/konfiguracja.h"
 #include "core/logi.h"
 #include "core/tlumaczenia.h"
-#include "ui/glowne_okno.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/teksty_wbudowane.h"
@@ -90,8 +89,8 @@ OknoPomoc::Strona::Strona(const QString& tekst) : linie(podzielNaLinie(tekst))
 
 // ----------------------------------------------------------------- window --
 
-OknoPomoc::OknoPomoc(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno)
-    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne, glowneOkno)
+OknoPomoc::OknoPomoc(int szerokosc, int wysokosc, QWidget* oknoNadrzedne)
+    : ObiektOknaInformacyjnego(szerokosc, wysokosc, oknoNadrzedne)
 {
     wczytajStrony();
     tworzUI();

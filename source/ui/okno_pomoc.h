@@ -50,7 +50,7 @@ public:
     static constexpr int LICZBA_STRON = 14;
 
     // Loads the pages and builds the window without showing it.
-    OknoPomoc(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno);
+    OknoPomoc(int szerokosc, int wysokosc, QWidget* oknoNadrzedne);
 
     // Shows the window (building it, at the first page, when it was closed); an open window
     // is shown as it is.

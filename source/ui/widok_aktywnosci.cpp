@@ -41,7 +41,13 @@ constexpr std::uint64_t rodzajeZNowa = rodzaj(TypAktywnosci::wpisDodanoKomentarz
 constexpr std::uint64_t rodzajeZeStara = rodzaj(TypAktywnosci::wpisUsunietoElementListyKontrolnej)
                                          | rodzaj(TypAktywnosci::wpisUsunietoLink);
 // Checklist item and link kinds: they have a sub-element.
-constexpr std::uint64_t rodzajeZPodelementem = 0xfe00;
+constexpr std::uint64_t rodzajeZPodelementem = rodzaj(TypAktywnosci::wpisDodanoElementListyKontrolnej)
+                                               | rodzaj(TypAktywnosci::wpisZmienionoTrescElementListyKontrolnej)
+                                               | rodzaj(TypAktywnosci::wpisZmienionoZaznaczenieElementListyKontrolnej)
+                                               | rodzaj(TypAktywnosci::wpisUsunietoElementListyKontrolnej)
+                                               | rodzaj(TypAktywnosci::wpisDodanoLink)
+                                               | rodzaj(TypAktywnosci::wpisUsunietoLink)
+                                               | rodzaj(TypAktywnosci::wpisZmieninoNazweLinku);
 
 QLabel* etykieta(QWidget* rodzic, const char* id, const QString& tekst, bool pogrubiona = false)
 {
