@@ -244,9 +244,3 @@ bool czyWidokPokazujeWpis(const QPointer<WidokWpisu>& widok, const Wpis* wpis)
 {
     return widok && !widok->czyOdlaczonyOdWpisu() && widok->wpis() == wpis;
 }
-
-void zakonczZmianeWpisu(Wpis& wpis, Dokument& dokument, PunktCzasu czas)
-{
-    wpis.dataModyfikacji(czas);
-    dokument.ustawDokumentZmodyfikowany();
-}

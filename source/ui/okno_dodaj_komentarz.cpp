@@ -4,6 +4,7 @@
 #include "core/komentarz.h"
 #include "core/narzedzia.h"
 #include "core/wpis.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/okno_dialogu.h"
 
 #include <QLabel>
@@ -46,13 +47,11 @@ void OknoDodajKomentarz::weryfikujUI()
 
 void OknoDodajKomentarz::zatwierdz()
 {
-    Wpis* w = wpis();
-    if (!ebTrescKomentarza_ || !w || !dokument() || ebTrescKomentarza_->toPlainText().trimmed().isEmpty())
+    if (!ebTrescKomentarza_ || !wpis())
         return;
-    const PunktCzasu teraz = Narzedzia::teraz();
-    Komentarz* k = dokument()->komentarze.dodajKomentarz(w, ebTrescKomentarza_->toPlainText());
-    dokument()->aktywnosci.dodajAktywnoscWpisDodanoKomentarz(teraz, w, k);
-    w->dataModyfikacji(teraz);
-    dokument()->ustawDokumentZmodyfikowany();
+    ZmianaWpisu zmiana(dokument(), wpis());
+    if (!zmiana.dodajKomentarz(ebTrescKomentarza_->toPlainText()))
+        return;
+    zmiana.zakoncz();
     ukryj();
 }

@@ -4,7 +4,7 @@
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
 #include "core/ustawienia_projektu.h"
-#include "core/widoki.h"
+#include "core/zmiana_projektu.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/toolkit/ekran.h"
@@ -239,35 +239,12 @@ void OknoOProjekcie::zatwierdz()
         return;
     }
 
-    const PunktCzasu teraz = Narzedzia::teraz();
-    bool zmieniono = false;
-    const QString nazwa = elNazwaProjektu_->text();
-    if (nazwa != d.nazwaProjektu()) {
-        d.aktywnosci.dodajAktywnoscProjektZmienionoNazwe(teraz, d.nazwaProjektu(), nazwa);
-        d.nazwaProjektu(nazwa);
-        zmieniono = true;
-    }
-    const QString opis = ebOpisProjektu_->toPlainText();
-    if (opis != d.opisProjektu()) {
-        d.aktywnosci.dodajAktywnoscProjektZmienionoOpis(teraz, d.opisProjektu(), opis);
-        d.opisProjektu(opis);
-        zmieniono = true;
-    }
-    if (*ograniczenie != d.ograniczenieListyWTrakcie) {
-        d.ograniczenieListyWTrakcie = *ograniczenie;
-        if (InterfejsGlownegoOkna* glowne = d.glowneOkno())
-            if (InterfejsOknaWpisow* wTrakcie = glowne->oknoWTrakcie())
-                wTrakcie->ograniczenieListyWpisow(*ograniczenie);
-        zmieniono = true;
-    }
-    for (const WierszPozycji& w : wierszePozycji_) {
-        const PozycjaWstawianiaKart pozycja = pozWstawKartZWartRadio(w.naPoczatku->isChecked());
-        if (d.ustawienia.*w.ustawienie != pozycja) {
-            d.ustawienia.*w.ustawienie = pozycja;
-            zmieniono = true;
-        }
-    }
-    if (zmieniono)
-        d.ustawDokumentZmodyfikowany();
+    ZmianaProjektu zmiana(d);
+    zmiana.nazwa(elNazwaProjektu_->text());
+    zmiana.opis(ebOpisProjektu_->toPlainText());
+    zmiana.ograniczenieListyWTrakcie(*ograniczenie);
+    for (const WierszPozycji& w : wierszePozycji_)
+        zmiana.pozycjaWstawiania(w.ustawienie, pozWstawKartZWartRadio(w.naPoczatku->isChecked()));
+    zmiana.zakoncz();
     ukryj();
 }
