@@ -11,7 +11,6 @@
 #include <functional>
 #include <span>
 
-class Dokument;
 class QAction;
 class QMenu;
 class QPushButton;

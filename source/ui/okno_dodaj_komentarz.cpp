@@ -6,6 +6,7 @@
 #include "core/wpis.h"
 #include "core/zmiana_wpisu.h"
 #include "ui/okno_dialogu.h"
+#include "ui/tekst_edytora.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,7 +51,7 @@ void OknoDodajKomentarz::zatwierdz()
     if (!ebTrescKomentarza_ || !wpis())
         return;
     ZmianaWpisu zmiana(dokument(), wpis());
-    if (!zmiana.dodajKomentarz(ebTrescKomentarza_->toPlainText()))
+    if (!zmiana.dodajKomentarz(tekstWpisany(ebTrescKomentarza_)))
         return;
     zmiana.zakoncz();
     ukryj();

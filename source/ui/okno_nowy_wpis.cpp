@@ -7,6 +7,7 @@
 #include "ui/okno_dialogu.h"
 #include "ui/przyciski_oszacowania_wpisu.h"
 #include "ui/przyciski_typu_wpisu.h"
+#include "ui/tekst_edytora.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/wybor_statusu.h"
 
@@ -127,7 +128,7 @@ void OknoNowyWpis::tworzWpis()
     if (!formularz_ || !dokument_)
         return;
     const FormularzWpisu& f = *formularz_;
-    utworzWpis(*dokument_, {f.elTytul()->text(), f.ebOpis()->toPlainText(), f.wyborStatusu()->statusWpisu(),
+    utworzWpis(*dokument_, {f.elTytul()->text(), tekstWpisany(f.ebOpis()), f.wyborStatusu()->statusWpisu(),
                             f.przyciskiTypu()->typWpisu(), f.oszacowaniePoczatkowe()->oszacowanieWpisu(),
                             f.oszacowanieAktualne()->oszacowanieWpisu()});
     ukryj();

@@ -7,6 +7,7 @@
 #include "core/zmiana_projektu.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
+#include "ui/tekst_edytora.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/styl.h"
@@ -119,7 +120,7 @@ QWidget* OknoOProjekcie::tworzZakladkeInfo(QWidget* rodzic)
     uklad->addWidget(etykietaFormularza(strona, "_twTytulNazwaProjektu", "ABOUT_PROJECT_WIN_LABEL_PROJECT_NAME_TITLE"));
     auto* nazwa = new QLineEdit(strona);
     nazwa->setObjectName(QStringLiteral("_elNazwaProjektu"));
-    nazwa->setText(dokument_ ? dokument_->nazwaProjektu() : QString());
+    wczytajTekst(nazwa, dokument_ ? dokument_->nazwaProjektu() : QString());
     nazwa->setCursorPosition(0);
     uklad->addWidget(nazwa);
     elNazwaProjektu_ = nazwa;
@@ -131,7 +132,7 @@ QWidget* OknoOProjekcie::tworzZakladkeInfo(QWidget* rodzic)
     opis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     opis->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     opis->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    opis->setPlainText(dokument_ ? dokument_->opisProjektu() : QString());
+    wczytajTekst(opis, dokument_ ? dokument_->opisProjektu() : QString());
     uklad->addWidget(opis, 1);
     ebOpisProjektu_ = opis;
     return strona;
@@ -240,8 +241,8 @@ void OknoOProjekcie::zatwierdz()
     }
 
     ZmianaProjektu zmiana(d);
-    zmiana.nazwa(elNazwaProjektu_->text());
-    zmiana.opis(ebOpisProjektu_->toPlainText());
+    zmiana.nazwa(tekstDoZapisu(elNazwaProjektu_));
+    zmiana.opis(tekstDoZapisu(ebOpisProjektu_));
     zmiana.ograniczenieListyWTrakcie(*ograniczenie);
     for (const WierszPozycji& w : wierszePozycji_)
         zmiana.pozycjaWstawiania(w.ustawienie, pozWstawKartZWartRadio(w.naPoczatku->isChecked()));
