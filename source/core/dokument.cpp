@@ -231,6 +231,13 @@ void Dokument::ustawDokumentZmodyfikowany()
         s->zmienionoZmodyfikowanieDokumentu(true);
 }
 
+void Dokument::ustawOgraniczenieListyWTrakcie(std::uint64_t ograniczenie)
+{
+    ograniczenieListyWTrakcie = ograniczenie;
+    if (InterfejsOknaWpisow* o = okno(wTrakcie))
+        o->ograniczenieListyWpisow(ograniczenie);
+}
+
 void Dokument::ustawOpcjeFiltrowaniaWpisow(const QString& tekst, std::uint64_t maskaTypow)
 {
     filtr_.ustaw(tekst, maskaTypow);

@@ -96,6 +96,8 @@ public:
     virtual bool czyDokumentZmodyfikowany() const;
     // Sets the flag, recomputes the basic statistics and tells the modified listener.
     virtual void ustawDokumentZmodyfikowany();
+    // Sets the in-progress card limit (0 = none) and tells the in-progress list's window.
+    virtual void ustawOgraniczenieListyWTrakcie(std::uint64_t ograniczenie);
 
     // Stores the text lower-cased and the type mask; re-filters nothing.
     virtual void ustawOpcjeFiltrowaniaWpisow(const QString& tekst, std::uint64_t maskaTypow);

@@ -4,6 +4,7 @@
 #include "core/link.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
+#include "core/zmiana_wpisu.h"
 
 #include <QFile>
 #include <filesystem>
@@ -39,18 +40,6 @@ void kopiujZawartosc(const QString& zrodlo, const QString& cel)
     wyjscie.zatwierdz();
 }
 
-// The stored-file link to that copy among the card's visible links. A deleted link does
-// not count: the file added again must show on the card.
-Link* widocznyLinkDoKopii(const Wpis& wpis, const QString& celWzgledny)
-{
-    for (std::uint64_t i = 0; i < wpis.liczbaLinkow(); ++i) {
-        Link* l = wpis.pobierzLinkOIndeksie(i);
-        if (l->typLinku() == TypLinku::plikWFStore && l->cel() == celWzgledny)
-            return l;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 MiejsceWMagazynie miejsceWMagazynie(const Dokument& dokument, const Wpis& wpis, const QString& zrodlo)
@@ -70,10 +59,18 @@ void sprawdzMiejsceWMagazynie(const MiejsceWMagazynie& miejsce, const std::strin
         throw Wyjatek(tlumacz("ADD_FILE_WIN_ERROR_DESTINATION_OUTSIDE_FILE_STORE"), "source/core/magazyn_plikow");
 }
 
-Link* dodajPlikDoMagazynu(Dokument& dokument, Wpis* wpis, const QString& zrodlo, const QString& nazwa, PunktCzasu teraz)
+Link* widocznyLinkDoKopii(const Wpis& wpis, const QString& celWzgledny)
 {
-    if (!wpis)
-        throw std::invalid_argument("a stored file needs its card");
+    for (std::uint64_t i = 0; i < wpis.liczbaLinkow(); ++i) {
+        Link* l = wpis.pobierzLinkOIndeksie(i);
+        if (l->typLinku() == TypLinku::plikWFStore && l->cel() == celWzgledny)
+            return l;
+    }
+    return nullptr;
+}
+
+MiejsceWMagazynie skopiujDoMagazynu(const Dokument& dokument, const Wpis& wpis, const QString& zrodlo)
+{
     const std::string folderMagazynu = dokument.folderMagazynuPlikowProjektu();
     if (folderMagazynu.empty())
         throw std::invalid_argument("a stored file needs the project's file store");
@@ -85,26 +82,22 @@ Link* dodajPlikDoMagazynu(Dokument& dokument, Wpis* wpis, const QString& zrodlo,
     if (!fs::is_regular_file(stan))
         throw Wyjatek(tlumacz("ADD_FILE_WIN_ERROR_TARGET_IS_NOT_FILE_TITLE"), "source/core/magazyn_plikow");
 
-    const MiejsceWMagazynie m = miejsceWMagazynie(dokument, *wpis, zrodlo);
+    const MiejsceWMagazynie m = miejsceWMagazynie(dokument, wpis, zrodlo);
     sprawdzMiejsceWMagazynie(m, folderMagazynu);
     fs::create_directories(fs::path(m.folder)); // throws with the system's message
 
     // Copying the stored file over itself would gain nothing and risk the only copy.
     if (!fs::equivalent(sciezka(zrodlo), fs::path(m.cel), blad))
         kopiujZawartosc(zrodlo, QString::fromStdString(m.cel));
+    return m;
+}
 
-    Link* link = widocznyLinkDoKopii(*wpis, m.celWzgledny);
-    if (!link) {
-        link = dokument.linki.dodajLink(wpis, TypLinku::plikWFStore, QString::fromStdString(m.cel), nazwa);
-        dokument.aktywnosci.dodajAktywnoscWpisDodanoLink(teraz, wpis, link);
-    } else {
-        const QString nowaNazwa = nazwa.trimmed().isEmpty() ? m.nazwa : nazwa;
-        if (link->nazwa() != nowaNazwa) {
-            dokument.aktywnosci.dodajAktywnoscWpisZmieninoNazweLinku(teraz, wpis, link, link->nazwa(), nowaNazwa);
-            link->nazwa(nowaNazwa);
-        }
-    }
-    wpis->dataModyfikacji(teraz);
-    dokument.ustawDokumentZmodyfikowany();
+Link* dodajPlikDoMagazynu(Dokument& dokument, Wpis* wpis, const QString& zrodlo, const QString& nazwa, PunktCzasu teraz)
+{
+    if (!wpis)
+        throw std::invalid_argument("a stored file needs its card");
+    ZmianaWpisu zmiana(&dokument, wpis, teraz);
+    Link* link = zmiana.dodajPlik(zrodlo, nazwa);
+    zmiana.zakoncz();
     return link;
 }

@@ -24,16 +24,23 @@ MiejsceWMagazynie miejsceWMagazynie(const Dokument& dokument, const Wpis& wpis, 
 // the store: a stored file must never be written elsewhere.
 void sprawdzMiejsceWMagazynie(const MiejsceWMagazynie& miejsce, const std::string& folderMagazynu);
 
+// The stored-file link to that copy among the card's visible links. A deleted link does
+// not count: the file added again must show on the card.
+Link* widocznyLinkDoKopii(const Wpis& wpis, const QString& celWzgledny);
+
 // Copies the file `zrodlo` into the card's sub-folder of the store, replacing a file of
-// that name, and attaches it to the card:
+// that name, and returns where it went. The copy takes the contents only and replaces the
+// old one in a single step; the very file that already is the copy is left as it is. A
+// source that is missing or no regular file, a destination outside the store (Wyjatek)
+// and file-system failures throw; what was done before the failure stays done.
+MiejsceWMagazynie skopiujDoMagazynu(const Dokument& dokument, const Wpis& wpis, const QString& zrodlo);
+
+// Copies the file (skopiujDoMagazynu) and attaches it to the card, as one change of the
+// card at the time `teraz` (ZmianaWpisu):
 // - the card shows no stored-file link to that copy yet: a new link named `nazwa` (the
 //   file name when blank), recorded as added;
 // - it has one: the link is renamed to `nazwa` as typed, or to the file name when `nazwa`
 //   is blank, the rename recorded before it is made; the same name changes nothing.
 // Then the card takes `teraz` as its modification time and the document is marked modified.
-// The copy takes the contents only and replaces the old one in a single step; the very
-// file that already is the copy is left as it is. A source that is missing or no regular
-// file, a destination outside the store (Wyjatek) and file-system failures throw; what was
-// done before the failure stays done.
 Link* dodajPlikDoMagazynu(Dokument& dokument, Wpis* wpis, const QString& zrodlo, const QString& nazwa,
                           PunktCzasu teraz);

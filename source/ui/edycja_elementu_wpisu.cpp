@@ -1,10 +1,10 @@
 #include "ui/edycja_elementu_wpisu.h"
 
-#include "core/dokument.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
 #include "ui/odroczone_usuwanie.h"
 #include "ui/okno_dialogu.h"
+#include "ui/tekst_edytora.h"
 #include "ui/toolkit/uklad_kolumny.h"
 #include "ui/widok_wpisu.h"
 
@@ -145,7 +145,7 @@ void WidokElementuKarty::weryfikujUI()
 void WidokElementuKarty::pokazEdytor()
 {
     uruchomEdycje();
-    edycja_.edytor->setText(tekstElementu());
+    wczytajTekst(edycja_.edytor, tekstElementu());
     weryfikujUI();
     edycja_.pokaz(true);
     edycja_.edytor->setFocus();
@@ -168,12 +168,12 @@ void WidokElementuKarty::aktualizujEdytor()
         return;
     const QString tekst = tekstElementu();
     if (edycja_.edytor->text() != tekst)
-        edycja_.edytor->setText(tekst);
+        wczytajTekst(edycja_.edytor, tekst);
 }
 
 QString WidokElementuKarty::tekstEdytora() const
 {
-    return edycja_.edytor ? edycja_.edytor->text() : QString();
+    return edycja_.edytor ? tekstDoZapisu(edycja_.edytor) : QString();
 }
 
 void WidokElementuKarty::potwierdz()
@@ -184,7 +184,7 @@ void WidokElementuKarty::potwierdz()
 
 void WidokElementuKarty::anuluj()
 {
-    edycja_.edytor->setText(tekstElementu());
+    wczytajTekst(edycja_.edytor, tekstElementu());
     weryfikujUI();
     pokazWidzet();
 }
@@ -243,10 +243,4 @@ void ListaWidokowElementow::usunWidok(int indeks)
 bool czyWidokPokazujeWpis(const QPointer<WidokWpisu>& widok, const Wpis* wpis)
 {
     return widok && !widok->czyOdlaczonyOdWpisu() && widok->wpis() == wpis;
-}
-
-void zakonczZmianeWpisu(Wpis& wpis, Dokument& dokument, PunktCzasu czas)
-{
-    wpis.dataModyfikacji(czas);
-    dokument.ustawDokumentZmodyfikowany();
 }

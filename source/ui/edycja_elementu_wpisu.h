@@ -1,7 +1,7 @@
 #pragma once
 
 // Pieces shared by the views of a card's checklist items and links: the in-place editor
-// with its Cancel / OK row, their context menus and the step that closes every change.
+// with its Cancel / OK row and their context menus.
 
 #include "core/narzedzia.h"
 #include "ui/akcje.h"
@@ -11,7 +11,6 @@
 #include <functional>
 #include <span>
 
-class Dokument;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -144,7 +143,3 @@ protected:
 private:
     UkladKolumny* uklad_;
 };
-
-// The closing step of a user change to a card's item: the card takes the time as its
-// modification time, then the document is marked modified.
-void zakonczZmianeWpisu(Wpis& wpis, Dokument& dokument, PunktCzasu czas);

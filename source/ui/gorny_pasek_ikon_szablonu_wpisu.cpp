@@ -313,44 +313,14 @@ void GornyPasekIkonSzablonuWpisu::ustawCzyJestLinkLubPlik(bool jest)
 
 void GornyPasekIkonSzablonuWpisu::kliknietoPrzycisk(Przycisk przycisk)
 {
-    Wpis* const wpis = wpis_;
-    ZmianaWpisu zmiana(wpis->dokument(), wpis); // none for a card outside any board list
-
-    StatusWpisu cel = StatusWpisu::nowy;
-    switch (przycisk) {
-    case Przycisk::akceptuj:
-        cel = wpis->oszacowaniePoczatkowe() == OszacowanieWpisu::doOszacowania ? StatusWpisu::doOszacowania
-                                                                               : StatusWpisu::nierozpoczety;
-        break;
-    case Przycisk::odrzuc: cel = StatusWpisu::usuniety; break;
-    case Przycisk::rozpocznij: cel = StatusWpisu::rozpoczety; break;
-    case Przycisk::zakoncz: cel = StatusWpisu::doWeryfikacji; break;
-    case Przycisk::weryfikacjaPopraw: cel = StatusWpisu::rozpoczety; break;
-    case Przycisk::zatwierdzone: cel = StatusWpisu::doDostarczenia; break;
-    case Przycisk::dostarczeniePopraw: cel = StatusWpisu::rozpoczety; break;
-    case Przycisk::dostarczone: cel = StatusWpisu::zakonczony; break;
-    case Przycisk::archiwizuj: cel = StatusWpisu::zarchiwizowany; break;
-    case Przycisk::przywroc: cel = StatusWpisu::nowy; break;
-    }
-
-    zmiana.status(cel);
-    // A finished card has no work left: its current estimate becomes 0 points, even when
-    // the card already stood in the finished state.
-    if (przycisk == Przycisk::dostarczone || przycisk == Przycisk::archiwizuj)
-        zmiana.oszacowanieAktualne(OszacowanieWpisu::punkty0);
+    ZmianaWpisu zmiana(wpis_); // none for a card outside any board list
+    zmiana.przycisk(przycisk);
     zmiana.zakoncz();
 }
 
 void GornyPasekIkonSzablonuWpisu::kliknietoOszacowanie(OszacowanieWpisu oszacowanie)
 {
-    Wpis* const wpis = wpis_;
-    Dokument* const dokument = wpis->dokument();
-    if (!dokument)
-        return;
-    // Both records even when a value does not change: the estimate was given on purpose.
-    ZmianaWpisu zmiana(dokument, wpis);
-    zmiana.oszacowania(oszacowanie, oszacowanie);
-    if (wpis->status() == StatusWpisu::doOszacowania)
-        zmiana.status(StatusWpisu::nierozpoczety); // stays in the accepted list
+    ZmianaWpisu zmiana(wpis_);
+    zmiana.oszacuj(oszacowanie);
     zmiana.zakoncz();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/zmiana_wpisu.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -37,18 +39,7 @@ public:
     static constexpr int liczbaWidzetowPrzeplywu = 9;
 
     // What a workflow button does.
-    enum class Przycisk {
-        akceptuj,
-        odrzuc,
-        rozpocznij,
-        zakoncz,
-        weryfikacjaPopraw,
-        zatwierdzone,
-        dostarczeniePopraw,
-        dostarczone,
-        archiwizuj,
-        przywroc,
-    };
+    using Przycisk = PrzyciskPrzeplywu;
 
     GornyPasekIkonSzablonuWpisu(Wpis* wpis, WidokWpisu* widokWpisu, bool zwiniety, QWidget* rodzic = nullptr);
 

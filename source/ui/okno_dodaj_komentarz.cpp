@@ -4,7 +4,9 @@
 #include "core/komentarz.h"
 #include "core/narzedzia.h"
 #include "core/wpis.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/okno_dialogu.h"
+#include "ui/tekst_edytora.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -46,13 +48,11 @@ void OknoDodajKomentarz::weryfikujUI()
 
 void OknoDodajKomentarz::zatwierdz()
 {
-    Wpis* w = wpis();
-    if (!ebTrescKomentarza_ || !w || !dokument() || ebTrescKomentarza_->toPlainText().trimmed().isEmpty())
+    if (!ebTrescKomentarza_ || !wpis())
         return;
-    const PunktCzasu teraz = Narzedzia::teraz();
-    Komentarz* k = dokument()->komentarze.dodajKomentarz(w, ebTrescKomentarza_->toPlainText());
-    dokument()->aktywnosci.dodajAktywnoscWpisDodanoKomentarz(teraz, w, k);
-    w->dataModyfikacji(teraz);
-    dokument()->ustawDokumentZmodyfikowany();
+    ZmianaWpisu zmiana(dokument(), wpis());
+    if (!zmiana.dodajKomentarz(tekstWpisany(ebTrescKomentarza_)))
+        return;
+    zmiana.zakoncz();
     ukryj();
 }

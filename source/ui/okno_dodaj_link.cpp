@@ -4,6 +4,7 @@
 #include "core/link.h"
 #include "core/narzedzia.h"
 #include "core/wpis.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/okno_dialogu.h"
 #include "ui/toolkit/teksty.h"
 
@@ -146,12 +147,10 @@ void OknoDodajLink::zatwierdz()
     else if (rbLinkDoFolderu_->isChecked())
         typ = czyRelatywny() ? TypLinku::folderRelatywny : TypLinku::folderAbsolutny;
 
-    const PunktCzasu teraz = Narzedzia::teraz();
     const bool dodano = chronione([&] {
-        Link* link = dokument()->linki.dodajLink(w, typ, cel(), wyswietlanaNazwa());
-        dokument()->aktywnosci.dodajAktywnoscWpisDodanoLink(teraz, w, link);
-        w->dataModyfikacji(teraz);
-        dokument()->ustawDokumentZmodyfikowany();
+        ZmianaWpisu zmiana(dokument(), w);
+        zmiana.dodajLink(typ, cel(), wyswietlanaNazwa());
+        zmiana.zakoncz();
     });
     if (dodano)
         ukryj();

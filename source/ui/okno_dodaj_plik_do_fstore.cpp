@@ -4,6 +4,7 @@
 #include "core/magazyn_plikow.h"
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/okno_dialogu.h"
 #include "ui/okno_komunikatu.h"
 
@@ -104,7 +105,10 @@ void OknoDodajPlikDoFStore::dodajPlik(bool nadpisz, const QString& zrodlo, const
         return;
     }
 
-    const PunktCzasu teraz = Narzedzia::teraz();
-    if (chronione([&] { dodajPlikDoMagazynu(*d, wpis(), zrodlo, nazwa, teraz); }))
+    if (chronione([&] {
+            ZmianaWpisu zmiana(d, wpis());
+            zmiana.dodajPlik(zrodlo, nazwa);
+            zmiana.zakoncz();
+        }))
         ukryj();
 }

@@ -7,6 +7,7 @@
 #include "ui/okno_dialogu.h"
 #include "ui/przyciski_oszacowania_wpisu.h"
 #include "ui/przyciski_typu_wpisu.h"
+#include "ui/tekst_edytora.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/wybor_statusu.h"
 
@@ -67,8 +68,8 @@ void OknoEdytujWpis::wczytajWpisDoUI()
     if (!formularz_ || !wpis_)
         return;
     FormularzWpisu& f = *formularz_;
-    f.elTytul()->setText(wpis_->tytul());
-    f.ebOpis()->setPlainText(wpis_->opis());
+    wczytajTekst(f.elTytul(), wpis_->tytul());
+    wczytajTekst(f.ebOpis(), wpis_->opis());
     // Through the setters with the coupling attached: a card whose values break the rules
     // is shown as the rules make it, and OK writes that back.
     f.oszacowaniePoczatkowe()->oszacowanieWpisu(wpis_->oszacowaniePoczatkowe());
@@ -123,8 +124,8 @@ void OknoEdytujWpis::zastosujZmiany()
     const FormularzWpisu& f = *formularz_;
     // Only the fields that differ from the card are written, each with its record.
     ZmianaWpisu zmiana(dokument_, wpis_);
-    zmiana.tytul(f.elTytul()->text());
-    zmiana.opis(f.ebOpis()->toPlainText());
+    zmiana.tytul(tekstDoZapisu(f.elTytul()));
+    zmiana.opis(tekstDoZapisu(f.ebOpis()));
     zmiana.oszacowaniePoczatkowe(f.oszacowaniePoczatkowe()->oszacowanieWpisu());
     zmiana.oszacowanieAktualne(f.oszacowanieAktualne()->oszacowanieWpisu());
     zmiana.status(f.wyborStatusu()->statusWpisu()); // moves the card to the board list of the new state

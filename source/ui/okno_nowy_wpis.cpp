@@ -2,10 +2,12 @@
 
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/formularz_wpisu.h"
 #include "ui/okno_dialogu.h"
 #include "ui/przyciski_oszacowania_wpisu.h"
 #include "ui/przyciski_typu_wpisu.h"
+#include "ui/tekst_edytora.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/wybor_statusu.h"
 
@@ -125,17 +127,9 @@ void OknoNowyWpis::tworzWpis()
 {
     if (!formularz_ || !dokument_)
         return;
-    FormularzWpisu& f = *formularz_;
-    GlobalnaListaWpisow* lista = dokument_->globalnaListaWpisowDlaStatusu(f.wyborStatusu()->statusWpisu());
-    Wpis* wpis = dokument_->tworzWpisWGlobalnejLiscie(lista);
-    wpis->tytul(f.elTytul()->text());
-    wpis->opis(f.ebOpis()->toPlainText());
-    wpis->status(f.wyborStatusu()->statusWpisu());
-    wpis->typWpisu(f.przyciskiTypu()->typWpisu());
-    wpis->oszacowaniePoczatkowe(f.oszacowaniePoczatkowe()->oszacowanieWpisu());
-    wpis->oszacowanieAktualne(f.oszacowanieAktualne()->oszacowanieWpisu());
-    dokument_->filtrujOknoGlobalnejListyWpisow(lista);
-    dokument_->ustawDokumentZmodyfikowany();
-    dokument_->aktywnosci.dodajAktywnoscWpisDodano(wpis->dataUtworzenia(), wpis);
+    const FormularzWpisu& f = *formularz_;
+    utworzWpis(*dokument_, {f.elTytul()->text(), tekstWpisany(f.ebOpis()), f.wyborStatusu()->statusWpisu(),
+                            f.przyciskiTypu()->typWpisu(), f.oszacowaniePoczatkowe()->oszacowanieWpisu(),
+                            f.oszacowanieAktualne()->oszacowanieWpisu()});
     ukryj();
 }

@@ -4,9 +4,10 @@
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
 #include "core/ustawienia_projektu.h"
-#include "core/widoki.h"
+#include "core/zmiana_projektu.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
+#include "ui/tekst_edytora.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/styl.h"
@@ -119,7 +120,7 @@ QWidget* OknoOProjekcie::tworzZakladkeInfo(QWidget* rodzic)
     uklad->addWidget(etykietaFormularza(strona, "_twTytulNazwaProjektu", "ABOUT_PROJECT_WIN_LABEL_PROJECT_NAME_TITLE"));
     auto* nazwa = new QLineEdit(strona);
     nazwa->setObjectName(QStringLiteral("_elNazwaProjektu"));
-    nazwa->setText(dokument_ ? dokument_->nazwaProjektu() : QString());
+    wczytajTekst(nazwa, dokument_ ? dokument_->nazwaProjektu() : QString());
     nazwa->setCursorPosition(0);
     uklad->addWidget(nazwa);
     elNazwaProjektu_ = nazwa;
@@ -131,7 +132,7 @@ QWidget* OknoOProjekcie::tworzZakladkeInfo(QWidget* rodzic)
     opis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     opis->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     opis->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    opis->setPlainText(dokument_ ? dokument_->opisProjektu() : QString());
+    wczytajTekst(opis, dokument_ ? dokument_->opisProjektu() : QString());
     uklad->addWidget(opis, 1);
     ebOpisProjektu_ = opis;
     return strona;
@@ -239,35 +240,12 @@ void OknoOProjekcie::zatwierdz()
         return;
     }
 
-    const PunktCzasu teraz = Narzedzia::teraz();
-    bool zmieniono = false;
-    const QString nazwa = elNazwaProjektu_->text();
-    if (nazwa != d.nazwaProjektu()) {
-        d.aktywnosci.dodajAktywnoscProjektZmienionoNazwe(teraz, d.nazwaProjektu(), nazwa);
-        d.nazwaProjektu(nazwa);
-        zmieniono = true;
-    }
-    const QString opis = ebOpisProjektu_->toPlainText();
-    if (opis != d.opisProjektu()) {
-        d.aktywnosci.dodajAktywnoscProjektZmienionoOpis(teraz, d.opisProjektu(), opis);
-        d.opisProjektu(opis);
-        zmieniono = true;
-    }
-    if (*ograniczenie != d.ograniczenieListyWTrakcie) {
-        d.ograniczenieListyWTrakcie = *ograniczenie;
-        if (InterfejsGlownegoOkna* glowne = d.glowneOkno())
-            if (InterfejsOknaWpisow* wTrakcie = glowne->oknoWTrakcie())
-                wTrakcie->ograniczenieListyWpisow(*ograniczenie);
-        zmieniono = true;
-    }
-    for (const WierszPozycji& w : wierszePozycji_) {
-        const PozycjaWstawianiaKart pozycja = pozWstawKartZWartRadio(w.naPoczatku->isChecked());
-        if (d.ustawienia.*w.ustawienie != pozycja) {
-            d.ustawienia.*w.ustawienie = pozycja;
-            zmieniono = true;
-        }
-    }
-    if (zmieniono)
-        d.ustawDokumentZmodyfikowany();
+    ZmianaProjektu zmiana(d);
+    zmiana.nazwa(tekstDoZapisu(elNazwaProjektu_));
+    zmiana.opis(tekstDoZapisu(ebOpisProjektu_));
+    zmiana.ograniczenieListyWTrakcie(*ograniczenie);
+    for (const WierszPozycji& w : wierszePozycji_)
+        zmiana.pozycjaWstawiania(w.ustawienie, pozWstawKartZWartRadio(w.naPoczatku->isChecked()));
+    zmiana.zakoncz();
     ukryj();
 }

@@ -1,8 +1,6 @@
 #include "ui/panel_dodaj_element_listy_kontrolnej.h"
 
-#include "core/dokument.h"
-#include "core/lista_kontrolna.h"
-#include "core/wpis.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/toolkit/uklad_kolumny.h"
 
 #include <QPushButton>
@@ -38,15 +36,10 @@ void PanelDodajElementListyKontrolnej::weryfikujUI()
 
 void PanelDodajElementListyKontrolnej::dodajElementListyKontrolnej()
 {
-    Wpis* const wpis = wpis_;
-    Dokument* dokument = wpis->dokument();
-    const QString tekst = edycja_.edytor->text();
-    if (!dokument || tekst.trimmed().isEmpty())
+    ZmianaWpisu zmiana(wpis_);
+    if (!zmiana.dodajElement(edycja_.edytor->text()))
         return;
-    const PunktCzasu teraz = Narzedzia::teraz();
-    ElementListyKontrolnej* element = wpis->listaKontrolna().dodajElement(tekst);
-    dokument->aktywnosci.dodajAktywnoscWpisDodanoElementListyKontrolnej(teraz, wpis, element);
-    zakonczZmianeWpisu(*wpis, *dokument, teraz);
+    zmiana.zakoncz();
     edycja_.edytor->clear();
     weryfikujUI();
 }

@@ -220,25 +220,16 @@ void PrzenoszenieWpisow::upusc(QPoint punkt)
         if (widokCelu) {
             const int indeks = cel->pozycjaWpisuNaLiscie(widokCelu);
             cel->dodajWidokWpisuPodIndeksem(widok, przed ? indeks : indeks + 1);
-            if (przed)
-                listaCelu->przeniesWpisPrzedWpis(wpis, wpisCelu);
-            else
-                listaCelu->przeniesWpisZaWpis(wpis, wpisCelu);
-        } else {
-            WidokWpisu* const ostatni = cel->ostatniWidokWpisu();
-            Wpis* const wpisOstatniego = ostatni ? ostatni->wpis() : nullptr;
-            cel->dodajWidokWpisuNaKoncu(widok);
-            if (wpisOstatniego) {
-                listaCelu->przeniesWpisZaWpis(wpis, wpisOstatniego);
-            } else if (listaCelu->liczbaWpisow() > 0) {
-                Wpis* const ostatniWLiscie = listaCelu->wpisOIndeksie(listaCelu->liczbaWpisow() - 1);
-                if (ostatniWLiscie != wpis)
-                    listaCelu->przeniesWpisZaWpis(wpis, ostatniWLiscie);
-            }
+            przeniesWpisWLiscie(wpis, wpisCelu, przed);
+            return;
         }
-        dokument_->filtrujOknoGlobalnejListyWpisow(listaCelu);
-        // A new order is a change to save, though not one to record.
-        dokument_->ustawDokumentZmodyfikowany();
+        // Below the last card shown: after it, or after the list's last card when none is.
+        WidokWpisu* const ostatni = cel->ostatniWidokWpisu();
+        Wpis* kotwica = ostatni ? ostatni->wpis() : nullptr;
+        cel->dodajWidokWpisuNaKoncu(widok);
+        if (!kotwica && listaCelu->liczbaWpisow() > 0)
+            kotwica = listaCelu->wpisOIndeksie(listaCelu->liczbaWpisow() - 1);
+        przeniesWpisWLiscie(wpis, kotwica, false);
         return;
     }
 

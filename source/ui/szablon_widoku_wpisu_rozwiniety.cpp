@@ -1,11 +1,11 @@
 #include "ui/szablon_widoku_wpisu_rozwiniety.h"
 
-#include "core/dokument.h"
 #include "core/komentarz.h"
 #include "core/lista_kontrolna.h"
 #include "core/obsluga_odt.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/dialog_pliku.h"
 #include "ui/edycja_elementu_wpisu.h"
 #include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
@@ -263,12 +263,8 @@ bool SzablonWidokuWpisuRozwiniety::obsluzAkcje(Akcja akcja)
 
 void SzablonWidokuWpisuRozwiniety::usunWpis()
 {
-    // The card moves to the deleted list, whose window may drop this very view: from
-    // here on only locals are used.
-    Wpis* const wpis = this->wpis();
-    wpis->status(StatusWpisu::usuniety);
-    if (Dokument* dokument = wpis->dokument())
-        dokument->ustawDokumentZmodyfikowany();
+    // The card moves to the deleted list, whose window may drop this very view.
+    usunWpisZKarty(wpis());
 }
 
 void SzablonWidokuWpisuRozwiniety::eksportujDoODT()

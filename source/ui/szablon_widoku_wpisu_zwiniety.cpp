@@ -1,9 +1,9 @@
 #include "ui/szablon_widoku_wpisu_zwiniety.h"
 
-#include "core/dokument.h"
 #include "core/globalna_lista_wpisow.h"
 #include "core/lista_kontrolna.h"
 #include "core/wpis.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/dolny_pasek_ikon_szablonu_wpisu.h"
 #include "ui/gorny_pasek_ikon_szablonu_wpisu.h"
 #include "ui/kontrolki.h"
@@ -274,20 +274,8 @@ void SzablonWidokuWpisuZwiniety::przenies(Przesuniecie kierunek)
     case Przesuniecie::nizej: kotwica = okno->pobierzWpisPonizejWpisu(wpis); break;
     case Przesuniecie::naKoniec: kotwica = okno->pobierzOstatniWpis(); break;
     }
-    GlobalnaListaWpisow* lista = wpis->globalnaListaWlasciciel();
-    if (!kotwica || kotwica == wpis || !lista)
+    if (!kotwica || kotwica == wpis)
         return;
-
-    if (kierunek == Przesuniecie::naPoczatek || kierunek == Przesuniecie::wyzej)
-        lista->przeniesWpisPrzedWpis(wpis, kotwica);
-    else
-        lista->przeniesWpisZaWpis(wpis, kotwica);
-
-    // The list window rebuilds its page, which may drop this very view: from here on only
-    // locals are used.
-    if (Dokument* dokument = lista->dokumentWlasciciel()) {
-        dokument->filtrujOknoGlobalnejListyWpisow(lista);
-        // The new order must reach the project file like any other change.
-        dokument->ustawDokumentZmodyfikowany();
-    }
+    // The list window rebuilds its page, which may drop this very view.
+    przeniesWpisWLiscie(wpis, kotwica, kierunek == Przesuniecie::naPoczatek || kierunek == Przesuniecie::wyzej);
 }

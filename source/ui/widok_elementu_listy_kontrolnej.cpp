@@ -1,8 +1,8 @@
 #include "ui/widok_elementu_listy_kontrolnej.h"
 
-#include "core/dokument.h"
 #include "core/lista_kontrolna.h"
 #include "core/wpis.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/toolkit/przyciski_zawijane.h"
 
 #include <QAction>
@@ -54,16 +54,9 @@ QString WidokElementuListyKontrolnej::tekstElementu() const
 
 void WidokElementuListyKontrolnej::kliknietoPoleWyboru(bool zaznaczony)
 {
-    ElementListyKontrolnej* const element = element_;
-    Wpis* const wpis = wpis_;
-    element->czyZaznaczony(zaznaczony);
-    Dokument* dokument = wpis->dokument();
-    if (!dokument)
-        return;
-    const PunktCzasu teraz = Narzedzia::teraz();
-    dokument->aktywnosci.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(teraz, wpis, element, !zaznaczony,
-                                                                                      zaznaczony);
-    zakonczZmianeWpisu(*wpis, *dokument, teraz);
+    ZmianaWpisu zmiana(wpis_);
+    zmiana.zaznaczenieElementu(element_, zaznaczony);
+    zmiana.zakoncz();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -106,18 +99,10 @@ bool WidokElementuListyKontrolnej::obsluzAkcje(Akcja akcja)
 
 void WidokElementuListyKontrolnej::edytujElementListyKontrolnej()
 {
-    Wpis* const wpis = wpis_;
-    ElementListyKontrolnej* const element = element_;
-    Dokument* dokument = wpis->dokument();
-    const QString nowa = tekstEdytora();
-    if (!dokument || nowa.trimmed().isEmpty() || nowa == element->nazwa())
-        return;
-    const QString stara = element->nazwa();
     // Stored exactly as typed, white space at the ends included.
-    element->nazwa(nowa);
-    const PunktCzasu teraz = Narzedzia::teraz();
-    dokument->aktywnosci.dodajAktywnoscWpisZmienionoTrescElementListyKontrolnej(teraz, wpis, element, stara, nowa);
-    zakonczZmianeWpisu(*wpis, *dokument, teraz);
+    ZmianaWpisu zmiana(wpis_);
+    zmiana.trescElementu(element_, tekstEdytora());
+    zmiana.zakoncz();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -125,37 +110,22 @@ void WidokElementuListyKontrolnej::edytujElementListyKontrolnej()
 
 void WidokElementuListyKontrolnej::przeniesWyzej()
 {
-    Wpis* const wpis = wpis_;
-    ListaKontrolna& lista = wpis->listaKontrolna();
-    if (lista.liczbaElementow() == 0 || lista.pobierzElementOIndeksie(0) == element_)
-        return;
-    lista.przeniesElementWyzej(element_);
-    if (Dokument* dokument = wpis->dokument())
-        zakonczZmianeWpisu(*wpis, *dokument, Narzedzia::teraz());
+    ZmianaWpisu zmiana(wpis_);
+    zmiana.przeniesElementWyzej(element_);
+    zmiana.zakoncz();
 }
 
 void WidokElementuListyKontrolnej::przeniesNizej()
 {
-    Wpis* const wpis = wpis_;
-    ListaKontrolna& lista = wpis->listaKontrolna();
-    const std::uint64_t liczba = lista.liczbaElementow();
-    if (liczba == 0 || lista.pobierzElementOIndeksie(liczba - 1) == element_)
-        return;
-    lista.przeniesElementNizej(element_);
-    if (Dokument* dokument = wpis->dokument())
-        zakonczZmianeWpisu(*wpis, *dokument, Narzedzia::teraz());
+    ZmianaWpisu zmiana(wpis_);
+    zmiana.przeniesElementNizej(element_);
+    zmiana.zakoncz();
 }
 
 void WidokElementuListyKontrolnej::usun()
 {
-    Wpis* const wpis = wpis_;
-    ElementListyKontrolnej* const element = element_;
-    Dokument* dokument = wpis->dokument();
-    if (!dokument)
-        return;
-    // Recorded while the item still exists; the removal then queues this view for destruction.
-    const PunktCzasu teraz = Narzedzia::teraz();
-    dokument->aktywnosci.dodajAktywnoscWpisUsunietoElementListyKontrolnej(teraz, wpis, element);
-    zakonczZmianeWpisu(*wpis, *dokument, teraz);
-    wpis->listaKontrolna().usunElement(element);
+    // The removal queues this view for destruction; the change keeps what it needs.
+    ZmianaWpisu zmiana(wpis_);
+    zmiana.usunElement(element_);
+    zmiana.zakoncz();
 }

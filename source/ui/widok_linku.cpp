@@ -1,9 +1,9 @@
 #include "ui/widok_linku.h"
 
-#include "core/dokument.h"
 #include "core/link.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/szablon_widoku_wpisu.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/przyciski_zawijane.h"
@@ -107,17 +107,9 @@ bool WidokLinku::obsluzAkcje(Akcja akcja)
 
 void WidokLinku::edytujLink()
 {
-    Wpis* const wpis = wpis_;
-    Link* const link = link_;
-    Dokument* dokument = wpis->dokument();
-    const QString nowa = tekstEdytora();
-    if (nowa == link->nazwa() || nowa.trimmed().isEmpty() || !dokument)
-        return;
-    const PunktCzasu teraz = Narzedzia::teraz();
-    const QString stara = link->nazwa();
-    link->nazwa(nowa);
-    dokument->aktywnosci.dodajAktywnoscWpisZmieninoNazweLinku(teraz, wpis, link, stara, nowa);
-    zakonczZmianeWpisu(*wpis, *dokument, teraz);
+    ZmianaWpisu zmiana(wpis_);
+    zmiana.nazwaLinku(link_, tekstEdytora());
+    zmiana.zakoncz();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -125,32 +117,16 @@ void WidokLinku::edytujLink()
 
 void WidokLinku::przeniesWyzej()
 {
-    Wpis* const wpis = wpis_;
-    Link* const link = link_;
-    if (wpis->liczbaLinkow() == 0 || wpis->pobierzLinkOIndeksie(0) == link)
-        return;
-    const std::int64_t i = wpis->pobierzIndeksLinku(link);
-    Dokument* dokument = wpis->dokument();
-    if (i < 1 || !dokument)
-        return;
-    dokument->linki.przeniesLinkPrzedLink(link, wpis->pobierzLinkOIndeksie(static_cast<std::uint64_t>(i - 1)));
-    zakonczZmianeWpisu(*wpis, *dokument, Narzedzia::teraz());
+    ZmianaWpisu zmiana(wpis_);
+    zmiana.przeniesLinkWyzej(link_);
+    zmiana.zakoncz();
 }
 
 void WidokLinku::przeniesNizej()
 {
-    Wpis* const wpis = wpis_;
-    Link* const link = link_;
-    const std::uint64_t liczba = wpis->liczbaLinkow();
-    if (liczba == 0 || wpis->pobierzLinkOIndeksie(liczba - 1) == link)
-        return;
-    const std::int64_t i = wpis->pobierzIndeksLinku(link);
-    Dokument* dokument = wpis->dokument();
-    // A link that is not the card's (-1) is past the end as well.
-    if (i < 0 || static_cast<std::uint64_t>(i) >= liczba - 1 || !dokument)
-        return;
-    dokument->linki.przeniesLinkZaLink(link, wpis->pobierzLinkOIndeksie(static_cast<std::uint64_t>(i + 1)));
-    zakonczZmianeWpisu(*wpis, *dokument, Narzedzia::teraz());
+    ZmianaWpisu zmiana(wpis_);
+    zmiana.przeniesLinkNizej(link_);
+    zmiana.zakoncz();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -175,23 +151,12 @@ void WidokLinku::zapytajOUsuniecie()
 
 void WidokLinku::usunPoPotwierdzeniu()
 {
-    Wpis* const wpis = wpis_;
-    Link* const link = link_;
-    // Deleted meanwhile through another view of the card.
-    if (link->usuniety() || wpis->pobierzIndeksLinku(link) < 0)
-        return;
-    Dokument* dokument = wpis->dokument();
-    if (!dokument)
-        return;
-    // The link leaves the card only once its file is gone: a file that cannot be removed
-    // keeps its link. Marking it deleted queues this view for destruction.
+    // Marking the link deleted queues this view for destruction.
     const QPointer<SzablonWidokuWpisu> szablon = szablon_;
     try {
-        usunPlikLinkuZMagazynu(*link, dokument->folderMagazynuPlikowProjektu());
-        const PunktCzasu teraz = Narzedzia::teraz();
-        link->usuniety(true);
-        dokument->aktywnosci.dodajAktywnoscWpisUsunietoLink(teraz, wpis, link);
-        zakonczZmianeWpisu(*wpis, *dokument, teraz);
+        ZmianaWpisu zmiana(wpis_);
+        zmiana.usunLink(link_);
+        zmiana.zakoncz();
     } catch (const std::exception& e) {
         if (szablon)
             szablon->wyswietlKomunikatBleduZWyjatku(komunikatWyjatku(e));

@@ -1,11 +1,16 @@
 #include "core/aktywnosc.h"
 #include "core/dokument.h"
 #include "core/globalna_lista_aktywnosci.h"
+#include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
+#include "core/zmiana_projektu.h"
 #include "core/zmiana_wpisu.h"
 #include "support/atrapy_widokow.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -245,6 +250,432 @@ TEST_F(ZmianaWpisuTest, BezDokumentuWartosciIDataBezRekordow)
     EXPECT_EQ(luzny.dataModyfikacji(), czas);
     EXPECT_TRUE(rekordy().empty());
     EXPECT_FALSE(dok.czyDokumentZmodyfikowany());
+}
+
+// ---------------------------------------------------------------------------------------
+// The edit path: one user action a row. Every entry of the log carries the number of
+// records at that moment, so the order of change and record shows.
+
+class SciezkaEdycji : public OnZmienionoZmodyfikowanieDokumentuHandler {
+public:
+    explicit SciezkaEdycji(const QString& folder)
+    {
+        dok.nazwaPlikuProjektu((folder + QStringLiteral("/plan.zelv")).toStdString());
+        dok.nazwaProjektu(QStringLiteral("P"));
+        dok.opisProjektu(QStringLiteral("D"));
+        glowne.wTrakcie = &wTrakcie;
+        wpis = dok.tworzWpisWGlobalnejLiscie(&dok.globalnaListaNowe);
+        drugi = dok.tworzWpisWGlobalnejLiscie(&dok.globalnaListaNowe);
+        wpis->tytul(QStringLiteral("c"));
+        a = wpis->listaKontrolna().dodajElement(QStringLiteral("a"));
+        b = wpis->listaKontrolna().dodajElement(QStringLiteral("b"));
+        b->czyZaznaczony(true);
+        jeden = dok.linki.dodajLink(wpis, TypLinku::adresWWW, QStringLiteral("http://one"), QStringLiteral("one"));
+        dwa = dok.linki.dodajLink(wpis, TypLinku::adresWWW, QStringLiteral("http://two"), QStringLiteral("two"));
+        wpis->dataModyfikacji(5);
+        widok = std::make_unique<AtrapaWidokuWpisu>(wpis, &dziennik, "v");
+        widok->dopisek = [this] { return dopisek(); };
+        dok.onZmienionoZmodyfikowanieDokumentu.przypisz(this);
+    }
+    ~SciezkaEdycji() override
+    {
+        widok.reset();
+        dok.onZmienionoZmodyfikowanieDokumentu.odlacz();
+    }
+
+    void zmienionoZmodyfikowanieDokumentu(bool z) override
+    {
+        dziennik.push_back((z ? "zmodyfikowany" : "zapisany") + dopisek());
+    }
+    std::string dopisek() const { return " @" + std::to_string(dok.aktywnosci.liczbaAktywnosci()); }
+
+    // Each record as "<kind> old>new", line feeds as "|".
+    std::vector<std::string> rekordy() const
+    {
+        std::vector<std::string> r;
+        for (std::uint64_t i = 0; i < dok.aktywnosci.liczbaAktywnosci(); ++i) {
+            const Aktywnosc* a = dok.aktywnosci.pobierzAktywnoscOIndeksie(i);
+            QString t = QString::number(static_cast<std::uint64_t>(a->typAktywnosci())) + u' '
+                        + a->poprzedniaWartoscJakoTekst() + u'>' + a->nowaWartoscJakoTekst();
+            r.push_back(t.replace(u'\n', u'|').toStdString());
+        }
+        return r;
+    }
+    std::set<PunktCzasu> czasyRekordow() const
+    {
+        std::set<PunktCzasu> c;
+        for (std::uint64_t i = 0; i < dok.aktywnosci.liczbaAktywnosci(); ++i)
+            c.insert(dok.aktywnosci.pobierzAktywnoscOIndeksie(i)->dataUtworzenia());
+        return c;
+    }
+
+    Dziennik dziennik;
+    testy::AtrapaGlownegoOkna glowne{nullptr};
+    Dokument dok{&glowne};
+    testy::AtrapaOknaWpisow wTrakcie{&dok.globalnaListaWTrakcie, &dziennik, "wTrakcie"};
+    Wpis* wpis = nullptr;
+    Wpis* drugi = nullptr;
+    ElementListyKontrolnej* a = nullptr; // unchecked
+    ElementListyKontrolnej* b = nullptr; // checked
+    Link* jeden = nullptr;
+    Link* dwa = nullptr;
+    std::unique_ptr<AtrapaWidokuWpisu> widok;
+};
+
+// Runs one action on a fresh project after its preparation (plain setters, nothing
+// recorded). The action returns the card it concerns, if any.
+using Akcja = std::function<Wpis*(SciezkaEdycji&)>;
+using Przygotowanie = std::function<void(SciezkaEdycji&)>;
+
+struct Wynik {
+    std::vector<std::string> rekordy;
+    std::vector<std::string> dziennik;
+    std::set<PunktCzasu> czasyRekordow;
+    bool zmodyfikowany = false;
+    PunktCzasu czasAkcji = 0; // the first reading of the clock in the action
+    PunktCzasu dataPrzed = 0; // the card's modification time before it
+    PunktCzasu dataPo = 0;
+};
+
+Wynik wykonaj(const QString& folder, const Przygotowanie& przygotuj, const Akcja& akcja)
+{
+    PunktCzasu zegar = 1700000000;
+    // Every reading of the clock gives a later time: an action reading it twice shows.
+    Narzedzia::ustawZegar([&zegar] { return ++zegar; });
+    Wynik w;
+    {
+        SciezkaEdycji s(folder);
+        if (przygotuj)
+            przygotuj(s);
+        if (s.dok.czyDokumentZmodyfikowany()) // a move between lists in the preparation
+            s.dok.zapiszPlik(s.dok.nazwaPlikuProjektu());
+        s.dziennik.clear();
+        EXPECT_EQ(s.dok.aktywnosci.liczbaAktywnosci(), 0u);
+        w.czasAkcji = zegar + 1;
+        w.dataPrzed = s.wpis->dataModyfikacji();
+        Wpis* karta = akcja(s);
+        w.dataPo = karta ? karta->dataModyfikacji() : w.dataPrzed;
+        w.rekordy = s.rekordy();
+        w.dziennik = s.dziennik;
+        w.czasyRekordow = s.czasyRekordow();
+        w.zmodyfikowany = s.dok.czyDokumentZmodyfikowany();
+    }
+    Narzedzia::ustawZegar({});
+    return w;
+}
+
+// A change to the card through ZmianaWpisu, closed as the widgets close it.
+template <class Zrob>
+Akcja naWpisie(Zrob zrob)
+{
+    return [zrob](SciezkaEdycji& s) {
+        ZmianaWpisu z(s.wpis);
+        zrob(s, z);
+        z.zakoncz();
+        return s.wpis;
+    };
+}
+
+class SciezkaEdycjiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ustawJezyk("en");
+        ASSERT_TRUE(tmp.isValid());
+        zrodlo = tmp.path() + QStringLiteral("/report.pdf");
+        QFile f(zrodlo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("data");
+    }
+
+    QTemporaryDir tmp;
+    QString zrodlo;
+};
+
+TEST_F(SciezkaEdycjiTest, KazdaAkcjaJedenCzasRekordyWeWlasciwejKolejnosciJednoOznaczenie)
+{
+    struct Przypadek {
+        const char* nazwa;
+        Przygotowanie przygotuj;
+        Akcja akcja;
+        std::vector<std::string> rekordy;
+        std::vector<std::string> dziennik; // "{T}" stands for the action's time
+        bool nowaData; // the card takes the action's time
+    };
+    const Przypadek przypadki[] = {
+        {"edit form: title and state",
+         {},
+         naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) {
+             z.tytul(QStringLiteral("t"));
+             z.status(S::doOszacowania);
+         }),
+         {"4 c>t", "32 New>To evaluate"},
+         {"v: tytul t @1", "zmodyfikowany @2", "v: status 2 w liscie 2 @2", "zmodyfikowany @2", "v: data {T} @2"},
+         true},
+        {"Delivered: state, then the current estimate",
+         [](SciezkaEdycji& s) {
+             s.wpis->status(S::doDostarczenia);
+             s.wpis->oszacowanieAktualne(O::punkty3);
+         },
+         naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) { z.przycisk(PrzyciskPrzeplywu::dostarczone); }),
+         {"32 To deliver>Done", "65536 3>0"},
+         {"wTrakcie: liczba 0", "wTrakcie: ustawListeWpisow 0", "wTrakcie: przeladujAktywnaStrone", "zmodyfikowany @1",
+          "v: status 64 w liscie 64 @1", "v: aktualne 2 @2", "zmodyfikowany @2", "v: data {T} @2"},
+         true},
+        {"estimate button: both estimates, then the state",
+         [](SciezkaEdycji& s) { s.wpis->status(S::doOszacowania); },
+         naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) { z.oszacuj(O::punkty5); }),
+         {"16 To evaluate>5", "65536 To evaluate>5", "32 To evaluate>Not started"},
+         {"v: poczatkowe 32 @2", "v: aktualne 32 @2", "v: status 4 w liscie 2 @3", "zmodyfikowany @3",
+          "v: data {T} @3"},
+         true},
+        {"check an item: changed, then recorded",
+         {},
+         naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.zaznaczenieElementu(s.a, true); }),
+         {"2048 unchecked>checked"},
+         {"v: element zmieniony @0", "v: data {T} @1", "zmodyfikowany @1"},
+         true},
+        {"uncheck an item",
+         {},
+         naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.zaznaczenieElementu(s.b, false); }),
+         {"2048 checked>unchecked"},
+         {"v: element zmieniony @0", "v: data {T} @1", "zmodyfikowany @1"},
+         true},
+        {"edit an item: changed, then recorded, as typed",
+         {},
+         naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.trescElementu(s.a, QStringLiteral(" x ")); }),
+         {"1024 a> x "},
+         {"v: element zmieniony @0", "v: data {T} @1", "zmodyfikowany @1"},
+         true},
+        {"add an item: created, then recorded",
+         {},
+         naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) { EXPECT_NE(z.dodajElement(QStringLiteral("n")), nullptr); }),
+         {"512 >n"},
+         {"v: element dodany @0", "v: data {T} @1", "zmodyfikowany @1"},
+         true},
+        {"delete an item: recorded, then removed",
+         {},
+         naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.usunElement(s.a); }),
+         {"4096 a>"},
+         {"v: element usuniety @1", "v: data {T} @1", "zmodyfikowany @1"},
+         true},
+        {"move an item up: no record",
+         {},
+         naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.przeniesElementWyzej(s.b); }),
+         {},
+         {"v: element wyzej @0", "v: data {T} @0", "zmodyfikowany @0"},
+         true},
+        {"add a link: created, then recorded",
+         {},
+         naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) {
+             z.dodajLink(TypLinku::adresWWW, QStringLiteral("http://x"), QStringLiteral("x"));
+         }),
+         {"8192 >x (http://x)"},
+         {"v: link dodany @0", "v: data {T} @1", "zmodyfikowany @1"},
+         true},
+        {"rename a link: changed, then recorded",
+         {},
+         naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.nazwaLinku(s.jeden, QStringLiteral("uno")); }),
+         {"32768 one>uno"},
+         {"v: link zmieniony @0", "v: data {T} @1", "zmodyfikowany @1"},
+         true},
+        {"delete a link: changed, then recorded",
+         {},
+         naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.usunLink(s.jeden); }),
+         {"16384 one (http://one)>"},
+         {"v: link usuniety @0", "v: data {T} @1", "zmodyfikowany @1"},
+         true},
+        {"move a link down: no record",
+         {},
+         naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.przeniesLinkNizej(s.jeden); }),
+         {},
+         {"v: link za @0", "v: data {T} @0", "zmodyfikowany @0"},
+         true},
+        {"add a comment: created, then recorded, as typed",
+         {},
+         naWpisie(
+             [](SciezkaEdycji&, ZmianaWpisu& z) { EXPECT_NE(z.dodajKomentarz(QStringLiteral(" hi\n")), nullptr); }),
+         {"64 >#C:1| hi|"},
+         {"v: komentarz @0", "v: data {T} @1", "zmodyfikowany @1"},
+         true},
+        {"add a stored file: copied, created, then recorded",
+         {},
+         naWpisie([this](SciezkaEdycji&, ZmianaWpisu& z) { z.dodajPlik(zrodlo, {}); }),
+         {"8192 >report.pdf (1/report.pdf)"},
+         {"v: link dodany @0", "v: data {T} @1", "zmodyfikowany @1"},
+         true},
+        {"create a card: marked, then recorded with its creation time",
+         {},
+         [](SciezkaEdycji& s) {
+             return utworzWpis(s.dok, {QStringLiteral("t"), QStringLiteral("d"), S::nowy, TypWpisu::blad,
+                                       O::doOszacowania, O::doOszacowania});
+         },
+         {"1 >#3 t|d"},
+         {"zmodyfikowany @0"},
+         true},
+        {"Delete on the expanded card: no record, no new time",
+         {},
+         [](SciezkaEdycji& s) {
+             usunWpisZKarty(s.wpis);
+             return s.wpis;
+         },
+         {},
+         {"zmodyfikowany @0", "v: status 128 w liscie 128 @0", "zmodyfikowany @0"},
+         false},
+        {"reorder within the list: marked only",
+         {},
+         [](SciezkaEdycji& s) {
+             EXPECT_TRUE(przeniesWpisWLiscie(s.wpis, s.drugi, false));
+             EXPECT_EQ(s.dok.globalnaListaNowe.wpisOIndeksie(0), s.drugi);
+             return s.wpis;
+         },
+         {},
+         {"zmodyfikowany @0"},
+         false},
+        {"project: name and description recorded first, limit and position not at all",
+         {},
+         [](SciezkaEdycji& s) -> Wpis* {
+             ZmianaProjektu z(s.dok);
+             z.nazwa(QStringLiteral("Q"));
+             z.opis(QStringLiteral("E"));
+             z.ograniczenieListyWTrakcie(3);
+             z.pozycjaWstawiania(&UstawieniaProjektu::pozycjaZrobione, PozycjaWstawianiaKart::naKoncu);
+             z.zakoncz();
+             EXPECT_EQ(s.dok.nazwaProjektu(), "Q");
+             EXPECT_EQ(s.dok.opisProjektu(), "E");
+             EXPECT_EQ(s.dok.ograniczenieListyWTrakcie, 3u);
+             EXPECT_EQ(s.dok.ustawienia.pozycjaZrobione, PozycjaWstawianiaKart::naKoncu);
+             return nullptr;
+         },
+         {"128 P>Q", "256 D>E"},
+         {"wTrakcie: ograniczenieListyWpisow 3", "zmodyfikowany @2"},
+         false},
+    };
+
+    for (const Przypadek& p : przypadki) {
+        const Wynik w = wykonaj(tmp.path(), p.przygotuj, p.akcja);
+        EXPECT_EQ(w.rekordy, p.rekordy) << p.nazwa;
+        std::vector<std::string> dziennik = p.dziennik;
+        for (std::string& d : dziennik)
+            if (const auto i = d.find("{T}"); i != std::string::npos)
+                d.replace(i, 3, std::to_string(w.czasAkcji));
+        EXPECT_EQ(w.dziennik, dziennik) << p.nazwa;
+        EXPECT_TRUE(w.zmodyfikowany) << p.nazwa;
+        if (!p.rekordy.empty()) {
+            EXPECT_EQ(w.czasyRekordow, std::set<PunktCzasu>{w.czasAkcji}) << p.nazwa;
+        }
+        EXPECT_EQ(w.dataPo, p.nowaData ? w.czasAkcji : w.dataPrzed) << p.nazwa;
+    }
+}
+
+// What changes nothing records, stamps and marks nothing, and tells no view.
+TEST_F(SciezkaEdycjiTest, AkcjaBezZmianyNicNieDodaje)
+{
+    struct Przypadek {
+        const char* nazwa;
+        Przygotowanie przygotuj;
+        Akcja akcja;
+    };
+    const Przypadek przypadki[] = {
+        {"edit form unchanged", {}, naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) {
+             z.tytul(QStringLiteral("c"));
+             z.opis({});
+             z.oszacowaniePoczatkowe(s.wpis->oszacowaniePoczatkowe());
+             z.oszacowanieAktualne(s.wpis->oszacowanieAktualne());
+             z.status(S::nowy);
+             z.typWpisu(s.wpis->typWpisu());
+         })},
+        {"check a checked item", {}, naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) {
+             z.zaznaczenieElementu(s.b, true);
+         })},
+        {"edit an item to its own text", {}, naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) {
+             z.trescElementu(s.a, QStringLiteral("a"));
+         })},
+        {"edit an item to blanks", {}, naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) {
+             z.trescElementu(s.a, QStringLiteral(" \t"));
+         })},
+        {"add a blank item", {}, naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) {
+             EXPECT_EQ(z.dodajElement(QStringLiteral(" \n")), nullptr);
+         })},
+        {"move the first item up", {}, naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.przeniesElementWyzej(s.a); })},
+        {"move the last item down", {}, naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) {
+             z.przeniesElementNizej(s.b);
+         })},
+        {"rename a link to its own name", {}, naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) {
+             z.nazwaLinku(s.jeden, QStringLiteral("one"));
+         })},
+        {"rename a link to blanks", {}, naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) {
+             z.nazwaLinku(s.jeden, QStringLiteral(" "));
+         })},
+        {"delete a deleted link", [](SciezkaEdycji& s) { s.jeden->usuniety(true); },
+         naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.usunLink(s.jeden); })},
+        {"move the first link up", {}, naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) {
+             z.przeniesLinkWyzej(s.jeden);
+         })},
+        {"move the last link down", {}, naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.przeniesLinkNizej(s.dwa); })},
+        {"add a blank comment", {}, naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) {
+             EXPECT_EQ(z.dodajKomentarz(QStringLiteral(" \n ")), nullptr);
+         })},
+        {"Delete on a deleted card", [](SciezkaEdycji& s) { s.wpis->status(S::usuniety); },
+         [](SciezkaEdycji& s) {
+             usunWpisZKarty(s.wpis);
+             return s.wpis;
+         }},
+        {"reorder to the place the card holds",
+         {},
+         [](SciezkaEdycji& s) {
+             EXPECT_FALSE(przeniesWpisWLiscie(s.wpis, s.drugi, true));
+             EXPECT_FALSE(przeniesWpisWLiscie(s.wpis, s.wpis, false));
+             EXPECT_FALSE(przeniesWpisWLiscie(s.wpis, nullptr, false));
+             return s.wpis;
+         }},
+        {"project unchanged",
+         {},
+         [](SciezkaEdycji& s) -> Wpis* {
+             ZmianaProjektu z(s.dok);
+             z.nazwa(QStringLiteral("P"));
+             z.opis(QStringLiteral("D"));
+             z.ograniczenieListyWTrakcie(0);
+             z.pozycjaWstawiania(&UstawieniaProjektu::pozycjaZrobione, PozycjaWstawianiaKart::naPoczatku);
+             z.zakoncz();
+             return nullptr;
+         }},
+    };
+    for (const Przypadek& p : przypadki) {
+        const Wynik w = wykonaj(tmp.path(), p.przygotuj, p.akcja);
+        EXPECT_TRUE(w.rekordy.empty()) << p.nazwa;
+        EXPECT_TRUE(w.dziennik.empty()) << p.nazwa;
+        EXPECT_FALSE(w.zmodyfikowany) << p.nazwa;
+        EXPECT_EQ(w.dataPo, w.dataPrzed) << p.nazwa;
+    }
+}
+
+// Without a document only checking and moving checklist items change anything, and
+// nothing is recorded or stamped.
+TEST(SciezkaEdycjiBezDokumentu, TylkoZaznaczenieIPrzesuniecieElementow)
+{
+    ustawJezyk("en");
+    Wpis luzny(7, nullptr);
+    luzny.dataModyfikacji(5);
+    ElementListyKontrolnej* a = luzny.listaKontrolna().dodajElement(QStringLiteral("a"));
+    ElementListyKontrolnej* b = luzny.listaKontrolna().dodajElement(QStringLiteral("b"));
+    ZmianaWpisu z(&luzny);
+    z.zaznaczenieElementu(a, true);
+    z.przeniesElementWyzej(b);
+    z.trescElementu(a, QStringLiteral("x"));
+    EXPECT_EQ(z.dodajElement(QStringLiteral("n")), nullptr);
+    z.usunElement(a);
+    EXPECT_EQ(z.dodajKomentarz(QStringLiteral("c")), nullptr);
+    EXPECT_EQ(z.dodajLink(TypLinku::adresWWW, QStringLiteral("http://x"), {}), nullptr);
+    z.oszacuj(O::punkty3);
+    EXPECT_FALSE(z.czyZmieniono());
+    z.zakoncz();
+    EXPECT_TRUE(a->czyZaznaczony());
+    EXPECT_EQ(a->nazwa(), "a");
+    EXPECT_EQ(luzny.listaKontrolna().liczbaElementow(), 2u);
+    EXPECT_EQ(luzny.listaKontrolna().pobierzElementOIndeksie(0), b);
+    EXPECT_EQ(luzny.oszacowaniePoczatkowe(), O::doOszacowania);
+    EXPECT_EQ(luzny.dataModyfikacji(), 5);
 }
 
 } // namespace

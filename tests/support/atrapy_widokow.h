@@ -9,6 +9,7 @@
 #include "core/wpis.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ public:
 
     Wpis* wpis() const { return wpis_; }
 
+    // Appended to every entry: what else the test wants to see at each call.
+    std::function<std::string()> dopisek;
+
 private:
     template <class E>
     static std::string liczba(E e)
@@ -63,7 +67,7 @@ private:
     void zapisz(const std::string& co)
     {
         if (dziennik_)
-            dziennik_->push_back(nazwa_ + ": " + co);
+            dziennik_->push_back(nazwa_ + ": " + co + (dopisek ? dopisek() : std::string()));
     }
 
     Wpis* wpis_;
