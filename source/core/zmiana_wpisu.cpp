@@ -360,8 +360,6 @@ Wpis* utworzWpis(Dokument& dokument, const NowyWpis& dane)
 
 void usunWpisZKarty(Wpis* wpis)
 {
-    if (wpis->status() == StatusWpisu::usuniety)
-        return;
     // The card moves to the deleted list, whose window may drop the view that asked.
     wpis->status(StatusWpisu::usuniety);
     if (Dokument* dokument = wpis->dokument())
@@ -408,8 +406,7 @@ bool przeniesWpisWLiscie(Wpis* wpis, Wpis* kotwica, bool przed)
     // left its place. It may drop that view, so only locals are used from here on.
     if (Dokument* dokument = lista->dokumentWlasciciel()) {
         dokument->filtrujOknoGlobalnejListyWpisow(lista);
-        if (zmieniono)
-            dokument->ustawDokumentZmodyfikowany();
+        dokument->ustawDokumentZmodyfikowany();
     }
     return zmieniono;
 }

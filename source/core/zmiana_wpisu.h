@@ -174,6 +174,6 @@ void usunWpisZKarty(Wpis* wpis);
 
 // Moves the card within its own board list, just before or just after `kotwica`, and
 // shows the list again. A new order is a change to save, though not one to record: the
-// document is marked modified, the card keeps its modification time. No anchor, the card
-// itself or a place the card already holds changes nothing. True when the order changed.
+// document is marked modified (also when the card stays where it was, as a drop back onto
+// its own place does), the card keeps its modification time. True when the order changed.
 bool przeniesWpisWLiscie(Wpis* wpis, Wpis* kotwica, bool przed);

@@ -522,11 +522,30 @@ TEST_F(SciezkaEdycjiTest, KazdaAkcjaJedenCzasRekordyWeWlasciwejKolejnosciJednoOz
          {},
          {"zmodyfikowany @0", "v: status 128 w liscie 128 @0", "zmodyfikowany @0"},
          false},
+        {"Delete on a deleted card: marked, nothing else",
+         [](SciezkaEdycji& s) { s.wpis->status(S::usuniety); },
+         [](SciezkaEdycji& s) {
+             usunWpisZKarty(s.wpis);
+             return s.wpis;
+         },
+         {},
+         {"v: status 128 w liscie 128 @0", "zmodyfikowany @0"},
+         false},
         {"reorder within the list: marked only",
          {},
          [](SciezkaEdycji& s) {
              EXPECT_TRUE(przeniesWpisWLiscie(s.wpis, s.drugi, false));
              EXPECT_EQ(s.dok.globalnaListaNowe.wpisOIndeksie(0), s.drugi);
+             return s.wpis;
+         },
+         {},
+         {"zmodyfikowany @0"},
+         false},
+        {"reorder to the place the card holds: the order stays, marked all the same",
+         {},
+         [](SciezkaEdycji& s) {
+             EXPECT_FALSE(przeniesWpisWLiscie(s.wpis, s.drugi, true));
+             EXPECT_EQ(s.dok.globalnaListaNowe.wpisOIndeksie(0), s.wpis);
              return s.wpis;
          },
          {},
@@ -616,19 +635,6 @@ TEST_F(SciezkaEdycjiTest, AkcjaBezZmianyNicNieDodaje)
         {"add a blank comment", {}, naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) {
              EXPECT_EQ(z.dodajKomentarz(QStringLiteral(" \n ")), nullptr);
          })},
-        {"Delete on a deleted card", [](SciezkaEdycji& s) { s.wpis->status(S::usuniety); },
-         [](SciezkaEdycji& s) {
-             usunWpisZKarty(s.wpis);
-             return s.wpis;
-         }},
-        {"reorder to the place the card holds",
-         {},
-         [](SciezkaEdycji& s) {
-             EXPECT_FALSE(przeniesWpisWLiscie(s.wpis, s.drugi, true));
-             EXPECT_FALSE(przeniesWpisWLiscie(s.wpis, s.wpis, false));
-             EXPECT_FALSE(przeniesWpisWLiscie(s.wpis, nullptr, false));
-             return s.wpis;
-         }},
         {"project unchanged",
          {},
          [](SciezkaEdycji& s) -> Wpis* {
