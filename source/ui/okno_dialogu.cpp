@@ -170,8 +170,12 @@ void zmiescNaEkranie(QWidget* okno)
 
     const QRect r = zmiescRamke(ramka, okno->minimumSize().grownBy(m), ekran->availableGeometry());
     okno->resize(r.size().shrunkBy(m));
-    if (umieszczone || nadRodzicem)
-        okno->move(r.topLeft()); // a shown window's move() places its frame's corner
+    // A position that needs no change stays as given: the frame is only estimated yet.
+    if (nadRodzicem || (umieszczone && r.topLeft() != ramka.topLeft())) {
+        // move() places the frame's corner once the frame is known, the window's own before.
+        const bool ramkaZnana = okno->frameGeometry() != okno->geometry();
+        okno->move(ramkaZnana ? r.topLeft() : r.topLeft() + QPoint(m.left(), m.top()));
+    }
 }
 
 PrzewijanaTresc::PrzewijanaTresc(QWidget* rodzic) : QScrollArea(rodzic)
