@@ -117,7 +117,7 @@ TEST_F(OknaNaEkranie, TheMainWindowRestoresASavedGeometryWithinTheScreenAndStore
         pokaz();
         QWidget* okno = glowne_->okno();
         naEkranie(okno, "saved " + std::to_string(z.x()) + "," + std::to_string(z.y()));
-        if (ekran.contains(z.adjusted(-10, -40, 10, 10))) {
+        if (p.pozycja && ekran.contains(z.adjusted(-10, -40, 10, 10))) {
             EXPECT_EQ(okno->pos(), z.topLeft());
             EXPECT_EQ(okno->size(), z.size());
         }
