@@ -47,6 +47,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -99,7 +100,17 @@ protected:
         glowne->obsluzUpuszczonePliki(sciezki, this);
     }
 
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        // The restored geometry may come from a bigger screen.
+        if (!std::exchange(umieszczone_, true))
+            zmiescNaEkranie(this);
+    }
+
 private:
+    bool umieszczone_ = false;
+
     static std::vector<std::string> lokalnePliki(const QMimeData* dane)
     {
         std::vector<std::string> wynik;
@@ -215,7 +226,10 @@ void GlowneOkno::tworzGUI()
 {
     auto* ukladOkna = new QVBoxLayout(okno_);
     ukladOkna->setContentsMargins(0, 0, 0, 0);
-    ukladOkna->addWidget(this);
+    // On a screen too small for the board the window still fits it, and the board scrolls.
+    auto* przewijanie = new PrzewijanaTresc(okno_);
+    przewijanie->setWidget(this);
+    ukladOkna->addWidget(przewijanie);
 
     // The frame: the board and, above it, the drag layer, each filling it.
     auto* ramka = new QStackedLayout(this);

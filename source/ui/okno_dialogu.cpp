@@ -6,6 +6,7 @@
 #include "ui/toolkit/teksty.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 OknoDialogu::OknoDialogu(QWidget* rodzic, std::function<void()> poZamknieciu)
     : QWidget(rodzic, Qt::Dialog), poZamknieciu_(std::move(poZamknieciu))
@@ -41,33 +44,12 @@ void OknoDialogu::porzuc(OknoDialogu* okno)
     okno->deleteLater();
 }
 
-namespace {
-
-// Centres the window over its parent's window, inside the parent's screen.
-void wysrodkujNadRodzicem(QWidget* okno)
-{
-    const QWidget* rodzic = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
-    if (!rodzic)
-        return;
-    const QRect nad = rodzic->frameGeometry();
-    QRect r(QPoint(), okno->frameGeometry().size());
-    r.moveCenter(nad.center());
-    if (const QScreen* ekran = rodzic->screen()) {
-        const QRect dostepne = ekran->availableGeometry();
-        r.moveLeft(std::max(dostepne.left(), std::min(r.left(), dostepne.right() + 1 - r.width())));
-        r.moveTop(std::max(dostepne.top(), std::min(r.top(), dostepne.bottom() + 1 - r.height())));
-    }
-    // move() places the frame's corner for a window that is already shown.
-    okno->move(r.topLeft());
-}
-
-} // namespace
-
 void OknoDialogu::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (parentWidget() && !testAttribute(Qt::WA_Moved))
-        wysrodkujNadRodzicem(this); // sets WA_Moved: a window shown again stays where it was
+    // Once: a window shown again (restored from the task bar) stays where the user left it.
+    if (!std::exchange(umieszczone_, true))
+        zmiescNaEkranie(this);
 }
 
 QPushButton* przyciskDialogu(QWidget* rodzic, const char* idWidzetu, const char* klucz)
@@ -118,20 +100,110 @@ void pokazNaWierzchu(QWidget* okno)
     okno->activateWindow();
 }
 
+namespace {
+
+// The frame around a window: the one the window manager gave it, or, before the window first
+// shows, a title bar and borders as the style draws them (the window cannot measure them yet).
+QMargins ramkaOkna(const QWidget* okno)
+{
+    const QRect ramka = okno->frameGeometry();
+    const QRect wnetrze = okno->geometry();
+    if (ramka != wnetrze)
+        return {wnetrze.left() - ramka.left(), wnetrze.top() - ramka.top(), ramka.right() - wnetrze.right(),
+                ramka.bottom() - wnetrze.bottom()};
+    const QStyle* styl = okno->style();
+    const int brzeg = styl->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {brzeg, styl->pixelMetric(QStyle::PM_TitleBarHeight) + brzeg, brzeg, brzeg};
+}
+
+const QWidget* oknoRodzica(const QWidget* okno)
+{
+    return okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
+}
+
+} // namespace
+
 QSize dostepneMiejsceNaOkno(const QWidget* okno)
 {
-    const QWidget* rodzic = okno->parentWidget() ? okno->parentWidget()->window() : okno;
-    const QScreen* ekran = rodzic->screen();
+    const QWidget* rodzic = oknoRodzica(okno);
+    const QScreen* ekran = (rodzic ? rodzic : okno)->screen();
     if (!ekran)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    // Less the window manager's title bar, which the window does not measure.
-    return ekran->availableGeometry().size() - QSize(0, okno->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return ekran->availableGeometry().marginsRemoved(ramkaOkna(okno)).size();
 }
 
 void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar)
 {
-    rozmiar = rozmiar.expandedTo(okno->minimumSizeHint());
-    okno->resize(rozmiar.boundedTo(dostepneMiejsceNaOkno(okno).expandedTo(okno->minimumSizeHint())));
+    okno->resize(rozmiar.expandedTo(okno->minimumSizeHint()));
+}
+
+QRect zmiescRamke(const QRect& ramka, QSize minimum, const QRect& obszar)
+{
+    QRect r(ramka.topLeft(), ramka.size().boundedTo(obszar.size()).expandedTo(minimum));
+    r.moveLeft(std::max(obszar.left(), std::min(r.left(), obszar.right() + 1 - r.width())));
+    r.moveTop(std::max(obszar.top(), std::min(r.top(), obszar.bottom() + 1 - r.height())));
+    return r;
+}
+
+void zmiescNaEkranie(QWidget* okno)
+{
+    const QWidget* rodzic = oknoRodzica(okno);
+    const bool umieszczone = okno->testAttribute(Qt::WA_Moved);
+    const bool nadRodzicem = rodzic && !umieszczone;
+    const QMargins m = ramkaOkna(okno);
+    // A top-level window's position is that of its frame.
+    QRect ramka(okno->pos(), okno->size().grownBy(m));
+    if (nadRodzicem)
+        ramka.moveCenter(rodzic->frameGeometry().center());
+
+    // The screen it opens on: where it stands, or else its parent's, or its own.
+    const QScreen* ekran = nullptr;
+    if (umieszczone || nadRodzicem) {
+        ekran = QGuiApplication::screenAt(ramka.center());
+        if (!ekran)
+            ekran = QGuiApplication::screenAt(ramka.topLeft());
+    }
+    if (!ekran)
+        ekran = (rodzic ? rodzic : okno)->screen();
+    if (!ekran)
+        return;
+
+    const QRect r = zmiescRamke(ramka, okno->minimumSize().grownBy(m), ekran->availableGeometry());
+    okno->resize(r.size().shrunkBy(m));
+    // A position that needs no change stays as given: the frame is only estimated yet.
+    if (nadRodzicem || (umieszczone && r.topLeft() != ramka.topLeft())) {
+        // move() places the frame's corner once the frame is known, the window's own before.
+        const bool ramkaZnana = okno->frameGeometry() != okno->geometry();
+        okno->move(ramkaZnana ? r.topLeft() : r.topLeft() + QPoint(m.left(), m.top()));
+    }
+}
+
+PrzewijanaTresc::PrzewijanaTresc(QWidget* rodzic) : QScrollArea(rodzic)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::NoFocus); // no tab stop of its own in front of the content
+}
+
+QSize PrzewijanaTresc::sizeHint() const
+{
+    return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+}
+
+QSize PrzewijanaTresc::minimumSizeHint() const
+{
+    if (!widget())
+        return QScrollArea::minimumSizeHint();
+    const QSize potrzebne = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+    return potrzebne.boundedTo(dostepneMiejsceNaOkno(window()));
+}
+
+bool PrzewijanaTresc::eventFilter(QObject* obiekt, QEvent* e)
+{
+    // Our sizes are the content's: tell the window when the content's change.
+    if (obiekt == widget() && e->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(obiekt, e);
 }
 
 QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz)

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+#include <QScrollArea>
 #include <QSize>
 #include <QStringView>
 #include <QWidget>
@@ -20,8 +22,8 @@ class VerticalLayoutWithKeyTracking;
 // secondary windows are plain objects that own one such window). It tells its owner when it
 // closes, by any means: a button, a key, the close box or the owner's own request. A closed
 // window deletes itself after the current event, so a dialog builds a fresh one to show
-// again. Shown the first time, it stands centred over its parent's window, inside the
-// screen, unless the program placed it itself: window managers differ in where they put a
+// again. Shown the first time, it fits the screen and stands centred over its parent's
+// window, unless the program placed it itself: window managers differ in where they put a
 // transient window (some pick a screen corner).
 class OknoDialogu : public QWidget {
     Q_OBJECT
@@ -40,6 +42,7 @@ protected:
 
 private:
     std::function<void()> poZamknieciu_;
+    bool umieszczone_ = false;
 };
 
 // The bottom row of a dialog: Cancel at the left, OK at the right.
@@ -63,12 +66,38 @@ OknoPomocnicze tworzOknoPomocnicze(QWidget* rodzic, const char* idWidzetu, std::
 // Shows a window over the others and activates it.
 void pokazNaWierzchu(QWidget* okno);
 
-// The room a window has on its parent's screen: the available area less a title bar.
+// The room a window has on its parent's screen: the available area less the window's frame.
 QSize dostepneMiejsceNaOkno(const QWidget* okno);
 
-// Gives a resizable window its first size: `rozmiar`, at least what its content needs, at
-// most the available area of its parent's screen (less a title bar).
+// Gives a resizable window its first size: `rozmiar`, at least what its content needs. The
+// screen bounds it when the window first shows (zmiescNaEkranie).
 void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar);
+
+// Where a window's frame `ramka` goes within `obszar`: no bigger than the area, though not
+// smaller than `minimum`, and moved as little as it takes to lie inside; a frame that stays
+// bigger than the area keeps its top-left corner (the title and the window menu) in it.
+QRect zmiescRamke(const QRect& ramka, QSize minimum, const QRect& obszar);
+
+// What every top-level window does when it first shows: it fits the available area of the
+// screen it opens on, frame included (content that cannot shrink that far scrolls). A window
+// with a parent that the program did not place stands centred over the parent's window; a
+// window that nobody placed is left where the platform puts it, only its size bounded.
+void zmiescNaEkranie(QWidget* okno);
+
+// A window's whole content in a scroll area that shows no bars and changes nothing where the
+// screen holds the content: it asks for the content's size and lets the window shrink no
+// further than the content allows. Only a screen smaller than that lets it shrink to the
+// screen, and the content then scrolls.
+class PrzewijanaTresc : public QScrollArea {
+public:
+    explicit PrzewijanaTresc(QWidget* rodzic);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+};
 
 // A push button of a dialog: widget id, text from an i18n key, never a default button.
 QPushButton* przyciskDialogu(QWidget* rodzic, const char* idWidzetu, const char* klucz);

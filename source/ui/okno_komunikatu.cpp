@@ -1,12 +1,14 @@
 #include "ui/okno_komunikatu.h"
 
 #include "core/tlumaczenia.h"
+#include "ui/okno_dialogu.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,6 +44,13 @@ OknoKomunikatu* OknoKomunikatu::wyswietl(QWidget* rodzic, const QString& tytul, 
     okno->activateWindow();
     okno->przyciski_[static_cast<std::size_t>(domyslna)]->setFocus();
     return okno;
+}
+
+void OknoKomunikatu::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!std::exchange(umieszczone_, true))
+        zmiescNaEkranie(this);
 }
 
 OknoKomunikatu::OknoKomunikatu(QWidget* rodzic, const QString& tytul, const QString& tekst,

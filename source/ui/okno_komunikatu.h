@@ -39,6 +39,9 @@ public:
 
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     OknoKomunikatu(QWidget* rodzic, const QString& tytul, const QString& tekst, std::vector<AkcjaKomunikatu> akcje,
                    int domyslna, Sluchacz sluchacz);
@@ -52,4 +55,5 @@ private:
     int domyslna_ = 0;
     Sluchacz sluchacz_;
     bool odpowiedziano_ = false;
+    bool umieszczone_ = false;
 };

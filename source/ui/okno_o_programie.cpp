@@ -273,6 +273,7 @@ void OknoTechnologie::tworzUI()
     srodek->addWidget(menu_);
     auto* szczegoly = new QVBoxLayout;
     nazwaTechnologii_ = stalaEtykieta(o.korzen, "_nazwaTechnologii", QString());
+    nazwaTechnologii_->setWordWrap(true); // a long description goes on in a second line, whole
     QFont czcionka = nazwaTechnologii_->font();
     czcionka.setWeight(QFont::Black);
     nazwaTechnologii_->setFont(czcionka);

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -328,8 +329,13 @@ void OknoStatystyki::tworzUI()
     wypelnij();
     obszar->setWidget(tresc);
 
-    // At least the size asked for and what the content needs, within the screen.
-    ustawRozmiarPoczatkowy(okno, QSize(szerokosc_, wysokosc_).expandedTo(okno->sizeHint()));
+    // At least the size asked for and what the content needs; the screen bounds it. Where the
+    // screen is too short for the content, the vertical scroll bar gets room of its own, so that
+    // no horizontal one is needed and covers the last chart's descriptions.
+    QSize rozmiar = QSize(szerokosc_, wysokosc_).expandedTo(okno->sizeHint());
+    if (rozmiar.height() > dostepneMiejsceNaOkno(okno).height())
+        rozmiar.rwidth() += obszar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, obszar);
+    ustawRozmiarPoczatkowy(okno, rozmiar);
 }
 
 void OknoStatystyki::wypelnij()

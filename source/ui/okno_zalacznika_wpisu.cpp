@@ -268,6 +268,8 @@ void OknoZalacznikaZCelem::tworzWierszCelu(QVBoxLayout* uklad, const char* klucz
     twBlad->hide();
     uklad->addWidget(twBlad);
 
+    // The target is what the user types first, whatever the form shows above it.
+    elCel->setFocus(Qt::OtherFocusReason);
     elCel_ = elCel;
     btWybierzCel_ = btWybierz;
     twBlad_ = twBlad;

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -813,6 +814,37 @@ TEST_F(OknaZalacznikow, ShrunkToTheMinimumTheWindowsCutNoText)
     sprawdz(l, {"twNumerITytulWpisu"}, {});
     QTest::mouseClick(w(l, "rbLinkDoFolderu"), Qt::LeftButton);
     sprawdz(l, {"twNumerITytulWpisu", "twBlad"}, {"rbSciezkaRelatywna", "btWybierzCel", "rbLinkDoFolderu", "btOK"});
+}
+
+TEST_F(OknaZalacznikow, EachDialogOpensWithTheKeyboardInItsFirstField)
+{
+    Wpis* wpis = karta();
+    const struct {
+        std::function<OknoZalacznikaWpisu*()> otworz;
+        const char* pole;
+    } dialogi[] = {
+        {[&] { return glowne.komentarze->wyswietlOkno(wpis); }, "ebTrescKomentarza"},
+        {[&] { return glowne.linki->wyswietlOkno(wpis); }, "elCel"},
+        {[&] { return glowne.pliki->wyswietlOkno(wpis); }, "elCel"},
+    };
+    for (const auto& d : dialogi) {
+        // Opened again after closing, the fresh window takes the keyboard there too.
+        for (int raz = 0; raz < 2; ++raz) {
+            OknoZalacznikaWpisu* okno = d.otworz();
+            QApplication::setActiveWindow(okno->okno());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(okno->okno()));
+            QWidget* pole = w(okno, d.pole);
+            EXPECT_EQ(QApplication::focusWidget(), pole) << d.pole;
+            // What the user types lands there; the second window starts empty again.
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+            if (auto* e = qobject_cast<QLineEdit*>(pole))
+                EXPECT_EQ(e->text(), QStringLiteral("ab")) << d.pole;
+            else
+                EXPECT_EQ(edytorKomentarza(okno)->toPlainText(), QStringLiteral("ab"));
+            okno->ukryj();
+            usunOdlozone();
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------

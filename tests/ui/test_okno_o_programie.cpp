@@ -3,10 +3,12 @@
 #include "ui/kontrolki.h"
 #include "ui/okno_o_programie.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <chrono>
 #include <thread>
 
@@ -198,6 +200,32 @@ TEST_F(OknoOProgramieTest, TechnologiesShowEachEntryWithItsAddressAndLicence)
     EXPECT_EQ(nazwa->text(), opis);
     EXPECT_EQ(adres->text(), pokazany);
     EXPECT_EQ(licencja->toPlainText(), tekst);
+}
+
+TEST_F(OknoOProgramieTest, TechnologiesShowEachComponentsWholeDescriptionInANarrowWindow)
+{
+    for (const QString& jezyk : {QStringLiteral("en"), QStringLiteral("pl")}) {
+        ustawJezyk(jezyk);
+        tworz();
+        glowne_->wyswietlOknoTechnologii(glowne_->okno());
+        QWidget* okno = otwarteOkno("oknoTechnologie");
+        ASSERT_NE(okno, nullptr);
+        auto* menu = w<QListWidget>(okno, "_menu");
+        auto* nazwa = w<QLabel>(okno, "_nazwaTechnologii");
+        okno->resize(1, okno->height());
+        for (int i = 0; i < menu->count(); ++i) {
+            menu->setCurrentRow(i);
+            QApplication::processEvents();
+            SCOPED_TRACE(jezyk.toStdString() + " " + menu->item(i)->text().toStdString());
+            const bool wJednejLinii = nazwa->fontMetrics().horizontalAdvance(nazwa->text())
+                                      <= nazwa->contentsRect().width();
+            EXPECT_TRUE(wJednejLinii
+                        || (nazwa->wordWrap() && nazwa->height() >= nazwa->heightForWidth(nazwa->width())));
+            EXPECT_LE(okno->width(), okno->screen()->availableGeometry().width());
+        }
+        delete glowne_->okno();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(OknoOProgramieTest, TechnologyEntriesTakeTheirPartsFromTheirLines)

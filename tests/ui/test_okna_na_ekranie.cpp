@@ -1,0 +1,203 @@
+// Windows against the screen they open on. The suite runs on the offscreen platform's
+// default screen and again on smaller ones (tests/CMakeLists.txt).
+
+#include "glowne_okno_fixture.h"
+
+#include "ui/okno_dialogu.h"
+#include "ui/toolkit/ekran.h"
+#include "ui/toolkit/motyw.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace {
+
+std::string tekst(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x"
+           + std::to_string(r.height());
+}
+
+std::string tekst(const QSize& r)
+{
+    return std::to_string(r.width()) + "x" + std::to_string(r.height());
+}
+
+QRect obszarEkranu(const QWidget* okno)
+{
+    return okno->screen()->availableGeometry();
+}
+
+// The program's DPI and language for one test; both go back afterwards.
+class OknaNaEkranie : public GlowneOknoTest {
+protected:
+    void TearDown() override
+    {
+        GlowneOknoTest::TearDown();
+        ustawWyglad(0, QStringLiteral("en"));
+    }
+
+    static void ustawWyglad(int dpi, const QString& jezyk)
+    {
+        ASSERT_TRUE(ekran::ustawNadpisanieDpi(dpi));
+        wyglad::powiadomOZmianieMotywu();
+        ustawJezyk(jezyk);
+    }
+
+    void pokaz()
+    {
+        glowne_->wyswietl();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(glowne_->okno()));
+    }
+
+    // The window is wholly on its screen, frame included.
+    static void naEkranie(const QWidget* okno, const std::string& opis)
+    {
+        ASSERT_NE(okno, nullptr) << opis;
+        EXPECT_TRUE(obszarEkranu(okno).contains(okno->frameGeometry()))
+            << opis << ": " << tekst(okno->frameGeometry()) << " on " << tekst(obszarEkranu(okno));
+    }
+};
+
+} // namespace
+
+TEST(ZmiescRamke, AFrameShrinksToTheAreaAndMovesTheLeastIntoIt)
+{
+    const QRect obszar(0, 0, 1600, 900);
+    const QRect drugiEkran(1600, 0, 1280, 720);
+    const struct {
+        QRect ramka;
+        QSize minimum;
+        QRect obszar;
+        QRect wynik;
+    } przypadki[] = {
+        {{100, 50, 700, 500}, {}, obszar, {100, 50, 700, 500}}, // fits: untouched
+        {{0, 0, 1600, 900}, {}, obszar, {0, 0, 1600, 900}}, // exactly the area
+        {{151, 177, 2560, 1400}, {}, obszar, {0, 0, 1600, 900}},
+        {{1400, 800, 400, 300}, {}, obszar, {1200, 600, 400, 300}}, // past the right and the bottom
+        {{-50, -20, 400, 300}, {}, obszar, {0, 0, 400, 300}}, // past the left and the top
+        {{300, 100, 1300, 600}, {}, {0, 0, 1280, 720}, {0, 100, 1280, 600}},
+        // Content that cannot shrink that far keeps its size and its title in the area.
+        {{500, 300, 1300, 600}, {1417, 650}, {0, 0, 1280, 720}, {0, 70, 1417, 650}},
+        {{500, 300, 1300, 800}, {1417, 900}, {0, 0, 1280, 720}, {0, 0, 1417, 900}},
+        // An area that does not start at the origin: a second screen, or a panel at the top.
+        {{2700, 600, 800, 600}, {}, drugiEkran, {2080, 120, 800, 600}},
+        {{0, 0, 800, 600}, {}, {0, 32, 1600, 868}, {0, 32, 800, 600}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(zmiescRamke(p.ramka, p.minimum, p.obszar), p.wynik) << tekst(p.ramka) << " in " << tekst(p.obszar);
+}
+
+TEST_F(OknaNaEkranie, TheMainWindowRestoresASavedGeometryWithinTheScreenAndStoresWhatItShows)
+{
+    konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QRect zapisane;
+        bool pozycja;
+    } przypadki[] = {
+        {{40, 30, 600, 400}, true}, // fits: restored as saved
+        {{151, 177, 2560, 1400}, true}, // saved on a bigger screen
+        {{ekran.width() - 100, ekran.height() - 80, 600, 400}, true}, // mostly past the corner
+        {{5000, 4000, 600, 400}, true}, // on a screen that is gone
+        {{-300, -200, 600, 400}, true}, // past the top left
+        {{Konfiguracja::pozycjaNieustawiona, 0, 2560, 1400}, false}, // only the size saved
+    };
+    for (const auto& p : przypadki) {
+        const QRect& z = p.zapisane;
+        konf().oknoX = z.x();
+        konf().oknoY = p.pozycja ? z.y() : Konfiguracja::pozycjaNieustawiona;
+        konf().oknoSzerokosc = z.width();
+        konf().oknoWysokosc = z.height();
+        konf().stanOkna = 1;
+        tworz({"zelvaro"}, false);
+        pokaz();
+        QWidget* okno = glowne_->okno();
+        naEkranie(okno, "saved " + std::to_string(z.x()) + "," + std::to_string(z.y()));
+        if (p.pozycja && ekran.contains(z.adjusted(-10, -40, 10, 10))) {
+            EXPECT_EQ(okno->pos(), z.topLeft());
+            EXPECT_EQ(okno->size(), z.size());
+        }
+        // Closing stores the geometry the window has then.
+        glowne_->przedZamknieciem();
+        EXPECT_EQ(QRect(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc),
+                  QRect(okno->pos(), okno->size()));
+        delete okno;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(OknaNaEkranie, EveryWindowOpensOnTheScreenInBothLanguagesAndAtALargeDpi)
+{
+    konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
+    for (const int dpi : {0, 150}) {
+        for (const QString& jezyk : {QStringLiteral("en"), QStringLiteral("pl")}) {
+            ustawWyglad(dpi, jezyk);
+            const std::string opis = jezyk.toStdString() + " at DPI " + std::to_string(dpi) + ": ";
+            tworz({"zelvaro"}, false);
+            pokaz();
+            naEkranie(glowne_->okno(), opis + "main window");
+
+            const struct {
+                const char* przycisk;
+                const char* okno;
+            } okna[] = {
+                {"ibOProjekcie", "oknoOProjekcie"}, {"ibStatystyki", "oknoStatystyki"},
+                {"ibAktywnosci", "oknoAktywnosci"}, {"ibKonfiguracja", "oknoKonfiguracja"},
+                {"ibOProgramie", "oknoOProgramie"}, {"ibPomoc", "oknoPomoc"},
+                {"ibNowyWpis", "oknoNowyWpis"},
+            };
+            for (const auto& o : okna) {
+                kliknij(o.przycisk);
+                QWidget* w = otwarteOkno(o.okno);
+                naEkranie(w, opis + o.okno);
+                if (w)
+                    w->close();
+            }
+            glowne_->wyswietlOknoLicencji(glowne_->okno());
+            naEkranie(otwarteOkno("oknoLicencji"), opis + "oknoLicencji");
+            glowne_->wyswietlOknoTechnologii(glowne_->okno());
+            naEkranie(otwarteOkno("oknoTechnologie"), opis + "oknoTechnologie");
+
+            delete glowne_->okno();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+TEST_F(OknaNaEkranie, TheStatisticsScrollOnlyTheWayTheScreenIsTooSmallFor)
+{
+    for (const int dpi : {0, 150}) {
+        ustawWyglad(dpi, QStringLiteral("en"));
+        tworz({"zelvaro"}, false);
+        pokaz();
+        kliknij("ibStatystyki");
+        QWidget* okno = otwarteOkno("oknoStatystyki");
+        ASSERT_NE(okno, nullptr);
+        naEkranie(okno, "DPI " + std::to_string(dpi));
+        QApplication::processEvents(); // the scroll bars follow the size the screen allowed
+        auto* obszar = okno->findChild<QScrollArea*>();
+        ASSERT_NE(obszar, nullptr);
+        const QSize tresc = obszar->widget()->sizeHint();
+        const QRect ekran = obszarEkranu(okno);
+        // What the window holds besides the content: its rows, margins, frame and scroll bars.
+        const QScrollBar* pionowy = obszar->verticalScrollBar();
+        const QScrollBar* poziomy = obszar->horizontalScrollBar();
+        const QSize zapas = okno->frameGeometry().size() - obszar->viewport()->size()
+                            - QSize(pionowy->isVisible() ? pionowy->width() : 0,
+                                    poziomy->isVisible() ? poziomy->height() : 0);
+        const int pasek = okno->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const bool miesciSieWzdluz = tresc.height() + zapas.height() <= ekran.height();
+        const bool miesciSieWszerz = tresc.width() + zapas.width() + (miesciSieWzdluz ? 0 : pasek) <= ekran.width();
+        EXPECT_EQ(pionowy->isVisible(), !miesciSieWzdluz)
+            << "DPI " << dpi << " " << tekst(tresc) << " on " << tekst(ekran);
+        EXPECT_EQ(poziomy->isVisible(), !miesciSieWszerz)
+            << "DPI " << dpi << " " << tekst(tresc) << " on " << tekst(ekran);
+        okno->close();
+        delete glowne_->okno();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
