@@ -107,7 +107,8 @@ void zmianaJezyka(benchmark::State& state)
     for (auto _ : state) {
         polski = !polski;
         state.SetIterationTime(mierzOK([polski] {
-            const auto radia = oknoUstawien()->findChild<QWidget*>(QStringLiteral("gbJezyk"))->findChildren<QRadioButton*>();
+            const auto radia =
+                oknoUstawien()->findChild<QWidget*>(QStringLiteral("gbJezyk"))->findChildren<QRadioButton*>();
             for (QRadioButton* r : radia)
                 if (r->text() == (polski ? QStringLiteral("Polski") : QStringLiteral("English")))
                     r->setChecked(true);
