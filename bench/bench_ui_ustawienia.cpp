@@ -98,6 +98,12 @@ void zmianaRozmiaru(benchmark::State& state)
             rozmiar->setCurrentIndex(rozmiar->findText(duzy ? QStringLiteral("12") : QStringLiteral("10")));
         }));
     }
+    // Each run starts from the theme's size, so its first OK changes it too.
+    if (duzy)
+        mierzOK([] {
+            auto* rozmiar = kontrolka<QComboBox>("_cbRozmiar");
+            rozmiar->setCurrentIndex(rozmiar->findText(QStringLiteral("10")));
+        });
 }
 
 // Alternates Polish and English.
