@@ -459,14 +459,17 @@ void powiadomOZmianieMotywu()
     for (QWidget* w : widzety)
         if (!w->isWindow() && w->parentWidget())
             QCoreApplication::sendEvent(w, &zmianaCzcionki);
-    // As a new sheet does, the re-polished widget hears of it (a combo box forgets its
+    // Polishing a polished widget again forgets what the sheet computed for it, as a new
+    // sheet does; and as with a new sheet the widget hears of it (a combo box forgets its
     // minimum size hint only then).
     QEvent zmianaStylu(QEvent::StyleChange);
     for (QWidget* w : widzety)
         for (const QByteArray& klasa : klasy)
             if (w->inherits(klasa.constData())) {
-                przepoleruj(w);
-                QCoreApplication::sendEvent(w, &zmianaStylu);
+                if (w->testAttribute(Qt::WA_WState_Polished)) {
+                    w->style()->polish(w);
+                    QCoreApplication::sendEvent(w, &zmianaStylu);
+                }
                 break;
             }
     obrazy::odswiezObrazy();
