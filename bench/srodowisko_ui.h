@@ -1,12 +1,14 @@
 #pragma once
 
 // What a benchmark of the real main window needs: a temporary home (the configuration
-// file lives there), the offscreen platform unless another is named, the application,
+// file lives there), the offscreen platform unless another is named, the application with
+// the program's theme (style sheet, palette, font) as the program applies it at start,
 // English texts, the default configuration and a main window, shown.
 
 #include "core/konfiguracja.h"
 #include "core/tlumaczenia.h"
 #include "ui/glowne_okno.h"
+#include "ui/toolkit/motyw.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -34,6 +36,8 @@ public:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         aplikacja_ = std::make_unique<QApplication>(argc, argv);
+        // Every new widget pays the style sheet's polish, as in the program.
+        wyglad::zastosujMotyw();
         ::benchmark::Initialize(&argc, argv);
         ustawJezyk(QStringLiteral("en"));
         Konfiguracja::ustawInstancje(&konfiguracja_);

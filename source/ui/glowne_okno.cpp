@@ -63,6 +63,16 @@ public:
     QPointer<GlowneOkno> glowne;
 
 protected:
+    bool event(QEvent* e) override
+    {
+        // The main window re-applies its own texts (GlowneOkno::aktualizujTlumaczenie) and
+        // none of its widgets takes Qt's language change, which Qt would hand to every
+        // widget of the board and then repaint it all. Windows it owns get their own.
+        if (e->type() == QEvent::LanguageChange)
+            return true;
+        return QWidget::event(e);
+    }
+
     void closeEvent(QCloseEvent* e) override
     {
         if (!glowne) {

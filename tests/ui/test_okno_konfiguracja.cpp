@@ -4,6 +4,7 @@
 #include "tablica_fixture.h"
 
 #include "app.h"
+#include "core/lista_kontrolna.h"
 #include "support/test_support.h"
 #include "ui/dialog_pliku.h"
 #include "ui/lista_okien_wpisu.h"
@@ -12,6 +13,7 @@
 #include "ui/toolkit/jezyk_interfejsu.h"
 #include "ui/toolkit/motyw.h"
 #include "ui/toolkit/styl.h"
+#include "ui/widok_wpisu.h"
 #include "ui/wybor_dpi.h"
 #include "ui/wybor_fonta.h"
 #include "ui/wybor_rozmiaru_fonta.h"
@@ -28,6 +30,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTimer>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -662,6 +665,89 @@ TEST_F(OknoKonfiguracjaTest, AnotherColourModeRestylesTheCardViewsOnTheBoard)
         EXPECT_EQ(wyglad::styl(widok(tablica->nowe, blad)), QLatin1String(t.styleBledu));
         EXPECT_EQ(wyglad::styl(widok(tablica->wTrakcie, wydanie)), QLatin1String(t.styleWydania));
     }
+}
+
+// What a DPI or font change leaves on the screen, shown widget by shown widget (hidden ones
+// are polished and laid out when shown): class, id, geometry, size limits, font, margins.
+QStringList stanWidzetow(QWidget* okno)
+{
+    QStringList s;
+    QList<QWidget*> widzety = okno->findChildren<QWidget*>();
+    widzety.prepend(okno);
+    for (QWidget* w : widzety) {
+        if (!w->isVisible())
+            continue;
+        const QRect g = w->geometry();
+        const QMargins m = w->contentsMargins();
+        s << QStringLiteral("%1#%2 %3,%4 %5x%6 min %7x%8 max %9x%10 %11 m%12,%13,%14,%15")
+                 .arg(QLatin1String(w->metaObject()->className()), w->objectName())
+                 .arg(g.x())
+                 .arg(g.y())
+                 .arg(g.width())
+                 .arg(g.height())
+                 .arg(w->minimumWidth())
+                 .arg(w->minimumHeight())
+                 .arg(w->maximumWidth())
+                 .arg(w->maximumHeight())
+                 .arg(w->font().toString())
+                 .arg(m.left())
+                 .arg(m.top())
+                 .arg(m.right())
+                 .arg(m.bottom());
+    }
+    return s;
+}
+
+// OK re-polishes only what a size change touches; the windows must end exactly as a
+// re-polish of every widget under the whole style sheet leaves them.
+TEST_F(OknoKonfiguracjaTest, ADpiOrFontChangeLeavesTheWindowsAsAFullRepolishWould)
+{
+    const int miganie = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0); // no blinking between two grabs
+    Wpis* pierwszy = dodajWpis(dok().globalnaListaNowe, QStringLiteral("First card with a long title that wraps"));
+    pierwszy->opis(QStringLiteral("What it is about"));
+    pierwszy->listaKontrolna().dodajElement(QStringLiteral("a step"));
+    dodajWpis(dok().globalnaListaWTrakcie, QStringLiteral("Second"))->typWpisu(TypWpisu::blad);
+    dodajWpis(dok().globalnaListaArchiwum, QStringLiteral("Third"));
+    dok().filtrujWszystkieOknaWpisow();
+    ulozOkno();
+    widok(tablica->nowe, pierwszy)->ustawSzablonRozwiniety();
+    auto* edycja = tablica->glowne->listaOkienEdycjiWpisow()->wyswietlOkno(pierwszy);
+    ASSERT_NE(edycja->okno(), nullptr);
+    ulozOkno();
+
+    struct Zmiana {
+        const char* dpi;
+        const char* rozmiar;
+    };
+    for (const Zmiana z : {Zmiana{"150", "10"}, Zmiana{"72", "16"}, Zmiana{"", "8"}, Zmiana{"", "10"}}) {
+        SCOPED_TRACE(std::string(z.dpi) + " DPI, " + z.rozmiar + " pt");
+        otworz();
+        if (*z.dpi)
+            wybierz("cbDPI", QLatin1String(z.dpi));
+        else
+            w<QComboBox>("cbDPI")->setCurrentIndex(0);
+        wybierz("_cbRozmiar", QLatin1String(z.rozmiar));
+        kliknij("btOK");
+        ulozOkno();
+        const QStringList glowne = stanWidzetow(tablica->okno);
+        const QStringList dialog = stanWidzetow(edycja->okno());
+        const QImage obrazGlownego = tablica->okno->grab().toImage();
+        const QImage obrazDialogu = edycja->okno()->grab().toImage();
+
+        wyglad::odswiezArkuszStylu();
+        ulozOkno();
+        const auto porownaj = [](const QStringList& po, const QStringList& przed) {
+            ASSERT_EQ(po.size(), przed.size());
+            for (qsizetype i = 0; i < po.size(); ++i)
+                EXPECT_EQ(przed[i].toStdString(), po[i].toStdString());
+        };
+        porownaj(stanWidzetow(tablica->okno), glowne);
+        porownaj(stanWidzetow(edycja->okno()), dialog);
+        EXPECT_TRUE(tablica->okno->grab().toImage() == obrazGlownego);
+        EXPECT_TRUE(edycja->okno()->grab().toImage() == obrazDialogu);
+    }
+    QGuiApplication::styleHints()->setCursorFlashTime(miganie);
 }
 
 // ---------------------------------------------------------------------------------------

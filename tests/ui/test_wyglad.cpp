@@ -300,6 +300,30 @@ TEST_F(Wyglad, TheStyleSheetParsesAndEveryImageItNamesExists)
     EXPECT_FALSE(arkusz.contains(QLatin1Char('@'))) << "a palette name was left unreplaced";
 }
 
+// A DPI or font change re-polishes only the classes that klasyZDlugosciamiWEm() names, so a
+// length in em anywhere else would keep its old size.
+TEST_F(Wyglad, OnlyTheNamedClassesHaveLengthsInEm)
+{
+    const QStringList klasy = wyglad::klasyZDlugosciamiWEm();
+    const QRegularExpression regula(QStringLiteral("([^{}]+)\\{([^{}]*)\\}"));
+    const QRegularExpression em(QStringLiteral("[0-9.]+em\\b"));
+    int zEm = 0;
+    for (auto it = regula.globalMatch(wyglad::arkuszStylu()); it.hasNext();) {
+        const auto r = it.next();
+        if (!r.captured(2).contains(em))
+            continue;
+        ++zEm;
+        for (QString selektor : r.captured(1).split(QLatin1Char(','))) {
+            // The widget a selector styles is named by its last part, before any
+            // sub-control, state or attribute.
+            selektor = selektor.trimmed().split(QRegularExpression(QStringLiteral("[\\s>]+"))).last();
+            selektor = selektor.section(QRegularExpression(QStringLiteral("[:\\[#.]")), 0, 0);
+            EXPECT_TRUE(klasy.contains(selektor)) << r.captured(0).toStdString();
+        }
+    }
+    EXPECT_GE(zEm, 3) << "the pattern finds the sheet's lengths in em";
+}
+
 struct Karta {
     const char* styl;
     quint32 wypelnienie;

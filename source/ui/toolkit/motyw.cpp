@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -430,12 +431,47 @@ QFont czcionkaMotywu()
     return f;
 }
 
+const QStringList& klasyZDlugosciamiWEm()
+{
+    static const QStringList k = {QStringLiteral("QPushButton"), QStringLiteral("QComboBox"),
+                                  QStringLiteral("QGroupBox")};
+    return k;
+}
+
 void powiadomOZmianieMotywu()
 {
     if (!zastosowany)
         return;
+    // The sheet itself does not change: setting it again would re-polish every widget of
+    // the program. Qt hands a new application font only to windows; a widget under a
+    // style sheet takes its parent's font when it is polished and not after, so each one
+    // is told here and takes the new font. Then only lengths in em, which Qt turns into
+    // pixels when it polishes a widget, need a new polish.
     QApplication::setFont(czcionkaMotywu());
-    qApp->setStyleSheet(arkuszStylu());
+    static const std::vector<QByteArray> klasy = [] {
+        std::vector<QByteArray> k;
+        for (const QString& nazwa : klasyZDlugosciamiWEm())
+            k.push_back(nazwa.toLatin1());
+        return k;
+    }();
+    const QWidgetList widzety = QApplication::allWidgets();
+    QEvent zmianaCzcionki(QEvent::ApplicationFontChange);
+    for (QWidget* w : widzety)
+        if (!w->isWindow() && w->parentWidget())
+            QCoreApplication::sendEvent(w, &zmianaCzcionki);
+    // Polishing a polished widget again forgets what the sheet computed for it, as a new
+    // sheet does; and as with a new sheet the widget hears of it (a combo box forgets its
+    // minimum size hint only then).
+    QEvent zmianaStylu(QEvent::StyleChange);
+    for (QWidget* w : widzety)
+        for (const QByteArray& klasa : klasy)
+            if (w->inherits(klasa.constData())) {
+                if (w->testAttribute(Qt::WA_WState_Polished)) {
+                    w->style()->polish(w);
+                    QCoreApplication::sendEvent(w, &zmianaStylu);
+                }
+                break;
+            }
     obrazy::odswiezObrazy();
 }
 

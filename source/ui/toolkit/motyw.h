@@ -44,8 +44,12 @@ void ustawRozmiarCzcionki(int punkty);
 // a DPI override the size is given in pixels, points × DPI / 72.
 QFont czcionkaMotywu();
 
+// The widget classes whose rules in arkuszStylu() hold lengths in em (relative to the
+// application font); no other rule may.
+const QStringList& klasyZDlugosciamiWEm();
+
 // Tells the program that the DPI override, the font face or the size changed: the font,
-// the style sheet and every image set through obrazy::ustawObraz follow.
+// the sizes the style sheet gives in em and every image set through obrazy::ustawObraz follow.
 void powiadomOZmianieMotywu();
 
 } // namespace wyglad

@@ -182,9 +182,11 @@ void odswiezObrazy()
 {
     const auto widzety = QApplication::allWidgets();
     for (QWidget* w : widzety) {
-        const QVariant v = w->property(WLASCIWOSC);
-        if (!v.isValid())
+        // Few widgets carry an image: their dynamic properties tell it far more cheaply
+        // than property(), which searches every declared property of the class first.
+        if (!w->dynamicPropertyNames().contains(WLASCIWOSC))
             continue;
+        const QVariant v = w->property(WLASCIWOSC);
         if (auto* e = qobject_cast<QLabel*>(w))
             ustawObraz(e, v.toString());
         else if (auto* b = qobject_cast<QAbstractButton*>(w))

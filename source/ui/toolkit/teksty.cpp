@@ -26,12 +26,15 @@ void pokazPodpowiedz(QWidget* w, const QByteArray& klucz)
 
 void odswiez(QWidget* w)
 {
-    const QVariant t = w->property(KLUCZ_TEKSTU);
-    if (t.isValid())
-        pokazTekst(w, t.toByteArray());
-    const QVariant p = w->property(KLUCZ_PODPOWIEDZI);
-    if (p.isValid())
-        pokazPodpowiedz(w, p.toByteArray());
+    // Most widgets carry no key: looking at their few dynamic properties is far cheaper
+    // than property(), which searches every declared property of the class first.
+    const QList<QByteArray> nazwy = w->dynamicPropertyNames();
+    if (nazwy.isEmpty())
+        return;
+    if (nazwy.contains(KLUCZ_TEKSTU))
+        pokazTekst(w, w->property(KLUCZ_TEKSTU).toByteArray());
+    if (nazwy.contains(KLUCZ_PODPOWIEDZI))
+        pokazPodpowiedz(w, w->property(KLUCZ_PODPOWIEDZI).toByteArray());
 }
 
 } // namespace
