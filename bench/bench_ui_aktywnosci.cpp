@@ -182,7 +182,7 @@ void BM_OpenProjectLog(benchmark::State& state)
     naKoniec(state, suma);
 }
 
-// One more letter typed into the filter, and taken back: the whole log filtered again.
+// One more letter typed into the filter, and taken back.
 void BM_FilterKeystroke(benchmark::State& state)
 {
     przygotuj(state);
@@ -203,6 +203,62 @@ void BM_FilterKeystroke(benchmark::State& state)
         state.SetIterationTime(static_cast<double>(ns) / 1e9);
     }
     state.counters["pages"] = widzet<QLabel>("twLiczbaStron")->text().toDouble();
+    naKoniec(state, suma);
+    zamknijOkno();
+}
+
+// Words of the generated texts, no one within another: more of them than the window keeps
+// results of, so none is answered by a kept result.
+const char* const slowaKolejno[] = {"login", "crash", "screen", "report", "export", "window", "missing", "button"};
+
+// A text no kept result answers, as a pasted word: the whole log filtered again, as every
+// keystroke was before results were kept.
+void BM_FilterNewText(benchmark::State& state)
+{
+    przygotuj(state);
+    glowne->wyswietlOknoAktywnosci();
+    QLineEdit* pole = widzet<QLineEdit>("_elFiltrTekstowy");
+    dokonczZdarzenia();
+    std::size_t i = 0;
+    double suma = 0;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        const QString slowo = QString::fromLatin1(slowaKolejno[i++ % std::size(slowaKolejno)]);
+        t.start();
+        pole->setText(slowo);
+        dokonczZdarzenia();
+        const qint64 ns = t.nsecsElapsed();
+        suma += static_cast<double>(ns);
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+    }
+    naKoniec(state, suma);
+    zamknijOkno();
+}
+
+// The last letter of a word typed after the others, a new word each time: the records of
+// the text before it filtered again.
+void BM_FilterNarrowing(benchmark::State& state)
+{
+    przygotuj(state);
+    glowne->wyswietlOknoAktywnosci();
+    QLineEdit* pole = widzet<QLineEdit>("_elFiltrTekstowy");
+    dokonczZdarzenia();
+    std::size_t i = 0;
+    double suma = 0;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        const QString slowo = QString::fromLatin1(slowaKolejno[i++ % std::size(slowaKolejno)]);
+        state.PauseTiming();
+        pole->setText(slowo.chopped(1));
+        dokonczZdarzenia();
+        state.ResumeTiming();
+        t.start();
+        pole->setText(slowo);
+        dokonczZdarzenia();
+        const qint64 ns = t.nsecsElapsed();
+        suma += static_cast<double>(ns);
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+    }
     naKoniec(state, suma);
     zamknijOkno();
 }
@@ -253,6 +309,14 @@ void rejestruj()
                 ->Arg(karty)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("BM_FilterNewText", BM_FilterNewText)
+                ->Arg(karty)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("BM_FilterNarrowing", BM_FilterNarrowing)
+                ->Arg(karty)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark("BM_PageChange", BM_PageChange)
                 ->Arg(karty)
                 ->UseManualTime()
@@ -278,13 +342,16 @@ int main(int argc, char** argv)
     for (const char* karty : {"10000", "50000"}) {
         const double otwarcie = raport.czas(std::string("BM_OpenProjectLog/") + karty);
         const double klawisz = raport.czas(std::string("BM_FilterKeystroke/") + karty);
+        const double nowy = raport.czas(std::string("BM_FilterNewText/") + karty);
+        const double zawezenie = raport.czas(std::string("BM_FilterNarrowing/") + karty);
         const double petla = raport.czas(std::string("BM_BareLoop/") + karty);
         if (otwarcie > 0 && pustyLog > 0)
             std::printf("%s cards: opening %.1f ms / opening over the empty log %.1f ms = %.2f\n", karty, otwarcie,
                         pustyLog, otwarcie / pustyLog);
         if (klawisz > 0 && petla > 0)
-            std::printf("%s cards: filter keystroke %.1f ms / bare loop over the records %.2f ms = %.1f\n", karty,
-                        klawisz, petla, klawisz / petla);
+            std::printf("%s cards: filter keystroke (letter typed and taken back) %.2f ms, new text %.1f ms,"
+                        " letter typed %.2f ms / bare loop over the records %.2f ms = %.2f, %.2f, %.2f\n",
+                        karty, klawisz, nowy, zawezenie, petla, klawisz / petla, nowy / petla, zawezenie / petla);
     }
     ::benchmark::Shutdown();
     return 0;

@@ -214,7 +214,9 @@ std::uint64_t nowyStanZawartosci()
 
 } // namespace
 
-AbstrakcyjnaListaAktywnosci::AbstrakcyjnaListaAktywnosci() : stanZawartosci_(nowyStanZawartosci()) {}
+AbstrakcyjnaListaAktywnosci::AbstrakcyjnaListaAktywnosci() : stanZawartosci_(nowyStanZawartosci())
+{
+}
 
 void AbstrakcyjnaListaAktywnosci::zmienionoZawartosc()
 {

@@ -33,8 +33,8 @@ public:
     static constexpr std::size_t LICZBA_WYNIKOW = 6;
 
     // As filtrujAktywnosci.
-    void filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, const QString& tekstFiltru,
-                 std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci, ListaAktywnosci& wynik);
+    void filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, const QString& tekstFiltru, std::uint64_t maskaTypowWpisow,
+                 std::uint64_t maskaTypowAktywnosci, ListaAktywnosci& wynik);
     void zapomnij();
 
 private:
