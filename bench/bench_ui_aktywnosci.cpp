@@ -182,6 +182,27 @@ void BM_OpenProjectLog(benchmark::State& state)
     naKoniec(state, suma);
 }
 
+// The same after a change of the log (a record added while the window was closed): no kept
+// result holds, the whole log is filtered.
+void BM_OpenAfterChange(benchmark::State& state)
+{
+    przygotuj(state);
+    GlobalnaListaAktywnosci& log = glowne->dokument()->aktywnosci;
+    double suma = 0;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        log.dodajAktywnoscProjektZmienionoNazwe(1700000000, QStringLiteral("a"), QStringLiteral("b"));
+        t.start();
+        glowne->wyswietlOknoAktywnosci();
+        dokonczZdarzenia();
+        const qint64 ns = t.nsecsElapsed();
+        suma += static_cast<double>(ns);
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+        zamknijOkno();
+    }
+    naKoniec(state, suma);
+}
+
 // One more letter typed into the filter, and taken back.
 void BM_FilterKeystroke(benchmark::State& state)
 {
@@ -305,6 +326,10 @@ void rejestruj()
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
         if (karty > 0) {
+            benchmark::RegisterBenchmark("BM_OpenAfterChange", BM_OpenAfterChange)
+                ->Arg(karty)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark("BM_FilterKeystroke", BM_FilterKeystroke)
                 ->Arg(karty)
                 ->UseManualTime()
@@ -341,13 +366,15 @@ int main(int argc, char** argv)
     const double pustyLog = raport.czas("BM_OpenProjectLog/0");
     for (const char* karty : {"10000", "50000"}) {
         const double otwarcie = raport.czas(std::string("BM_OpenProjectLog/") + karty);
+        const double poZmianie = raport.czas(std::string("BM_OpenAfterChange/") + karty);
         const double klawisz = raport.czas(std::string("BM_FilterKeystroke/") + karty);
         const double nowy = raport.czas(std::string("BM_FilterNewText/") + karty);
         const double zawezenie = raport.czas(std::string("BM_FilterNarrowing/") + karty);
         const double petla = raport.czas(std::string("BM_BareLoop/") + karty);
         if (otwarcie > 0 && pustyLog > 0)
-            std::printf("%s cards: opening %.1f ms / opening over the empty log %.1f ms = %.2f\n", karty, otwarcie,
-                        pustyLog, otwarcie / pustyLog);
+            std::printf("%s cards: opening %.1f ms, after a change of the log %.1f ms / opening over the empty log"
+                        " %.1f ms = %.2f, %.2f\n",
+                        karty, otwarcie, poZmianie, pustyLog, otwarcie / pustyLog, poZmianie / pustyLog);
         if (klawisz > 0 && petla > 0)
             std::printf("%s cards: filter keystroke (letter typed and taken back) %.2f ms, new text %.1f ms,"
                         " letter typed %.2f ms / bare loop over the records %.2f ms = %.2f, %.2f, %.2f\n",

@@ -1376,6 +1376,10 @@ void ListaAktywnosci::dodajAktywnosc(Aktywnosc* aktywnosc)
 
 void ListaAktywnosci::ustawAktywnosci(const std::vector<Aktywnosc*>& aktywnosci)
 {
-    aktywnosci_ = aktywnosci;
+    // A filtered list is set again and again, a little longer as the log grows: its storage
+    // is kept and grown with room to spare, not made anew each time.
+    if (aktywnosci_.capacity() < aktywnosci.size())
+        aktywnosci_.reserve(aktywnosci.size() + aktywnosci.size() / 8);
+    aktywnosci_.assign(aktywnosci.begin(), aktywnosci.end());
     zmienionoZawartosc();
 }

@@ -40,7 +40,30 @@ bool czyZaweza(const std::vector<std::string>& stareSlowa, std::uint64_t staraMa
 void PamiecFiltruAktywnosci::zapomnij()
 {
     wyniki_.clear();
+    zapas_.clear();
     zrodlo_ = nullptr;
+}
+
+std::vector<Aktywnosc*> PamiecFiltruAktywnosci::wolnaPamiec()
+{
+    if (zapas_.empty())
+        return {};
+    const auto najwieksza = std::max_element(zapas_.begin(), zapas_.end(),
+                                             [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+    std::vector<Aktywnosc*> v = std::move(*najwieksza);
+    zapas_.erase(najwieksza);
+    v.clear();
+    return v;
+}
+
+void PamiecFiltruAktywnosci::oddajPamiec(std::vector<Aktywnosc*>&& aktywnosci)
+{
+    // Two of the biggest are enough for the next pass and the one after it.
+    constexpr std::size_t NAJWIECEJ = 2;
+    zapas_.push_back(std::move(aktywnosci));
+    if (zapas_.size() > NAJWIECEJ)
+        zapas_.erase(std::min_element(zapas_.begin(), zapas_.end(),
+                                      [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); }));
 }
 
 void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, const QString& tekstFiltru,
@@ -49,6 +72,8 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
 {
     if (zrodlo_ != &zrodlo || stanZrodla_ != zrodlo.stanZawartosci()
         || pokolenieTekstow_ != pokolenieTekstowAktywnosci()) {
+        for (Wynik& w : wyniki_)
+            oddajPamiec(std::move(w.aktywnosci));
         wyniki_.clear();
         zrodlo_ = &zrodlo;
         stanZrodla_ = zrodlo.stanZawartosci();
@@ -78,7 +103,7 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
             && (!baza || w.aktywnosci.size() < baza->aktywnosci.size()))
             baza = &w;
 
-    Wynik nowy{slowa, maskaTypowWpisow, maskaTypowAktywnosci, {}};
+    Wynik nowy{slowa, maskaTypowWpisow, maskaTypowAktywnosci, wolnaPamiec()};
     const auto przepusc = [&](Aktywnosc* a) {
         if (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaUtf8(slowa))
             nowy.aktywnosci.push_back(a);
@@ -88,15 +113,18 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
         for (Aktywnosc* a : baza->aktywnosci)
             przepusc(a);
     } else {
+        // Room for a log that grows a little before the next pass.
         const std::uint64_t n = zrodlo.liczbaAktywnosci();
-        nowy.aktywnosci.reserve(n);
+        if (nowy.aktywnosci.capacity() < n)
+            nowy.aktywnosci.reserve(n + n / 8);
         for (std::uint64_t i = 0; i < n; ++i)
             przepusc(zrodlo.pobierzAktywnoscOIndeksie(i));
     }
-    nowy.aktywnosci.shrink_to_fit();
 
-    if (wyniki_.size() >= LICZBA_WYNIKOW)
+    if (wyniki_.size() >= LICZBA_WYNIKOW) {
+        oddajPamiec(std::move(wyniki_.back().aktywnosci));
         wyniki_.pop_back();
+    }
     wyniki_.insert(wyniki_.begin(), std::move(nowy));
     wynik.ustawAktywnosci(wyniki_.front().aktywnosci);
 }

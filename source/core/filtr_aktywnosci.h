@@ -45,8 +45,14 @@ private:
         std::vector<Aktywnosc*> aktywnosci;
     };
 
+    // Dropped results keep their storage for the next ones: a big log's result takes
+    // megabytes, and fresh memory costs more to fill than the pass itself.
+    std::vector<Aktywnosc*> wolnaPamiec();
+    void oddajPamiec(std::vector<Aktywnosc*>&& aktywnosci);
+
     const AbstrakcyjnaListaAktywnosci* zrodlo_ = nullptr;
     std::uint64_t stanZrodla_ = 0;
     std::uint64_t pokolenieTekstow_ = 0;
     std::vector<Wynik> wyniki_; // the last used first
+    std::vector<std::vector<Aktywnosc*>> zapas_;
 };
