@@ -14,6 +14,7 @@
 #include "srodowisko_ui.h"
 #include "ui/glowne_okno.h"
 #include "ui/okno_wpisow.h"
+#include "ui/toolkit/motyw.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -145,6 +146,9 @@ BENCHMARK(BM_ShowPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     srodowisko_ui::Srodowisko srodowisko(argc, argv);
+    // The program's own style sheet, as at start: every new view is styled by it.
+    if (!wyglad::czyMotywZastosowany())
+        wyglad::zastosujMotyw();
     glowne = srodowisko.tworzGlowneOkno();
     glowne->wyswietlOknoWpisow(glowne->oknoWpisow(glowne->dokument()->globalnaListaArchiwum), true);
     glowne->wyswietlOknoWpisow(glowne->oknoWpisow(glowne->dokument()->globalnaListaUsuniete), true);

@@ -139,9 +139,14 @@ QString Aktywnosc::zlozJakoTekst(bool zPodelementem, bool zOpisemZmiany) const
 
 // The window filters the whole log on every keystroke: each record keeps its searched
 // texts ready, and a word is only looked for in them.
+std::uint64_t pokolenieTekstowAktywnosci()
+{
+    return pokolenieJezyka();
+}
+
 std::string_view Aktywnosc::tekstDoFiltru() const
 {
-    const std::uint64_t pokolenie = pokolenieJezyka();
+    const std::uint64_t pokolenie = pokolenieTekstowAktywnosci();
     if (pokolenieTekstu_ != pokolenie) {
         const QString czesci[] = {typAktywnosciJakoTekst(),
                                   poprzedniaWartoscJakoTekst(),
@@ -195,6 +200,27 @@ bool Aktywnosc::czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t 
                                         std::uint64_t maskaTypowAktywnosci) const
 {
     return czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && czyZawieraSlowa(slowa);
+}
+
+namespace {
+
+// Marks shared by all lists, so that two lists never hold the same mark. Records live on
+// the interface thread only, and a plain count keeps a list's append cheap.
+std::uint64_t nowyStanZawartosci()
+{
+    static std::uint64_t licznik = 0;
+    return ++licznik;
+}
+
+} // namespace
+
+AbstrakcyjnaListaAktywnosci::AbstrakcyjnaListaAktywnosci() : stanZawartosci_(nowyStanZawartosci())
+{
+}
+
+void AbstrakcyjnaListaAktywnosci::zmienionoZawartosc()
+{
+    stanZawartosci_ = nowyStanZawartosci();
 }
 
 void AbstrakcyjnaListaAktywnosci::filtruj(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
@@ -1339,9 +1365,21 @@ Aktywnosc* ListaAktywnosci::pobierzAktywnoscOIndeksie(std::uint64_t indeks) cons
 void ListaAktywnosci::odlaczWszystkieAktywnosci()
 {
     aktywnosci_.clear();
+    zmienionoZawartosc();
 }
 
 void ListaAktywnosci::dodajAktywnosc(Aktywnosc* aktywnosc)
 {
     aktywnosci_.push_back(aktywnosc);
+    zmienionoZawartosc();
+}
+
+void ListaAktywnosci::ustawAktywnosci(const std::vector<Aktywnosc*>& aktywnosci)
+{
+    // A filtered list is set again and again, a little longer as the log grows: its storage
+    // is kept and grown with room to spare, not made anew each time.
+    if (aktywnosci_.capacity() < aktywnosci.size())
+        aktywnosci_.reserve(aktywnosci.size() + aktywnosci.size() / 8);
+    aktywnosci_.assign(aktywnosci.begin(), aktywnosci.end());
+    zmienionoZawartosc();
 }

@@ -42,6 +42,11 @@ enum class TypAktywnosci : std::uint64_t {
 
 bool czyWartoscToElementEnumeracjiTypuAktywnosci(std::uint64_t wartosc);
 
+// The state of what the records' searched texts are made from besides the records (the
+// interface language): when it changes, a record makes its text again and a filter result
+// kept over records is dropped.
+std::uint64_t pokolenieTekstowAktywnosci();
+
 // One record of the activity log. Records are made once (by the log's factories or its
 // loader) and never change afterwards; every text is computed when asked, so translated
 // parts follow the current language and card, comment and link numbers are read live.
@@ -539,6 +544,20 @@ public:
     // (Aktywnosc::czySpelniaWarunkiFiltru); the words are made ready once for the pass.
     void filtruj(const QStringList& slowa, std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci,
                  ListaAktywnosci& wynik) const;
+
+    // A mark of the records held: a new one, unlike that of any other list, whenever one is
+    // added or removed. What keeps a result computed over the list compares it.
+    std::uint64_t stanZawartosci() const { return stanZawartosci_; }
+
+protected:
+    AbstrakcyjnaListaAktywnosci();
+    AbstrakcyjnaListaAktywnosci(const AbstrakcyjnaListaAktywnosci&) = default;
+    AbstrakcyjnaListaAktywnosci& operator=(const AbstrakcyjnaListaAktywnosci&) = default;
+    // Every change of the records held calls it.
+    void zmienionoZawartosc();
+
+private:
+    std::uint64_t stanZawartosci_;
 };
 
 // A list of records it does not own: a card's own records, or a filtered view of a list.
@@ -549,6 +568,8 @@ public:
     // Empties the list; the records stay where they are owned.
     virtual void odlaczWszystkieAktywnosci();
     virtual void dodajAktywnosc(Aktywnosc* aktywnosc);
+    // Holds exactly these records, in this order.
+    void ustawAktywnosci(const std::vector<Aktywnosc*>& aktywnosci);
 
 private:
     std::vector<Aktywnosc*> aktywnosci_;

@@ -3,8 +3,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class AbstrakcyjnaListaAktywnosci;
+class Aktywnosc;
 class ListaAktywnosci;
 
 // The words of an activity filter text: lower-cased, split at runs of white space, no
@@ -18,3 +21,38 @@ QStringList slowaFiltruAktywnosci(const QString& tekstFiltru);
 // where they are owned.
 void filtrujAktywnosci(const AbstrakcyjnaListaAktywnosci& zrodlo, const QString& tekstFiltru,
                        std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci, ListaAktywnosci& wynik);
+
+// The same filter, keeping its last few results over one source, since a keystroke mostly
+// adds a letter to the text or takes one back. A record that holds each word of the new
+// text also holds each kept word found within one of them, so when every kept word is, and
+// no toggle was turned on since, only that kept result's records are tested again; the
+// same text and masks give their kept result back. A change of the source's records, of
+// the texts they are searched in (pokolenieTekstowAktywnosci) or zapomnij() drops them all.
+class PamiecFiltruAktywnosci {
+public:
+    static constexpr std::size_t LICZBA_WYNIKOW = 6;
+
+    // As filtrujAktywnosci.
+    void filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, const QString& tekstFiltru, std::uint64_t maskaTypowWpisow,
+                 std::uint64_t maskaTypowAktywnosci, ListaAktywnosci& wynik);
+    void zapomnij();
+
+private:
+    struct Wynik {
+        std::vector<std::string> slowa; // in UTF-8, as they are searched
+        std::uint64_t maskaTypowWpisow;
+        std::uint64_t maskaTypowAktywnosci;
+        std::vector<Aktywnosc*> aktywnosci;
+    };
+
+    // Dropped results keep their storage for the next ones: a big log's result takes
+    // megabytes, and fresh memory costs more to fill than the pass itself.
+    std::vector<Aktywnosc*> wolnaPamiec();
+    void oddajPamiec(std::vector<Aktywnosc*>&& aktywnosci);
+
+    const AbstrakcyjnaListaAktywnosci* zrodlo_ = nullptr;
+    std::uint64_t stanZrodla_ = 0;
+    std::uint64_t pokolenieTekstow_ = 0;
+    std::vector<Wynik> wyniki_; // the last used first
+    std::vector<std::vector<Aktywnosc*>> zapas_;
+};

@@ -72,6 +72,7 @@ T* GlobalnaListaAktywnosci::dodajAktywnoscWpisu(PunktCzasu czas, Wpis* wpis, Arg
                                          std::forward<Argumenty>(argumenty)...);
     T* a = aktywnosc.get();
     aktywnosci_.push_back(std::move(aktywnosc));
+    zmienionoZawartosc();
     a->nrAktywnosci(pobierzKolejnyNrAktywnosci());
     wpis->zlinkujAktywnoscZWpisem(a);
     return a;
@@ -83,6 +84,7 @@ T* GlobalnaListaAktywnosci::dodajAktywnoscProjektu(PunktCzasu czas, Argumenty&&.
     auto aktywnosc = std::make_unique<T>(pobierzKolejnyIDAktywnosci(), czas, std::forward<Argumenty>(argumenty)...);
     T* a = aktywnosc.get();
     aktywnosci_.push_back(std::move(aktywnosc));
+    zmienionoZawartosc();
     a->nrAktywnosci(pobierzKolejnyNrAktywnosci());
     return a;
 }
@@ -207,6 +209,7 @@ void GlobalnaListaAktywnosci::usunWszystkieAktywnosci()
     for (auto& a : aktywnosci_)
         a.reset();
     aktywnosci_.clear();
+    zmienionoZawartosc();
     ostatnieIDAktywnosci = 0;
     ostatniNrAktywnosci = 0;
 }
@@ -282,6 +285,7 @@ void GlobalnaListaAktywnosci::wczytajZJSON(SekcjaJson& sekcja, QStringList& komu
         if (std::unique_ptr<Aktywnosc> a = wczytajAktywnoscZJSONWgTypu(element, komunikaty, dokument))
             aktywnosci_.push_back(std::move(a));
     }
+    zmienionoZawartosc();
 }
 
 Wpis* GlobalnaListaAktywnosci::wpisDoWczytania(const Dokument* dokument, std::uint64_t id) const

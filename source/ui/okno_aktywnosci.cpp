@@ -177,6 +177,8 @@ void OknoAktywnosci::zapomnijOkno()
     // The record views go with the window. The source is chosen again at every opening, and
     // a card's list must not be remembered past the card.
     okno_ = nullptr;
+    if (!dokument_ || zrodloAktywnosci_ != &dokument_->aktywnosci)
+        pamiecFiltru_.zapomnij();
     zrodloAktywnosci_ = nullptr;
 }
 
@@ -225,8 +227,8 @@ void OknoAktywnosci::filtruj()
             }
     }
     if (zrodloAktywnosci_)
-        filtrujAktywnosci(*zrodloAktywnosci_, tekstFiltru_, maskaTypowWpisow_, maskaTypowAktywnosci_,
-                          przefiltrowaneAktywnosci_);
+        pamiecFiltru_.filtruj(*zrodloAktywnosci_, tekstFiltru_, maskaTypowWpisow_, maskaTypowAktywnosci_,
+                              przefiltrowaneAktywnosci_);
     else
         przefiltrowaneAktywnosci_.odlaczWszystkieAktywnosci();
     ustawLiczbeStron();

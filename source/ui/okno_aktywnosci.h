@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/aktywnosc.h"
+#include "core/filtr_aktywnosci.h"
 #include "ui/nawigacja_stron.h"
 
 #include <QObject>
@@ -85,4 +86,6 @@ private:
     QString tekstFiltru_;
     std::uint64_t maskaTypowWpisow_ = 0;
     std::uint64_t maskaTypowAktywnosci_ = 0;
+    // The last results, so that a keystroke mostly tests only the records of one of them.
+    PamiecFiltruAktywnosci pamiecFiltru_;
 };

@@ -35,6 +35,9 @@ void WidokListyAktywnosci::wstaw(int indeks, WidokAktywnosci* widok)
         widok->setParent(tresc_);
     uklad_->insertWidget(indeks, widok);
     widoki_.insert(widoki_.begin() + indeks, widok);
+    // Shown, a view lays its texts out at its own width: at the list's, that is done once.
+    if (widok->isHidden() && tresc_->isVisible())
+        widok->resize(tresc_->width(), widok->height());
     widok->show();
 }
 

@@ -8,6 +8,38 @@
 #include "ui/toolkit/styl.h"
 
 #include <QVBoxLayout>
+#include <vector>
+
+namespace {
+
+// Showing or hiding a widget lays out at once each of its shown ancestors that has a layout.
+// While a card view takes another card its parts show and hide several times; its layouts
+// wait meanwhile and are laid out once, with the list's.
+class WstrzymanieUkladowWidoku {
+public:
+    explicit WstrzymanieUkladowWidoku(QWidget* widok)
+    {
+        for (QLayout* uklad : widok->findChildren<QLayout*>())
+            if (uklad->isEnabled()) {
+                uklad->setEnabled(false);
+                wylaczone_.push_back(uklad);
+            }
+    }
+    ~WstrzymanieUkladowWidoku()
+    {
+        for (QLayout* uklad : wylaczone_) {
+            uklad->setEnabled(true);
+            uklad->invalidate();
+        }
+    }
+    WstrzymanieUkladowWidoku(const WstrzymanieUkladowWidoku&) = delete;
+    WstrzymanieUkladowWidoku& operator=(const WstrzymanieUkladowWidoku&) = delete;
+
+private:
+    std::vector<QLayout*> wylaczone_;
+};
+
+} // namespace
 
 WidokWpisu::WidokWpisu(const QString& idWidgetu, Wpis* wpis, QWidget* rodzic) : QFrame(rodzic), wpis_(wpis)
 {
@@ -48,8 +80,11 @@ void WidokWpisu::pokazWpis(Wpis* wpis)
     aktualizujStylWidokuWpisu();
     // A collapsed template takes the card as it is; an expanded one folds, as a new view
     // shows its card collapsed.
-    if (szablon_ && szablon_->pokazWpis(wpis_))
-        return;
+    if (szablon_) {
+        WstrzymanieUkladowWidoku wstrzymanie(this);
+        if (szablon_->pokazWpis(wpis_))
+            return;
+    }
     // The view stays, so the former template can wait for its deletion inside it, hidden:
     // moving it to another parent would restyle all of it first.
     if (szablon_) {

@@ -1,5 +1,6 @@
 #include "core/aktywnosc.h"
 #include "core/dokument.h"
+#include "core/filtr_aktywnosci.h"
 #include "core/globalna_lista_aktywnosci.h"
 #include "core/komentarz.h"
 #include "core/link.h"
@@ -757,6 +758,121 @@ TEST_F(Log, ListFilterAgreesWithEachRecordAndFollowsTheLanguage)
             }
         }
     }
+}
+
+// The filter that keeps its last results answers every step of a typing session exactly
+// as a full pass would: words that grow, taken back, split, reordered or padded; letter case;
+// toggles turned off and on; a record added, the language changed, the source switched.
+TEST_F(Log, KeptResultsGiveWhatAFullPassGives)
+{
+    Wpis* druga = nowaKarta(*dok);
+    druga->tytul(QStringLiteral("Logo ÉCRAN 😀"));
+    druga->typWpisu(TypWpisu::blad);
+    log().dodajAktywnoscWpisDodano(chwila, karta);
+    log().dodajAktywnoscWpisDodano(chwila, druga);
+    log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Login", "Log in page");
+    log().dodajAktywnoscWpisZmienionoTytul(chwila, druga, "Logo", "Sign in");
+    log().dodajAktywnoscWpisZmienionoStatus(chwila, karta, StatusWpisu::nowy, StatusWpisu::rozpoczety);
+    log().dodajAktywnoscWpisZmienionoTyp(chwila, druga, TypWpisu::funkcjonalnosc, TypWpisu::blad);
+    log().dodajAktywnoscProjektZmienionoNazwe(chwila, "Login tools", "Logi");
+    log().dodajAktywnoscWpisDodanoKomentarz(chwila, karta, komentarz);
+    log().dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, karta, element);
+
+    enum class Zdarzenie { brak, nowyRekord, polski, angielski, listaKarty, calyLog };
+    struct Krok {
+        QString tekst;
+        std::uint64_t typy = wszystkieTypyWpisow;
+        std::uint64_t rodzaje = wszystkieTypyAktywnosci;
+        Zdarzenie przed = Zdarzenie::brak;
+    };
+    const std::uint64_t bezStatusow = wszystkieTypyAktywnosci & ~bit(TypAktywnosci::wpisZmienionoStatus);
+    const Krok kroki[] = {
+        {""},
+        {"l"},
+        {"lo"},
+        {"log"},
+        {"logi"},
+        {"login"},
+        {"logi"},
+        {"log"},
+        {"log "},
+        {"log i"},
+        {"log in"},
+        {"login"},
+        {" login "},
+        {"LOGIN"},
+        {"login page"},
+        {"page login"},
+        {"login pag"},
+        {"logo"},
+        {"l o g o"},
+        {"écran"},
+        {"ÉCR"},
+        {"écran 😀"},
+        {"\xF0\x9F\x98"},
+        {"😀"},
+        {QString(QChar(0xD83D))},
+        {"😀"},
+        {"#a"},
+        {"#a1"},
+        {"#a12"},
+        {"#a1"},
+        {"2024.03"},
+        {"2024.03.05 14"},
+        {"in", 1},
+        {"in", 3},
+        {"in", 2},
+        {"in", 0},
+        {"in", wszystkieTypyWpisow, bezStatusow},
+        {"in"},
+        {"start"},
+        {"started"},
+        {"started", wszystkieTypyWpisow, wszystkieTypyAktywnosci, Zdarzenie::polski},
+        {"rozpocz"},
+        {"rozpoczęta"},
+        {"rozpocz", wszystkieTypyWpisow, wszystkieTypyAktywnosci, Zdarzenie::angielski},
+        {"login", wszystkieTypyWpisow, wszystkieTypyAktywnosci, Zdarzenie::nowyRekord},
+        {"login p"},
+        {"login", wszystkieTypyWpisow, wszystkieTypyAktywnosci, Zdarzenie::listaKarty},
+        {"login p"},
+        {"lo"},
+        {"login", wszystkieTypyWpisow, wszystkieTypyAktywnosci, Zdarzenie::calyLog},
+        {"login p"},
+        {""},
+    };
+
+    PamiecFiltruAktywnosci pamiec;
+    const AbstrakcyjnaListaAktywnosci* zrodlo = &log();
+    const auto rekordy = [](const ListaAktywnosci& l) {
+        std::vector<Aktywnosc*> r;
+        for (std::uint64_t i = 0; i < l.liczbaAktywnosci(); ++i)
+            r.push_back(l.pobierzAktywnoscOIndeksie(i));
+        return r;
+    };
+    std::size_t rozne = 0;
+    std::vector<Aktywnosc*> poprzednie;
+    for (const Krok& k : kroki) {
+        const QString& tekst = k.tekst;
+        SCOPED_TRACE(tekst.toStdString());
+        switch (k.przed) {
+        case Zdarzenie::nowyRekord:
+            log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Log in page", "Login page");
+            break;
+        case Zdarzenie::polski: ustawJezyk("pl"); break;
+        case Zdarzenie::angielski: ustawJezyk("en"); break;
+        case Zdarzenie::listaKarty: zrodlo = &karta->listaAktywnosci(); break;
+        case Zdarzenie::calyLog: zrodlo = &log(); break;
+        case Zdarzenie::brak: break;
+        }
+        ListaAktywnosci zapamietane, pelne;
+        pamiec.filtruj(*zrodlo, tekst, k.typy, k.rodzaje, zapamietane);
+        filtrujAktywnosci(*zrodlo, tekst, k.typy, k.rodzaje, pelne);
+        EXPECT_EQ(rekordy(zapamietane), rekordy(pelne));
+        rozne += rekordy(pelne) != poprzednie;
+        poprzednie = rekordy(pelne);
+    }
+    // The steps do change what passes, most of the time.
+    EXPECT_GT(rozne, std::size(kroki) / 2);
 }
 
 // --- loading ---------------------------------------------------------------------
