@@ -87,13 +87,19 @@ Link* dodajPlikDoMagazynu(Dokument& dokument, Wpis* wpis, const QString& zrodlo,
 
     const MiejsceWMagazynie m = miejsceWMagazynie(dokument, *wpis, zrodlo);
     sprawdzMiejsceWMagazynie(m, folderMagazynu);
+    Link* link = widocznyLinkDoKopii(*wpis, m.celWzgledny);
+    // The link and its record must be possible before anything is copied.
+    dokument.aktywnosci.wymagajMiejscaNaZapisy(1);
+    if (!link) {
+        wymagajMiejscaWLiczniku(dokument.linki.ostatnieIDLinku, 1, "source/core/magazyn_plikow");
+        wymagajMiejscaWLiczniku(dokument.linki.ostatniNrLinku, 1, "source/core/magazyn_plikow");
+    }
     fs::create_directories(fs::path(m.folder)); // throws with the system's message
 
     // Copying the stored file over itself would gain nothing and risk the only copy.
     if (!fs::equivalent(sciezka(zrodlo), fs::path(m.cel), blad))
         kopiujZawartosc(zrodlo, QString::fromStdString(m.cel));
 
-    Link* link = widocznyLinkDoKopii(*wpis, m.celWzgledny);
     if (!link) {
         link = dokument.linki.dodajLink(wpis, TypLinku::plikWFStore, QString::fromStdString(m.cel), nazwa);
         dokument.aktywnosci.dodajAktywnoscWpisDodanoLink(teraz, wpis, link);

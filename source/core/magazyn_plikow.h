@@ -33,7 +33,8 @@ void sprawdzMiejsceWMagazynie(const MiejsceWMagazynie& miejsce, const std::strin
 // Then the card takes `teraz` as its modification time and the document is marked modified.
 // The copy takes the contents only and replaces the old one in a single step; the very
 // file that already is the copy is left as it is. A source that is missing or no regular
-// file, a destination outside the store (Wyjatek) and file-system failures throw; what was
-// done before the failure stays done.
+// file, a destination outside the store, a full link counter or activity log (Wyjatek, all
+// before anything is done) and file-system failures throw; what was done before the
+// failure stays done.
 Link* dodajPlikDoMagazynu(Dokument& dokument, Wpis* wpis, const QString& zrodlo, const QString& nazwa,
                           PunktCzasu teraz);

@@ -32,11 +32,22 @@ ZmianaWpisu::ZmianaWpisu(Dokument* dokument, Wpis* wpis) : dokument_(dokument), 
 {
 }
 
+void ZmianaWpisu::przedZapisem()
+{
+    // Before the change's first record, while nothing has changed yet: room for every
+    // record it may write, or the change fails whole.
+    if (dokument_ && !sprawdzonoMiejsce_) {
+        dokument_->aktywnosci.wymagajMiejscaNaZapisy(najwiecejZapisow);
+        sprawdzonoMiejsce_ = true;
+    }
+}
+
 template <class T, class Zapis, class Ustaw>
 void ZmianaWpisu::zmien(const T& stara, const T& nowa, Zapis zapis, Ustaw ustaw)
 {
     if (stara == nowa)
         return;
+    przedZapisem();
     if (dokument_)
         (dokument_->aktywnosci.*zapis)(czas_, wpis_, stara, nowa);
     (wpis_->*ustaw)(nowa);
@@ -83,6 +94,7 @@ void ZmianaWpisu::status(StatusWpisu status)
 
 void ZmianaWpisu::oszacowania(OszacowanieWpisu poczatkowe, OszacowanieWpisu aktualne)
 {
+    przedZapisem();
     if (dokument_) {
         GlobalnaListaAktywnosci& log = dokument_->aktywnosci;
         log.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(czas_, wpis_, wpis_->oszacowaniePoczatkowe(), poczatkowe);

@@ -32,8 +32,14 @@ OszacowaniaDlaListy oszacowaniaDlaListy(OszacowanieWpisu poczatkowe, Oszacowanie
 // left alone and recorded nowhere. zakoncz() then marks the document modified and stamps
 // the card's modification time, once, when anything changed. Without a document (a card
 // outside any board list) the values are set and stamped with no record and no mark.
+// Before its first record the change makes sure the activity log can take as many as one
+// change may write (najwiecejZapisow); when it cannot, that setter throws Wyjatek and
+// nothing has changed.
 class ZmianaWpisu {
 public:
+    // One record per card value (title, description, type, both estimates, state).
+    static constexpr std::uint64_t najwiecejZapisow = 6;
+
     ZmianaWpisu(Dokument* dokument, Wpis* wpis);
 
     ZmianaWpisu(const ZmianaWpisu&) = delete;
@@ -59,9 +65,11 @@ public:
 private:
     template <class T, class Zapis, class Ustaw>
     void zmien(const T& stara, const T& nowa, Zapis zapis, Ustaw ustaw);
+    void przedZapisem();
 
     Dokument* dokument_;
     Wpis* wpis_;
     PunktCzasu czas_;
     bool zmieniono_ = false;
+    bool sprawdzonoMiejsce_ = false;
 };

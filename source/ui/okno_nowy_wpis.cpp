@@ -4,6 +4,7 @@
 #include "core/tlumaczenia.h"
 #include "ui/formularz_wpisu.h"
 #include "ui/okno_dialogu.h"
+#include "ui/okno_komunikatu.h"
 #include "ui/przyciski_oszacowania_wpisu.h"
 #include "ui/przyciski_typu_wpisu.h"
 #include "ui/toolkit/obrazy.h"
@@ -127,7 +128,16 @@ void OknoNowyWpis::tworzWpis()
         return;
     FormularzWpisu& f = *formularz_;
     GlobalnaListaWpisow* lista = dokument_->globalnaListaWpisowDlaStatusu(f.wyborStatusu()->statusWpisu());
-    Wpis* wpis = dokument_->tworzWpisWGlobalnejLiscie(lista);
+    Wpis* wpis = nullptr;
+    try {
+        wpis = dokument_->tworzWpisWGlobalnejLiscie(lista);
+    } catch (const std::exception& e) {
+        // No card was made (the project has run out of IDs or numbers): the form stays
+        // open with what the user typed.
+        OknoKomunikatu::wyswietl(okno_, tlumacz("MESSAGEBOX_TITLE_BUG"), komunikatWyjatku(e), {AkcjaKomunikatu::ok}, 0,
+                                 nullptr);
+        return;
+    }
     wpis->tytul(f.elTytul()->text());
     wpis->opis(f.ebOpis()->toPlainText());
     wpis->status(f.wyborStatusu()->statusWpisu());
