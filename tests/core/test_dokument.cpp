@@ -363,6 +363,7 @@ TEST_F(Plansza, Filtr)
     dok->komentarze.dodajKomentarz(litera('a'), "two");
     dok->komentarze.dodajKomentarz(litera('f'), "Zebra crossing");
     litera('d')->dataModyfikacji(chwila + 86400 * 40); // 2023.12.24
+    litera('f')->oszacowanieAktualne(OszacowanieWpisu::punkty8); // its initial one still "To evaluate"
 
     struct {
         const char* tekst;
@@ -389,6 +390,7 @@ TEST_F(Plansza, Filtr)
         {"nowa", wszystkieTypy, "pl", "abcdefg"},
         {"new", wszystkieTypy, "pl", ""},
         {"bug missing", wszystkieTypy, "en", ""},
+        {"8", wszystkieTypy, "en", "f"}, // the current estimate's name
     };
     for (const auto& p : przypadki) {
         ustawJezyk(p.jezyk);

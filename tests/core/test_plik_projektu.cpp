@@ -1391,6 +1391,38 @@ TEST_F(PlikProjektu, LicznikKartNieOddajeIDKartyZachowanejBezKarty)
     }
 }
 
+// A damaged file holds one card ID in two lists (done, read first, and new): comments, links
+// and records take the card that the lookup by ID gives at run time, the new list's.
+TEST_F(PlikProjektu, KartaOPowtorzonymIDDostajeElementyJakWyszukiwanie)
+{
+    {
+        Wpis* w = dok->tworzWpisWGlobalnejLiscie(&dok->globalnaListaNowe);
+        dok->komentarze.dodajKomentarz(w, QStringLiteral("K"));
+        dok->linki.dodajLink(w, TypLinku::adresWWW, QStringLiteral("https://example.com"), QString());
+        dok->aktywnosci.dodajAktywnoscWpisZmienionoTytul(chwila, w, QStringLiteral("A"), QStringLiteral("B"));
+    }
+    json plik;
+    dok->zapiszWJSON(plik);
+    plik["window_done"] = plik["window_new"];
+    plik["window_done"][0]["title"] = "Copy";
+    wczytaj(plik);
+
+    ASSERT_EQ(dok->globalnaListaNowe.liczbaWpisow(), 1u);
+    ASSERT_EQ(dok->globalnaListaZrobione.liczbaWpisow(), 1u);
+    Wpis* nowa = dok->globalnaListaNowe.wpisOIndeksie(0);
+    Wpis* kopia = dok->globalnaListaZrobione.wpisOIndeksie(0);
+    ASSERT_EQ(dok->wpisOID(1), nowa);
+    EXPECT_EQ(dok->komentarze.pobierzKomentarzOIndeksie(0)->wpis(), nowa);
+    EXPECT_EQ(dok->linki.pobierzLinkOIndeksie(0)->wpis(), nowa);
+    EXPECT_EQ(dynamic_cast<AktywnoscWpisu*>(dok->aktywnosci.pobierzAktywnoscOIndeksie(0))->wpis(), nowa);
+    EXPECT_EQ(nowa->liczbaKomentarzy(), 1u);
+    EXPECT_EQ(nowa->liczbaLinkow(), 1u);
+    EXPECT_EQ(nowa->listaAktywnosci().liczbaAktywnosci(), 1u);
+    EXPECT_EQ(kopia->liczbaKomentarzy(), 0u);
+    EXPECT_EQ(kopia->liczbaLinkow(), 0u);
+    EXPECT_EQ(kopia->listaAktywnosci().liczbaAktywnosci(), 0u);
+}
+
 // A file whose counter stands at the top of its range: a new item fails rather than wrap
 // round to IDs in use, and an item of the file without an ID, which a full counter cannot
 // give, is read as where no counter is known; one without a number keeps 0.
