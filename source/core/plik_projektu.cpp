@@ -930,9 +930,9 @@ private:
         CzytnikPliku czytnik(QString::fromStdString(sciezka));
         json::sax_parse(czytnik.begin(), czytnik.end(), &skladnia);
     }
-    // The library took it: whatever follows a NUL after the value was not read. Read
-    // through, NUL is as wrong there as any other character; a text without that NUL the
-    // library has already given its verdict on.
+    // The library took the text: either it stopped at a NUL after the value, or the top
+    // level is no object. Read again with NUL as a character, the first fails as any
+    // other character after the value would.
     {
         CzytnikPliku czytnik(QString::fromStdString(sciezka));
         nlohmann::detail::parser<json, WejscieBezKoncaNaNul>(WejscieBezKoncaNaNul(czytnik)).sax_parse(&skladnia);
