@@ -747,7 +747,7 @@ TEST_F(PlikProjektu, PlikNieDoOdczytaniaLubNieJSON)
 TEST_F(PlikProjektu, NulPoWartosciToBladSkladni)
 {
     const std::string wartosc = pustyPlik().dump(4);
-    for (const std::string ogon :
+    for (const std::string& ogon :
          {std::string("\0", 1), std::string("\n\0", 2), std::string("\0garbage", 8), std::string(" \r\n\0\0{}", 7)}) {
         const std::string tekst = wartosc + ogon;
         SCOPED_TRACE(json(ogon).dump());
@@ -755,7 +755,7 @@ TEST_F(PlikProjektu, NulPoWartosciToBladSkladni)
         std::replace(zJedynka.begin(), zJedynka.end(), '\0', '\x01');
         std::string oczekiwany;
         try {
-            json::parse(zJedynka);
+            [[maybe_unused]] const json drzewo = json::parse(zJedynka);
         } catch (const json::parse_error& e) {
             oczekiwany = e.what();
         }
