@@ -250,9 +250,15 @@ void Aktywnosc::zapiszWJSON(json& wyjscie) const
 
 bool Aktywnosc::wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument)
 {
-    if (!Narzedzia::pobierzWartoscULong(obiekt, "id", id_, Wymagany::tak) && dokument)
+    // A full counter has nothing to give: a record without an ID is skipped, one without
+    // a number keeps 0, which none is given.
+    if (!Narzedzia::pobierzWartoscULong(obiekt, "id", id_, Wymagany::tak) && dokument) {
+        if (!czyLicznikMaMiejsce(dokument->aktywnosci.ostatnieIDAktywnosci))
+            return false;
         id_ = dokument->aktywnosci.pobierzKolejnyIDAktywnosci();
-    if (!Narzedzia::pobierzWartoscULong(obiekt, "number", nr_, Wymagany::tak) && dokument)
+    }
+    if (!Narzedzia::pobierzWartoscULong(obiekt, "number", nr_, Wymagany::tak) && dokument
+        && czyLicznikMaMiejsce(dokument->aktywnosci.ostatniNrAktywnosci))
         nr_ = dokument->aktywnosci.pobierzKolejnyNrAktywnosci();
 
     std::string u;

@@ -314,6 +314,11 @@ Wpis* Dokument::tworzWpisWGlobalnejLiscie(GlobalnaListaWpisow* lista)
 {
     if (!lista)
         throw Wyjatek(tlumacz("DOCUMENT_STORY_CREATE_ERROR_MUST_BE_IN_GLOBAL_LIST"), "source/core/dokument");
+    // A new card is always recorded: when its ID, its number or the record cannot be had,
+    // nothing is taken.
+    wymagajMiejscaWLiczniku(ostatniIDWpisu, 1, "source/core/dokument");
+    wymagajMiejscaWLiczniku(ostatniNrWpisu, 1, "source/core/dokument");
+    aktywnosci.wymagajMiejscaNaZapisy(1);
     const std::uint64_t id = pobierzKolejnyIDWpisu();
     const std::uint64_t nr = pobierzKolejnyNrWpisu();
     return lista->tworzWpis(id, nr);
@@ -355,12 +360,12 @@ GlobalnaListaWpisow* Dokument::globalnaListaWpisowDlaStatusu(StatusWpisu status)
 
 std::uint64_t Dokument::pobierzKolejnyIDWpisu()
 {
-    return ++ostatniIDWpisu;
+    return kolejnyZLicznika(ostatniIDWpisu, "source/core/dokument");
 }
 
 std::uint64_t Dokument::pobierzKolejnyNrWpisu()
 {
-    return ++ostatniNrWpisu;
+    return kolejnyZLicznika(ostatniNrWpisu, "source/core/dokument");
 }
 
 Wpis* Dokument::wpisOID(std::uint64_t id) const

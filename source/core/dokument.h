@@ -111,12 +111,14 @@ public:
     virtual void filtrujOknoGlobalnejListyWpisow(const GlobalnaListaWpisow* lista);
     virtual void filtrujWszystkieOknaWpisow();
 
-    // A card with the next ID and number in the list; throws Wyjatek without a list.
+    // A card with the next ID and number in the list. Throws Wyjatek without a list, and
+    // when the ID or number counter or the activity log is full (nothing taken then).
     virtual Wpis* tworzWpisWGlobalnejLiscie(GlobalnaListaWpisow* lista);
     // Only the card's state setter calls it. Nothing when the target is the card's own list.
     virtual void przeniesWpisDoGlobalnejListy(Wpis* wpis, GlobalnaListaWpisow* cel);
     // Null for a value that is no state.
     virtual GlobalnaListaWpisow* globalnaListaWpisowDlaStatusu(StatusWpisu status);
+    // Raise the counter and return it; a full counter throws Wyjatek and stays.
     virtual std::uint64_t pobierzKolejnyIDWpisu();
     virtual std::uint64_t pobierzKolejnyNrWpisu();
     // The first card with the ID in the lists new, accepted, in progress, done, archive, deleted.

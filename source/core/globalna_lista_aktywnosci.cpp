@@ -9,6 +9,10 @@
 
 using nlohmann::json;
 
+namespace {
+constexpr const char* plikZrodlowy = "source/core/globalna_lista_aktywnosci";
+}
+
 struct GlobalnaListaAktywnosci::IndeksyWczytywania {
     const Dokument* dokument;
     std::unordered_map<std::uint64_t, Wpis*> wpisy;
@@ -68,6 +72,7 @@ T* GlobalnaListaAktywnosci::dodajAktywnoscWpisu(PunktCzasu czas, Wpis* wpis, Arg
 {
     if (!wpis)
         return nullptr;
+    wymagajMiejscaNaZapisy(1);
     auto aktywnosc = std::make_unique<T>(pobierzKolejnyIDAktywnosci(), czas, wpis,
                                          std::forward<Argumenty>(argumenty)...);
     T* a = aktywnosc.get();
@@ -81,6 +86,7 @@ T* GlobalnaListaAktywnosci::dodajAktywnoscWpisu(PunktCzasu czas, Wpis* wpis, Arg
 template <class T, class... Argumenty>
 T* GlobalnaListaAktywnosci::dodajAktywnoscProjektu(PunktCzasu czas, Argumenty&&... argumenty)
 {
+    wymagajMiejscaNaZapisy(1);
     auto aktywnosc = std::make_unique<T>(pobierzKolejnyIDAktywnosci(), czas, std::forward<Argumenty>(argumenty)...);
     T* a = aktywnosc.get();
     aktywnosci_.push_back(std::move(aktywnosc));
@@ -214,14 +220,20 @@ void GlobalnaListaAktywnosci::usunWszystkieAktywnosci()
     ostatniNrAktywnosci = 0;
 }
 
+void GlobalnaListaAktywnosci::wymagajMiejscaNaZapisy(std::uint64_t ile) const
+{
+    wymagajMiejscaWLiczniku(ostatnieIDAktywnosci, ile, plikZrodlowy);
+    wymagajMiejscaWLiczniku(ostatniNrAktywnosci, ile, plikZrodlowy);
+}
+
 std::uint64_t GlobalnaListaAktywnosci::pobierzKolejnyIDAktywnosci()
 {
-    return ++ostatnieIDAktywnosci;
+    return kolejnyZLicznika(ostatnieIDAktywnosci, plikZrodlowy);
 }
 
 std::uint64_t GlobalnaListaAktywnosci::pobierzKolejnyNrAktywnosci()
 {
-    return ++ostatniNrAktywnosci;
+    return kolejnyZLicznika(ostatniNrAktywnosci, plikZrodlowy);
 }
 
 void GlobalnaListaAktywnosci::zapiszWJSON(json& wyjscie) const

@@ -15,6 +15,7 @@ class SekcjaJson;
 // The project's activity log: owns every record, in creation order (file order after a
 // load), and makes them. Each card factory numbers the record and attaches it to its
 // card; given a null card it records nothing and returns null, so callers need not test.
+// A factory whose record cannot have an ID and a number throws Wyjatek and changes nothing.
 // Whether anything really changed is the caller's to decide.
 class GlobalnaListaAktywnosci : public AbstrakcyjnaListaAktywnosci {
 public:
@@ -70,6 +71,10 @@ public:
     // Destroys every record and zeroes both counters. Cards' lists are not touched:
     // a reset destroys the cards first.
     virtual void usunWszystkieAktywnosci();
+    // Throws Wyjatek unless `ile` more records can have an ID and a number: a change that
+    // writes records asks before it changes anything. Every factory asks for its own.
+    void wymagajMiejscaNaZapisy(std::uint64_t ile) const;
+    // Raise the counter and return it; a full counter throws Wyjatek and stays.
     virtual std::uint64_t pobierzKolejnyIDAktywnosci();
     virtual std::uint64_t pobierzKolejnyNrAktywnosci();
 

@@ -7,6 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace {
+constexpr const char* plikZrodlowy = "source/core/globalna_lista_komentarzy";
+}
+
 GlobalnaListaKomentarzy::~GlobalnaListaKomentarzy()
 {
     usunWszystkieKomentarze();
@@ -23,6 +27,12 @@ Komentarz* GlobalnaListaKomentarzy::dodajKomentarz(std::unique_ptr<Komentarz> ko
 
 Komentarz* GlobalnaListaKomentarzy::dodajKomentarz(Wpis* wpis, const QString& tresc)
 {
+    // A new comment is always recorded: when its ID, its number or the record cannot be
+    // had, nothing is taken.
+    wymagajMiejscaWLiczniku(ostatnieIDKomentarza, 1, plikZrodlowy);
+    wymagajMiejscaWLiczniku(ostatniNrKomentarza, 1, plikZrodlowy);
+    if (dokument_)
+        dokument_->aktywnosci.wymagajMiejscaNaZapisy(1);
     const std::uint64_t id = pobierzKolejnyIDKomentarza();
     const std::uint64_t nr = pobierzKolejnyNrKomentarza();
     auto komentarz = std::make_unique<Komentarz>(id, wpis, tresc);
@@ -47,12 +57,12 @@ void GlobalnaListaKomentarzy::usunWszystkieKomentarze()
 
 std::uint64_t GlobalnaListaKomentarzy::pobierzKolejnyIDKomentarza()
 {
-    return ++ostatnieIDKomentarza;
+    return kolejnyZLicznika(ostatnieIDKomentarza, plikZrodlowy);
 }
 
 std::uint64_t GlobalnaListaKomentarzy::pobierzKolejnyNrKomentarza()
 {
-    return ++ostatniNrKomentarza;
+    return kolejnyZLicznika(ostatniNrKomentarza, plikZrodlowy);
 }
 
 void GlobalnaListaKomentarzy::zapiszWJSON(nlohmann::json& wynik) const
@@ -109,7 +119,8 @@ void GlobalnaListaKomentarzy::wczytajZJSON(SekcjaJson& sekcja, QStringList& komu
         }
         std::uint64_t id = 0;
         if (!Narzedzia::pobierzWartoscULong(o, "id", id, Wymagany::tak)) {
-            if (jestID) {
+            // A full counter has no ID to give: the comment is skipped, as without one.
+            if (jestID && czyLicznikMaMiejsce(ostatnieIDKomentarza)) {
                 id = pobierzKolejnyIDKomentarza();
                 komunikaty.append(
                     tlumaczFormat("COMMENTGLIST_JSON_LOAD_ERROR_NO_COMMENT_ID_SETTING_TO_%s", {QString::number(id)}));

@@ -25,9 +25,11 @@ public:
     // Appends a comment the reader made and links it to its card, when it has one.
     virtual Komentarz* dodajKomentarz(std::unique_ptr<Komentarz> komentarz);
     // A new comment with the next ID and number, linked to the card (which tells its views).
+    // Throws Wyjatek, taking nothing, when a counter or the document's activity log is full.
     virtual Komentarz* dodajKomentarz(Wpis* wpis, const QString& tresc);
     virtual Komentarz* pobierzKomentarzOID(std::uint64_t id) const;
     virtual void usunWszystkieKomentarze();
+    // Raise the counter and return it; a full counter throws Wyjatek and stays.
     virtual std::uint64_t pobierzKolejnyIDKomentarza();
     virtual std::uint64_t pobierzKolejnyNrKomentarza();
     // The "comments" section.

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+namespace {
+constexpr const char* plikZrodlowy = "source/core/globalna_lista_linkow";
+}
+
 GlobalnaListaLinkow::~GlobalnaListaLinkow()
 {
     usunWszystkieLinki();
@@ -24,6 +28,12 @@ Link* GlobalnaListaLinkow::dodajLink(std::unique_ptr<Link> link)
 
 Link* GlobalnaListaLinkow::dodajLink(Wpis* wpis, TypLinku typ, const QString& cel, const QString& nazwa)
 {
+    // A new link is always recorded: when its ID, its number or the record cannot be had,
+    // nothing is taken.
+    wymagajMiejscaWLiczniku(ostatnieIDLinku, 1, plikZrodlowy);
+    wymagajMiejscaWLiczniku(ostatniNrLinku, 1, plikZrodlowy);
+    if (dokument_)
+        dokument_->aktywnosci.wymagajMiejscaNaZapisy(1);
     const std::uint64_t id = pobierzKolejnyID();
     const std::uint64_t nr = pobierzKolejnyNr();
     auto link = std::make_unique<Link>(id, wpis, typ, Narzedzia::teraz(), cel, nazwa);
@@ -56,12 +66,12 @@ void GlobalnaListaLinkow::usunWszystkieLinki()
 
 std::uint64_t GlobalnaListaLinkow::pobierzKolejnyID()
 {
-    return ++ostatnieIDLinku;
+    return kolejnyZLicznika(ostatnieIDLinku, plikZrodlowy);
 }
 
 std::uint64_t GlobalnaListaLinkow::pobierzKolejnyNr()
 {
-    return ++ostatniNrLinku;
+    return kolejnyZLicznika(ostatniNrLinku, plikZrodlowy);
 }
 
 void GlobalnaListaLinkow::zapiszWJSON(nlohmann::json& wynik) const
@@ -120,7 +130,8 @@ void GlobalnaListaLinkow::wczytajZJSON(SekcjaJson& sekcja, QStringList& komunika
             continue; // a link without its card is dropped silently
         std::uint64_t id = 0;
         if (!Narzedzia::pobierzWartoscULong(o, "id", id, Wymagany::tak)) {
-            if (jestID) {
+            // A full counter has no ID to give: the link is skipped, as without one.
+            if (jestID && czyLicznikMaMiejsce(ostatnieIDLinku)) {
                 id = pobierzKolejnyID();
                 komunikaty.append(
                     tlumaczFormat("LINKGLIST_JSON_LOAD_ERROR_NO_COMMENT_ID_SETTING_TO_%s", {QString::number(id)}));

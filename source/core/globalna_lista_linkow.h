@@ -26,11 +26,13 @@ public:
     // The reader's append: also hands the link to its card (unless it is marked deleted).
     virtual Link* dodajLink(std::unique_ptr<Link> link);
     // A new link with the next ID and number and the current time, shown on its card.
+    // Throws Wyjatek, taking nothing, when a counter or the document's activity log is full.
     virtual Link* dodajLink(Wpis* wpis, TypLinku typ, const QString& cel, const QString& nazwa);
     // The first link of that card, kind and stored target (exact), deleted ones included.
     virtual Link* pobierzLinkWpisuOTypieICelu(const Wpis* wpis, TypLinku typ, const QString& cel) const;
     virtual Link* pobierzLinkOID(std::uint64_t id) const;
     virtual void usunWszystkieLinki();
+    // Raise the counter and return it; a full counter throws Wyjatek and stays.
     virtual std::uint64_t pobierzKolejnyID();
     virtual std::uint64_t pobierzKolejnyNr();
     // The "links" section.

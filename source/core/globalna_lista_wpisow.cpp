@@ -235,7 +235,9 @@ void GlobalnaListaWpisow::wczytajZJSON(ElementyJson& tablica, QStringList& komun
         }
         std::uint64_t id = 0;
         if (!Narzedzia::pobierzWartoscULong(element, "id", id, Wymagany::tak)) {
-            if (!dokument.daneWczytywaniaPliku().czyWczytanoOstatniIDWpisu) {
+            // A full counter has no ID to give, as an unknown one.
+            if (!dokument.daneWczytywaniaPliku().czyWczytanoOstatniIDWpisu
+                || !czyLicznikMaMiejsce(dokument.ostatniIDWpisu)) {
                 komunikaty.append(tlumacz("STORYGLIST_JSON_LOAD_ERROR_NO_STORY_ID"));
                 continue;
             }

@@ -63,8 +63,8 @@ void Komentarz::wczytajZJSON(const WezelJson& obiekt, QStringList&, Dokument* do
     std::uint64_t nr = 0;
     if (Narzedzia::pobierzWartoscULong(obiekt, "number", nr, Wymagany::tak))
         nr_ = nr;
-    else if (dokument)
-        nr_ = dokument->komentarze.pobierzKolejnyNrKomentarza();
+    else if (dokument && czyLicznikMaMiejsce(dokument->komentarze.ostatniNrKomentarza))
+        nr_ = dokument->komentarze.pobierzKolejnyNrKomentarza(); // a full counter leaves 0
     if (!Narzedzia::pobierzWartoscDStr(obiekt, "text", tresc_, Wymagany::tak))
         tresc_ = tlumacz("COMMENT_CONTENT_UNKNOW");
     std::string u;

@@ -219,8 +219,8 @@ void Link::wczytajZJSON(const WezelJson& obiekt, QStringList&, Dokument* dokumen
     std::uint64_t nr = 0;
     if (Narzedzia::pobierzWartoscULong(obiekt, "number", nr, Wymagany::tak))
         nrLinku = nr;
-    else if (dokument)
-        nrLinku = dokument->linki.pobierzKolejnyNr();
+    else if (dokument && czyLicznikMaMiejsce(dokument->linki.ostatniNrLinku))
+        nrLinku = dokument->linki.pobierzKolejnyNr(); // a full counter leaves 0
     std::string u;
     if (Narzedzia::pobierzWartoscStr(obiekt, "uuid", u, Wymagany::tak))
         uuid = u;

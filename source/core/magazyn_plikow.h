@@ -31,8 +31,9 @@ Link* widocznyLinkDoKopii(const Wpis& wpis, const QString& celWzgledny);
 // Copies the file `zrodlo` into the card's sub-folder of the store, replacing a file of
 // that name, and returns where it went. The copy takes the contents only and replaces the
 // old one in a single step; the very file that already is the copy is left as it is. A
-// source that is missing or no regular file, a destination outside the store (Wyjatek)
-// and file-system failures throw; what was done before the failure stays done.
+// source that is missing or no regular file, a destination outside the store, a full link
+// counter or activity log (Wyjatek, all before anything is done) and file-system failures
+// throw; what was done before the failure stays done.
 MiejsceWMagazynie skopiujDoMagazynu(const Dokument& dokument, const Wpis& wpis, const QString& zrodlo);
 
 // Copies the file (skopiujDoMagazynu) and attaches it to the card, as one change of the

@@ -38,6 +38,18 @@ QString komunikatWyjatku(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+void wymagajMiejscaWLiczniku(std::uint64_t licznik, std::uint64_t ile, const char* plikZrodlowy)
+{
+    if (!czyLicznikMaMiejsce(licznik, ile))
+        throw WyczerpanyLicznik(tlumacz("DOCUMENT_ERROR_NO_FREE_ID_OR_NUMBER"), plikZrodlowy);
+}
+
+std::uint64_t kolejnyZLicznika(std::uint64_t& licznik, const char* plikZrodlowy)
+{
+    wymagajMiejscaWLiczniku(licznik, 1, plikZrodlowy);
+    return ++licznik;
+}
+
 namespace {
 
 // Times that every local-time conversion can represent: those of a 32-bit time_t.

@@ -30,6 +30,24 @@ private:
 // The message of any failure as the user should read it.
 QString komunikatWyjatku(const std::exception& e);
 
+// IDs and numbers come from counters that only go up. A counter at the top of its range
+// gives out nothing more: wrapping round would hand out IDs already in use.
+constexpr bool czyLicznikMaMiejsce(std::uint64_t licznik, std::uint64_t ile = 1)
+{
+    return UINT64_MAX - licznik >= ile;
+}
+// The refusal of a full counter. It is raised before anything changes, so the user can be
+// told and carry on.
+class WyczerpanyLicznik : public Wyjatek {
+public:
+    using Wyjatek::Wyjatek;
+};
+// Throws WyczerpanyLicznik (the translated "DOCUMENT_ERROR_NO_FREE_ID_OR_NUMBER") unless
+// the counter can give out `ile` more values.
+void wymagajMiejscaWLiczniku(std::uint64_t licznik, std::uint64_t ile, const char* plikZrodlowy);
+// Raises the counter by one and returns it; a full counter throws as above and stays.
+std::uint64_t kolejnyZLicznika(std::uint64_t& licznik, const char* plikZrodlowy);
+
 // A file written in pieces that replaces the old one only when complete: the text goes
 // into a temporary file beside it, which zatwierdz() syncs to the disk, closes and renames
 // over it. Any failure (full disk, missing folder, a folder in the file's place, a failed

@@ -898,13 +898,45 @@ struct TylkoSkladnia {
     }
 };
 
+// The file's bytes for the JSON library's own parser, a NUL byte given as a character no
+// JSON text may hold outside a string (and written back as NUL in the parser's messages).
+// The library takes a NUL as the end of the text, so it would accept a value followed by
+// NUL and anything after it; only white space may follow the value.
+class WejscieBezKoncaNaNul {
+public:
+    using char_type = char;
+    explicit WejscieBezKoncaNaNul(CzytnikPliku& czytnik) : biezacy_(czytnik.begin()) { }
+
+    std::char_traits<char>::int_type get_character()
+    {
+        if (biezacy_ == CzytnikPliku::end())
+            return std::char_traits<char>::eof();
+        const auto z = static_cast<unsigned char>(*biezacy_);
+        ++biezacy_;
+        return z == 0 ? nul : std::char_traits<char>::int_type(z);
+    }
+
+private:
+    static constexpr std::char_traits<char>::int_type nul = 0x100;
+    CzytnikPliku::Iterator biezacy_;
+};
+
 // A file the quick reader did not take: the JSON library's own failure when it is no
 // JSON; when it is, a top level that is no object fails as such.
 [[noreturn]] void odrzucPlik(const std::string& sciezka)
 {
-    CzytnikPliku czytnik(QString::fromStdString(sciezka));
     TylkoSkladnia skladnia;
-    json::sax_parse(czytnik.begin(), czytnik.end(), &skladnia);
+    {
+        CzytnikPliku czytnik(QString::fromStdString(sciezka));
+        json::sax_parse(czytnik.begin(), czytnik.end(), &skladnia);
+    }
+    // The library took the text: either it stopped at a NUL after the value, or the top
+    // level is no object. Read again with NUL as a character, the first fails as any
+    // other character after the value would.
+    {
+        CzytnikPliku czytnik(QString::fromStdString(sciezka));
+        nlohmann::detail::parser<json, WejscieBezKoncaNaNul>(WejscieBezKoncaNaNul(czytnik)).sax_parse(&skladnia);
+    }
     throw Wyjatek(tlumacz("DOCUMENT_JSON_LOAD_ERROR_BAD_FILE_STRUCTURE"), plikZrodlowy);
 }
 

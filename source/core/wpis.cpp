@@ -505,8 +505,9 @@ void Wpis::wczytajZJSON(const WezelJson& obiekt, QStringList& komunikaty, Dokume
 
     if (liczbaZ("number"))
         nr_ = liczba;
-    else
+    else if (czyLicznikMaMiejsce(dokument.ostatniNrWpisu))
         nr_ = dokument.pobierzKolejnyNrWpisu();
+    // else a full counter has no number to give: the card keeps 0, which none is given.
 
     if (!Narzedzia::pobierzWartoscDStr(obiekt, "title", tytul_, Wymagany::tak))
         tytul_ = tlumacz("STORY_TITLE_UNKNOWN");

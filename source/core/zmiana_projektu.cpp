@@ -11,6 +11,10 @@ void ZmianaProjektu::zmien(const QString& stary, const QString& nowy, Zapis zapi
 {
     if (nowy == stary)
         return;
+    if (!sprawdzonoMiejsce_) {
+        dokument_.aktywnosci.wymagajMiejscaNaZapisy(najwiecejZapisow);
+        sprawdzonoMiejsce_ = true;
+    }
     (dokument_.aktywnosci.*zapis)(czas_, stary, nowy);
     (dokument_.*ustaw)(nowy);
     zmieniono_ = true;

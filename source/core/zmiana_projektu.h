@@ -12,9 +12,13 @@ class Dokument;
 // A new name or description is recorded first and then set; the in-progress card limit
 // and the insert positions are set without a record. Each setter decides from the values
 // whether it changes anything: the same value changes nothing. zakoncz() then marks the
-// document modified, once, when anything changed.
+// document modified, once, when anything changed. Before its first record the change makes
+// sure the activity log can take both (najwiecejZapisow); when it cannot, that setter throws
+// Wyjatek and nothing has changed.
 class ZmianaProjektu {
 public:
+    static constexpr std::uint64_t najwiecejZapisow = 2;
+
     explicit ZmianaProjektu(Dokument& dokument);
 
     ZmianaProjektu(const ZmianaProjektu&) = delete;
@@ -37,4 +41,5 @@ private:
     Dokument& dokument_;
     PunktCzasu czas_;
     bool zmieniono_ = false;
+    bool sprawdzonoMiejsce_ = false;
 };

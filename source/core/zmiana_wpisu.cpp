@@ -65,11 +65,22 @@ ZmianaWpisu::ZmianaWpisu(Dokument* dokument, Wpis* wpis, PunktCzasu czas)
 {
 }
 
+void ZmianaWpisu::przedZapisem()
+{
+    // Before the change's first record, while nothing has changed yet: room for every
+    // record it may write, or the change fails whole.
+    if (dokument_ && !sprawdzonoMiejsce_) {
+        dokument_->aktywnosci.wymagajMiejscaNaZapisy(najwiecejZapisow);
+        sprawdzonoMiejsce_ = true;
+    }
+}
+
 template <class T, class Zapis, class Ustaw>
 void ZmianaWpisu::zmien(const T& stara, const T& nowa, Zapis zapis, Ustaw ustaw)
 {
     if (stara == nowa)
         return;
+    przedZapisem();
     if (dokument_)
         (dokument_->aktywnosci.*zapis)(czas_, wpis_, stara, nowa);
     (wpis_->*ustaw)(nowa);
@@ -122,6 +133,7 @@ void ZmianaWpisu::status(StatusWpisu status)
 
 void ZmianaWpisu::oszacowania(OszacowanieWpisu poczatkowe, OszacowanieWpisu aktualne)
 {
+    przedZapisem();
     if (dokument_) {
         GlobalnaListaAktywnosci& log = dokument_->aktywnosci;
         log.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(czas_, wpis_, wpis_->oszacowaniePoczatkowe(), poczatkowe);
@@ -172,6 +184,7 @@ void ZmianaWpisu::zaznaczenieElementu(ElementListyKontrolnej* element, bool zazn
     const bool stary = element->czyZaznaczony();
     if (stary == zaznaczony)
         return;
+    przedZapisem();
     element->czyZaznaczony(zaznaczony);
     if (!dokument_)
         return;
@@ -186,6 +199,7 @@ void ZmianaWpisu::nadajNazwe(T* obiekt, const QString& nazwa, Zapis zapis)
     const QString stara = obiekt->nazwa();
     if (!dokument_ || nazwa.trimmed().isEmpty() || nazwa == stara)
         return;
+    przedZapisem();
     obiekt->nazwa(nazwa);
     (dokument_->aktywnosci.*zapis)(czas_, wpis_, obiekt, stara, nazwa);
     zmienionoElement();
@@ -200,6 +214,7 @@ ElementListyKontrolnej* ZmianaWpisu::dodajElement(const QString& tresc)
 {
     if (!dokument_ || tresc.trimmed().isEmpty())
         return nullptr;
+    przedZapisem();
     ElementListyKontrolnej* element = wpis_->listaKontrolna().dodajElement(tresc);
     dokument_->aktywnosci.dodajAktywnoscWpisDodanoElementListyKontrolnej(czas_, wpis_, element);
     zmienionoElement();
@@ -210,6 +225,7 @@ void ZmianaWpisu::usunElement(ElementListyKontrolnej* element)
 {
     if (!dokument_)
         return;
+    przedZapisem();
     // Recorded while the item still exists.
     dokument_->aktywnosci.dodajAktywnoscWpisUsunietoElementListyKontrolnej(czas_, wpis_, element);
     wpis_->listaKontrolna().usunElement(element);
@@ -244,6 +260,7 @@ Link* ZmianaWpisu::dodajLink(TypLinku typ, const QString& cel, const QString& na
 {
     if (!dokument_)
         return nullptr;
+    przedZapisem();
     Link* link = dokument_->linki.dodajLink(wpis_, typ, cel, nazwa);
     dokument_->aktywnosci.dodajAktywnoscWpisDodanoLink(czas_, wpis_, link);
     zmienionoElement();
@@ -260,6 +277,7 @@ void ZmianaWpisu::usunLink(Link* link)
     // Deleted meanwhile, through another view of the card.
     if (!dokument_ || link->usuniety() || wpis_->pobierzIndeksLinku(link) < 0)
         return;
+    przedZapisem();
     // A file that cannot be removed keeps its link.
     usunPlikLinkuZMagazynu(*link, dokument_->folderMagazynuPlikowProjektu());
     link->usuniety(true);
@@ -295,6 +313,7 @@ Link* ZmianaWpisu::dodajPlik(const QString& zrodlo, const QString& nazwa)
 {
     if (!dokument_)
         return nullptr;
+    przedZapisem();
     const MiejsceWMagazynie m = skopiujDoMagazynu(*dokument_, *wpis_, zrodlo);
     Link* link = widocznyLinkDoKopii(*wpis_, m.celWzgledny);
     if (!link) {
@@ -314,6 +333,7 @@ Komentarz* ZmianaWpisu::dodajKomentarz(const QString& tresc)
 {
     if (!dokument_ || tresc.trimmed().isEmpty())
         return nullptr;
+    przedZapisem();
     Komentarz* komentarz = dokument_->komentarze.dodajKomentarz(wpis_, tresc);
     dokument_->aktywnosci.dodajAktywnoscWpisDodanoKomentarz(czas_, wpis_, komentarz);
     zmienionoElement();

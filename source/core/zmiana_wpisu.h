@@ -70,8 +70,15 @@ PrzejsciePrzeplywu przejscieDlaPrzycisku(PrzyciskPrzeplywu przycisk, Oszacowanie
 // Moves record nothing but stamp and mark like any other change. Without a document only
 // checking and moving checklist items change anything, and nothing is recorded, stamped
 // or marked.
+//
+// Before its first record the change makes sure the activity log can take as many as one
+// change may write (najwiecejZapisow); when it cannot, that operation throws Wyjatek and
+// nothing has changed.
 class ZmianaWpisu {
 public:
+    // One record per card value (title, description, type, both estimates, state).
+    static constexpr std::uint64_t najwiecejZapisow = 6;
+
     // The card's own document (none for a card outside any board list).
     explicit ZmianaWpisu(Wpis* wpis);
     ZmianaWpisu(Dokument* dokument, Wpis* wpis);
@@ -134,6 +141,11 @@ public:
     // Null for a blank text or without a document.
     Komentarz* dodajKomentarz(const QString& tresc);
 
+    // Makes sure, once, that the activity log can take every record this change may write
+    // (WyczerpanyLicznik otherwise); each recording operation asks it before it changes
+    // anything. A caller that must undo work of its own on a refusal asks it first.
+    void przedZapisem();
+
     bool czyZmieniono() const { return zmieniono_; }
     void zakoncz();
 
@@ -151,6 +163,7 @@ private:
     PunktCzasu czas_;
     bool zmieniono_ = false;
     bool zmienionoElement_ = false;
+    bool sprawdzonoMiejsce_ = false;
 };
 
 // A new card, as the new-card form gives it.

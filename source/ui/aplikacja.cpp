@@ -1,6 +1,8 @@
 #include "ui/aplikacja.h"
 
 #include "core/narzedzia.h"
+#include "core/tlumaczenia.h"
+#include "ui/okno_komunikatu.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,16 @@ bool dostarczLubZakoncz(const std::function<bool()>& dostarczenie)
 {
     try {
         return dostarczenie();
+    } catch (const WyczerpanyLicznik& e) {
+        QWidget* okno = QApplication::activeModalWidget();
+        if (!okno)
+            okno = QApplication::activeWindow();
+        if (okno)
+            OknoKomunikatu::wyswietl(okno, tlumacz("MESSAGEBOX_TITLE_BUG"), e.komunikat(), {AkcjaKomunikatu::ok}, 0,
+                                     nullptr);
+        else
+            std::fprintf(stderr, "%s\n", e.komunikat().toUtf8().constData());
+        return true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", komunikatWyjatku(e).toUtf8().constData());
     } catch (...) {

@@ -5,6 +5,7 @@
 #include "core/zmiana_wpisu.h"
 #include "ui/formularz_wpisu.h"
 #include "ui/okno_dialogu.h"
+#include "ui/okno_komunikatu.h"
 #include "ui/przyciski_oszacowania_wpisu.h"
 #include "ui/przyciski_typu_wpisu.h"
 #include "ui/tekst_edytora.h"
@@ -128,8 +129,16 @@ void OknoNowyWpis::tworzWpis()
     if (!formularz_ || !dokument_)
         return;
     const FormularzWpisu& f = *formularz_;
-    utworzWpis(*dokument_, {f.elTytul()->text(), tekstWpisany(f.ebOpis()), f.wyborStatusu()->statusWpisu(),
-                            f.przyciskiTypu()->typWpisu(), f.oszacowaniePoczatkowe()->oszacowanieWpisu(),
-                            f.oszacowanieAktualne()->oszacowanieWpisu()});
+    try {
+        utworzWpis(*dokument_, {f.elTytul()->text(), tekstWpisany(f.ebOpis()), f.wyborStatusu()->statusWpisu(),
+                                f.przyciskiTypu()->typWpisu(), f.oszacowaniePoczatkowe()->oszacowanieWpisu(),
+                                f.oszacowanieAktualne()->oszacowanieWpisu()});
+    } catch (const std::exception& e) {
+        // No card was made (the project has run out of IDs or numbers): the form stays
+        // open with what the user typed.
+        OknoKomunikatu::wyswietl(okno_, tlumacz("MESSAGEBOX_TITLE_BUG"), komunikatWyjatku(e), {AkcjaKomunikatu::ok}, 0,
+                                 nullptr);
+        return;
+    }
     ukryj();
 }

@@ -164,8 +164,14 @@ bool PrzenoszenieWpisow::obslugaMyszyWWarstwiePrzenoszenia(QWidget* widget, QMou
         return true;
     wcisnietyPrzycisk_ = false;
     okno->unsetCursor();
-    if (przeciaganie_ && przeciaganyWidokWpisu_ && przeciaganyWidokWpisu_->parentWidget() == warstwa_)
-        upusc(punkt);
+    if (przeciaganie_ && przeciaganyWidokWpisu_ && przeciaganyWidokWpisu_->parentWidget() == warstwa_) {
+        try {
+            upusc(punkt);
+        } catch (...) {
+            zapomnij(); // a refused drop ends the drag all the same
+            throw;
+        }
+    }
     zapomnij();
     return true;
 }
@@ -233,6 +239,14 @@ void PrzenoszenieWpisow::upusc(QPoint punkt)
         return;
     }
 
+    ZmianaWpisu zmiana(dokument_, wpis);
+    try {
+        zmiana.przedZapisem();
+    } catch (const WyczerpanyLicznik&) {
+        // The card cannot move: its view goes back where it came from.
+        odloz();
+        throw;
+    }
     if (widokCelu) {
         const int indeks = cel->pozycjaWpisuNaLiscie(widokCelu);
         cel->dodajWidokWpisuPodIndeksem(widok, przed ? indeks : indeks + 1);
@@ -241,7 +255,6 @@ void PrzenoszenieWpisow::upusc(QPoint punkt)
     }
 
     // Into the in-progress, done or archive list the estimates are settled first.
-    ZmianaWpisu zmiana(dokument_, wpis);
     const StatusWpisu status = statusDlaOkna(cel, wpis);
     zmiana.dopasujOszacowaniaDoListy(status);
     zmiana.status(status);

@@ -1,10 +1,12 @@
 #include "core/dokument.h"
 #include "core/tlumaczenia.h"
+#include "core/zmiana_wpisu.h"
 #include "support/atrapy_widokow.h"
 
 #include <QDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 using testy::AtrapaGlownegoOkna;
 using testy::AtrapaOknaWpisow;
@@ -125,6 +127,126 @@ TEST(Dokument, KolejneIDiNumery)
     EXPECT_EQ(dok.ostatniIDWpisu, 1u) << "a refused card draws no ID";
 }
 
+std::string tekstPliku(const Dokument& d)
+{
+    std::string t;
+    d.zapiszTekstPliku([&t](const char* p, std::size_t n) { t.append(p, n); });
+    return t;
+}
+
+// A counter at the top of its range never wraps round to IDs in use: whatever needs it
+// fails with the translated error before anything changes, and the rest still works.
+TEST(Dokument, PelnyLicznikNiczegoNieZmienia)
+{
+    ustawJezyk("en");
+    Narzedzia::ustawZegar([] { return chwila; });
+    const QString blad = QStringLiteral(
+        "No more IDs or numbers can be given out in this project (its file may be damaged), so nothing was added "
+        "or changed.");
+    struct Licznik {
+        const char* nazwa;
+        std::uint64_t& (*pole)(Dokument&);
+    };
+    const Licznik liczniki[] = {
+        {"card ID", [](Dokument& d) -> std::uint64_t& { return d.ostatniIDWpisu; }},
+        {"card number", [](Dokument& d) -> std::uint64_t& { return d.ostatniNrWpisu; }},
+        {"comment ID", [](Dokument& d) -> std::uint64_t& { return d.komentarze.ostatnieIDKomentarza; }},
+        {"comment number", [](Dokument& d) -> std::uint64_t& { return d.komentarze.ostatniNrKomentarza; }},
+        {"link ID", [](Dokument& d) -> std::uint64_t& { return d.linki.ostatnieIDLinku; }},
+        {"link number", [](Dokument& d) -> std::uint64_t& { return d.linki.ostatniNrLinku; }},
+        {"record ID", [](Dokument& d) -> std::uint64_t& { return d.aktywnosci.ostatnieIDAktywnosci; }},
+        {"record number", [](Dokument& d) -> std::uint64_t& { return d.aktywnosci.ostatniNrAktywnosci; }},
+    };
+    // What the user makes, and the counters it takes: every addition is recorded.
+    struct Tworzenie {
+        const char* nazwa;
+        std::function<void(Dokument&, Wpis*)> utworz;
+        std::set<std::string> liczniki;
+    };
+    const std::set<std::string> rekord = {"record ID", "record number"};
+    const auto zRekordem = [&rekord](std::set<std::string> s) {
+        s.insert(rekord.begin(), rekord.end());
+        return s;
+    };
+    const Tworzenie tworzenia[] = {
+        {"card", [](Dokument& d, Wpis*) { d.tworzWpisWGlobalnejLiscie(&d.globalnaListaNowe); },
+         zRekordem({"card ID", "card number"})},
+        {"comment", [](Dokument& d, Wpis* w) { d.komentarze.dodajKomentarz(w, QStringLiteral("K")); },
+         zRekordem({"comment ID", "comment number"})},
+        {"link",
+         [](Dokument& d, Wpis* w) {
+             d.linki.dodajLink(w, TypLinku::adresWWW, QStringLiteral("https://example.com"), QString());
+         },
+         zRekordem({"link ID", "link number"})},
+        {"card record",
+         [](Dokument& d, Wpis* w) {
+             d.aktywnosci.dodajAktywnoscWpisZmienionoOpis(chwila, w, QString(), QStringLiteral("D"));
+         },
+         rekord},
+        {"project record",
+         [](Dokument& d, Wpis*) {
+             d.aktywnosci.dodajAktywnoscProjektZmienionoNazwe(chwila, QString(), QStringLiteral("P"));
+         },
+         rekord},
+        {"change of the card's values",
+         [](Dokument& d, Wpis* w) {
+             ZmianaWpisu z(&d, w);
+             z.tytul(QStringLiteral("New title"));
+             z.status(StatusWpisu::zakonczony);
+             z.zakoncz();
+         },
+         rekord},
+    };
+    for (const Licznik& l : liczniki) {
+        for (const Tworzenie& t : tworzenia) {
+            SCOPED_TRACE(std::string(l.nazwa) + " full, " + t.nazwa);
+            Dokument d(nullptr);
+            Wpis* w = d.tworzWpisWGlobalnejLiscie(&d.globalnaListaNowe);
+            Dziennik dziennik;
+            AtrapaWidokuWpisu widok(w, &dziennik);
+            l.pole(d) = UINT64_MAX;
+            const std::string przed = tekstPliku(d);
+            if (t.liczniki.count(l.nazwa)) {
+                try {
+                    t.utworz(d, w);
+                    ADD_FAILURE() << "made";
+                } catch (const Wyjatek& e) {
+                    EXPECT_EQ(e.komunikat(), blad);
+                }
+                EXPECT_EQ(tekstPliku(d), przed) << "nothing changes";
+                EXPECT_EQ(dziennik, Dziennik{}) << "nor does the card tell its views anything";
+                EXPECT_FALSE(d.czyDokumentZmodyfikowany());
+                EXPECT_EQ(w->globalnaListaWlasciciel(), &d.globalnaListaNowe);
+            } else {
+                EXPECT_NO_THROW(t.utworz(d, w));
+                EXPECT_NE(tekstPliku(d), przed);
+                EXPECT_EQ(l.pole(d), UINT64_MAX);
+            }
+        }
+    }
+
+    // The top value itself is still given, once.
+    Dokument d(nullptr);
+    d.ostatniIDWpisu = UINT64_MAX - 1;
+    EXPECT_EQ(d.tworzWpisWGlobalnejLiscie(&d.globalnaListaNowe)->IDWpisu(), UINT64_MAX);
+    EXPECT_THROW(d.tworzWpisWGlobalnejLiscie(&d.globalnaListaNowe), Wyjatek);
+    EXPECT_EQ(d.globalnaListaNowe.liczbaWpisow(), 1u);
+
+    // A change that writes several records fails before its first when the log cannot take
+    // them all; a single record still fits.
+    Wpis* w = d.globalnaListaNowe.wpisOIndeksie(0);
+    d.aktywnosci.ostatnieIDAktywnosci = UINT64_MAX - 1;
+    const std::string przed = tekstPliku(d);
+    {
+        ZmianaWpisu z(&d, w);
+        EXPECT_THROW(z.tytul(QStringLiteral("New title")), Wyjatek);
+    }
+    EXPECT_EQ(tekstPliku(d), przed);
+    EXPECT_EQ(d.aktywnosci.dodajAktywnoscProjektZmienionoNazwe(chwila, QString(), QStringLiteral("P"))->IDAktywnosci(),
+              UINT64_MAX);
+    Narzedzia::ustawZegar({});
+}
+
 TEST_F(Plansza, NowyWpisNaPozycjachDomyslnych)
 {
     karta(dok->globalnaListaNowe, "A");
@@ -241,6 +363,7 @@ TEST_F(Plansza, Filtr)
     dok->komentarze.dodajKomentarz(litera('a'), "two");
     dok->komentarze.dodajKomentarz(litera('f'), "Zebra crossing");
     litera('d')->dataModyfikacji(chwila + 86400 * 40); // 2023.12.24
+    litera('f')->oszacowanieAktualne(OszacowanieWpisu::punkty8); // its initial one still "To evaluate"
 
     struct {
         const char* tekst;
@@ -267,6 +390,7 @@ TEST_F(Plansza, Filtr)
         {"nowa", wszystkieTypy, "pl", "abcdefg"},
         {"new", wszystkieTypy, "pl", ""},
         {"bug missing", wszystkieTypy, "en", ""},
+        {"8", wszystkieTypy, "en", "f"}, // the current estimate's name
     };
     for (const auto& p : przypadki) {
         ustawJezyk(p.jezyk);

@@ -6,8 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -82,6 +87,82 @@ TEST_F(MagazynPlikow, NothingIsWrittenOutsideTheStore)
     EXPECT_TRUE(QDir(baza + "/outside").isEmpty());
     EXPECT_EQ(karta->liczbaLinkow(), 0u);
     EXPECT_EQ(dok.aktywnosci.liczbaAktywnosci(), 0u);
+}
+
+// A source that is neither a regular file nor a folder is refused before anything is done;
+// a pipe is never opened, since reading it could wait for ever.
+TEST_F(MagazynPlikow, ASourceThatIsNoFileIsRefused)
+{
+    const QString rura = baza + QStringLiteral("/rura");
+    ASSERT_EQ(mkfifo(rura.toUtf8().constData(), 0600), 0);
+    for (const QString& zrodlo : {QStringLiteral("/dev/null"), rura}) {
+        SCOPED_TRACE(zrodlo.toStdString());
+        auto proba = std::async(std::launch::async, [&] {
+            try {
+                dodajPlikDoMagazynu(dok, karta, zrodlo, {}, TERAZ);
+            } catch (const Wyjatek& e) {
+                return e.komunikat();
+            }
+            return QStringLiteral("added");
+        });
+        if (proba.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the source was opened and read";
+            close(open(rura.toUtf8().constData(), O_WRONLY)); // lets the reader go
+        }
+        EXPECT_EQ(proba.get(), QStringLiteral("The file to copy is not file."));
+        EXPECT_EQ(karta->liczbaLinkow(), 0u);
+        EXPECT_EQ(dok.linki.liczbaLinkow(), 0u);
+        EXPECT_EQ(dok.aktywnosci.liczbaAktywnosci(), 0u);
+        EXPECT_FALSE(QFileInfo::exists(magazyn));
+    }
+}
+
+// A relative file link whose target reads as the stored copy's path is another kind of
+// link: the stored file gets a link of its own, and the relative link stays as it was.
+TEST_F(MagazynPlikow, ARelativeLinkWithTheSameTargetIsNotTheStoredFilesLink)
+{
+    Link* wzgledny = dok.linki.dodajLink(karta, TypLinku::plikRelatywny, QStringLiteral("12/report.pdf"),
+                                         QStringLiteral("Mine"));
+    ASSERT_EQ(wzgledny->cel(), QStringLiteral("12/report.pdf"));
+    const std::uint64_t rekordyPrzed = dok.aktywnosci.liczbaAktywnosci();
+
+    Link* l = dodajPlikDoMagazynu(dok, karta, plik("src/report.pdf", "data"), QStringLiteral("Stored"), TERAZ);
+    ASSERT_NE(l, wzgledny);
+    EXPECT_EQ(l->typLinku(), TypLinku::plikWFStore);
+    EXPECT_EQ(l->cel(), QStringLiteral("12/report.pdf"));
+    EXPECT_EQ(l->nazwa(), QStringLiteral("Stored"));
+    EXPECT_EQ(karta->liczbaLinkow(), 2u);
+    EXPECT_EQ(wzgledny->typLinku(), TypLinku::plikRelatywny);
+    EXPECT_EQ(wzgledny->nazwa(), QStringLiteral("Mine"));
+    EXPECT_FALSE(wzgledny->usuniety());
+    ASSERT_EQ(dok.aktywnosci.liczbaAktywnosci(), rekordyPrzed + 1);
+    EXPECT_EQ(dok.aktywnosci.pobierzAktywnoscOIndeksie(rekordyPrzed)->typAktywnosci(), TypAktywnosci::wpisDodanoLink);
+}
+
+// When the link or its record cannot have an ID and a number, nothing is copied either.
+TEST_F(MagazynPlikow, AFullCounterCopiesNothing)
+{
+    const QString zrodlo = plik("src/report.pdf", "data");
+    std::uint64_t* const liczniki[] = {&dok.linki.ostatnieIDLinku, &dok.linki.ostatniNrLinku,
+                                       &dok.aktywnosci.ostatnieIDAktywnosci, &dok.aktywnosci.ostatniNrAktywnosci};
+    for (std::uint64_t* licznik : liczniki) {
+        const std::uint64_t stary = *licznik;
+        *licznik = UINT64_MAX;
+        EXPECT_THROW(dodajPlikDoMagazynu(dok, karta, zrodlo, {}, TERAZ), Wyjatek);
+        EXPECT_FALSE(QFileInfo::exists(magazyn));
+        EXPECT_EQ(dok.linki.liczbaLinkow(), 0u);
+        EXPECT_EQ(dok.aktywnosci.liczbaAktywnosci(), 0u);
+        *licznik = stary;
+    }
+
+    // A file added again renames its link: only the record must fit.
+    dodajPlikDoMagazynu(dok, karta, zrodlo, {}, TERAZ);
+    dok.linki.ostatnieIDLinku = UINT64_MAX;
+    EXPECT_EQ(dodajPlikDoMagazynu(dok, karta, zrodlo, QStringLiteral("Renamed"), TERAZ)->nazwa(),
+              QStringLiteral("Renamed"));
+    dok.aktywnosci.ostatnieIDAktywnosci = UINT64_MAX;
+    EXPECT_THROW(dodajPlikDoMagazynu(dok, karta, zrodlo, QStringLiteral("Again"), TERAZ), Wyjatek);
+    EXPECT_EQ(karta->pobierzLinkOIndeksie(0)->nazwa(), QStringLiteral("Renamed"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -740,6 +741,33 @@ TEST_F(PlikProjektu, PlikNieDoOdczytaniaLubNieJSON)
     oczekujPustegoProjektu();
 }
 
+// Only white space may follow the value. The JSON library reads a NUL byte as the end of
+// the text, which would take a file with a NUL and anything after its value: there the NUL
+// fails as any other character would, with the message the library gives for one.
+TEST_F(PlikProjektu, NulPoWartosciToBladSkladni)
+{
+    const std::string wartosc = pustyPlik().dump(4);
+    for (const std::string& ogon :
+         {std::string("\0", 1), std::string("\n\0", 2), std::string("\0garbage", 8), std::string(" \r\n\0\0{}", 7)}) {
+        const std::string tekst = wartosc + ogon;
+        SCOPED_TRACE(json(ogon).dump());
+        std::string zJedynka = tekst;
+        std::replace(zJedynka.begin(), zJedynka.end(), '\0', '\x01');
+        std::string oczekiwany;
+        try {
+            [[maybe_unused]] const json drzewo = json::parse(zJedynka);
+        } catch (const json::parse_error& e) {
+            oczekiwany = e.what();
+        }
+        ASSERT_NE(oczekiwany.find("<U+0001>"), std::string::npos) << oczekiwany;
+        oczekiwany.replace(oczekiwany.rfind("<U+0001>"), 8, "<U+0000>");
+
+        zapiszBajty(sciezka, QByteArray::fromStdString(tekst));
+        EXPECT_EQ(wczytajZBledem(sciezkaStd()).toStdString(), oczekiwany);
+        oczekujPustegoProjektu();
+    }
+}
+
 // The reader takes exactly the texts that the JSON library takes, and fails on the others
 // with the library's own message; wherever the bad value stands.
 TEST_F(PlikProjektu, JSONJakWBibliotece)
@@ -1360,6 +1388,156 @@ TEST_F(PlikProjektu, LicznikKartNieOddajeIDKartyZachowanejBezKarty)
         EXPECT_EQ(wczytana->liczbaKomentarzy(), 0u);
         EXPECT_EQ(const_cast<Wpis*>(wczytana)->listaAktywnosci().liczbaAktywnosci(), 0u);
         EXPECT_EQ(dok->komentarze.pobierzKomentarzOIndeksie(0)->IDWpisuBezKarty(), p.kartaKomentarza);
+    }
+}
+
+// A damaged file holds one card ID in two lists (done, read first, and new): comments, links
+// and records take the card that the lookup by ID gives at run time, the new list's.
+TEST_F(PlikProjektu, KartaOPowtorzonymIDDostajeElementyJakWyszukiwanie)
+{
+    {
+        Wpis* w = dok->tworzWpisWGlobalnejLiscie(&dok->globalnaListaNowe);
+        dok->komentarze.dodajKomentarz(w, QStringLiteral("K"));
+        dok->linki.dodajLink(w, TypLinku::adresWWW, QStringLiteral("https://example.com"), QString());
+        dok->aktywnosci.dodajAktywnoscWpisZmienionoTytul(chwila, w, QStringLiteral("A"), QStringLiteral("B"));
+    }
+    json plik;
+    dok->zapiszWJSON(plik);
+    plik["window_done"] = plik["window_new"];
+    plik["window_done"][0]["title"] = "Copy";
+    wczytaj(plik);
+
+    ASSERT_EQ(dok->globalnaListaNowe.liczbaWpisow(), 1u);
+    ASSERT_EQ(dok->globalnaListaZrobione.liczbaWpisow(), 1u);
+    Wpis* nowa = dok->globalnaListaNowe.wpisOIndeksie(0);
+    Wpis* kopia = dok->globalnaListaZrobione.wpisOIndeksie(0);
+    ASSERT_EQ(dok->wpisOID(1), nowa);
+    EXPECT_EQ(dok->komentarze.pobierzKomentarzOIndeksie(0)->wpis(), nowa);
+    EXPECT_EQ(dok->linki.pobierzLinkOIndeksie(0)->wpis(), nowa);
+    EXPECT_EQ(dynamic_cast<AktywnoscWpisu*>(dok->aktywnosci.pobierzAktywnoscOIndeksie(0))->wpis(), nowa);
+    EXPECT_EQ(nowa->liczbaKomentarzy(), 1u);
+    EXPECT_EQ(nowa->liczbaLinkow(), 1u);
+    EXPECT_EQ(nowa->listaAktywnosci().liczbaAktywnosci(), 1u);
+    EXPECT_EQ(kopia->liczbaKomentarzy(), 0u);
+    EXPECT_EQ(kopia->liczbaLinkow(), 0u);
+    EXPECT_EQ(kopia->listaAktywnosci().liczbaAktywnosci(), 0u);
+}
+
+// A file whose counter stands at the top of its range: a new item fails rather than wrap
+// round to IDs in use, and an item of the file without an ID, which a full counter cannot
+// give, is read as where no counter is known; one without a number keeps 0.
+TEST_F(PlikProjektu, LicznikNaKoncuZakresu)
+{
+    static constexpr std::uint64_t maks = UINT64_MAX;
+    {
+        Wpis* w = dok->tworzWpisWGlobalnejLiscie(&dok->globalnaListaNowe);
+        dok->komentarze.dodajKomentarz(w, QStringLiteral("K"));
+        dok->linki.dodajLink(w, TypLinku::adresWWW, QStringLiteral("https://example.com"), QString());
+        dok->aktywnosci.dodajAktywnoscWpisZmienionoTytul(chwila, w, QStringLiteral("A"), QStringLiteral("B"));
+    }
+    json baza;
+    dok->zapiszWJSON(baza);
+    const auto nowaKartaZawodzi = [this] {
+        EXPECT_THROW(dok->tworzWpisWGlobalnejLiscie(&dok->globalnaListaNowe), Wyjatek);
+        EXPECT_EQ(dok->ostatniIDWpisu, maks);
+    };
+
+    // The card counter full by its own value, or raised to it by a card, by a comment kept
+    // without its card, or by such a record.
+    const std::function<void(json&)> pelneID[] = {
+        [](json& p) { p["ids"]["max_story_id"] = maks; },
+        [](json& p) { p["window_new"][0]["id"] = maks; },
+        [](json& p) { p["comments"]["items"][0]["story_id"] = maks; },
+        [](json& p) { p["activities"]["items"][0]["story_id"] = maks; },
+    };
+    for (const auto& zmiana : pelneID) {
+        json plik = baza;
+        zmiana(plik);
+        EXPECT_EQ(tekstyStd(wczytaj(plik)), std::vector<std::string>{});
+        nowaKartaZawodzi();
+    }
+
+    struct Przypadek {
+        const char* opis;
+        const char* sekcja;
+        const char* licznik;
+        const char* pole;
+        std::vector<std::string> komunikaty;
+        std::function<void()> sprawdz;
+    };
+    const Przypadek przypadki[] = {
+        {"card without id",
+         "ids",
+         "max_story_id",
+         "id",
+         {"Card load error - no id."},
+         [&] { EXPECT_EQ(dok->globalnaListaNowe.liczbaWpisow(), 0u); }},
+        {"card without number",
+         "ids",
+         "max_story_number",
+         "number",
+         {},
+         [&] {
+             ASSERT_EQ(dok->globalnaListaNowe.liczbaWpisow(), 1u);
+             EXPECT_EQ(dok->globalnaListaNowe.wpisOIndeksie(0)->nrWpisu(), 0u);
+         }},
+        {"comment without id",
+         "comments",
+         "max_comment_id",
+         "id",
+         {"Comment load error - no id."},
+         [&] { EXPECT_EQ(dok->komentarze.liczbaKomentarzy(), 0u); }},
+        {"comment without number",
+         "comments",
+         "max_comment_number",
+         "number",
+         {},
+         [&] {
+             ASSERT_EQ(dok->komentarze.liczbaKomentarzy(), 1u);
+             EXPECT_EQ(dok->komentarze.pobierzKomentarzOIndeksie(0)->nrKomentarza(), 0u);
+         }},
+        {"link without id",
+         "links",
+         "max_link_id",
+         "id",
+         {"Link load error - no id."},
+         [&] { EXPECT_EQ(dok->linki.liczbaLinkow(), 0u); }},
+        {"link without number",
+         "links",
+         "max_link_number",
+         "number",
+         {},
+         [&] {
+             ASSERT_EQ(dok->linki.liczbaLinkow(), 1u);
+             EXPECT_EQ(dok->linki.pobierzLinkOIndeksie(0)->nrLinku, 0u);
+         }},
+        {"record without id",
+         "activities",
+         "max_activity_id",
+         "id",
+         {},
+         [&] { EXPECT_EQ(dok->aktywnosci.liczbaAktywnosci(), 0u); }},
+        {"record without number",
+         "activities",
+         "max_activity_number",
+         "number",
+         {},
+         [&] {
+             ASSERT_EQ(dok->aktywnosci.liczbaAktywnosci(), 1u);
+             EXPECT_EQ(dok->aktywnosci.pobierzAktywnoscOIndeksie(0)->nrAktywnosci(), 0u);
+         }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        json plik = baza;
+        plik[p.sekcja][p.licznik] = maks;
+        json& element = std::string(p.sekcja) == "ids" ? plik["window_new"][0] : plik[p.sekcja]["items"][0];
+        element.erase(p.pole);
+        EXPECT_EQ(tekstyStd(wczytaj(plik)), p.komunikaty);
+        p.sprawdz();
+        json zapisany;
+        dok->zapiszWJSON(zapisany);
+        EXPECT_EQ(zapisany[p.sekcja][p.licznik], maks) << "the counter stays where it was";
     }
 }
 

@@ -88,6 +88,13 @@ TEST_F(Statystyki, TheWorkedFiguresByCountAndByPoints)
     EXPECT_EQ(s().liczbaWykonanychPunktowOszacowan(), 10);
     EXPECT_EQ(s().calkowitaLiczbaPunktowOszacowanBezUsunietych(), 18);
     EXPECT_NEAR(s().procentWykonaniaWgPunktowOszacowanWpisow(), 55.5556, 1e-4);
+
+    // The only card, done: all of it, by count and by its one point.
+    dok->nowy();
+    karta(dok->globalnaListaZrobione, O::punkty1, O::punkty0);
+    s().przeliczDaneRozszerzone();
+    EXPECT_EQ(s().procentWykonaniaWgLiczbyWpisow(), 100.0);
+    EXPECT_EQ(s().procentWykonaniaWgPunktowOszacowanWpisow(), 100.0);
 }
 
 TEST_F(Statystyki, EachTypeIsCountedOnItsOwn)

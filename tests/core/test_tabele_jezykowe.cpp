@@ -222,7 +222,7 @@ const std::vector<Grupa>& grupyKluczy()
              "CHECKLIST_UNCHECKED",
          }},
         {"document",
-         19,
+         20,
          {
              "DOCUMENT_JSON_LOAD_ERROR_BAD_FILE_STRUCTURE",
              "DOCUMENT_JSON_LOAD_ERROR_NO_FILE_SECTION",
@@ -239,6 +239,7 @@ const std::vector<Grupa>& grupyKluczy()
              "DOCUMENT_JSON_LOAD_ERROR_NO_NEW_WINDOW_DATA",
              "DOCUMENT_JSON_LOAD_ERROR_NO_DELETED_WINDOW_DATA",
              "DOCUMENT_STORY_CREATE_ERROR_MUST_BE_IN_GLOBAL_LIST",
+             "DOCUMENT_ERROR_NO_FREE_ID_OR_NUMBER",
              "DOCUMENT_SAVEPROJECTAS_CANT_SAVE_BECAUSE_FILESTORE_FOLDER_EXISTS_CHOOSE_OTHER_FILE_NAME_OR_RENAME_FOLDER_%s",
              "DOCUMENT_JSON_LOAD_WARNING_CREATED_IN_NEWER_VERSION_FILE_VER_%s_PROGRAM_VER_%s",
              "DOCUMENT_FILE_VERSION_UNKNOWN",
@@ -1008,7 +1009,7 @@ TEST(TabelaAngielska, HoldsEveryListedKeyUnderItsBanner)
     ASSERT_FALSE(tekst.isEmpty());
     const auto wiersze = wierszeTabeli(tekst);
     sprawdzUklad(wiersze, false);
-    EXPECT_EQ(wiersze.size(), 522u); // the listed keys, the overwrite title and the file-store refusals
+    EXPECT_EQ(wiersze.size(), 523u); // the listed keys, the overwrite title and the file-store refusals
 
     for (const Grupa& g : grupyKluczy())
         EXPECT_EQ(g.klucze.size(), g.liczba) << g.baner;
@@ -1069,7 +1070,7 @@ TEST(TabelaPolska, SameKeysButTheTwoLeftToEnglish)
 
     const auto wiersze = wierszeTabeli(tekst);
     sprawdzUklad(wiersze, true);
-    EXPECT_EQ(wiersze.size(), 520u);
+    EXPECT_EQ(wiersze.size(), 521u);
 
     std::map<std::string, std::string> angielskie;
     for (const Wiersz& w : wierszeTabeli(wczytajZasob(en)))

@@ -590,6 +590,35 @@ TEST(WykresSlupkowy, EmptyOrAllZeroDrawsTheAxesAndNoBar)
     EXPECT_GT(sladKoloru(obraz, wyglad::kolor(paleta::LINIA_SEPARATORA)).wysokosc, 10) << "the vertical axis";
 }
 
+// Counts are never split: bars of 1 and 2 stand on a scale of 0, 1, 2, its lines meeting
+// their tops. A bar far below the top of the scale still shows, one pixel high.
+TEST(WykresSlupkowy, SmallCountsKeepWholeStepsAndEveryBarShows)
+{
+    const QColor a(0xFF, 0x42, 0x42), b(0x62, 0xC2, 0xD9);
+    WykresSlupkowy wykres(QStringLiteral("wykres"));
+    wykres.ustawWzorOpisu(trzynascieLiter);
+    wykres.ustawProporcjeOsi(0.3);
+    wykres.ustawSlupki({{1, a, QStringLiteral("A\n(1)")}, {2, b, QStringLiteral("B\n(2)")}});
+    QImage obraz = narysuj(wykres).convertToFormat(QImage::Format_RGB32);
+    const SladKoloru jeden = sladKoloru(obraz, a), dwa = sladKoloru(obraz, b);
+    ASSERT_GT(dwa.wysokosc, 20);
+
+    // Beside the first bar, within its slot: the background but for the lines of the scale.
+    const int x = jeden.obszar.left() - 2;
+    const QRgb tlo = obraz.pixel(x, dwa.obszar.top() - 3);
+    std::vector<int> linie;
+    for (int y = dwa.obszar.top() - 2; y <= dwa.obszar.bottom() + 1; ++y)
+        if (obraz.pixel(x, y) != tlo)
+            linie.push_back(y);
+    EXPECT_EQ(linie, (std::vector<int>{dwa.obszar.top(), jeden.obszar.top(), dwa.obszar.bottom() + 1}))
+        << "the lines of 2 and 1 at the bars' tops, and the axis";
+
+    wykres.ustawSlupki({{1, a, QStringLiteral("A\n(1)")}, {1000, b, QStringLiteral("B\n(1000)")}});
+    obraz = narysuj(wykres);
+    EXPECT_GT(sladKoloru(obraz, b).wysokosc, 20);
+    EXPECT_EQ(sladKoloru(obraz, a).wysokosc, 1);
+}
+
 TEST(WykresSlupkowy, SizeFollowsTheDescriptionsAndTheDpi)
 {
     WykresSlupkowy wykres(QStringLiteral("wykres"));

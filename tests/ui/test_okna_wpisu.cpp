@@ -2,6 +2,7 @@
 #include "core/dokument.h"
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
+#include "komunikat_fixture.h"
 #include "ui/formularz_wpisu.h"
 #include "ui/okno_edytuj_wpis.h"
 #include "ui/okno_nowy_wpis.h"
@@ -217,6 +218,40 @@ TEST_F(OknaWpisu, NewCardKeys)
     QTest::keyRelease(cel, Qt::Key_Escape);
     EXPECT_EQ(okno.okno(), nullptr);
     EXPECT_EQ(dokument->globalnaListaNowe.liczbaWpisow(), 2u);
+}
+
+// A project whose card counter cannot go higher makes no card: the error shows over the
+// dialog, which stays open with what was typed.
+TEST_F(OknaWpisu, NewCardRefusedWhenNoIDIsLeft)
+{
+    dokument->ostatniIDWpisu = UINT64_MAX;
+    OknoNowyWpis okno(650, 400, rodzic.get(), nullptr, dokument.get());
+    okno.wyswietl(S::nowy);
+    FormularzWpisu* f = okno.formularz();
+    f->elTytul()->setText(QStringLiteral("Kept"));
+    f->btOK()->click();
+
+    OknoKomunikatu* k = testy::jedynyKomunikat();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->windowTitle(), QStringLiteral("Error"));
+    EXPECT_EQ(k->tekst(), tlumacz("DOCUMENT_ERROR_NO_FREE_ID_OR_NUMBER"));
+    EXPECT_EQ(k->parentWidget(), okno.okno());
+    ASSERT_NE(okno.okno(), nullptr);
+    EXPECT_TRUE(okno.okno()->isVisible());
+    EXPECT_EQ(okno.formularz()->elTytul()->text(), QStringLiteral("Kept"));
+    EXPECT_EQ(dokument->globalnaListaNowe.liczbaWpisow(), 0u);
+    EXPECT_EQ(dokument->aktywnosci.liczbaAktywnosci(), 0u);
+    EXPECT_FALSE(dokument->czyDokumentZmodyfikowany());
+    testy::odpowiedzKomunikatowi(AkcjaKomunikatu::ok);
+    usunOdlozone();
+    EXPECT_TRUE(OknoKomunikatu::otwarte().isEmpty());
+
+    // The last ID is still given.
+    dokument->ostatniIDWpisu = UINT64_MAX - 1;
+    f->btOK()->click();
+    EXPECT_EQ(okno.okno(), nullptr);
+    ASSERT_EQ(dokument->globalnaListaNowe.liczbaWpisow(), 1u);
+    EXPECT_EQ(dokument->globalnaListaNowe.wpisOIndeksie(0)->IDWpisu(), UINT64_MAX);
 }
 
 TEST_F(OknaWpisu, TheTitleFieldAsksForTheWidthOf46Letters)
