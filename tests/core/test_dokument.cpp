@@ -1,5 +1,7 @@
 #include "core/dokument.h"
+#include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
+#include "core/zmiana_projektu.h"
 #include "core/zmiana_wpisu.h"
 #include "support/atrapy_widokow.h"
 
@@ -196,12 +198,56 @@ TEST(Dokument, PelnyLicznikNiczegoNieZmienia)
              z.zakoncz();
          },
          rekord},
+        // The edit path's other actions, each through one change as the views make it.
+        {"new card (new-card OK)",
+         [](Dokument& d, Wpis*) {
+             utworzWpis(d, {QStringLiteral("T"), QStringLiteral("D"), StatusWpisu::nowy, TypWpisu::blad,
+                            OszacowanieWpisu::doOszacowania, OszacowanieWpisu::doOszacowania});
+         },
+         zRekordem({"card ID", "card number"})},
+        {"checklist item added", [](Dokument& d, Wpis* w) { ZmianaWpisu(&d, w).dodajElement(QStringLiteral("I")); },
+         rekord},
+        {"checklist item checked",
+         [](Dokument& d, Wpis* w) {
+             ZmianaWpisu(&d, w).zaznaczenieElementu(w->listaKontrolna().pobierzElementOIndeksie(0), true);
+         },
+         rekord},
+        {"checklist item edited",
+         [](Dokument& d, Wpis* w) {
+             ZmianaWpisu(&d, w).trescElementu(w->listaKontrolna().pobierzElementOIndeksie(0), QStringLiteral("E"));
+         },
+         rekord},
+        {"checklist item removed",
+         [](Dokument& d, Wpis* w) { ZmianaWpisu(&d, w).usunElement(w->listaKontrolna().pobierzElementOIndeksie(0)); },
+         rekord},
+        {"link added through the change",
+         [](Dokument& d, Wpis* w) {
+             ZmianaWpisu(&d, w).dodajLink(TypLinku::adresWWW, QStringLiteral("https://example.org"), QString());
+         },
+         zRekordem({"link ID", "link number"})},
+        {"link renamed",
+         [](Dokument& d, Wpis* w) { ZmianaWpisu(&d, w).nazwaLinku(w->pobierzLinkOIndeksie(0), QStringLiteral("N")); },
+         rekord},
+        {"link deleted", [](Dokument& d, Wpis* w) { ZmianaWpisu(&d, w).usunLink(w->pobierzLinkOIndeksie(0)); }, rekord},
+        {"comment through the change",
+         [](Dokument& d, Wpis* w) { ZmianaWpisu(&d, w).dodajKomentarz(QStringLiteral("K")); },
+         zRekordem({"comment ID", "comment number"})},
+        {"project name and description",
+         [](Dokument& d, Wpis*) {
+             ZmianaProjektu z(d);
+             z.nazwa(QStringLiteral("P"));
+             z.opis(QStringLiteral("D"));
+             z.zakoncz();
+         },
+         rekord},
     };
     for (const Licznik& l : liczniki) {
         for (const Tworzenie& t : tworzenia) {
             SCOPED_TRACE(std::string(l.nazwa) + " full, " + t.nazwa);
             Dokument d(nullptr);
             Wpis* w = d.tworzWpisWGlobalnejLiscie(&d.globalnaListaNowe);
+            w->listaKontrolna().dodajElement(QStringLiteral("Item"));
+            d.linki.dodajLink(w, TypLinku::adresWWW, QStringLiteral("https://example.com"), QStringLiteral("Site"));
             Dziennik dziennik;
             AtrapaWidokuWpisu widok(w, &dziennik);
             l.pole(d) = UINT64_MAX;

@@ -1,6 +1,7 @@
 #include "app.h"
 #include "core/konfiguracja.h"
 #include "core/narzedzia.h"
+#include "komunikat_fixture.h"
 #include "ui/aplikacja.h"
 #include "ui/glowne_okno.h"
 #include "ui/toolkit/ekran.h"
@@ -172,4 +173,17 @@ TEST(Aplikacja, AFailureThatEscapesAHandlerEndsWithStatusOne)
     EXPECT_EXIT(dostarczLubZakoncz([]() -> bool { throw Wyjatek(QStringLiteral("Zepsuty stan")); }),
                 ::testing::ExitedWithCode(1), "Zepsuty stan");
     EXPECT_TRUE(dostarczLubZakoncz([] { return true; }));
+}
+
+TEST(Aplikacja, AFullCountersRefusalIsShownAndTheProgramGoesOn)
+{
+    QWidget okno;
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    EXPECT_TRUE(dostarczLubZakoncz([]() -> bool { throw WyczerpanyLicznik(QStringLiteral("Brak numerow")); }));
+    OknoKomunikatu* blad = testy::jedynyKomunikat();
+    ASSERT_NE(blad, nullptr);
+    EXPECT_EQ(blad->tekst(), QStringLiteral("Brak numerow"));
+    testy::odpowiedzKomunikatowi(AkcjaKomunikatu::ok);
 }
