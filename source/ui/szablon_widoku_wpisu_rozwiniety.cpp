@@ -223,6 +223,19 @@ void SzablonWidokuWpisuRozwiniety::tworzUI()
     connect(btnZwin_, &QPushButton::clicked, this, [this] { widokWpisu()->ustawSzablonZwiniety(); });
 }
 
+void SzablonWidokuWpisuRozwiniety::zwolnijPrzedZastapieniem()
+{
+    // Only the top bar, the fold button and the menu switch templates, so the long lists
+    // hold no running handler then: they go at once, and moving what stays out of the view
+    // restyles only that.
+    delete widokListyKontrolnej_;
+    widokListyKontrolnej_ = nullptr;
+    delete widokListyLinkow_;
+    widokListyLinkow_ = nullptr;
+    delete listaKomentarzy_;
+    listaKomentarzy_ = nullptr;
+}
+
 // ---------------------------------------------------------------------------------------
 // Menu
 
