@@ -1,12 +1,13 @@
 // One card with 200 checklist items, 100 links and 100 comments, in a scrolled column as a
 // board list window shows it, with the program's theme applied: expanding it and folding
 // it again, each against the same step on a plain card (the same title and description,
-// nothing else) measured in the same run, and against building its collapsed view. Each
-// measured step includes the event passes that lay out and paint the window and the
-// deletion of the replaced template.
+// nothing else) measured in the same run; the expansion also against the plain card
+// expanded beside Qt's bare widgets for the same items, and building its collapsed view.
+// Each measured step includes the event passes that lay out and paint the window and the
+// deletion of the replaced template. The ratios are printed after the table.
 //
-//   QT_QPA_PLATFORM=offscreen build/test/bench/bench_ui_karta --benchmark_min_time=2s
-//   (add --benchmark_repetitions=5 for medians)
+//   QT_QPA_PLATFORM=offscreen build/test/bench/bench_ui_karta --benchmark_min_time=1 \
+//       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "core/dokument.h"
 #include "core/globalna_lista_komentarzy.h"
