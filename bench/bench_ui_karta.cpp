@@ -1,8 +1,9 @@
 // One card with 200 checklist items, 100 links and 100 comments, in a scrolled column as a
 // board list window shows it, with the program's theme applied: expanding it and folding
 // it again, each against the same step on a plain card (the same title and description,
-// nothing else) measured in the same run; the expansion also against the plain card
-// expanded beside Qt's bare widgets for the same items, and building its collapsed view.
+// nothing else) measured in the same run, and each against the plain card expanded and
+// folded with Qt's bare widgets for the same items beside it; and building its collapsed
+// view.
 // Each measured step includes the event passes that lay out and paint the window and the
 // deletion of the replaced template. The ratios are printed after the table.
 //
@@ -121,12 +122,13 @@ void BM_Fold(benchmark::State& state)
 }
 BENCHMARK(BM_Fold)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The floor of the big card's expansion: the plain card expanded, and beside it Qt's own
-// widgets, bare, for what the big card adds: per checklist item a box holding a check box,
-// per link a box holding a flat button, per comment a frame holding three labels and a
-// button, each with the item's texts, in one column. It is what the same number of widgets
-// costs to build, style, lay out and paint, without any of the card's own code.
-void BM_ExpandFloor(benchmark::State& state)
+// The floors of the big card's expansion and folding: the plain card expanded, and beside
+// it Qt's own widgets, bare, for what the big card adds: per checklist item a box holding a
+// check box, per link a box holding a flat button, per comment a frame holding three
+// labels and a button, each with the item's texts, in one column; then the bare widgets
+// deleted and the plain card folded. It is what the same number of widgets costs to build,
+// style, lay out, paint and delete, without any of the card's own code.
+void rozwinIZwinGoleWidzety(benchmark::State& state, bool mierzRozwiniecie)
 {
     WidokWpisu* widok = nowyWidok(kartaZwykla);
     dokonczZdarzenia();
@@ -169,15 +171,27 @@ void BM_ExpandFloor(benchmark::State& state)
         kolumna->layout()->addWidget(lista);
         lista->show();
         dokonczZdarzenia();
-        state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) / 1e9);
+        const qint64 rozwiniety = t.nsecsElapsed();
         delete lista;
         widok->ustawSzablonZwiniety();
         dokonczZdarzenia();
+        const qint64 koniec = t.nsecsElapsed();
+        state.SetIterationTime(static_cast<double>(mierzRozwiniecie ? rozwiniety : koniec - rozwiniety) / 1e9);
     }
     delete widok;
     dokonczZdarzenia();
 }
+void BM_ExpandFloor(benchmark::State& state)
+{
+    rozwinIZwinGoleWidzety(state, true);
+}
 BENCHMARK(BM_ExpandFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FoldFloor(benchmark::State& state)
+{
+    rozwinIZwinGoleWidzety(state, false);
+}
+BENCHMARK(BM_FoldFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Builds the card's collapsed view and shows it (its destruction is not measured).
 void BM_BuildCollapsed(benchmark::State& state)
@@ -223,13 +237,15 @@ int main(int argc, char** argv)
             if (duza > 0 && zwykla > 0)
                 std::printf("%s: big card %.1f ms / plain card %.1f ms = %.2f\n", krok, duza, zwykla, duza / zwykla);
         }
-        const double rozwiniecie = raport.czas("BM_Expand/1");
-        const double podloga = raport.czas("BM_ExpandFloor");
-        const double zwykla = raport.czas("BM_Expand/0");
-        if (rozwiniecie > 0 && podloga > 0 && zwykla > 0)
-            std::printf("Expand: big card %.1f ms / plain card with bare Qt widgets for its items %.1f ms = %.2f"
-                        " (the bare widgets alone: %.2f x the plain card)\n",
-                        rozwiniecie, podloga, rozwiniecie / podloga, podloga / zwykla);
+        for (const char* krok : {"Expand", "Fold"}) {
+            const double duza = raport.czas(std::string("BM_") + krok + "/1");
+            const double podloga = raport.czas(std::string("BM_") + krok + "Floor");
+            const double zwykla = raport.czas(std::string("BM_") + krok + "/0");
+            if (duza > 0 && podloga > 0 && zwykla > 0)
+                std::printf("%s: big card %.1f ms / plain card with bare Qt widgets for its items %.1f ms = %.2f"
+                            " (the plain card with the bare widgets: %.2f x the plain card)\n",
+                            krok, duza, podloga, duza / podloga, podloga / zwykla);
+        }
         ::benchmark::Shutdown();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
