@@ -39,6 +39,11 @@ public:
     // the template cannot (the base cannot), and a new one must be made.
     virtual bool pokazWpis(Wpis* wpis);
 
+    // The view replaces this template: it goes now, as far as no handler that may ask for
+    // the replacement can be running inside it; the view hands the rest to the deferred
+    // deletion. Nothing more reaches it afterwards.
+    virtual void zwolnijPrzedZastapieniem() { }
+
     // Notices of the card, passed on by the view.
     virtual void ustawTytulWSzablonie(const QString& tytul) = 0;
     virtual void ustawNrWpisuWSzablonie(std::uint64_t nr) = 0;

@@ -27,6 +27,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -221,6 +222,28 @@ void SzablonWidokuWpisuRozwiniety::tworzUI()
     teksty::ustawPodpowiedz(btnZwin_, "EXPANDED_STORY_TEMPL_BTN_FOLD_TOOLTIP");
     uklad_->addWidget(btnZwin_);
     connect(btnZwin_, &QPushButton::clicked, this, [this] { widokWpisu()->ustawSzablonZwiniety(); });
+}
+
+void SzablonWidokuWpisuRozwiniety::zwolnijPrzedZastapieniem()
+{
+    // Only the top bar, the fold button and the menu switch templates, so nothing else
+    // holds a running handler then: it goes at once, and moving what stays out of the
+    // view restyles only that. No notice reaches the template any more.
+    const QList<QWidget*> dzieci = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* w : dzieci)
+        if (w != gornyPasek_ && w != btnZwin_ && !qobject_cast<QMenu*>(w))
+            delete w;
+    twTytul_ = nullptr;
+    liniaPrzedOpisem_ = nullptr;
+    twOpis_ = nullptr;
+    twDataUtworzeniaWartosc_ = twDataModyfikacjiWartosc_ = twStatusWartosc_ = twOszacowanieWartosc_ = nullptr;
+    twListaKontrolnaTytul_ = twLinkiTytul_ = twKomentarzeTytul_ = nullptr;
+    widokListyKontrolnej_ = nullptr;
+    panelDodajElement_ = nullptr;
+    btnDodajElementListyKontrolnej_ = btnDodajLink_ = btnDodajPlik_ = btnDodajKomentarz_ = nullptr;
+    widokListyLinkow_ = nullptr;
+    listaKomentarzy_ = nullptr;
+    ibUsunWpis_ = ibKopiujDoSchowka_ = ibZapiszDoPDF_ = ibAktywnosci_ = ibEdytuj_ = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------

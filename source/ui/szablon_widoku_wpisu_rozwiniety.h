@@ -54,6 +54,8 @@ public:
     virtual void wczytajElementyListyKontrolnejDoSzablonu();
     virtual void wczytajLinkiDoSzablonu();
 
+    void zwolnijPrzedZastapieniem() override;
+
     std::vector<PozycjaMenu> pozycjeMenu() const override;
     bool obsluzAkcje(Akcja akcja) override;
 

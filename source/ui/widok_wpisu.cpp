@@ -102,10 +102,18 @@ Wpis* WidokWpisu::wpis() const
     return wpis_;
 }
 
+void WidokWpisu::odlozSzablon()
+{
+    if (!szablon_)
+        return;
+    szablon_->zwolnijPrzedZastapieniem();
+    usunPoZdarzeniu(szablon_);
+    szablon_ = nullptr;
+}
+
 void WidokWpisu::ustawSzablonZwiniety()
 {
-    if (szablon_)
-        usunPoZdarzeniu(szablon_);
+    odlozSzablon();
     szablon_ = new SzablonWidokuWpisuZwiniety(wpis_, this, this);
     layout()->addWidget(szablon_);
     szablon_->show();
@@ -113,8 +121,7 @@ void WidokWpisu::ustawSzablonZwiniety()
 
 void WidokWpisu::ustawSzablonRozwiniety()
 {
-    if (szablon_)
-        usunPoZdarzeniu(szablon_);
+    odlozSzablon();
     szablon_ = new SzablonWidokuWpisuRozwiniety(wpis_, this, this);
     layout()->addWidget(szablon_);
     szablon_->show();

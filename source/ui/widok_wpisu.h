@@ -81,6 +81,8 @@ public:
     bool czyOdlaczonyOdWpisu() const { return odlaczony_; }
 
 private:
+    // The current template leaves the view now and is destroyed after the current event.
+    void odlozSzablon();
     template <class F>
     void doSzablonu(F&& f);
 

@@ -15,6 +15,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QToolButton>
+#include <functional>
 
 using namespace testy;
 
@@ -313,6 +314,48 @@ TEST_F(KartaRozwinieta, CommentsShowNumberTextAndDateAndCopyTheirClipboardForm)
     const QList<WidokKomentarza*> odnowione = s->findChildren<WidokKomentarza*>();
     ASSERT_EQ(odnowione.size(), 2);
     EXPECT_EQ(odnowione[1]->komentarz(), k);
+}
+
+TEST_F(KartaRozwinieta, FoldingFromInsideLeavesTheOldTemplateHiddenUntilTheEventEnds)
+{
+    wpis->listaKontrolna().dodajElement(QStringLiteral("Step"));
+    dok().linki.dodajLink(wpis, TypLinku::adresWWW, QStringLiteral("example.com"), QString());
+    dok().komentarze.dodajKomentarz(wpis, QStringLiteral("Seen"));
+    WidokWpisu* v = widok(tablica->nowe, wpis);
+    const auto zwinPrzyciskiem = [](SzablonWidokuWpisuRozwiniety* s) {
+        QTest::mouseClick(znajdz<QPushButton>(s, "btnZwin"), Qt::LeftButton);
+    };
+    const auto zwinZMenu = [](SzablonWidokuWpisuRozwiniety* s) {
+        QAction* a = pozycja(s, Akcja::zwinKarte);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+    };
+    for (const auto& zwin : {std::function<void(SzablonWidokuWpisuRozwiniety*)>(zwinPrzyciskiem),
+                             std::function<void(SzablonWidokuWpisuRozwiniety*)>(zwinZMenu)}) {
+        QPointer<SzablonWidokuWpisuRozwiniety> stary = rozwin();
+        ASSERT_TRUE(stary);
+        QPointer<WidokElementuListyKontrolnej> element = stary->findChild<WidokElementuListyKontrolnej*>();
+        QPointer<WidokKomentarza> komentarz = stary->findChild<WidokKomentarza*>();
+        ASSERT_TRUE(element && komentarz);
+
+        zwin(stary);
+        // The handler that asked ran inside the old template: it is still there, hidden
+        // and out of the view, while the new one shows the card.
+        ASSERT_TRUE(stary);
+        EXPECT_FALSE(stary->isVisible());
+        EXPECT_NE(stary->parentWidget(), v);
+        EXPECT_TRUE(v->czyZwiniety());
+        EXPECT_EQ(v->findChildren<SzablonWidokuWpisu*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+        // Its long lists hold no such handler and are gone already.
+        EXPECT_FALSE(element);
+        EXPECT_FALSE(komentarz);
+        // The card's notices go to the new template only.
+        wpis->listaKontrolna().dodajElement(QStringLiteral("Next"));
+        dok().komentarze.dodajKomentarz(wpis, QStringLiteral("Again"));
+        przetworzUsuwanie();
+        EXPECT_FALSE(stary);
+    }
+    EXPECT_EQ(tekst(rozwin(), "twListaKontrolnaTytul"), QStringLiteral("Checklist (0/3):"));
 }
 
 TEST_F(KartaRozwinieta, DeleteButtonMovesTheCardWithoutARecordOrANewTime)

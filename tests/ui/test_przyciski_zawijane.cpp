@@ -70,4 +70,19 @@ TEST(CheckBoxZawijany, TextIsPlainAndTheWholeBoxToggles)
     EXPECT_TRUE(pole.isChecked());
 }
 
+TEST(CheckBoxZawijany, SizeFollowsANewStyleOfTheIndicator)
+{
+    CheckBoxZawijany pole;
+    pole.ustawTekst(QStringLiteral("A few words that fit on one line at this width"));
+    pole.show();
+    const int szerokosc = 200 + pole.minimumSizeHint().width();
+    const int przed = pole.heightForWidth(szerokosc);
+    // Measured once, the box must still follow a style that changes its indicator.
+    pole.setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 150px; height: 80px; }"));
+    EXPECT_GE(pole.heightForWidth(szerokosc), 80);
+    EXPECT_GT(pole.minimumSizeHint().width(), 150);
+    pole.setStyleSheet(QString());
+    EXPECT_EQ(pole.heightForWidth(szerokosc), przed);
+}
+
 } // namespace

@@ -247,19 +247,41 @@ void CheckBoxZawijany::ustawTekst(const QString& tekst)
     ustawTekstPrzycisku(this, tekst_, tekst);
 }
 
-int CheckBoxZawijany::szerokoscZnacznika() const
+void CheckBoxZawijany::zmierzZnacznik() const
 {
+    if (szerokoscZnacznika_ >= 0)
+        return;
     QStyleOptionButton opcje;
     initStyleOption(&opcje);
-    return style()->pixelMetric(QStyle::PM_IndicatorWidth, &opcje, this)
-           + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcje, this);
+    const QStyle* s = style();
+    szerokoscZnacznika_ = s->pixelMetric(QStyle::PM_IndicatorWidth, &opcje, this)
+                          + s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcje, this);
+    wysokoscZnacznika_ = s->pixelMetric(QStyle::PM_IndicatorHeight, &opcje, this);
+}
+
+int CheckBoxZawijany::szerokoscZnacznika() const
+{
+    zmierzZnacznik();
+    return szerokoscZnacznika_;
 }
 
 int CheckBoxZawijany::wysokoscZnacznika() const
 {
-    QStyleOptionButton opcje;
-    initStyleOption(&opcje);
-    return style()->pixelMetric(QStyle::PM_IndicatorHeight, &opcje, this);
+    zmierzZnacznik();
+    return wysokoscZnacznika_;
+}
+
+bool CheckBoxZawijany::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Polish:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::DynamicPropertyChange: szerokoscZnacznika_ = wysokoscZnacznika_ = -1; break;
+    default: break;
+    }
+    return QCheckBox::event(e);
 }
 
 int CheckBoxZawijany::heightForWidth(int szerokosc) const

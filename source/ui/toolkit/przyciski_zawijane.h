@@ -96,13 +96,19 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool hitButton(const QPoint& punkt) const override;
+    bool event(QEvent* e) override;
 
 private:
-    // Width of the indicator with the space after it; height of the indicator.
+    // Width of the indicator with the space after it; height of the indicator. Asked at
+    // every width a layout tries, and each asking of a styled widget looks up its style
+    // rules: kept until the style or the font changes.
     int szerokoscZnacznika() const;
     int wysokoscZnacznika() const;
+    void zmierzZnacznik() const;
 
     TekstZawijany tekst_;
+    mutable int szerokoscZnacznika_ = -1;
+    mutable int wysokoscZnacznika_ = -1;
 };
 
 // A flat button that stands for an address: an image at its left and a wrapping text,
