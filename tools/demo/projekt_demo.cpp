@@ -1,7 +1,8 @@
 // Writes a small, fixed demonstration project (English or Polish texts) for looking at the
 // program and taking the help screenshots: projekt_demo <file.zelv> [en|pl]
-// Every change is made the way the program's windows and buttons make it (the few helpers
-// below), so the cards, their estimates and the activity log are ones a user could leave.
+// Every change goes through the program's own edit path, as its windows and buttons make it
+// (the few helpers below), so the cards, their estimates and the activity log are ones a
+// user could leave.
 
 #include "core/dokument.h"
 #include "core/globalna_lista_aktywnosci.h"
@@ -13,6 +14,7 @@
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
+#include "core/zmiana_projektu.h"
 #include "core/zmiana_wpisu.h"
 
 #include <QCoreApplication>
@@ -45,39 +47,17 @@ void mija(PunktCzasu sekundy = 2400)
 Wpis* nowaKarta(Dokument& d, const QString& tytul, const QString& opis, TypWpisu typ, OszacowanieWpisu oszacowanie)
 {
     mija();
-    Wpis* w = d.tworzWpisWGlobalnejLiscie(&d.globalnaListaNowe);
-    w->tytul(tytul);
-    w->opis(opis);
-    w->status(S::nowy);
-    w->typWpisu(typ);
-    w->oszacowaniePoczatkowe(oszacowanie);
-    w->oszacowanieAktualne(oszacowanie);
-    d.ustawDokumentZmodyfikowany();
-    d.aktywnosci.dodajAktywnoscWpisDodano(w->dataUtworzenia(), w);
-    return w;
+    return utworzWpis(d, {tytul, opis, S::nowy, typ, oszacowanie, oszacowanie});
 }
 
-enum class Przycisk { akceptuj, odrzuc, rozpocznij, zakoncz, zatwierdzone, dostarczone, archiwizuj };
+using Przycisk = PrzyciskPrzeplywu;
 
 // A workflow button of the card's top bar.
 void przycisk(Wpis* w, Przycisk p)
 {
     mija();
-    ZmianaWpisu zmiana(w->dokument(), w);
-    switch (p) {
-    case Przycisk::akceptuj:
-        zmiana.status(w->oszacowaniePoczatkowe() == O::doOszacowania ? S::doOszacowania : S::nierozpoczety);
-        break;
-    case Przycisk::odrzuc: zmiana.status(S::usuniety); break;
-    case Przycisk::rozpocznij: zmiana.status(S::rozpoczety); break;
-    case Przycisk::zakoncz: zmiana.status(S::doWeryfikacji); break;
-    case Przycisk::zatwierdzone: zmiana.status(S::doDostarczenia); break;
-    case Przycisk::dostarczone:
-    case Przycisk::archiwizuj:
-        zmiana.status(p == Przycisk::dostarczone ? S::zakonczony : S::zarchiwizowany);
-        zmiana.oszacowanieAktualne(O::punkty0);
-        break;
-    }
+    ZmianaWpisu zmiana(w);
+    zmiana.przycisk(p);
     zmiana.zakoncz();
 }
 
@@ -85,10 +65,8 @@ void przycisk(Wpis* w, Przycisk p)
 void oszacuj(Wpis* w, OszacowanieWpisu oszacowanie)
 {
     mija();
-    ZmianaWpisu zmiana(w->dokument(), w);
-    zmiana.oszacowania(oszacowanie, oszacowanie);
-    if (w->status() == S::doOszacowania)
-        zmiana.status(S::nierozpoczety);
+    ZmianaWpisu zmiana(w);
+    zmiana.oszacuj(oszacowanie);
     zmiana.zakoncz();
 }
 
@@ -96,7 +74,7 @@ void oszacuj(Wpis* w, OszacowanieWpisu oszacowanie)
 void zmienAktualneOszacowanie(Wpis* w, OszacowanieWpisu oszacowanie)
 {
     mija();
-    ZmianaWpisu zmiana(w->dokument(), w);
+    ZmianaWpisu zmiana(w);
     zmiana.oszacowanieAktualne(oszacowanie);
     zmiana.zakoncz();
 }
@@ -104,23 +82,17 @@ void zmienAktualneOszacowanie(Wpis* w, OszacowanieWpisu oszacowanie)
 void komentarz(Wpis* w, const QString& tresc)
 {
     mija();
-    Dokument& d = *w->dokument();
-    const PunktCzasu teraz = Narzedzia::teraz();
-    Komentarz* k = d.komentarze.dodajKomentarz(w, tresc);
-    d.aktywnosci.dodajAktywnoscWpisDodanoKomentarz(teraz, w, k);
-    w->dataModyfikacji(teraz);
-    d.ustawDokumentZmodyfikowany();
+    ZmianaWpisu zmiana(w);
+    zmiana.dodajKomentarz(tresc);
+    zmiana.zakoncz();
 }
 
 void link(Wpis* w, TypLinku typ, const QString& cel, const QString& nazwa)
 {
     mija();
-    Dokument& d = *w->dokument();
-    const PunktCzasu teraz = Narzedzia::teraz();
-    Link* l = d.linki.dodajLink(w, typ, cel, nazwa);
-    d.aktywnosci.dodajAktywnoscWpisDodanoLink(teraz, w, l);
-    w->dataModyfikacji(teraz);
-    d.ustawDokumentZmodyfikowany();
+    ZmianaWpisu zmiana(w);
+    zmiana.dodajLink(typ, cel, nazwa);
+    zmiana.zakoncz();
 }
 
 void plikDoMagazynu(Wpis* w, const QString& zrodlo)
@@ -132,36 +104,28 @@ void plikDoMagazynu(Wpis* w, const QString& zrodlo)
 ElementListyKontrolnej* elementListy(Wpis* w, const QString& tekst)
 {
     mija(60);
-    Dokument& d = *w->dokument();
-    const PunktCzasu teraz = Narzedzia::teraz();
-    ElementListyKontrolnej* e = w->listaKontrolna().dodajElement(tekst);
-    d.aktywnosci.dodajAktywnoscWpisDodanoElementListyKontrolnej(teraz, w, e);
-    w->dataModyfikacji(teraz);
-    d.ustawDokumentZmodyfikowany();
+    ZmianaWpisu zmiana(w);
+    ElementListyKontrolnej* e = zmiana.dodajElement(tekst);
+    zmiana.zakoncz();
     return e;
 }
 
 void zaznacz(Wpis* w, ElementListyKontrolnej* e)
 {
     mija();
-    Dokument& d = *w->dokument();
-    e->czyZaznaczony(true);
-    const PunktCzasu teraz = Narzedzia::teraz();
-    d.aktywnosci.dodajAktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej(teraz, w, e, false, true);
-    w->dataModyfikacji(teraz);
-    d.ustawDokumentZmodyfikowany();
+    ZmianaWpisu zmiana(w);
+    zmiana.zaznaczenieElementu(e, true);
+    zmiana.zakoncz();
 }
 
 // The about-project window's OK with a new name and description.
 void daneProjektu(Dokument& d, const QString& nazwa, const QString& opis)
 {
     mija();
-    const PunktCzasu teraz = Narzedzia::teraz();
-    d.aktywnosci.dodajAktywnoscProjektZmienionoNazwe(teraz, d.nazwaProjektu(), nazwa);
-    d.nazwaProjektu(nazwa);
-    d.aktywnosci.dodajAktywnoscProjektZmienionoOpis(teraz, d.opisProjektu(), opis);
-    d.opisProjektu(opis);
-    d.ustawDokumentZmodyfikowany();
+    ZmianaProjektu zmiana(d);
+    zmiana.nazwa(nazwa);
+    zmiana.opis(opis);
+    zmiana.zakoncz();
 }
 
 void zapiszTekst(const QString& sciezka, const char* tekst)
