@@ -129,6 +129,25 @@ double zmierzGolaPetle()
     return czasy[15];
 }
 
+// Times `krok` and the events it leaves behind at every iteration, after `przed` (untimed),
+// and reports the mean against the bare loop.
+template <class Przed, class Krok>
+void mierz(benchmark::State& state, Przed przed, Krok krok)
+{
+    double suma = 0;
+    QElapsedTimer t;
+    for (auto _ : state) {
+        przed();
+        t.start();
+        krok();
+        dokonczZdarzenia();
+        const qint64 ns = t.nsecsElapsed();
+        suma += static_cast<double>(ns);
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+    }
+    naKoniec(state, suma);
+}
+
 // The project grown to the benchmark's size, and its bare loop measured once.
 void przygotuj(benchmark::State& state)
 {
@@ -168,18 +187,8 @@ void BM_CoreFilter(benchmark::State& state)
 void BM_OpenProjectLog(benchmark::State& state)
 {
     przygotuj(state);
-    double suma = 0;
-    QElapsedTimer t;
-    for (auto _ : state) {
-        t.start();
-        glowne->wyswietlOknoAktywnosci();
-        dokonczZdarzenia();
-        const qint64 ns = t.nsecsElapsed();
-        suma += static_cast<double>(ns);
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
-        zamknijOkno();
-    }
-    naKoniec(state, suma);
+    mierz(state, zamknijOkno, [] { glowne->wyswietlOknoAktywnosci(); });
+    zamknijOkno();
 }
 
 // The same after a change of the log (a record added while the window was closed): no kept
@@ -188,19 +197,14 @@ void BM_OpenAfterChange(benchmark::State& state)
 {
     przygotuj(state);
     GlobalnaListaAktywnosci& log = glowne->dokument()->aktywnosci;
-    double suma = 0;
-    QElapsedTimer t;
-    for (auto _ : state) {
-        log.dodajAktywnoscProjektZmienionoNazwe(1700000000, QStringLiteral("a"), QStringLiteral("b"));
-        t.start();
-        glowne->wyswietlOknoAktywnosci();
-        dokonczZdarzenia();
-        const qint64 ns = t.nsecsElapsed();
-        suma += static_cast<double>(ns);
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
-        zamknijOkno();
-    }
-    naKoniec(state, suma);
+    mierz(
+        state,
+        [&log] {
+            zamknijOkno();
+            log.dodajAktywnoscProjektZmienionoNazwe(1700000000, QStringLiteral("a"), QStringLiteral("b"));
+        },
+        [] { glowne->wyswietlOknoAktywnosci(); });
+    zamknijOkno();
 }
 
 // One more letter typed into the filter, and taken back.
@@ -212,19 +216,13 @@ void BM_FilterKeystroke(benchmark::State& state)
     pole->setText(QStringLiteral("logi"));
     dokonczZdarzenia();
     bool naprzemian = false;
-    double suma = 0;
-    QElapsedTimer t;
-    for (auto _ : state) {
-        naprzemian = !naprzemian;
-        t.start();
-        pole->setText(naprzemian ? QStringLiteral("login") : QStringLiteral("logi"));
-        dokonczZdarzenia();
-        const qint64 ns = t.nsecsElapsed();
-        suma += static_cast<double>(ns);
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
-    }
+    mierz(
+        state, [] {},
+        [&] {
+            naprzemian = !naprzemian;
+            pole->setText(naprzemian ? QStringLiteral("login") : QStringLiteral("logi"));
+        });
     state.counters["pages"] = widzet<QLabel>("twLiczbaStron")->text().toDouble();
-    naKoniec(state, suma);
     zamknijOkno();
 }
 
@@ -241,18 +239,8 @@ void BM_FilterNewText(benchmark::State& state)
     QLineEdit* pole = widzet<QLineEdit>("_elFiltrTekstowy");
     dokonczZdarzenia();
     std::size_t i = 0;
-    double suma = 0;
-    QElapsedTimer t;
-    for (auto _ : state) {
-        const QString slowo = QString::fromLatin1(slowaKolejno[i++ % std::size(slowaKolejno)]);
-        t.start();
-        pole->setText(slowo);
-        dokonczZdarzenia();
-        const qint64 ns = t.nsecsElapsed();
-        suma += static_cast<double>(ns);
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
-    }
-    naKoniec(state, suma);
+    mierz(
+        state, [] {}, [&] { pole->setText(QString::fromLatin1(slowaKolejno[i++ % std::size(slowaKolejno)])); });
     zamknijOkno();
 }
 
@@ -265,22 +253,15 @@ void BM_FilterNarrowing(benchmark::State& state)
     QLineEdit* pole = widzet<QLineEdit>("_elFiltrTekstowy");
     dokonczZdarzenia();
     std::size_t i = 0;
-    double suma = 0;
-    QElapsedTimer t;
-    for (auto _ : state) {
-        const QString slowo = QString::fromLatin1(slowaKolejno[i++ % std::size(slowaKolejno)]);
-        state.PauseTiming();
-        pole->setText(slowo.chopped(1));
-        dokonczZdarzenia();
-        state.ResumeTiming();
-        t.start();
-        pole->setText(slowo);
-        dokonczZdarzenia();
-        const qint64 ns = t.nsecsElapsed();
-        suma += static_cast<double>(ns);
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
-    }
-    naKoniec(state, suma);
+    QString slowo;
+    mierz(
+        state,
+        [&] {
+            slowo = QString::fromLatin1(slowaKolejno[i++ % std::size(slowaKolejno)]);
+            pole->setText(slowo.chopped(1));
+            dokonczZdarzenia();
+        },
+        [&] { pole->setText(slowo); });
     zamknijOkno();
 }
 
