@@ -275,7 +275,7 @@ private:
         Qt::TextFormat format = Qt::AutoText;
         bool operator==(const Stan&) const = default;
     };
-    static constexpr int SZEROKOSCI = 4;
+    static constexpr int SZEROKOSCI = 8;
     struct Pomiar {
         Stan stan;
         bool jestStan = false;
