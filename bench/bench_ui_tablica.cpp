@@ -2,7 +2,9 @@
 // page, and filter keystrokes that replace every shown card view or keep them. Each
 // measured step includes the event passes that lay out and paint the window, and the
 // deletion of dropped views. A keystroke that keeps the views is the floor of one that
-// replaces them: the same filtering and painting, without new cards to show.
+// replaces them: the same filtering and painting, without new cards to show. The two
+// texts of the replacing keystroke bring the same cards back in turn; a third measure
+// types nine texts in turn, so each keystroke shows cards the views had not shown lately.
 //
 //   QT_QPA_PLATFORM=offscreen build/dev/bench/bench_ui_tablica --benchmark_min_time=2s
 
@@ -74,21 +76,21 @@ int liczbaWidokow()
     return n;
 }
 
-// Alternates two filter texts typed into the filter field; reports the filtering itself
-// and the event passes after it separately.
-void mierzFiltr(benchmark::State& state, const QString& a, const QString& b)
+// Types the filter texts in turn, over and over, into the filter field; reports the
+// filtering itself and the event passes after it separately.
+void mierzFiltr(benchmark::State& state, const std::vector<QString>& teksty)
 {
     wypelnijTablice(*glowne->dokument(), int(state.range(0)));
     QLineEdit* pole = poleFiltru();
-    pole->setText(a);
+    pole->setText(teksty.front());
     dokonczZdarzenia();
-    bool naprzemian = false;
+    std::size_t nastepny = 0;
     double filtr = 0, zdarzenia = 0;
     QElapsedTimer t;
     for (auto _ : state) {
-        naprzemian = !naprzemian;
+        nastepny = (nastepny + 1) % teksty.size();
         t.start();
-        pole->setText(naprzemian ? b : a);
+        pole->setText(teksty[nastepny]);
         const qint64 poFiltrze = t.nsecsElapsed();
         dokonczZdarzenia();
         const qint64 koniec = t.nsecsElapsed();
@@ -106,17 +108,28 @@ void mierzFiltr(benchmark::State& state, const QString& a, const QString& b)
 
 void BM_FilterReplacingAllViews(benchmark::State& state)
 {
-    mierzFiltr(state, QStringLiteral("even"), QStringLiteral("odd"));
+    mierzFiltr(state, {QStringLiteral("even"), QStringLiteral("odd")});
+}
+
+// Nine filters with no card in common: every keystroke shows cards the views have not
+// shown for a while.
+void BM_FilterShowingUnseenCards(benchmark::State& state)
+{
+    std::vector<QString> teksty;
+    for (int i = 1; i <= 9; ++i)
+        teksty.push_back(QStringLiteral("card %1").arg(i));
+    mierzFiltr(state, teksty);
 }
 
 void BM_FilterKeepingViews(benchmark::State& state)
 {
-    mierzFiltr(state, QStringLiteral("card"), QStringLiteral("card of"));
+    mierzFiltr(state, {QStringLiteral("card"), QStringLiteral("card of")});
 }
 
 // Cards are only ever added: every measure of the smaller board comes first.
 BENCHMARK(BM_FilterReplacingAllViews)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterKeepingViews)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterShowingUnseenCards)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterReplacingAllViews)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterKeepingViews)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -164,6 +177,12 @@ int main(int argc, char** argv)
                         " = %.2f\n",
                         karty, zmiana, podloga, zmiana / podloga);
     }
+    const double nowe = raport.czas("BM_FilterShowingUnseenCards/10000");
+    const double podloga = raport.czas("BM_FilterKeepingViews/10000");
+    if (nowe > 0 && podloga > 0)
+        std::printf("10000 cards: keystroke showing cards not shown lately %.1f ms / keystroke keeping them %.1f ms"
+                    " = %.2f\n",
+                    nowe, podloga, nowe / podloga);
     ::benchmark::Shutdown();
     return 0;
 }

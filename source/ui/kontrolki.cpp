@@ -429,44 +429,64 @@ EtykietaZawijana::EtykietaZawijana(QWidget* rodzic) : QLabel(rodzic)
     setWordWrap(true);
 }
 
-EtykietaZawijana::Stan EtykietaZawijana::stan() const
+EtykietaZawijana::Pomiar& EtykietaZawijana::pomiar() const
 {
-    return {text(), alignment(), wordWrap(), indent(), margin(), textFormat()};
+    Stan teraz{text(),   font(),   contentsMargins(), alignment(), wordWrap(),
+               indent(), margin(), maximumWidth(),    textFormat()};
+    if (pomiary_[ostatni_].jestStan && pomiary_[ostatni_].stan == teraz)
+        return pomiary_[ostatni_];
+    for (int i = 0; i < TEKSTY; ++i)
+        if (pomiary_[i].jestStan && pomiary_[i].stan == teraz) {
+            ostatni_ = i;
+            return pomiary_[i];
+        }
+    ostatni_ = nastepnyPomiar_;
+    nastepnyPomiar_ = (nastepnyPomiar_ + 1) % TEKSTY;
+    Pomiar& p = pomiary_[ostatni_];
+    p = Pomiar{};
+    p.stan = std::move(teraz);
+    p.jestStan = true;
+    return p;
+}
+
+void EtykietaZawijana::zmierzRozmiary(Pomiar& p) const
+{
+    if (p.saRozmiary)
+        return;
+    // Both come from one pass of Qt's own measuring.
+    p.minimalny = QLabel::minimumSizeHint();
+    p.rozmiar = QLabel::sizeHint();
+    p.saRozmiary = true;
+}
+
+QSize EtykietaZawijana::sizeHint() const
+{
+    ensurePolished(); // polishing may change the font or the box
+    Pomiar& p = pomiar();
+    zmierzRozmiary(p);
+    return p.rozmiar;
+}
+
+QSize EtykietaZawijana::minimumSizeHint() const
+{
+    ensurePolished();
+    Pomiar& p = pomiar();
+    zmierzRozmiary(p);
+    return p.minimalny;
 }
 
 int EtykietaZawijana::heightForWidth(int szerokosc) const
 {
-    Stan teraz = stan();
-    if (!(teraz == zmierzony_)) {
-        zmierzony_ = std::move(teraz);
-        liczba_ = 0;
-        nastepny_ = 0;
-    }
-    for (int i = 0; i < liczba_; ++i)
-        if (szerokosci_[i] == szerokosc)
-            return wysokosci_[i];
+    Pomiar& p = pomiar();
+    for (int i = 0; i < p.liczba; ++i)
+        if (p.szerokosci[i] == szerokosc)
+            return p.wysokosci[i];
     const int wysokosc = QLabel::heightForWidth(szerokosc);
-    szerokosci_[nastepny_] = szerokosc;
-    wysokosci_[nastepny_] = wysokosc;
-    nastepny_ = (nastepny_ + 1) % POJEMNOSC;
-    liczba_ = std::min(liczba_ + 1, POJEMNOSC);
+    p.szerokosci[p.nastepny] = szerokosc;
+    p.wysokosci[p.nastepny] = wysokosc;
+    p.nastepny = (p.nastepny + 1) % SZEROKOSCI;
+    p.liczba = std::min(p.liczba + 1, SZEROKOSCI);
     return wysokosc;
-}
-
-bool EtykietaZawijana::event(QEvent* e)
-{
-    switch (e->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::ContentsRectChange:
-    case QEvent::Polish:
-    case QEvent::LayoutDirectionChange:
-        liczba_ = 0;
-        nastepny_ = 0;
-        break;
-    default: break;
-    }
-    return QLabel::event(e);
 }
 
 // --------------------------------------------------------- WykresSlupkowy ---

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QList>
+#include <QMargins>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -244,39 +246,55 @@ private:
     QString adres_;
 };
 
-// A label whose text wraps at word boundaries and that remembers the heights it measured.
-// Layouts ask a wrapped label for its height at a width many times over, and each answer
-// lays the whole text out anew; with many cards on a board that is most of the layout time.
-// Any change of what the height depends on (text, font, style, box, wrapping) forgets them.
+// A label whose text wraps at word boundaries and that remembers what it measured. Layouts
+// ask a wrapped label for its hints and its height at a width many times over, and each
+// answer lays the whole text out anew; with many cards on a board that is most of the layout
+// time. A card view given other cards while the user types in the filter shows the same few
+// titles again, so the measures of the last few texts are kept, each with everything its
+// answers depend on (text, font, box, wrapping, widest width).
 class EtykietaZawijana : public QLabel {
     Q_OBJECT
 public:
     explicit EtykietaZawijana(QWidget* rodzic = nullptr);
 
     int heightForWidth(int szerokosc) const override;
-
-protected:
-    bool event(QEvent* e) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
-    // What the remembered heights were measured with.
+    // What the remembered measures were taken with.
     struct Stan {
         QString tekst;
+        QFont czcionka;
+        QMargins ramka;
         Qt::Alignment wyrownanie;
         bool zawijanie = false;
         int wciecie = 0;
         int margines = 0;
+        int maksymalnaSzerokosc = 0;
         Qt::TextFormat format = Qt::AutoText;
         bool operator==(const Stan&) const = default;
     };
-    Stan stan() const;
+    static constexpr int SZEROKOSCI = 8;
+    struct Pomiar {
+        Stan stan;
+        bool jestStan = false;
+        bool saRozmiary = false;
+        QSize rozmiar;
+        QSize minimalny;
+        int szerokosci[SZEROKOSCI] = {};
+        int wysokosci[SZEROKOSCI] = {};
+        int liczba = 0;
+        int nastepny = 0;
+    };
+    // The measures of the label as it is now; the oldest text's make room for a new one.
+    Pomiar& pomiar() const;
+    void zmierzRozmiary(Pomiar& p) const;
 
-    static constexpr int POJEMNOSC = 4;
-    mutable Stan zmierzony_;
-    mutable int szerokosci_[POJEMNOSC] = {};
-    mutable int wysokosci_[POJEMNOSC] = {};
-    mutable int liczba_ = 0;
-    mutable int nastepny_ = 0;
+    static constexpr int TEKSTY = 4;
+    mutable Pomiar pomiary_[TEKSTY];
+    mutable int ostatni_ = 0;
+    mutable int nastepnyPomiar_ = 0;
 };
 
 // One bar of a bar chart.

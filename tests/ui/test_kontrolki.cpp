@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -521,6 +522,50 @@ TEST(EtykietaZawijana, AnswersAsAWrappedLabelAfterEveryChange)
     porownaj("style");
     oba([](QLabel& l) { l.setWordWrap(false); });
     porownaj("no wrapping");
+}
+
+// A label shown again with a text it had before answers from what it remembered: every
+// hint must still be a plain QLabel's, whatever changed in between.
+TEST(EtykietaZawijana, HintsOfAnEarlierTextFollowEveryChange)
+{
+    EtykietaZawijana etykieta;
+    QLabel wzor;
+    wzor.setWordWrap(true);
+    const QString dlugi = QStringLiteral("#12: A card title that wraps over a few lines of a narrow card");
+    const QString krotki = QStringLiteral("#7: Short");
+    const auto porownaj = [&](const char* krok) {
+        EXPECT_EQ(etykieta.sizeHint(), wzor.sizeHint()) << krok;
+        EXPECT_EQ(etykieta.minimumSizeHint(), wzor.minimumSizeHint()) << krok;
+        for (int szerokosc : {40, 120, 120, 300})
+            EXPECT_EQ(etykieta.heightForWidth(szerokosc), wzor.heightForWidth(szerokosc)) << krok << ' ' << szerokosc;
+    };
+    const auto oba = [&](auto&& zmiana) {
+        zmiana(static_cast<QLabel&>(etykieta));
+        zmiana(wzor);
+    };
+    const std::pair<const char*, std::function<void(QLabel&)>> kroki[] = {
+        {"long", [&](QLabel& l) { l.setText(dlugi); }},
+        {"short", [&](QLabel& l) { l.setText(krotki); }},
+        {"long again", [&](QLabel& l) { l.setText(dlugi); }},
+        {"bold font",
+         [](QLabel& l) {
+             QFont f = l.font();
+             f.setWeight(QFont::Black);
+             l.setFont(f);
+         }},
+        {"short in bold", [&](QLabel& l) { l.setText(krotki); }},
+        {"long in bold", [&](QLabel& l) { l.setText(dlugi); }},
+        {"style", [](QLabel& l) { l.setStyleSheet(QStringLiteral("QLabel { padding: 4px 9px; font-size: 15pt; }")); }},
+        {"long styled", [&](QLabel& l) { l.setText(dlugi); }},
+        {"no style", [](QLabel& l) { l.setStyleSheet(QString()); }},
+        {"short unstyled", [&](QLabel& l) { l.setText(krotki); }},
+        {"margin", [](QLabel& l) { l.setMargin(5); }},
+        {"long with margin", [&](QLabel& l) { l.setText(dlugi); }},
+    };
+    for (const auto& [krok, zmiana] : kroki) {
+        oba(zmiana);
+        porownaj(krok);
+    }
 }
 
 // ------------------------------------------------------------ bar chart -----
