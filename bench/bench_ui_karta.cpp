@@ -7,8 +7,8 @@
 // Each measured step includes the event passes that lay out and paint the window and the
 // deletion of the replaced template. The ratios are printed after the table.
 //
-//   QT_QPA_PLATFORM=offscreen build/test/bench/bench_ui_karta --benchmark_min_time=1 \
-//       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   QT_QPA_PLATFORM=offscreen build/test/bench/bench_ui_karta --benchmark_min_time=1
+//       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true   (one line)
 
 #include "core/dokument.h"
 #include "core/globalna_lista_komentarzy.h"

@@ -431,8 +431,8 @@ EtykietaZawijana::EtykietaZawijana(QWidget* rodzic) : QLabel(rodzic)
 
 EtykietaZawijana::Pomiar& EtykietaZawijana::pomiar() const
 {
-    Stan teraz{text(),   font(),   contentsMargins(), alignment(), wordWrap(),
-               indent(), margin(), maximumWidth(),    textFormat()};
+    Stan teraz{text(),   font(),   contentsMargins(), alignment(),  wordWrap(),
+               indent(), margin(), maximumWidth(),    textFormat(), logicalDpiY()};
     if (pomiary_[ostatni_].jestStan && pomiary_[ostatni_].stan == teraz)
         return pomiary_[ostatni_];
     for (int i = 0; i < TEKSTY; ++i)

@@ -273,6 +273,7 @@ private:
         int margines = 0;
         int maksymalnaSzerokosc = 0;
         Qt::TextFormat format = Qt::AutoText;
+        int dpi = 0; // the screen's: a font measures differently on another
         bool operator==(const Stan&) const = default;
     };
     static constexpr int SZEROKOSCI = 8;
