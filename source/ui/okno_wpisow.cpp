@@ -373,8 +373,26 @@ void OknoWpisow::aktualizujTytul()
 void OknoWpisow::aktualizujTlumaczenie()
 {
     aktualizujTytul();
+    // A list the user hid is not retranslated card by card until it is shown again.
+    tlumaczenieZalegle_ = testAttribute(Qt::WA_WState_ExplicitShowHide) && isHidden();
+    if (!tlumaczenieZalegle_)
+        tlumaczWidoki();
+}
+
+void OknoWpisow::tlumaczWidoki()
+{
     for (WidokWpisu* widok : listaWidokowKart_->widoki())
         widok->aktualizujTlumaczenie();
+}
+
+bool OknoWpisow::event(QEvent* zdarzenie)
+{
+    // Sent when the list is shown, whether or not its window is on screen yet.
+    if (zdarzenie->type() == QEvent::ShowToParent && tlumaczenieZalegle_) {
+        tlumaczenieZalegle_ = false;
+        tlumaczWidoki();
+    }
+    return ListaKart::event(zdarzenie);
 }
 
 void OknoWpisow::aktualizujStylWidokowWpisow()

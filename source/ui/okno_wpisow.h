@@ -235,9 +235,13 @@ public:
     QPushButton* btPoprzedniaStrona() const { return nawigator_->btPoprzedniaStrona(); }
     QPushButton* btNastepnaStrona() const { return nawigator_->btNastepnaStrona(); }
 
+protected:
+    bool event(QEvent* zdarzenie) override;
+
 private:
     std::uint64_t aktualnaStrona() const override { return aktywnaStrona_; }
     void tworzCialo();
+    void tlumaczWidoki();
     void usunWidokPozniej(WidokWpisu* widok);
 
     GlobalnaListaWpisow* globalnaListaWpisow_;
@@ -248,6 +252,8 @@ private:
     std::uint32_t liczbaWpisowNaStronie_ = WPISOW_NA_STRONIE;
     std::uint64_t aktywnaStrona_ = 0;
     std::uint64_t ograniczenie_ = 0;
+    // The language changed while the user had the list hidden: its views follow when shown.
+    bool tlumaczenieZalegle_ = false;
 
     ScrollWidgetWpisow* przewijaczWpisow_ = nullptr;
     ListaWidokowKart* listaWidokowKart_ = nullptr;

@@ -2,6 +2,7 @@
 #include "support/test_support.h"
 
 #include "core/statystyki_projektu.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/okno_ostrzezen.h"
 #include "ui/okno_wpisow.h"
 
@@ -727,4 +728,37 @@ TEST_F(GlowneOknoTest, LanguageRefreshReappliesTheTexts)
     EXPECT_EQ(oknoWpisow("oknoWpisowNowe")->caption()->text(),
               tlumacz("STORYLISTWIN_TITLE_NEW") + QStringLiteral(" (0/0)"));
     EXPECT_NE(tlumacz("MAINWIN_TEXTWGET_TITLE_PROJECT_NAME"), QStringLiteral("Project name:"));
+}
+
+TEST_F(GlowneOknoTest, AHiddenListsCardsTakeTheLanguageWhenTheListIsShown)
+{
+    GlowneOkno& g = tworz();
+    auto zKomentarzem = [this](StatusWpisu status) {
+        ZmianaWpisu zmiana(&dok(), utworzWpis(dok(), {QStringLiteral("karta"), {}, status, TypWpisu::blad,
+                                                      OszacowanieWpisu::punkty1, OszacowanieWpisu::punkty1}));
+        zmiana.dodajKomentarz(QStringLiteral("uwaga"));
+        zmiana.zakoncz();
+    };
+    zKomentarzem(StatusWpisu::zarchiwizowany);
+    zKomentarzem(StatusWpisu::nowy);
+    QCoreApplication::processEvents();
+    auto podpowiedz = [this](const char* okno) {
+        return oknoWpisow(okno)->findChild<QWidget*>(QStringLiteral("imgCzyJestKomentarz"))->toolTip();
+    };
+    auto oczekiwana = [] {
+        return tlumaczFormat("STORY_TEMPL_ICON_LINE_COMMENT_ICON_TOOLTIP_WITH_COUNT_%s", {QStringLiteral("1")});
+    };
+    const QString angielska = oczekiwana();
+    ustawJezyk(QStringLiteral("pl"));
+    ASSERT_NE(oczekiwana(), angielska);
+
+    for (const char* jezyk : {"pl", "en"}) {
+        SCOPED_TRACE(jezyk);
+        ustawJezyk(QString::fromLatin1(jezyk));
+        g.aktualizujTlumaczenie();
+        EXPECT_EQ(podpowiedz("oknoWpisowNowe"), oczekiwana());
+        kliknij("cbPokazArchiwum");
+        EXPECT_EQ(podpowiedz("oknoWpisowArchiwum"), oczekiwana());
+        kliknij("cbPokazArchiwum");
+    }
 }
