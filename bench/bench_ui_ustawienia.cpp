@@ -15,9 +15,11 @@
 #include "ui/toolkit/motyw.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
@@ -28,16 +30,26 @@ namespace {
 GlowneOkno* glowne = nullptr;
 QString sciezkaDuzego;
 bool duzyWczytany = false;
+// Shown widgets of each project, for the cost per widget.
+qsizetype widzetowPustego = 0;
+qsizetype widzetowDuzego = 0;
 
 using srodowisko_ui::dokonczZdarzenia;
 
+qsizetype pokazaneWidzety()
+{
+    const QWidgetList widzety = QApplication::allWidgets();
+    return std::count_if(widzety.begin(), widzety.end(), [](const QWidget* w) { return w->isVisible(); });
+}
+
 void pustyProjekt()
 {
-    if (!duzyWczytany)
-        return;
-    glowne->dokument()->nowy();
-    duzyWczytany = false;
-    dokonczZdarzenia();
+    if (duzyWczytany) {
+        glowne->dokument()->nowy();
+        duzyWczytany = false;
+        dokonczZdarzenia();
+    }
+    widzetowPustego = pokazaneWidzety();
 }
 
 void duzyProjekt()
@@ -47,6 +59,7 @@ void duzyProjekt()
     glowne->wczytajProjekt(sciezkaDuzego.toStdString());
     duzyWczytany = true;
     dokonczZdarzenia();
+    widzetowDuzego = pokazaneWidzety();
 }
 
 QWidget* oknoUstawien()
@@ -185,8 +198,12 @@ int main(int argc, char** argv)
         const double d = raport.czas(duzy);
         const double p = raport.czas(pusty);
         if (d > 0 && p > 0)
-            std::printf("%s through OK: 10,000 cards %.1f ms / empty project %.1f ms = %.2f\n", co, d, p, d / p);
+            std::printf("%s through OK: 10,000 cards %.1f ms / empty project %.1f ms = %.2f;"
+                        " per shown widget %.1f / %.1f us\n",
+                        co, d, p, d / p, d * 1000 / double(widzetowDuzego), p * 1000 / double(widzetowPustego));
     }
+    std::printf("shown widgets: 10,000 cards %lld / empty project %lld\n", static_cast<long long>(widzetowDuzego),
+                static_cast<long long>(widzetowPustego));
     ::benchmark::Shutdown();
     return 0;
 }

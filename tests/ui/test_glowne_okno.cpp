@@ -734,8 +734,12 @@ TEST_F(GlowneOknoTest, AHiddenListsCardsTakeTheLanguageWhenTheListIsShown)
 {
     GlowneOkno& g = tworz();
     auto zKomentarzem = [this](StatusWpisu status) {
-        ZmianaWpisu zmiana(&dok(), utworzWpis(dok(), {QStringLiteral("karta"), {}, status, TypWpisu::blad,
-                                                      OszacowanieWpisu::punkty1, OszacowanieWpisu::punkty1}));
+        ZmianaWpisu zmiana(&dok(), utworzWpis(dok(), {QStringLiteral("karta"),
+                                                      {},
+                                                      status,
+                                                      TypWpisu::blad,
+                                                      OszacowanieWpisu::punkty1,
+                                                      OszacowanieWpisu::punkty1}));
         zmiana.dodajKomentarz(QStringLiteral("uwaga"));
         zmiana.zakoncz();
     };
