@@ -28,17 +28,22 @@ Link* GlobalnaListaLinkow::dodajLink(std::unique_ptr<Link> link)
 
 Link* GlobalnaListaLinkow::dodajLink(Wpis* wpis, TypLinku typ, const QString& cel, const QString& nazwa)
 {
+    wymagajMiejscaNaLink();
+    const std::uint64_t id = pobierzKolejnyID();
+    const std::uint64_t nr = pobierzKolejnyNr();
+    auto link = std::make_unique<Link>(id, wpis, typ, Narzedzia::teraz(), cel, nazwa);
+    link->nrLinku = nr;
+    return dodajLink(std::move(link));
+}
+
+void GlobalnaListaLinkow::wymagajMiejscaNaLink() const
+{
     // A new link is always recorded: when its ID, its number or the record cannot be had,
     // nothing is taken.
     wymagajMiejscaWLiczniku(ostatnieIDLinku, 1, plikZrodlowy);
     wymagajMiejscaWLiczniku(ostatniNrLinku, 1, plikZrodlowy);
     if (dokument_)
         dokument_->aktywnosci.wymagajMiejscaNaZapisy(1);
-    const std::uint64_t id = pobierzKolejnyID();
-    const std::uint64_t nr = pobierzKolejnyNr();
-    auto link = std::make_unique<Link>(id, wpis, typ, Narzedzia::teraz(), cel, nazwa);
-    link->nrLinku = nr;
-    return dodajLink(std::move(link));
 }
 
 Link* GlobalnaListaLinkow::pobierzLinkWpisuOTypieICelu(const Wpis* wpis, TypLinku typ, const QString& cel) const

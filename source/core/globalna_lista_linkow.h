@@ -28,6 +28,8 @@ public:
     // A new link with the next ID and number and the current time, shown on its card.
     // Throws Wyjatek, taking nothing, when a counter or the document's activity log is full.
     virtual Link* dodajLink(Wpis* wpis, TypLinku typ, const QString& cel, const QString& nazwa);
+    // Throws that Wyjatek unless a new link can be had: its ID, its number and its record.
+    void wymagajMiejscaNaLink() const;
     // The first link of that card, kind and stored target (exact), deleted ones included.
     virtual Link* pobierzLinkWpisuOTypieICelu(const Wpis* wpis, TypLinku typ, const QString& cel) const;
     virtual Link* pobierzLinkOID(std::uint64_t id) const;

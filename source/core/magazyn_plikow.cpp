@@ -86,10 +86,8 @@ MiejsceWMagazynie skopiujDoMagazynu(const Dokument& dokument, const Wpis& wpis, 
     sprawdzMiejsceWMagazynie(m, folderMagazynu);
     // The link and its record must be possible before anything is copied.
     dokument.aktywnosci.wymagajMiejscaNaZapisy(1);
-    if (!widocznyLinkDoKopii(wpis, m.celWzgledny)) {
-        wymagajMiejscaWLiczniku(dokument.linki.ostatnieIDLinku, 1, "source/core/magazyn_plikow");
-        wymagajMiejscaWLiczniku(dokument.linki.ostatniNrLinku, 1, "source/core/magazyn_plikow");
-    }
+    if (!widocznyLinkDoKopii(wpis, m.celWzgledny))
+        dokument.linki.wymagajMiejscaNaLink();
     fs::create_directories(fs::path(m.folder)); // throws with the system's message
 
     // Copying the stored file over itself would gain nothing and risk the only copy.
