@@ -287,8 +287,7 @@ void ZmianaWpisu::usunLink(Link* link)
 
 void ZmianaWpisu::przeniesLinkWyzej(Link* link)
 {
-    if (wpis_->liczbaLinkow() == 0 || wpis_->pobierzLinkOIndeksie(0) == link)
-        return;
+    // The first link (0) and one that is not the card's (-1) stay.
     const std::int64_t i = wpis_->pobierzIndeksLinku(link);
     if (i < 1 || !dokument_)
         return;
@@ -298,12 +297,10 @@ void ZmianaWpisu::przeniesLinkWyzej(Link* link)
 
 void ZmianaWpisu::przeniesLinkNizej(Link* link)
 {
+    // The last link and one that is not the card's (-1) stay.
     const std::uint64_t liczba = wpis_->liczbaLinkow();
-    if (liczba == 0 || wpis_->pobierzLinkOIndeksie(liczba - 1) == link)
-        return;
     const std::int64_t i = wpis_->pobierzIndeksLinku(link);
-    // A link that is not the card's (-1) is past the end as well.
-    if (i < 0 || static_cast<std::uint64_t>(i) >= liczba - 1 || !dokument_)
+    if (i < 0 || static_cast<std::uint64_t>(i) + 1 >= liczba || !dokument_)
         return;
     dokument_->linki.przeniesLinkZaLink(link, wpis_->pobierzLinkOIndeksie(static_cast<std::uint64_t>(i + 1)));
     zmienionoElement();
