@@ -137,13 +137,13 @@ QString Aktywnosc::zlozJakoTekst(bool zPodelementem, bool zOpisemZmiany) const
     return t;
 }
 
-// The window filters the whole log on every keystroke: each record keeps its searched
-// texts ready, and a word is only looked for in them.
 std::uint64_t pokolenieTekstowAktywnosci()
 {
     return pokolenieJezyka();
 }
 
+// The window filters the whole log on every keystroke: each record keeps its searched
+// texts ready, and a word is only looked for in them.
 std::string_view Aktywnosc::tekstDoFiltru() const
 {
     const std::uint64_t pokolenie = pokolenieTekstowAktywnosci();

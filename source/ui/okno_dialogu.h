@@ -106,8 +106,8 @@ QPushButton* przyciskDialogu(QWidget* rodzic, const char* idWidzetu, const char*
 QLabel* etykietaFormularza(QWidget* rodzic, const char* idWidzetu, const char* klucz);
 
 // The object behind a non-modal information window (help, about, licence, technologies):
-// the size it was made with, its parent window and the window while it is open. Closing the window by any means forgets
-// it; the next show builds it again.
+// the size it was made with, its parent window and the window while it is open. Closing
+// the window by any means forgets it; the next show builds it again.
 class ObiektOknaInformacyjnego : public QObject {
     Q_OBJECT
 public:
