@@ -1,7 +1,6 @@
 #include "ui/aplikacja.h"
 
 #include "core/narzedzia.h"
-#include "core/tlumaczenia.h"
 #include "ui/okno_komunikatu.h"
 
 #include <cstdio>
@@ -17,8 +16,7 @@ bool dostarczLubZakoncz(const std::function<bool()>& dostarczenie)
         if (!okno)
             okno = QApplication::activeWindow();
         if (okno)
-            OknoKomunikatu::wyswietl(okno, tlumacz("MESSAGEBOX_TITLE_BUG"), e.komunikat(), {AkcjaKomunikatu::ok}, 0,
-                                     nullptr);
+            OknoKomunikatu::wyswietlBlad(okno, e.komunikat());
         else
             std::fprintf(stderr, "%s\n", e.komunikat().toUtf8().constData());
         return true;

@@ -656,7 +656,8 @@ void GlowneOkno::wyswietlPytanie(const QString& tytul, const QString& tekst, std
 
 void GlowneOkno::wyswietlKomunikatBledu(const QString& przetlumaczonyTekst)
 {
-    wyswietlPytanie(tlumacz("MESSAGEBOX_TITLE_BUG"), przetlumaczonyTekst, {AkcjaKomunikatu::ok}, 0, nullptr);
+    if (okno_)
+        OknoKomunikatu::wyswietlBlad(okno_, przetlumaczonyTekst);
 }
 
 void GlowneOkno::wyswietlKomunikatBleduZWyjatku(const QString& tekst)

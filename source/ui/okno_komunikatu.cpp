@@ -46,6 +46,11 @@ OknoKomunikatu* OknoKomunikatu::wyswietl(QWidget* rodzic, const QString& tytul, 
     return okno;
 }
 
+OknoKomunikatu* OknoKomunikatu::wyswietlBlad(QWidget* rodzic, const QString& tekst)
+{
+    return wyswietl(rodzic, tlumacz("MESSAGEBOX_TITLE_BUG"), tekst, {AkcjaKomunikatu::ok}, 0, nullptr);
+}
+
 void OknoKomunikatu::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);

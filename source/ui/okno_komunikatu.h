@@ -24,6 +24,8 @@ public:
 
     static OknoKomunikatu* wyswietl(QWidget* rodzic, const QString& tytul, const QString& tekst,
                                     std::vector<AkcjaKomunikatu> akcje, int domyslna, Sluchacz sluchacz);
+    // An error box: the error title, the translated text and OK.
+    static OknoKomunikatu* wyswietlBlad(QWidget* rodzic, const QString& tekst);
 
     QString tytul() const;
     QString tekst() const;

@@ -136,8 +136,7 @@ void OknoNowyWpis::tworzWpis()
     } catch (const std::exception& e) {
         // No card was made (the project has run out of IDs or numbers): the form stays
         // open with what the user typed.
-        OknoKomunikatu::wyswietl(okno_, tlumacz("MESSAGEBOX_TITLE_BUG"), komunikatWyjatku(e), {AkcjaKomunikatu::ok}, 0,
-                                 nullptr);
+        OknoKomunikatu::wyswietlBlad(okno_, komunikatWyjatku(e));
         return;
     }
     ukryj();

@@ -424,7 +424,6 @@ void OknoStatystyki::eksportuj(const QString& sciezka)
     } catch (const std::exception& e) {
         QWidget* nad = okno_ ? static_cast<QWidget*>(okno_) : oknoNadrzedne_.data();
         if (nad)
-            OknoKomunikatu::wyswietl(nad, tlumacz("MESSAGEBOX_TITLE_BUG"), komunikatWyjatku(e), {AkcjaKomunikatu::ok},
-                                     0, nullptr);
+            OknoKomunikatu::wyswietlBlad(nad, komunikatWyjatku(e));
     }
 }

@@ -208,7 +208,7 @@ void OknoZalacznikaWpisu::ukryj()
 void OknoZalacznikaWpisu::wyswietlBlad(const QString& tekst)
 {
     if (okno_)
-        OknoKomunikatu::wyswietl(okno_, tlumacz("MESSAGEBOX_TITLE_BUG"), tekst, {AkcjaKomunikatu::ok}, 0, nullptr);
+        OknoKomunikatu::wyswietlBlad(okno_, tekst);
 }
 
 bool OknoZalacznikaWpisu::chronione(const std::function<void()>& dzialanie)
