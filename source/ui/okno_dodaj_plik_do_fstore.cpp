@@ -4,7 +4,6 @@
 #include "core/magazyn_plikow.h"
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
-#include "core/zmiana_wpisu.h"
 #include "ui/okno_dialogu.h"
 #include "ui/okno_komunikatu.h"
 
@@ -105,10 +104,6 @@ void OknoDodajPlikDoFStore::dodajPlik(bool nadpisz, const QString& zrodlo, const
         return;
     }
 
-    if (chronione([&] {
-            ZmianaWpisu zmiana(d, wpis());
-            zmiana.dodajPlik(zrodlo, nazwa);
-            zmiana.zakoncz();
-        }))
+    if (chronione([&] { dodajPlikDoMagazynu(*d, wpis(), zrodlo, nazwa, Narzedzia::teraz()); }))
         ukryj();
 }
