@@ -11,10 +11,7 @@ void ZmianaProjektu::zmien(const QString& stary, const QString& nowy, Zapis zapi
 {
     if (nowy == stary)
         return;
-    if (!sprawdzonoMiejsce_) {
-        dokument_.aktywnosci.wymagajMiejscaNaZapisy(najwiecejZapisow);
-        sprawdzonoMiejsce_ = true;
-    }
+    dokument_.aktywnosci.wymagajMiejscaNaZapisy(1);
     (dokument_.aktywnosci.*zapis)(czas_, stary, nowy);
     (dokument_.*ustaw)(nowy);
     zmieniono_ = true;
@@ -30,6 +27,15 @@ void ZmianaProjektu::opis(const QString& opis)
 {
     zmien(dokument_.opisProjektu(), opis, &GlobalnaListaAktywnosci::dodajAktywnoscProjektZmienionoOpis,
           qOverload<const QString&>(&Dokument::opisProjektu));
+}
+
+void ZmianaProjektu::nazwaIOpis(const QString& nazwa, const QString& opis)
+{
+    const std::uint64_t ile = std::uint64_t{nazwa != dokument_.nazwaProjektu()} + (opis != dokument_.opisProjektu());
+    if (ile > 0)
+        dokument_.aktywnosci.wymagajMiejscaNaZapisy(ile);
+    this->nazwa(nazwa);
+    this->opis(opis);
 }
 
 void ZmianaProjektu::ograniczenieListyWTrakcie(std::uint64_t ograniczenie)

@@ -12,13 +12,11 @@ class Dokument;
 // A new name or description is recorded first and then set; the in-progress card limit
 // and the insert positions are set without a record. Each setter decides from the values
 // whether it changes anything: the same value changes nothing. zakoncz() then marks the
-// document modified, once, when anything changed. Before its first record the change makes
-// sure the activity log can take both (najwiecejZapisow); when it cannot, that setter throws
-// Wyjatek and nothing has changed.
+// document modified, once, when anything changed. Before its first record each setter makes
+// sure the activity log can take exactly the records it writes; when it cannot, it throws
+// WyczerpanyLicznik and nothing has changed.
 class ZmianaProjektu {
 public:
-    static constexpr std::uint64_t najwiecejZapisow = 2;
-
     explicit ZmianaProjektu(Dokument& dokument);
 
     ZmianaProjektu(const ZmianaProjektu&) = delete;
@@ -26,6 +24,8 @@ public:
 
     void nazwa(const QString& nazwa);
     void opis(const QString& opis);
+    // Both at once, as the form gives them: refused whole or not at all.
+    void nazwaIOpis(const QString& nazwa, const QString& opis);
     // The in-progress list's window shows the new limit at once; 0 is no limit.
     void ograniczenieListyWTrakcie(std::uint64_t ograniczenie);
     // One of the six positions of the project's insert settings.
@@ -41,5 +41,4 @@ private:
     Dokument& dokument_;
     PunktCzasu czas_;
     bool zmieniono_ = false;
-    bool sprawdzonoMiejsce_ = false;
 };

@@ -65,14 +65,12 @@ ZmianaWpisu::ZmianaWpisu(Dokument* dokument, Wpis* wpis, PunktCzasu czas)
 {
 }
 
-void ZmianaWpisu::przedZapisem()
+void ZmianaWpisu::przedZapisami(std::uint64_t ile)
 {
-    // Before the change's first record, while nothing has changed yet: room for every
-    // record it may write, or the change fails whole.
-    if (dokument_ && !sprawdzonoMiejsce_) {
-        dokument_->aktywnosci.wymagajMiejscaNaZapisy(najwiecejZapisow);
-        sprawdzonoMiejsce_ = true;
-    }
+    // While nothing has changed yet: room for every record of the operation, or it fails
+    // whole. The operations it is made of ask again for their own; that always holds.
+    if (dokument_ && ile > 0)
+        dokument_->aktywnosci.wymagajMiejscaNaZapisy(ile);
 }
 
 template <class T, class Zapis, class Ustaw>
@@ -80,7 +78,7 @@ void ZmianaWpisu::zmien(const T& stara, const T& nowa, Zapis zapis, Ustaw ustaw)
 {
     if (stara == nowa)
         return;
-    przedZapisem();
+    przedZapisami(1);
     if (dokument_)
         (dokument_->aktywnosci.*zapis)(czas_, wpis_, stara, nowa);
     (wpis_->*ustaw)(nowa);
@@ -131,9 +129,24 @@ void ZmianaWpisu::status(StatusWpisu status)
           qOverload<StatusWpisu>(&Wpis::status));
 }
 
+void ZmianaWpisu::wartosci(const WartosciWpisu& w)
+{
+    const std::uint64_t ile = (w.tytul != wpis_->tytul()) + (w.opis != wpis_->opis())
+                              + (w.poczatkowe != wpis_->oszacowaniePoczatkowe())
+                              + (w.aktualne != wpis_->oszacowanieAktualne()) + (w.status != wpis_->status())
+                              + (w.typ != wpis_->typWpisu());
+    przedZapisami(ile);
+    tytul(w.tytul);
+    opis(w.opis);
+    oszacowaniePoczatkowe(w.poczatkowe);
+    oszacowanieAktualne(w.aktualne);
+    status(w.status); // moves the card to the board list of the new state
+    typWpisu(w.typ);
+}
+
 void ZmianaWpisu::oszacowania(OszacowanieWpisu poczatkowe, OszacowanieWpisu aktualne)
 {
-    przedZapisem();
+    przedZapisami(2);
     if (dokument_) {
         GlobalnaListaAktywnosci& log = dokument_->aktywnosci;
         log.dodajAktywnoscWpisZmienionoPoczatkoweOszacowanie(czas_, wpis_, wpis_->oszacowaniePoczatkowe(), poczatkowe);
@@ -152,6 +165,7 @@ void ZmianaWpisu::dopasujOszacowaniaDoListy(StatusWpisu statusListy)
         oszacowania(o.poczatkowe, o.aktualne);
         return;
     }
+    przedZapisami(std::uint64_t{o.zmianaPoczatkowego} + o.zmianaAktualnego);
     if (o.zmianaPoczatkowego)
         oszacowaniePoczatkowe(o.poczatkowe);
     if (o.zmianaAktualnego)
@@ -161,6 +175,8 @@ void ZmianaWpisu::dopasujOszacowaniaDoListy(StatusWpisu statusListy)
 void ZmianaWpisu::przycisk(PrzyciskPrzeplywu przycisk)
 {
     const PrzejsciePrzeplywu p = przejscieDlaPrzycisku(przycisk, wpis_->oszacowaniePoczatkowe());
+    przedZapisami(std::uint64_t{p.status != wpis_->status()}
+                  + (p.zerujAktualne && wpis_->oszacowanieAktualne() != OszacowanieWpisu::punkty0));
     status(p.status);
     if (p.zerujAktualne)
         oszacowanieAktualne(OszacowanieWpisu::punkty0);
@@ -170,6 +186,7 @@ void ZmianaWpisu::oszacuj(OszacowanieWpisu oszacowanie)
 {
     if (!dokument_)
         return;
+    przedZapisami(2 + std::uint64_t{wpis_->status() == StatusWpisu::doOszacowania});
     // Both records even when a value does not change: the estimate was given on purpose.
     oszacowania(oszacowanie, oszacowanie);
     if (wpis_->status() == StatusWpisu::doOszacowania)
@@ -184,7 +201,7 @@ void ZmianaWpisu::zaznaczenieElementu(ElementListyKontrolnej* element, bool zazn
     const bool stary = element->czyZaznaczony();
     if (stary == zaznaczony)
         return;
-    przedZapisem();
+    przedZapisami(1);
     element->czyZaznaczony(zaznaczony);
     if (!dokument_)
         return;
@@ -199,7 +216,7 @@ void ZmianaWpisu::nadajNazwe(T* obiekt, const QString& nazwa, Zapis zapis)
     const QString stara = obiekt->nazwa();
     if (!dokument_ || nazwa.trimmed().isEmpty() || nazwa == stara)
         return;
-    przedZapisem();
+    przedZapisami(1);
     obiekt->nazwa(nazwa);
     (dokument_->aktywnosci.*zapis)(czas_, wpis_, obiekt, stara, nazwa);
     zmienionoElement();
@@ -214,7 +231,7 @@ ElementListyKontrolnej* ZmianaWpisu::dodajElement(const QString& tresc)
 {
     if (!dokument_ || tresc.trimmed().isEmpty())
         return nullptr;
-    przedZapisem();
+    przedZapisami(1);
     ElementListyKontrolnej* element = wpis_->listaKontrolna().dodajElement(tresc);
     dokument_->aktywnosci.dodajAktywnoscWpisDodanoElementListyKontrolnej(czas_, wpis_, element);
     zmienionoElement();
@@ -225,11 +242,13 @@ void ZmianaWpisu::usunElement(ElementListyKontrolnej* element)
 {
     if (!dokument_)
         return;
-    przedZapisem();
-    // Recorded while the item still exists.
+    przedZapisami(1);
+    // Recorded while the item still exists; the card is stamped and marked before the
+    // item goes, too.
     dokument_->aktywnosci.dodajAktywnoscWpisUsunietoElementListyKontrolnej(czas_, wpis_, element);
-    wpis_->listaKontrolna().usunElement(element);
     zmienionoElement();
+    zakoncz();
+    wpis_->listaKontrolna().usunElement(element);
 }
 
 void ZmianaWpisu::przeniesElementWyzej(ElementListyKontrolnej* element)
@@ -260,7 +279,7 @@ Link* ZmianaWpisu::dodajLink(TypLinku typ, const QString& cel, const QString& na
 {
     if (!dokument_)
         return nullptr;
-    przedZapisem();
+    // The list of links asks for the link's ID, its number and its record before it takes any.
     Link* link = dokument_->linki.dodajLink(wpis_, typ, cel, nazwa);
     dokument_->aktywnosci.dodajAktywnoscWpisDodanoLink(czas_, wpis_, link);
     zmienionoElement();
@@ -277,7 +296,7 @@ void ZmianaWpisu::usunLink(Link* link)
     // Deleted meanwhile, through another view of the card.
     if (!dokument_ || link->usuniety() || wpis_->pobierzIndeksLinku(link) < 0)
         return;
-    przedZapisem();
+    przedZapisami(1);
     // A file that cannot be removed keeps its link.
     usunPlikLinkuZMagazynu(*link, dokument_->folderMagazynuPlikowProjektu());
     link->usuniety(true);
@@ -310,7 +329,7 @@ Link* ZmianaWpisu::dodajPlik(const QString& zrodlo, const QString& nazwa)
 {
     if (!dokument_)
         return nullptr;
-    przedZapisem();
+    // The copy asks for what the link and its record need before it copies anything.
     const MiejsceWMagazynie m = skopiujDoMagazynu(*dokument_, *wpis_, zrodlo);
     Link* link = widocznyLinkDoKopii(*wpis_, m.celWzgledny);
     if (!link) {
@@ -330,7 +349,7 @@ Komentarz* ZmianaWpisu::dodajKomentarz(const QString& tresc)
 {
     if (!dokument_ || tresc.trimmed().isEmpty())
         return nullptr;
-    przedZapisem();
+    // The list of comments asks for the comment's ID, its number and its record first.
     Komentarz* komentarz = dokument_->komentarze.dodajKomentarz(wpis_, tresc);
     dokument_->aktywnosci.dodajAktywnoscWpisDodanoKomentarz(czas_, wpis_, komentarz);
     zmienionoElement();
@@ -426,4 +445,39 @@ bool przeniesWpisWLiscie(Wpis* wpis, Wpis* kotwica, bool przed)
         dokument->ustawDokumentZmodyfikowany();
     }
     return zmieniono;
+}
+
+StatusWpisu statusPoPrzeniesieniu(const Wpis& wpis, const GlobalnaListaWpisow& lista)
+{
+    const StatusWpisu status = lista.statusListy();
+    if (status == StatusWpisu::doOszacowania || status == StatusWpisu::nierozpoczety)
+        return przejscieDlaPrzycisku(PrzyciskPrzeplywu::akceptuj, wpis.oszacowaniePoczatkowe()).status;
+    return status;
+}
+
+void przeniesWpisDoListy(Wpis* wpis, GlobalnaListaWpisow* lista, Wpis* kotwica, bool przed)
+{
+    GlobalnaListaWpisow* const zrodlo = wpis->globalnaListaWlasciciel();
+    Dokument* const dokument = lista->dokumentWlasciciel();
+    if (!zrodlo || zrodlo == lista || !dokument || zrodlo->dokumentWlasciciel() != dokument)
+        return;
+    const StatusWpisu status = statusPoPrzeniesieniu(*wpis, *lista);
+    const OszacowaniaDlaListy o = oszacowaniaDlaListy(wpis->oszacowaniePoczatkowe(), wpis->oszacowanieAktualne(),
+                                                      lista->statusListy());
+    const std::uint64_t ile = (o.razem ? 2 : std::uint64_t{o.zmianaPoczatkowego} + o.zmianaAktualnego)
+                              + (status != wpis->status());
+    dokument->aktywnosci.wymagajMiejscaNaZapisy(ile);
+
+    ZmianaWpisu zmiana(dokument, wpis);
+    zmiana.dopasujOszacowaniaDoListy(status);
+    zmiana.status(status); // into the list, where it inserts
+    if (kotwica && kotwica != wpis && kotwica->globalnaListaWlasciciel() == lista) {
+        if (przed)
+            lista->przeniesWpisPrzedWpis(wpis, kotwica);
+        else
+            lista->przeniesWpisZaWpis(wpis, kotwica);
+        dokument->filtrujOknoGlobalnejListyWpisow(lista);
+        dokument->filtrujOknoGlobalnejListyWpisow(zrodlo);
+    }
+    zmiana.zakoncz();
 }

@@ -8,6 +8,7 @@
 
 class Dokument;
 class ElementListyKontrolnej;
+class GlobalnaListaWpisow;
 class Komentarz;
 
 // What a card's estimates become when it enters a board list. Only the in-progress, done
@@ -54,6 +55,16 @@ struct PrzejsciePrzeplywu {
 // estimate while there is none).
 PrzejsciePrzeplywu przejscieDlaPrzycisku(PrzyciskPrzeplywu przycisk, OszacowanieWpisu poczatkowe);
 
+// A card's own values, as the card forms give them.
+struct WartosciWpisu {
+    QString tytul;
+    QString opis;
+    StatusWpisu status;
+    TypWpisu typ;
+    OszacowanieWpisu poczatkowe;
+    OszacowanieWpisu aktualne;
+};
+
 // One user's change to a card: its own values, its checklist, links, comments and stored
 // files. The time is taken once, at construction; every record and the card's
 // modification time use it. Each operation decides from the values whether it changes
@@ -71,14 +82,12 @@ PrzejsciePrzeplywu przejscieDlaPrzycisku(PrzyciskPrzeplywu przycisk, Oszacowanie
 // checking and moving checklist items change anything, and nothing is recorded, stamped
 // or marked.
 //
-// Before its first record the change makes sure the activity log can take as many as one
-// change may write (najwiecejZapisow); when it cannot, that operation throws Wyjatek and
-// nothing has changed.
+// Before its first record each operation makes sure that the activity log, and the
+// counters of a new comment or link, can take exactly what it will write; when they cannot,
+// it throws WyczerpanyLicznik and nothing has changed. An action of several values goes
+// through one operation (wartosci, przycisk, oszacuj), so it is refused whole or not at all.
 class ZmianaWpisu {
 public:
-    // One record per card value (title, description, type, both estimates, state).
-    static constexpr std::uint64_t najwiecejZapisow = 6;
-
     // The card's own document (none for a card outside any board list).
     explicit ZmianaWpisu(Wpis* wpis);
     ZmianaWpisu(Dokument* dokument, Wpis* wpis);
@@ -95,6 +104,9 @@ public:
     void oszacowanieAktualne(OszacowanieWpisu oszacowanie);
     // Moves the card to the board list of the state.
     void status(StatusWpisu status);
+    // Every value as the edit form gives it: title, description, the estimates, the state
+    // and the type, each that differs with its record, in that order.
+    void wartosci(const WartosciWpisu& wartosci);
 
     // Both estimates given at once, as the estimate buttons give them: both records are
     // written, even for a value that does not change, before either value is set.
@@ -141,11 +153,6 @@ public:
     // Null for a blank text or without a document.
     Komentarz* dodajKomentarz(const QString& tresc);
 
-    // Makes sure, once, that the activity log can take every record this change may write
-    // (WyczerpanyLicznik otherwise); each recording operation asks it before it changes
-    // anything. A caller that must undo work of its own on a refusal asks it first.
-    void przedZapisem();
-
     bool czyZmieniono() const { return zmieniono_; }
     void zakoncz();
 
@@ -155,6 +162,8 @@ private:
     // A new text of a checklist item or name of a link: changed first, then recorded.
     template <class T, class Zapis>
     void nadajNazwe(T* obiekt, const QString& nazwa, Zapis zapis);
+    // Room in the activity log for the `ile` records an operation is about to write.
+    void przedZapisami(std::uint64_t ile);
     // A change to one of the card's items, with or without its record.
     void zmienionoElement();
 
@@ -163,18 +172,10 @@ private:
     PunktCzasu czas_;
     bool zmieniono_ = false;
     bool zmienionoElement_ = false;
-    bool sprawdzonoMiejsce_ = false;
 };
 
 // A new card, as the new-card form gives it.
-struct NowyWpis {
-    QString tytul;
-    QString opis;
-    StatusWpisu status;
-    TypWpisu typ;
-    OszacowanieWpisu poczatkowe;
-    OszacowanieWpisu aktualne;
-};
+using NowyWpis = WartosciWpisu;
 
 // Creates the card in the board list of its state (new ID and number), sets its values,
 // shows it in the list's window, marks the document modified and records the creation
@@ -190,3 +191,16 @@ void usunWpisZKarty(Wpis* wpis);
 // document is marked modified (also when the card stays where it was, as a drop back onto
 // its own place does), the card keeps its modification time. True when the order changed.
 bool przeniesWpisWLiscie(Wpis* wpis, Wpis* kotwica, bool przed);
+
+// The state a card takes when it is dropped into `lista`: the list's own, but into the
+// accepted list as Accept gives it (przejscieDlaPrzycisku).
+StatusWpisu statusPoPrzeniesieniu(const Wpis& wpis, const GlobalnaListaWpisow& lista);
+
+// Moves the card into another board list `lista` (a drop): the estimates are brought into
+// line with the list (oszacowaniaDlaListy), then the state is set (statusPoPrzeniesieniu),
+// each change after its record, all with one time. With `kotwica`, a card of that list,
+// the card lands just before or just after it (`przed`) and both lists are shown again;
+// without, where the list inserts. Then the card takes the time and the document is marked
+// modified. A card already in `lista`, or one outside any document, stays. Throws
+// WyczerpanyLicznik, with nothing changed, when the log cannot take the records.
+void przeniesWpisDoListy(Wpis* wpis, GlobalnaListaWpisow* lista, Wpis* kotwica, bool przed);

@@ -1,7 +1,6 @@
 #include "ui/aplikacja.h"
 
 #include "core/narzedzia.h"
-#include "ui/okno_komunikatu.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,15 +10,6 @@ bool dostarczLubZakoncz(const std::function<bool()>& dostarczenie)
 {
     try {
         return dostarczenie();
-    } catch (const WyczerpanyLicznik& e) {
-        QWidget* okno = QApplication::activeModalWidget();
-        if (!okno)
-            okno = QApplication::activeWindow();
-        if (okno)
-            OknoKomunikatu::wyswietlBlad(okno, e.komunikat());
-        else
-            std::fprintf(stderr, "%s\n", e.komunikat().toUtf8().constData());
-        return true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", komunikatWyjatku(e).toUtf8().constData());
     } catch (...) {

@@ -178,8 +178,8 @@ QString WidokElementuKarty::tekstEdytora() const
 
 void WidokElementuKarty::potwierdz()
 {
-    zatwierdzEdycje();
-    pokazWidzet();
+    if (zatwierdzEdycje())
+        pokazWidzet();
 }
 
 void WidokElementuKarty::anuluj()

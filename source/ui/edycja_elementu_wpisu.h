@@ -100,8 +100,9 @@ protected:
     virtual std::span<const PozycjaMenuAkcji> pozycjeMenu() const = 0;
     // The item's text, as the editor starts from it.
     virtual QString tekstElementu() const = 0;
-    // Confirm: apply the editor's text to the item (when it may).
-    virtual void zatwierdzEdycje() = 0;
+    // Confirm: apply the editor's text to the item (when it may). False when the change was
+    // refused: the editor stays open with what was typed.
+    virtual bool zatwierdzEdycje() = 0;
 
     void contextMenuEvent(QContextMenuEvent* e) override;
 

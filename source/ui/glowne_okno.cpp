@@ -1066,7 +1066,7 @@ void GlowneOkno::wyswietlOknoTechnologii(QWidget* rodzic)
 void GlowneOkno::wyswietlOknoNowyWpis(StatusWpisu status)
 {
     if (!oknoNowyWpis_) {
-        oknoNowyWpis_ = std::make_unique<OknoNowyWpis>(650, 400, okno_.data(), this, dokument_.get());
+        oknoNowyWpis_ = std::make_unique<OknoNowyWpis>(650, 400, okno_.data(), dokument_.get());
         oknoNowyWpis_->setParent(this);
         oknoNowyWpis_->setObjectName(QStringLiteral("oknoNowyWpis"));
     }

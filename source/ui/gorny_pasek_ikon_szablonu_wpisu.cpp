@@ -5,6 +5,7 @@
 #include "core/wpis.h"
 #include "core/zmiana_wpisu.h"
 #include "ui/kontrolki.h"
+#include "ui/okno_komunikatu.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
@@ -313,14 +314,19 @@ void GornyPasekIkonSzablonuWpisu::ustawCzyJestLinkLubPlik(bool jest)
 
 void GornyPasekIkonSzablonuWpisu::kliknietoPrzycisk(Przycisk przycisk)
 {
-    ZmianaWpisu zmiana(wpis_); // none for a card outside any board list
-    zmiana.przycisk(przycisk);
-    zmiana.zakoncz();
+    // A refusal comes before anything changed, while this bar is still in place.
+    OknoKomunikatu::zmienLubPokazOdmowe(this, [&] {
+        ZmianaWpisu zmiana(wpis_); // none for a card outside any board list
+        zmiana.przycisk(przycisk);
+        zmiana.zakoncz();
+    });
 }
 
 void GornyPasekIkonSzablonuWpisu::kliknietoOszacowanie(OszacowanieWpisu oszacowanie)
 {
-    ZmianaWpisu zmiana(wpis_);
-    zmiana.oszacuj(oszacowanie);
-    zmiana.zakoncz();
+    OknoKomunikatu::zmienLubPokazOdmowe(this, [&] {
+        ZmianaWpisu zmiana(wpis_);
+        zmiana.oszacuj(oszacowanie);
+        zmiana.zakoncz();
+    });
 }

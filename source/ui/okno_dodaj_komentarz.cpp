@@ -6,6 +6,7 @@
 #include "core/wpis.h"
 #include "core/zmiana_wpisu.h"
 #include "ui/okno_dialogu.h"
+#include "ui/okno_komunikatu.h"
 #include "ui/tekst_edytora.h"
 
 #include <QLabel>
@@ -50,9 +51,12 @@ void OknoDodajKomentarz::zatwierdz()
 {
     if (!ebTrescKomentarza_ || !wpis())
         return;
-    ZmianaWpisu zmiana(dokument(), wpis());
-    if (!zmiana.dodajKomentarz(tekstWpisany(ebTrescKomentarza_)))
-        return;
-    zmiana.zakoncz();
-    ukryj();
+    bool dodano = false;
+    OknoKomunikatu::zmienLubPokazOdmowe(okno(), [&] {
+        ZmianaWpisu zmiana(dokument(), wpis());
+        dodano = zmiana.dodajKomentarz(tekstWpisany(ebTrescKomentarza_)) != nullptr;
+        zmiana.zakoncz();
+    });
+    if (dodano)
+        ukryj();
 }

@@ -5,6 +5,7 @@
 #include "core/zmiana_wpisu.h"
 #include "ui/formularz_wpisu.h"
 #include "ui/okno_dialogu.h"
+#include "ui/okno_komunikatu.h"
 #include "ui/przyciski_oszacowania_wpisu.h"
 #include "ui/przyciski_typu_wpisu.h"
 #include "ui/tekst_edytora.h"
@@ -122,14 +123,15 @@ void OknoEdytujWpis::zastosujZmiany()
     if (!formularz_ || !wpis_ || !dokument_)
         return;
     const FormularzWpisu& f = *formularz_;
-    // Only the fields that differ from the card are written, each with its record.
-    ZmianaWpisu zmiana(dokument_, wpis_);
-    zmiana.tytul(tekstDoZapisu(f.elTytul()));
-    zmiana.opis(tekstDoZapisu(f.ebOpis()));
-    zmiana.oszacowaniePoczatkowe(f.oszacowaniePoczatkowe()->oszacowanieWpisu());
-    zmiana.oszacowanieAktualne(f.oszacowanieAktualne()->oszacowanieWpisu());
-    zmiana.status(f.wyborStatusu()->statusWpisu()); // moves the card to the board list of the new state
-    zmiana.typWpisu(f.przyciskiTypu()->typWpisu());
-    zmiana.zakoncz();
-    ukryj();
+    // Only the fields that differ from the card are written, each with its record. Refused,
+    // the dialog stays open with what was typed.
+    const bool zmieniono = OknoKomunikatu::zmienLubPokazOdmowe(okno_, [&] {
+        ZmianaWpisu zmiana(dokument_, wpis_);
+        zmiana.wartosci({tekstDoZapisu(f.elTytul()), tekstDoZapisu(f.ebOpis()), f.wyborStatusu()->statusWpisu(),
+                         f.przyciskiTypu()->typWpisu(), f.oszacowaniePoczatkowe()->oszacowanieWpisu(),
+                         f.oszacowanieAktualne()->oszacowanieWpisu()});
+        zmiana.zakoncz();
+    });
+    if (zmieniono)
+        ukryj();
 }

@@ -1,5 +1,6 @@
 #include "ui/okno_komunikatu.h"
 
+#include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
 #include "ui/okno_dialogu.h"
 
@@ -49,6 +50,17 @@ OknoKomunikatu* OknoKomunikatu::wyswietl(QWidget* rodzic, const QString& tytul, 
 OknoKomunikatu* OknoKomunikatu::wyswietlBlad(QWidget* rodzic, const QString& tekst)
 {
     return wyswietl(rodzic, tlumacz("MESSAGEBOX_TITLE_BUG"), tekst, {AkcjaKomunikatu::ok}, 0, nullptr);
+}
+
+bool OknoKomunikatu::zmienLubPokazOdmowe(QWidget* nadawca, const std::function<void()>& zmiana)
+{
+    try {
+        zmiana();
+        return true;
+    } catch (const WyczerpanyLicznik& e) {
+        wyswietlBlad(nadawca ? nadawca->window() : nullptr, e.komunikat());
+    }
+    return false;
 }
 
 void OknoKomunikatu::showEvent(QShowEvent* e)

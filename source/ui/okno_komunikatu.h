@@ -26,6 +26,10 @@ public:
                                     std::vector<AkcjaKomunikatu> akcje, int domyslna, Sluchacz sluchacz);
     // An error box: the error title, the translated text and OK.
     static OknoKomunikatu* wyswietlBlad(QWidget* rodzic, const QString& tekst);
+    // Runs a change through the edit path for the handler of `nadawca`. A full counter's
+    // refusal (raised before anything changed) is shown in an error box over the
+    // handler's own window and goes no further. True when the change went through.
+    static bool zmienLubPokazOdmowe(QWidget* nadawca, const std::function<void()>& zmiana);
 
     QString tytul() const;
     QString tekst() const;

@@ -20,10 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-OknoNowyWpis::OknoNowyWpis(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno,
-                           Dokument* dokument)
-    : oknoNadrzedne_(oknoNadrzedne), glowneOkno_(glowneOkno), szerokosc_(szerokosc), wysokosc_(wysokosc),
-      dokument_(dokument)
+OknoNowyWpis::OknoNowyWpis(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument)
+    : oknoNadrzedne_(oknoNadrzedne), szerokosc_(szerokosc), wysokosc_(wysokosc), dokument_(dokument)
 {
     tworzUI();
 }

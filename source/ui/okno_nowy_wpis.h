@@ -7,7 +7,6 @@
 
 class Dokument;
 class FormularzWpisu;
-class GlowneOkno;
 class OknoDialogu;
 class QKeyEvent;
 class QWidget;
@@ -20,7 +19,7 @@ class OknoNowyWpis : public QObject {
     Q_OBJECT
 public:
     // Builds the window without showing it.
-    OknoNowyWpis(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, GlowneOkno* glowneOkno, Dokument* dokument);
+    OknoNowyWpis(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument);
     ~OknoNowyWpis() override;
 
     // Shows the window (building it when closed), selects the state and puts the focus
@@ -41,7 +40,6 @@ private:
 
     QPointer<OknoDialogu> okno_;
     QPointer<QWidget> oknoNadrzedne_;
-    GlowneOkno* glowneOkno_;
     int szerokosc_;
     int wysokosc_;
     QPointer<FormularzWpisu> formularz_;

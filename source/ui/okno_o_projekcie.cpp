@@ -7,6 +7,7 @@
 #include "core/zmiana_projektu.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
+#include "ui/okno_komunikatu.h"
 #include "ui/tekst_edytora.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/obrazy.h"
@@ -240,12 +241,15 @@ void OknoOProjekcie::zatwierdz()
         return;
     }
 
-    ZmianaProjektu zmiana(d);
-    zmiana.nazwa(tekstDoZapisu(elNazwaProjektu_));
-    zmiana.opis(tekstDoZapisu(ebOpisProjektu_));
-    zmiana.ograniczenieListyWTrakcie(*ograniczenie);
-    for (const WierszPozycji& w : wierszePozycji_)
-        zmiana.pozycjaWstawiania(w.ustawienie, pozWstawKartZWartRadio(w.naPoczatku->isChecked()));
-    zmiana.zakoncz();
-    ukryj();
+    // Refused, the window stays open with what was typed and nothing is applied.
+    const bool zmieniono = OknoKomunikatu::zmienLubPokazOdmowe(okno_, [&] {
+        ZmianaProjektu zmiana(d);
+        zmiana.nazwaIOpis(tekstDoZapisu(elNazwaProjektu_), tekstDoZapisu(ebOpisProjektu_));
+        zmiana.ograniczenieListyWTrakcie(*ograniczenie);
+        for (const WierszPozycji& w : wierszePozycji_)
+            zmiana.pozycjaWstawiania(w.ustawienie, pozWstawKartZWartRadio(w.naPoczatku->isChecked()));
+        zmiana.zakoncz();
+    });
+    if (zmieniono)
+        ukryj();
 }

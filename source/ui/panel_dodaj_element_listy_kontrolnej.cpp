@@ -1,6 +1,7 @@
 #include "ui/panel_dodaj_element_listy_kontrolnej.h"
 
 #include "core/zmiana_wpisu.h"
+#include "ui/okno_komunikatu.h"
 #include "ui/toolkit/uklad_kolumny.h"
 
 #include <QPushButton>
@@ -36,10 +37,14 @@ void PanelDodajElementListyKontrolnej::weryfikujUI()
 
 void PanelDodajElementListyKontrolnej::dodajElementListyKontrolnej()
 {
-    ZmianaWpisu zmiana(wpis_);
-    if (!zmiana.dodajElement(edycja_.edytor->text()))
-        return;
-    zmiana.zakoncz();
+    bool dodano = false;
+    OknoKomunikatu::zmienLubPokazOdmowe(this, [&] {
+        ZmianaWpisu zmiana(wpis_);
+        dodano = zmiana.dodajElement(edycja_.edytor->text()) != nullptr;
+        zmiana.zakoncz();
+    });
+    if (!dodano)
+        return; // refused: what was typed stays
     edycja_.edytor->clear();
     weryfikujUI();
 }

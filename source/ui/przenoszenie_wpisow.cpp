@@ -5,6 +5,7 @@
 #include "core/konfiguracja.h"
 #include "core/wpis.h"
 #include "core/zmiana_wpisu.h"
+#include "ui/okno_komunikatu.h"
 #include "ui/okno_wpisow.h"
 #include "ui/widok_wpisu.h"
 
@@ -83,22 +84,6 @@ GlobalnaListaWpisow* PrzenoszenieWpisow::globalnaListaWpisowDlaOkna(const OknoWp
     return nullptr;
 }
 
-StatusWpisu PrzenoszenieWpisow::statusDlaOkna(const OknoWpisow* okno, const Wpis* wpis) const
-{
-    if (okno == okna_.archiwum)
-        return StatusWpisu::zarchiwizowany;
-    if (okno == okna_.zrobione)
-        return StatusWpisu::zakonczony;
-    if (okno == okna_.wTrakcie)
-        return StatusWpisu::rozpoczety;
-    if (okno == okna_.zaakceptowane)
-        return wpis->oszacowaniePoczatkowe() == OszacowanieWpisu::doOszacowania ? StatusWpisu::doOszacowania
-                                                                                : StatusWpisu::nierozpoczety;
-    if (okno == okna_.usuniete)
-        return StatusWpisu::usuniety;
-    return StatusWpisu::nowy;
-}
-
 bool PrzenoszenieWpisow::obslugaMyszyWWarstwiePrzenoszenia(QWidget* widget, QMouseEvent* e)
 {
     QWidget* okno = widget->window();
@@ -164,14 +149,8 @@ bool PrzenoszenieWpisow::obslugaMyszyWWarstwiePrzenoszenia(QWidget* widget, QMou
         return true;
     wcisnietyPrzycisk_ = false;
     okno->unsetCursor();
-    if (przeciaganie_ && przeciaganyWidokWpisu_ && przeciaganyWidokWpisu_->parentWidget() == warstwa_) {
-        try {
-            upusc(punkt);
-        } catch (...) {
-            zapomnij(); // a refused drop ends the drag all the same
-            throw;
-        }
-    }
+    if (przeciaganie_ && przeciaganyWidokWpisu_ && przeciaganyWidokWpisu_->parentWidget() == warstwa_)
+        upusc(punkt);
     zapomnij();
     return true;
 }
@@ -239,33 +218,19 @@ void PrzenoszenieWpisow::upusc(QPoint punkt)
         return;
     }
 
-    ZmianaWpisu zmiana(dokument_, wpis);
-    try {
-        zmiana.przedZapisem();
-    } catch (const WyczerpanyLicznik&) {
-        // The card cannot move: its view goes back where it came from.
-        odloz();
-        throw;
-    }
+    // The view goes in first, so that the target window keeps it when the change shows the
+    // card there.
     if (widokCelu) {
         const int indeks = cel->pozycjaWpisuNaLiscie(widokCelu);
         cel->dodajWidokWpisuPodIndeksem(widok, przed ? indeks : indeks + 1);
     } else {
         cel->dodajWidokWpisuNaKoncu(widok);
     }
-
-    // Into the in-progress, done or archive list the estimates are settled first.
-    const StatusWpisu status = statusDlaOkna(cel, wpis);
-    zmiana.dopasujOszacowaniaDoListy(status);
-    zmiana.status(status);
-
-    if (wpisCelu) {
-        if (przed)
-            listaCelu->przeniesWpisPrzedWpis(wpis, wpisCelu);
-        else
-            listaCelu->przeniesWpisZaWpis(wpis, wpisCelu);
-        dokument_->filtrujOknoGlobalnejListyWpisow(listaCelu);
-        dokument_->filtrujOknoGlobalnejListyWpisow(globalnaListaWpisowDlaOkna(oknoZrodlowe_));
+    const bool przeniesiono = OknoKomunikatu::zmienLubPokazOdmowe(
+        obszar_, [&] { przeniesWpisDoListy(wpis, listaCelu, wpisCelu, przed); });
+    if (!przeniesiono) {
+        // Refused before anything changed: the view goes back where it came from.
+        cel->odlaczWidokWpisu(widok);
+        odloz();
     }
-    zmiana.zakoncz();
 }

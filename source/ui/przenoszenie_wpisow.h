@@ -12,15 +12,15 @@ class OknoWpisow;
 class QMouseEvent;
 class QWidget;
 class WidokWpisu;
-enum class StatusWpisu : std::uint64_t;
 
 // Card drag and drop on the main window's drag layer. It watches the mouse events that no
 // board widget consumed (they reach the main window's root widget): a press on a collapsed
 // card view remembers it, a move of more than 10 pixels lifts the view onto the layer where
 // it follows the pointer, and the release drops it into the board list window under the
-// pointer. Into another list the card's estimates are first brought into line with that
-// list and its state is set, each change recorded in the activity log; within its own list
-// the card is only reordered. A drop is never refused.
+// pointer. Into another list the card moves through the model (przeniesWpisDoListy: the
+// estimates brought into line with that list, then its state, each change recorded); within
+// its own list it is only reordered. No rule of the board refuses a drop; a full activity
+// log does, and then the view goes back to its place.
 class PrzenoszenieWpisow : public QObject {
     Q_OBJECT
 
@@ -69,7 +69,6 @@ private:
     void upusc(QPoint punkt);
     void odloz();
     void zapomnij();
-    StatusWpisu statusDlaOkna(const OknoWpisow* okno, const class Wpis* wpis) const;
 
     QWidget* obszar_;
     QPointer<QWidget> warstwa_;

@@ -3,6 +3,7 @@
 #include "core/lista_kontrolna.h"
 #include "core/wpis.h"
 #include "core/zmiana_wpisu.h"
+#include "ui/okno_komunikatu.h"
 #include "ui/toolkit/przyciski_zawijane.h"
 
 #include <QAction>
@@ -54,9 +55,13 @@ QString WidokElementuListyKontrolnej::tekstElementu() const
 
 void WidokElementuListyKontrolnej::kliknietoPoleWyboru(bool zaznaczony)
 {
-    ZmianaWpisu zmiana(wpis_);
-    zmiana.zaznaczenieElementu(element_, zaznaczony);
-    zmiana.zakoncz();
+    const bool zmieniono = OknoKomunikatu::zmienLubPokazOdmowe(this, [&] {
+        ZmianaWpisu zmiana(wpis_);
+        zmiana.zaznaczenieElementu(element_, zaznaczony);
+        zmiana.zakoncz();
+    });
+    if (!zmieniono)
+        aktualizujUI(); // the box shows the item's flag again
 }
 
 // ---------------------------------------------------------------------------------------
@@ -97,12 +102,14 @@ bool WidokElementuListyKontrolnej::obsluzAkcje(Akcja akcja)
 // ---------------------------------------------------------------------------------------
 // Editing in place
 
-void WidokElementuListyKontrolnej::edytujElementListyKontrolnej()
+bool WidokElementuListyKontrolnej::edytujElementListyKontrolnej()
 {
     // Stored exactly as typed, white space at the ends included.
-    ZmianaWpisu zmiana(wpis_);
-    zmiana.trescElementu(element_, tekstEdytora());
-    zmiana.zakoncz();
+    return OknoKomunikatu::zmienLubPokazOdmowe(this, [&] {
+        ZmianaWpisu zmiana(wpis_);
+        zmiana.trescElementu(element_, tekstEdytora());
+        zmiana.zakoncz();
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -125,7 +132,9 @@ void WidokElementuListyKontrolnej::przeniesNizej()
 void WidokElementuListyKontrolnej::usun()
 {
     // The removal queues this view for destruction; the change keeps what it needs.
-    ZmianaWpisu zmiana(wpis_);
-    zmiana.usunElement(element_);
-    zmiana.zakoncz();
+    OknoKomunikatu::zmienLubPokazOdmowe(this, [&] {
+        ZmianaWpisu zmiana(wpis_);
+        zmiana.usunElement(element_);
+        zmiana.zakoncz();
+    });
 }

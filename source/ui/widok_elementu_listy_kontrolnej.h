@@ -28,12 +28,13 @@ public:
 
     void wyswietlTrybEdycji() { pokazEdytor(); }
     void wyswietlTrybCheckboxa() { pokazWidzet(); }
-    void edytujElementListyKontrolnej();
+    // Applies the editor's text; false when the change was refused.
+    bool edytujElementListyKontrolnej();
 
 protected:
     std::span<const PozycjaMenuAkcji> pozycjeMenu() const override;
     QString tekstElementu() const override;
-    void zatwierdzEdycje() override { edytujElementListyKontrolnej(); }
+    bool zatwierdzEdycje() override { return edytujElementListyKontrolnej(); }
 
 private:
     void kliknietoPoleWyboru(bool zaznaczony);

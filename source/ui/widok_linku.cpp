@@ -4,6 +4,7 @@
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
 #include "core/zmiana_wpisu.h"
+#include "ui/okno_komunikatu.h"
 #include "ui/szablon_widoku_wpisu.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/przyciski_zawijane.h"
@@ -105,11 +106,13 @@ bool WidokLinku::obsluzAkcje(Akcja akcja)
 // ---------------------------------------------------------------------------------------
 // Renaming in place
 
-void WidokLinku::edytujLink()
+bool WidokLinku::edytujLink()
 {
-    ZmianaWpisu zmiana(wpis_);
-    zmiana.nazwaLinku(link_, tekstEdytora());
-    zmiana.zakoncz();
+    return OknoKomunikatu::zmienLubPokazOdmowe(this, [&] {
+        ZmianaWpisu zmiana(wpis_);
+        zmiana.nazwaLinku(link_, tekstEdytora());
+        zmiana.zakoncz();
+    });
 }
 
 // ---------------------------------------------------------------------------------------

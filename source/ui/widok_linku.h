@@ -34,7 +34,8 @@ public:
 
     void wyswietlTrybEdycji() { pokazEdytor(); }
     void wyswietlTrybUrl() { pokazWidzet(); }
-    void edytujLink();
+    // Applies the editor's name; false when the change was refused.
+    bool edytujLink();
 
     // The drawable of a link kind's button.
     static const char* obrazTypuLinku(std::uint64_t typ);
@@ -42,7 +43,7 @@ public:
 protected:
     std::span<const PozycjaMenuAkcji> pozycjeMenu() const override;
     QString tekstElementu() const override;
-    void zatwierdzEdycje() override { edytujLink(); }
+    bool zatwierdzEdycje() override { return edytujLink(); }
 
 private:
     void przeniesWyzej();

@@ -237,6 +237,114 @@ TEST_F(ZmianaWpisuTest, DopasowanieDoListyZapisujeJakOpisujeRegula)
     }
 }
 
+// A drop into another list: estimates, then the state, each after its record, all with one
+// time; then the place next to the anchor, the stamp and the mark.
+TEST_F(ZmianaWpisuTest, PrzeniesienieDoInnejListyJednaOperacja)
+{
+    struct Przypadek {
+        const char* nazwa;
+        int kotwica; // index in the target list, -1 for none
+        bool przed;
+        PozycjaWstawianiaKart wstawianie;
+        std::vector<std::string> kolejnosc;
+    };
+    const Przypadek przypadki[] = {
+        {"before the second", 1, true, PozycjaWstawianiaKart::naPoczatku, {"x", "c", "y"}},
+        {"after the first", 0, false, PozycjaWstawianiaKart::naPoczatku, {"x", "c", "y"}},
+        {"after the last", 1, false, PozycjaWstawianiaKart::naPoczatku, {"x", "y", "c"}},
+        {"before the first", 0, true, PozycjaWstawianiaKart::naKoncu, {"c", "x", "y"}},
+        {"no anchor, list inserts at the end", -1, false, PozycjaWstawianiaKart::naKoncu, {"x", "y", "c"}},
+        {"no anchor, list inserts at the start", -1, false, PozycjaWstawianiaKart::naPoczatku, {"c", "x", "y"}},
+    };
+    widok.reset();
+    for (const Przypadek& p : przypadki) {
+        dok.nowy();
+        dok.ustawienia.pozycjaZrobione = PozycjaWstawianiaKart::naKoncu;
+        std::vector<Wpis*> cel;
+        for (const char* t : {"x", "y"}) {
+            cel.push_back(dok.tworzWpisWGlobalnejLiscie(&dok.globalnaListaZrobione));
+            cel.back()->tytul(QString::fromLatin1(t));
+        }
+        dok.ustawienia.pozycjaZrobione = p.wstawianie;
+        Wpis* w = dok.tworzWpisWGlobalnejLiscie(&dok.globalnaListaNowe);
+        w->tytul(QStringLiteral("c"));
+        ASSERT_FALSE(dok.czyDokumentZmodyfikowany());
+        dziennik.clear();
+        const PunktCzasu czas = zegar + 1;
+
+        przeniesWpisDoListy(w, &dok.globalnaListaZrobione, p.kotwica < 0 ? nullptr : cel[p.kotwica], p.przed);
+
+        EXPECT_EQ(rekordy(), (std::vector<std::string>{"16 To evaluate>0 | 1,1,1,c", "65536 To evaluate>0 | 1,1,1,c",
+                                                       "32 New>Done | 2,2,1,c"}))
+            << p.nazwa;
+        EXPECT_EQ(czasyRekordow(), std::set<PunktCzasu>{czas}) << p.nazwa;
+        EXPECT_EQ(w->dataModyfikacji(), czas) << p.nazwa;
+        EXPECT_EQ(w->status(), S::zakonczony) << p.nazwa;
+        EXPECT_TRUE(dok.czyDokumentZmodyfikowany()) << p.nazwa;
+        EXPECT_EQ(dok.globalnaListaNowe.liczbaWpisow(), 0u) << p.nazwa;
+        std::vector<std::string> kolejnosc;
+        for (std::uint64_t i = 0; i < dok.globalnaListaZrobione.liczbaWpisow(); ++i)
+            kolejnosc.push_back(dok.globalnaListaZrobione.wpisOIndeksie(i)->tytul().toStdString());
+        EXPECT_EQ(kolejnosc, p.kolejnosc) << p.nazwa;
+    }
+}
+
+// Into the accepted list as Accept would take it; new and deleted take their own state.
+TEST_F(ZmianaWpisuTest, PrzeniesienieDoListyBezOszacowan)
+{
+    struct Przypadek {
+        O p;
+        GlobalnaListaWpisow Dokument::*lista;
+        S status;
+        std::vector<std::string> rekordy;
+    };
+    const Przypadek przypadki[] = {
+        {O::doOszacowania, &Dokument::globalnaListaZaakceptowane, S::doOszacowania, {"32 Started>To evaluate"}},
+        {O::punkty1, &Dokument::globalnaListaZaakceptowane, S::nierozpoczety, {"32 Started>Not started"}},
+        {O::punkty1, &Dokument::globalnaListaNowe, S::nowy, {"32 Started>New"}},
+        {O::punkty1, &Dokument::globalnaListaUsuniete, S::usuniety, {"32 Started>Deleted"}},
+    };
+    widok.reset();
+    for (const Przypadek& p : przypadki) {
+        dok.nowy();
+        Wpis* w = dok.tworzWpisWGlobalnejLiscie(&dok.globalnaListaWTrakcie);
+        w->status(S::rozpoczety);
+        w->oszacowaniePoczatkowe(p.p);
+        EXPECT_EQ(statusPoPrzeniesieniu(*w, dok.*p.lista), p.status);
+        przeniesWpisDoListy(w, &(dok.*p.lista), nullptr, false);
+        std::vector<std::string> r;
+        for (const std::string& z : rekordy())
+            r.push_back(z.substr(0, z.find(" |")));
+        EXPECT_EQ(r, p.rekordy);
+        EXPECT_EQ(w->status(), p.status);
+        EXPECT_EQ(w->globalnaListaWlasciciel(), &(dok.*p.lista));
+    }
+}
+
+// With room for some of the drop's records but not all, the card stays as it was.
+TEST_F(ZmianaWpisuTest, PrzeniesienieBezMiejscaNaWszystkieRekordyNicNieZmienia)
+{
+    widok.reset();
+    dok.nowy();
+    Wpis* w = dok.tworzWpisWGlobalnejLiscie(&dok.globalnaListaNowe);
+    w->dataModyfikacji(5);
+    const std::uint64_t przed = dok.aktywnosci.liczbaAktywnosci();
+    for (std::uint64_t miejsce : {0u, 1u, 2u}) {
+        dok.aktywnosci.ostatnieIDAktywnosci = UINT64_MAX - miejsce;
+        EXPECT_THROW(przeniesWpisDoListy(w, &dok.globalnaListaZrobione, nullptr, false), WyczerpanyLicznik);
+        EXPECT_EQ(dok.aktywnosci.liczbaAktywnosci(), przed);
+        EXPECT_EQ(w->globalnaListaWlasciciel(), &dok.globalnaListaNowe);
+        EXPECT_EQ(w->oszacowaniePoczatkowe(), O::doOszacowania);
+        EXPECT_EQ(w->oszacowanieAktualne(), O::doOszacowania);
+        EXPECT_EQ(w->dataModyfikacji(), 5);
+        EXPECT_FALSE(dok.czyDokumentZmodyfikowany());
+    }
+    dok.aktywnosci.ostatnieIDAktywnosci = UINT64_MAX - 3;
+    przeniesWpisDoListy(w, &dok.globalnaListaZrobione, nullptr, false);
+    EXPECT_EQ(w->status(), S::zakonczony);
+    EXPECT_EQ(dok.aktywnosci.liczbaAktywnosci(), przed + 3);
+}
+
 TEST_F(ZmianaWpisuTest, BezDokumentuWartosciIDataBezRekordow)
 {
     Wpis luzny(7, nullptr);
@@ -453,11 +561,11 @@ TEST_F(SciezkaEdycjiTest, KazdaAkcjaJedenCzasRekordyWeWlasciwejKolejnosciJednoOz
          {"512 >n"},
          {"v: element dodany @0", "v: data {T} @1", "zmodyfikowany @1"},
          true},
-        {"delete an item: recorded, then removed",
+        {"delete an item: recorded, closed, then removed",
          {},
          naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.usunElement(s.a); }),
          {"4096 a>"},
-         {"v: element usuniety @1", "v: data {T} @1", "zmodyfikowany @1"},
+         {"v: data {T} @1", "zmodyfikowany @1", "v: element usuniety @1"},
          true},
         {"move an item up: no record",
          {},
@@ -654,6 +762,89 @@ TEST_F(SciezkaEdycjiTest, AkcjaBezZmianyNicNieDodaje)
         EXPECT_FALSE(w.zmodyfikowany) << p.nazwa;
         EXPECT_EQ(w.dataPo, w.dataPrzed) << p.nazwa;
     }
+}
+
+// A change asks for room for exactly the records it will write, before the first: it goes
+// through whole or changes nothing.
+TEST_F(SciezkaEdycjiTest, MiejsceNaDokladnieTyleRekordowIleZmianaZapisze)
+{
+    struct Przypadek {
+        const char* nazwa;
+        std::uint64_t rekordy;
+        Przygotowanie przygotuj;
+        Akcja akcja;
+    };
+    const Przypadek przypadki[] = {
+        {"title", 1, {}, naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) { z.tytul(QStringLiteral("t")); })},
+        {"comment", 1, {}, naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) { z.dodajKomentarz(QStringLiteral("hi")); })},
+        {"link", 1, {}, naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) {
+             z.dodajLink(TypLinku::adresWWW, QStringLiteral("http://x"), QStringLiteral("x"));
+         })},
+        {"delete an item", 1, {}, naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) { z.usunElement(s.a); })},
+        {"Delivered: state and current estimate", 2,
+         [](SciezkaEdycji& s) {
+             s.wpis->status(S::doDostarczenia);
+             s.wpis->oszacowanieAktualne(O::punkty3);
+         },
+         naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) { z.przycisk(PrzyciskPrzeplywu::dostarczone); })},
+        {"estimate button: both estimates and the state", 3, [](SciezkaEdycji& s) { s.wpis->status(S::doOszacowania); },
+         naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) { z.oszacuj(O::punkty5); })},
+        {"edit form: all six values", 6, {}, naWpisie([](SciezkaEdycji&, ZmianaWpisu& z) {
+             z.wartosci(
+                 {QStringLiteral("t"), QStringLiteral("d"), S::doOszacowania, TypWpisu::blad, O::punkty1, O::punkty2});
+         })},
+        {"edit form: the title only", 1, {}, naWpisie([](SciezkaEdycji& s, ZmianaWpisu& z) {
+             z.wartosci({QStringLiteral("t"), s.wpis->opis(), s.wpis->status(), s.wpis->typWpisu(),
+                         s.wpis->oszacowaniePoczatkowe(), s.wpis->oszacowanieAktualne()});
+         })},
+        {"project name and description",
+         2,
+         {},
+         [](SciezkaEdycji& s) -> Wpis* {
+             ZmianaProjektu z(s.dok);
+             z.nazwaIOpis(QStringLiteral("Q"), QStringLiteral("E"));
+             z.zakoncz();
+             return nullptr;
+         }},
+    };
+    for (const Przypadek& p : przypadki)
+        for (const std::uint64_t miejsce :
+             {std::uint64_t{1}, p.rekordy - 1, p.rekordy, std::uint64_t{5}, std::uint64_t{6}}) {
+            if (miejsce == 0)
+                continue;
+            bool odmowa = false;
+            const Wynik w = wykonaj(
+                tmp.path(),
+                [&](SciezkaEdycji& s) {
+                    if (p.przygotuj)
+                        p.przygotuj(s);
+                    s.dok.aktywnosci.ostatnieIDAktywnosci = UINT64_MAX - miejsce;
+                    s.dok.aktywnosci.ostatniNrAktywnosci = UINT64_MAX - miejsce;
+                },
+                [&](SciezkaEdycji& s) -> Wpis* {
+                    try {
+                        p.akcja(s);
+                    } catch (const WyczerpanyLicznik&) {
+                        odmowa = true;
+                    }
+                    if (odmowa) { // the card and the project as they were
+                        EXPECT_EQ(s.wpis->tytul(), "c");
+                        EXPECT_EQ(s.wpis->listaKontrolna().liczbaElementow(), 2u);
+                        EXPECT_EQ(s.dok.komentarze.liczbaKomentarzy(), 0u);
+                        EXPECT_EQ(s.dok.linki.liczbaLinkow(), 2u);
+                        EXPECT_EQ(s.dok.nazwaProjektu(), "P");
+                    }
+                    return s.wpis;
+                });
+            const std::string nazwa = std::string(p.nazwa) + ", room " + std::to_string(miejsce);
+            EXPECT_EQ(odmowa, miejsce < p.rekordy) << nazwa;
+            EXPECT_EQ(w.rekordy.size(), odmowa ? 0u : p.rekordy) << nazwa;
+            EXPECT_EQ(w.zmodyfikowany, !odmowa) << nazwa;
+            if (odmowa) {
+                EXPECT_TRUE(w.dziennik.empty()) << nazwa;
+                EXPECT_EQ(w.dataPo, w.dataPrzed) << nazwa;
+            }
+        }
 }
 
 // Without a document only checking and moving checklist items change anything, and

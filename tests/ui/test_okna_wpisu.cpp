@@ -104,7 +104,7 @@ protected:
 
 TEST_F(OknaWpisu, NewCardFromTheInProgressListKeepsTheTitleAsTyped)
 {
-    OknoNowyWpis okno(650, 400, rodzic.get(), nullptr, dokument.get());
+    OknoNowyWpis okno(650, 400, rodzic.get(), dokument.get());
     okno.wyswietl(S::rozpoczety);
     FormularzWpisu* f = okno.formularz();
     ASSERT_NE(f, nullptr);
@@ -152,7 +152,7 @@ TEST_F(OknaWpisu, NewCardFromTheInProgressListKeepsTheTitleAsTyped)
 
 TEST_F(OknaWpisu, NewCardGoesIntoTheListOfTheStateChosenLast)
 {
-    OknoNowyWpis okno(650, 400, rodzic.get(), nullptr, dokument.get());
+    OknoNowyWpis okno(650, 400, rodzic.get(), dokument.get());
     okno.wyswietl(S::nowy);
     FormularzWpisu* f = okno.formularz();
     f->elTytul()->setText(QStringLiteral("Release 2"));
@@ -169,7 +169,7 @@ TEST_F(OknaWpisu, NewCardGoesIntoTheListOfTheStateChosenLast)
 
 TEST_F(OknaWpisu, NewCardKeys)
 {
-    OknoNowyWpis okno(650, 400, rodzic.get(), nullptr, dokument.get());
+    OknoNowyWpis okno(650, 400, rodzic.get(), dokument.get());
     auto otworz = [&] {
         okno.wyswietl(S::nowy);
         aktywuj(okno.okno());
@@ -225,7 +225,7 @@ TEST_F(OknaWpisu, NewCardKeys)
 TEST_F(OknaWpisu, NewCardRefusedWhenNoIDIsLeft)
 {
     dokument->ostatniIDWpisu = UINT64_MAX;
-    OknoNowyWpis okno(650, 400, rodzic.get(), nullptr, dokument.get());
+    OknoNowyWpis okno(650, 400, rodzic.get(), dokument.get());
     okno.wyswietl(S::nowy);
     FormularzWpisu* f = okno.formularz();
     f->elTytul()->setText(QStringLiteral("Kept"));
@@ -256,7 +256,7 @@ TEST_F(OknaWpisu, NewCardRefusedWhenNoIDIsLeft)
 
 TEST_F(OknaWpisu, TheTitleFieldAsksForTheWidthOf46Letters)
 {
-    OknoNowyWpis okno(650, 400, rodzic.get(), nullptr, dokument.get());
+    OknoNowyWpis okno(650, 400, rodzic.get(), dokument.get());
     QLineEdit* tytul = okno.formularz()->elTytul();
     const QFontMetrics fm = tytul->fontMetrics();
     EXPECT_GE(tytul->sizeHint().width(), fm.horizontalAdvance(QString(46, u'a')));

@@ -1,7 +1,6 @@
 #include "app.h"
 #include "core/konfiguracja.h"
 #include "core/narzedzia.h"
-#include "komunikat_fixture.h"
 #include "ui/aplikacja.h"
 #include "ui/glowne_okno.h"
 #include "ui/toolkit/ekran.h"
@@ -167,23 +166,14 @@ TEST_F(UruchomienieTest, DpiOverrideOnlyWithinItsRange)
     ekran::ustawNadpisanieDpi(0);
 }
 
+// The last resort: whatever escapes a handler, a full counter's refusal too (every handler
+// shows that one itself), ends the program with its message and status 1.
 TEST(Aplikacja, AFailureThatEscapesAHandlerEndsWithStatusOne)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(dostarczLubZakoncz([]() -> bool { throw Wyjatek(QStringLiteral("Zepsuty stan")); }),
                 ::testing::ExitedWithCode(1), "Zepsuty stan");
+    EXPECT_EXIT(dostarczLubZakoncz([]() -> bool { throw WyczerpanyLicznik(QStringLiteral("Brak numerow")); }),
+                ::testing::ExitedWithCode(1), "Brak numerow");
     EXPECT_TRUE(dostarczLubZakoncz([] { return true; }));
-}
-
-TEST(Aplikacja, AFullCountersRefusalIsShownAndTheProgramGoesOn)
-{
-    QWidget okno;
-    okno.show();
-    QApplication::setActiveWindow(&okno);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
-    EXPECT_TRUE(dostarczLubZakoncz([]() -> bool { throw WyczerpanyLicznik(QStringLiteral("Brak numerow")); }));
-    OknoKomunikatu* blad = testy::jedynyKomunikat();
-    ASSERT_NE(blad, nullptr);
-    EXPECT_EQ(blad->tekst(), QStringLiteral("Brak numerow"));
-    testy::odpowiedzKomunikatowi(AkcjaKomunikatu::ok);
 }
