@@ -285,11 +285,19 @@ TEST(Dokument, PelnyLicznikNiczegoNieZmienia)
     const std::string przed = tekstPliku(d);
     {
         ZmianaWpisu z(&d, w);
-        EXPECT_THROW(z.tytul(QStringLiteral("New title")), Wyjatek);
+        EXPECT_THROW(z.wartosci({QStringLiteral("New title"), QStringLiteral("text"), w->status(), w->typWpisu(),
+                                 w->oszacowaniePoczatkowe(), w->oszacowanieAktualne()}),
+                     WyczerpanyLicznik);
     }
     EXPECT_EQ(tekstPliku(d), przed);
-    EXPECT_EQ(d.aktywnosci.dodajAktywnoscProjektZmienionoNazwe(chwila, QString(), QStringLiteral("P"))->IDAktywnosci(),
-              UINT64_MAX);
+    {
+        ZmianaWpisu z(&d, w);
+        z.tytul(QStringLiteral("New title"));
+        z.zakoncz();
+    }
+    EXPECT_EQ(w->tytul(), QStringLiteral("New title"));
+    EXPECT_EQ(d.aktywnosci.pobierzAktywnoscOIndeksie(0)->IDAktywnosci(), UINT64_MAX);
+    EXPECT_THROW(d.aktywnosci.dodajAktywnoscProjektZmienionoNazwe(chwila, QString(), QStringLiteral("P")), Wyjatek);
     Narzedzia::ustawZegar({});
 }
 
