@@ -11,6 +11,7 @@
 #include "ui/widok_elementu_listy_kontrolnej.h"
 #include "ui/widok_listy_kontrolnej.h"
 
+#include <QCheckBox>
 #include <QScrollArea>
 #include <QWindow>
 
@@ -118,6 +119,44 @@ TEST_F(PelnyLicznik, ACardMenuCommand)
     sprawdzOdmowe(tablica->okno);
     EXPECT_EQ(wpis->listaKontrolna().liczbaElementow(), 1u);
     EXPECT_EQ((widokiListy<WidokElementuListyKontrolnej, WidokListyKontrolnej>(s).size()), 1u);
+}
+
+// A refused check leaves the box showing the item's flag.
+TEST_F(PelnyLicznik, ACheckBox)
+{
+    wpis->listaKontrolna().dodajElement(QStringLiteral("a"));
+    SzablonWidokuWpisuRozwiniety* s = rozwin();
+    ASSERT_NE(s, nullptr);
+    przygotuj();
+    const auto elementy = widokiListy<WidokElementuListyKontrolnej, WidokListyKontrolnej>(s);
+    ASSERT_EQ(elementy.size(), 1u);
+    auto* pole = elementy[0]->findChild<QCheckBox*>(QStringLiteral("_chbxElemListKontr"));
+    ASSERT_NE(pole, nullptr);
+    kliknij(pole);
+    przetworzUsuwanie();
+    sprawdzOdmowe(tablica->okno);
+    EXPECT_FALSE(wpis->listaKontrolna().pobierzElementOIndeksie(0)->czyZaznaczony());
+    EXPECT_FALSE(pole->isChecked());
+}
+
+// A refused rename in place keeps the editor open with what was typed.
+TEST_F(PelnyLicznik, AnEditInPlace)
+{
+    wpis->listaKontrolna().dodajElement(QStringLiteral("a"));
+    SzablonWidokuWpisuRozwiniety* s = rozwin();
+    ASSERT_NE(s, nullptr);
+    przygotuj();
+    WidokElementuListyKontrolnej* element = widokiListy<WidokElementuListyKontrolnej, WidokListyKontrolnej>(s).at(0);
+    element->wyswietlTrybEdycji();
+    auto* edytor = element->findChild<QLineEdit*>(QStringLiteral("_elNazwa"));
+    ASSERT_NE(edytor, nullptr);
+    edytor->setText(QStringLiteral("b"));
+    QTest::keyClick(edytor, Qt::Key_Return);
+    przetworzUsuwanie();
+    sprawdzOdmowe(tablica->okno);
+    EXPECT_EQ(wpis->listaKontrolna().pobierzElementOIndeksie(0)->nazwa(), QStringLiteral("a"));
+    EXPECT_TRUE(edytor->isVisible());
+    EXPECT_EQ(edytor->text(), QStringLiteral("b"));
 }
 
 TEST_F(PelnyLicznik, ADialogsOK)
