@@ -106,13 +106,21 @@ void pokazNaWierzchu(QWidget* okno)
 
 namespace {
 
+// Whether the window manager has framed the window. Until it has, X11 may report for a window
+// just shown a frame of a pixel or so at the origin, which is no frame.
+bool ramkaZnana(const QWidget* okno)
+{
+    const QRect ramka = okno->frameGeometry();
+    return ramka != okno->geometry() && ramka.contains(okno->geometry());
+}
+
 // The frame around a window: the one the window manager gave it, or, before the window first
 // shows, a title bar and borders as the style draws them (the window cannot measure them yet).
 QMargins ramkaOkna(const QWidget* okno)
 {
     const QRect ramka = okno->frameGeometry();
     const QRect wnetrze = okno->geometry();
-    if (ramka != wnetrze)
+    if (ramkaZnana(okno))
         return {wnetrze.left() - ramka.left(), wnetrze.top() - ramka.top(), ramka.right() - wnetrze.right(),
                 ramka.bottom() - wnetrze.bottom()};
     const QStyle* styl = okno->style();
@@ -177,8 +185,7 @@ void zmiescNaEkranie(QWidget* okno)
     // A position that needs no change stays as given: the frame is only estimated yet.
     if (nadRodzicem || (umieszczone && r.topLeft() != ramka.topLeft())) {
         // move() places the frame's corner once the frame is known, the window's own before.
-        const bool ramkaZnana = okno->frameGeometry() != okno->geometry();
-        okno->move(ramkaZnana ? r.topLeft() : r.topLeft() + QPoint(m.left(), m.top()));
+        okno->move(ramkaZnana(okno) ? r.topLeft() : r.topLeft() + QPoint(m.left(), m.top()));
     }
 }
 
@@ -197,7 +204,8 @@ void przywrocNaEkran(const OtwarteOkno& o)
     if (!okno || !okno->isVisible()
         || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
-    const QRect ramka = okno->frameGeometry();
+    const QMargins m = ramkaOkna(okno);
+    const QRect ramka = okno->geometry().marginsAdded(m);
     const QScreen* ekran = QGuiApplication::screenAt(ramka.center());
     if (!ekran)
         ekran = okno->screen();
@@ -210,11 +218,9 @@ void przywrocNaEkran(const OtwarteOkno& o)
     const bool zaDuza = ramka.width() > obszar.width() || ramka.height() > obszar.height();
     if ((!urosla && !zaDuza) || obszar.contains(ramka))
         return;
-    const QMargins m = ramkaOkna(okno);
     const QRect r = zmiescRamke(ramka, okno->minimumSize().grownBy(m), obszar);
     okno->resize(r.size().shrunkBy(m));
-    const bool ramkaZnana = okno->frameGeometry() != okno->geometry();
-    okno->move(ramkaZnana ? r.topLeft() : r.topLeft() + QPoint(m.left(), m.top()));
+    okno->move(ramkaZnana(okno) ? r.topLeft() : r.topLeft() + QPoint(m.left(), m.top()));
 }
 
 } // namespace
