@@ -63,9 +63,9 @@ int prawaKrawedz(const QWidget* w)
 // open; the count must not touch "from", nor any part its neighbour.
 TEST_F(NawigacjaStronTest, ThePartsStandApartAtEveryDpiInBothLanguages)
 {
+    Strony strony; // outlives the row, as a paged list does
     QWidget okno;
     auto* uklad = new QVBoxLayout(&okno);
-    Strony strony;
     auto* nawigacja = new NawigacjaStron(opis, strony, &okno);
     uklad->addWidget(nawigacja);
     nawigacja->pokazLiczbeStron();

@@ -281,8 +281,9 @@ TEST_F(OknaZMotywem, WindowsThatGrowWithTheDpiOrTheFontStayOnTheScreen)
         wObszarze(inne, opis + "about-project");
     }
     // The changes made the windows grow, or nothing was tried.
-    if (glowneMozeUrosnac)
+    if (glowneMozeUrosnac) {
         EXPECT_GT(glowne->width(), glownePrzed.width());
+    }
     EXPECT_GT(inne->width(), innePrzed.width());
 }
 
