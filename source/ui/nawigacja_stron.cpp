@@ -5,6 +5,7 @@
 #include "ui/toolkit/teksty.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,7 +22,6 @@ QPushButton* strzalka(QWidget* rodzic, const char* tekst, const char* id, const 
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 16);
     return b;
 }
 
@@ -31,13 +31,11 @@ NawigacjaStron::NawigacjaStron(const Opis& opis, Stronicowanie& lista, QWidget* 
 {
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(3);
     uklad->addStretch(1);
 
     QLabel* twTytul = etykietaFormularza(this, opis.idTytulu, opis.kluczTytulu);
     elNumerStrony_ = new DigitEditLine(QString::fromLatin1(opis.idNumeru), QString(), this);
     elNumerStrony_->setAlignment(Qt::AlignRight);
-    elNumerStrony_->setMaximumWidth(elNumerStrony_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 10);
     elNumerStrony_->installEventFilter(this);
     QLabel* twZ = etykietaFormularza(this, opis.idZ, opis.kluczZ);
     twLiczbaStron_ = new QLabel(QStringLiteral("1"), this);
@@ -56,7 +54,27 @@ NawigacjaStron::NawigacjaStron(const Opis& opis, Stronicowanie& lista, QWidget* 
     for (QWidget* w : std::initializer_list<QWidget*>{twTytul, elNumerStrony_, twZ, twLiczbaStron_, btPoprzedniaStrona_,
                                                       btNastepnaStrona_})
         uklad->addWidget(w, 0, Qt::AlignVCenter);
+    dopasujDoCzcionki();
     hide();
+}
+
+void NawigacjaStron::dopasujDoCzcionki()
+{
+    const QFontMetrics miary = fontMetrics();
+    // A word's space between the parts, so that "from" and the count read as two words.
+    layout()->setSpacing(miary.horizontalAdvance(QLatin1Char(' ')));
+    const int odstep = miary.horizontalAdvance(QLatin1Char('0'));
+    elNumerStrony_->setMaximumWidth(miary.horizontalAdvance(QStringLiteral("00000000")) + odstep + 2);
+    const int strzalka = miary.horizontalAdvance(QStringLiteral("<<")) + 2 * odstep;
+    btPoprzedniaStrona_->setFixedWidth(strzalka);
+    btNastepnaStrona_->setFixedWidth(strzalka);
+}
+
+void NawigacjaStron::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        dopasujDoCzcionki();
 }
 
 void NawigacjaStron::pokazLiczbeStron()

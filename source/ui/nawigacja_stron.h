@@ -56,9 +56,12 @@ public:
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void zatwierdzNumerStrony();
+    // Gaps and widths that follow the font, and with it the DPI.
+    void dopasujDoCzcionki();
 
     Stronicowanie& lista_;
     DigitEditLine* elNumerStrony_;

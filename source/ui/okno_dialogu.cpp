@@ -2,9 +2,11 @@
 
 #include "core/tlumaczenia.h"
 #include "ui/kontrolki.h"
+#include "ui/toolkit/motyw.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/teksty.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,9 +17,11 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 OknoDialogu::OknoDialogu(QWidget* rodzic, std::function<void()> poZamknieciu)
     : QWidget(rodzic, Qt::Dialog), poZamknieciu_(std::move(poZamknieciu))
@@ -102,13 +106,21 @@ void pokazNaWierzchu(QWidget* okno)
 
 namespace {
 
+// Whether the window manager has framed the window. Until it has, X11 may report for a window
+// just shown a frame of a pixel or so at the origin, which is no frame.
+bool ramkaZnana(const QWidget* okno)
+{
+    const QRect ramka = okno->frameGeometry();
+    return ramka != okno->geometry() && ramka.contains(okno->geometry());
+}
+
 // The frame around a window: the one the window manager gave it, or, before the window first
 // shows, a title bar and borders as the style draws them (the window cannot measure them yet).
 QMargins ramkaOkna(const QWidget* okno)
 {
     const QRect ramka = okno->frameGeometry();
     const QRect wnetrze = okno->geometry();
-    if (ramka != wnetrze)
+    if (ramkaZnana(okno))
         return {wnetrze.left() - ramka.left(), wnetrze.top() - ramka.top(), ramka.right() - wnetrze.right(),
                 ramka.bottom() - wnetrze.bottom()};
     const QStyle* styl = okno->style();
@@ -173,9 +185,65 @@ void zmiescNaEkranie(QWidget* okno)
     // A position that needs no change stays as given: the frame is only estimated yet.
     if (nadRodzicem || (umieszczone && r.topLeft() != ramka.topLeft())) {
         // move() places the frame's corner once the frame is known, the window's own before.
-        const bool ramkaZnana = okno->frameGeometry() != okno->geometry();
-        okno->move(ramkaZnana ? r.topLeft() : r.topLeft() + QPoint(m.left(), m.top()));
+        okno->move(ramkaZnana(okno) ? r.topLeft() : r.topLeft() + QPoint(m.left(), m.top()));
     }
+}
+
+namespace {
+
+struct OtwarteOkno {
+    QPointer<QWidget> okno;
+    QSize rozmiar;
+};
+
+// A window grown past its screen's edge goes back inside; one the user left partly off the
+// screen and that did not grow stays where it is.
+void przywrocNaEkran(const OtwarteOkno& o)
+{
+    QWidget* okno = o.okno;
+    if (!okno || !okno->isVisible()
+        || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QMargins m = ramkaOkna(okno);
+    const QRect ramka = okno->geometry().marginsAdded(m);
+    const QScreen* ekran = QGuiApplication::screenAt(ramka.center());
+    if (!ekran)
+        ekran = okno->screen();
+    if (!ekran)
+        return;
+    const QRect obszar = ekran->availableGeometry();
+    // Bigger than its screen, it was left so by an earlier change that its content then did
+    // not let it undo.
+    const bool urosla = okno->width() > o.rozmiar.width() || okno->height() > o.rozmiar.height();
+    const bool zaDuza = ramka.width() > obszar.width() || ramka.height() > obszar.height();
+    if ((!urosla && !zaDuza) || obszar.contains(ramka))
+        return;
+    const QRect r = zmiescRamke(ramka, okno->minimumSize().grownBy(m), obszar);
+    okno->resize(r.size().shrunkBy(m));
+    okno->move(ramkaZnana(okno) ? r.topLeft() : r.topLeft() + QPoint(m.left(), m.top()));
+}
+
+} // namespace
+
+void powiadomOZmianieWygladu()
+{
+    std::vector<OtwarteOkno> otwarte;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            otwarte.push_back({w, w->size()});
+    wyglad::powiadomOZmianieMotywu();
+    // A window grows when its layout asks for the new minimum; nested layouts ask one level at
+    // a time, each through a posted request.
+    for (int i = 0; i < 8; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const OtwarteOkno& o : otwarte)
+        przywrocNaEkran(o);
+    // What grows only once the new sizes are shown (text wrapped at the new width) is caught
+    // after the events that follow.
+    QTimer::singleShot(0, qApp, [otwarte = std::move(otwarte)] {
+        for (const OtwarteOkno& o : otwarte)
+            przywrocNaEkran(o);
+    });
 }
 
 PrzewijanaTresc::PrzewijanaTresc(QWidget* rodzic) : QScrollArea(rodzic)

@@ -84,6 +84,11 @@ QRect zmiescRamke(const QRect& ramka, QSize minimum, const QRect& obszar);
 // window that nobody placed is left where the platform puts it, only its size bounded.
 void zmiescNaEkranie(QWidget* okno);
 
+// Tells the theme that the DPI, the font face or the size changed (wyglad::powiadomOZmianieMotywu)
+// and brings every open top-level window that grows with it back inside the available area of
+// its screen: moved as little as it takes, and shrunk where the area is smaller.
+void powiadomOZmianieWygladu();
+
 // A window's whole content in a scroll area that shows no bars and changes nothing where the
 // screen holds the content: it asks for the content's size and lets the window shrink no
 // further than the content allows. Only a screen smaller than that lets it shrink to the

@@ -280,7 +280,7 @@ void OknoKonfiguracja::wczytajKonfiguracjeDoUI(Konfiguracja& k)
             // the user does with the dialog.
             wyglad::ustawKrojCzcionki(QString());
             k.font.clear();
-            wyglad::powiadomOZmianieMotywu();
+            powiadomOZmianieWygladu();
             fonty->ustawDomyslny();
         }
     }
@@ -334,7 +334,7 @@ void OknoKonfiguracja::zapiszKonfiguracjeDoInstancji(Konfiguracja& k)
     }
 
     if (motywZmieniony)
-        wyglad::powiadomOZmianieMotywu();
+        powiadomOZmianieWygladu();
 
     k.pokazPodKursoremPrzyPrzeciaganiu = k_.cbPrzyPrzeciaganiuPokazCoJestPodKursorem->isChecked();
 

@@ -8,6 +8,7 @@
 #include "ui/toolkit/motyw.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,6 +38,7 @@ protected:
     void TearDown() override
     {
         GlowneOknoTest::TearDown();
+        wyglad::ustawRozmiarCzcionki(wyglad::ROZMIAR_CZCIONKI_MOTYWU);
         ustawWyglad(0, QStringLiteral("en"));
     }
 
@@ -59,6 +61,34 @@ protected:
         ASSERT_NE(okno, nullptr) << opis;
         EXPECT_TRUE(obszarEkranu(okno).contains(okno->frameGeometry()))
             << opis << ": " << tekst(okno->frameGeometry()) << " on " << tekst(obszarEkranu(okno));
+    }
+};
+
+// With the theme applied, as the program runs: only then does a DPI or font change reach the
+// texts, and windows grow with them.
+class OknaZMotywem : public OknaNaEkranie {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!wyglad::czyMotywZastosowany())
+            wyglad::zastosujMotyw();
+    }
+
+    // Inside the available area, or, where the window's content cannot shrink that far, with
+    // its title in the area and no bigger than the content needs.
+    static void wObszarze(const QWidget* okno, const std::string& opis)
+    {
+        const QRect ramka = okno->frameGeometry();
+        const QRect obszar = obszarEkranu(okno);
+        const QSize minimum = okno->minimumSize() + (ramka.size() - okno->size());
+        const std::string gdzie = opis + ": " + tekst(ramka) + " on " + tekst(obszar) + ", at least " + tekst(minimum);
+        if (minimum.width() <= obszar.width() && minimum.height() <= obszar.height()) {
+            EXPECT_TRUE(obszar.contains(ramka)) << gdzie;
+            return;
+        }
+        EXPECT_TRUE(obszar.contains(ramka.topLeft())) << gdzie;
+        EXPECT_LE(ramka.width(), std::max(obszar.width(), minimum.width())) << gdzie;
+        EXPECT_LE(ramka.height(), std::max(obszar.height(), minimum.height())) << gdzie;
     }
 };
 
@@ -198,6 +228,102 @@ TEST_F(OknaNaEkranie, TheStatisticsScrollOnlyTheWayTheScreenIsTooSmallFor)
             << "DPI " << dpi << " " << tekst(tresc) << " on " << tekst(ekran);
         okno->close();
         delete glowne_->okno();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The settings window's OK with the DPI and the font size given (a DPI of 0: the screen's).
+static void zatwierdzWyglad(GlowneOkno& glowne, int dpi, int rozmiar)
+{
+    QTest::mouseClick(glowne.findChild<QAbstractButton*>(QStringLiteral("ibKonfiguracja")), Qt::LeftButton);
+    auto* okno = glowne.okno()->findChild<QWidget*>(QStringLiteral("oknoKonfiguracja"));
+    ASSERT_NE(okno, nullptr);
+    auto* cbDPI = okno->findChild<QComboBox*>(QStringLiteral("cbDPI"));
+    auto* cbRozmiar = okno->findChild<QComboBox*>(QStringLiteral("_cbRozmiar"));
+    ASSERT_NE(cbDPI, nullptr);
+    ASSERT_NE(cbRozmiar, nullptr);
+    cbDPI->setCurrentIndex(dpi == 0 ? 0 : cbDPI->findText(QString::number(dpi)));
+    cbRozmiar->setCurrentIndex(cbRozmiar->findText(QString::number(rozmiar)));
+    QTest::mouseClick(okno->findChild<QPushButton*>(QStringLiteral("btOK")), Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+TEST_F(OknaZMotywem, WindowsThatGrowWithTheDpiOrTheFontStayOnTheScreen)
+{
+    konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
+    tworz({"zelvaro"}, false);
+    pokaz();
+    QWidget* glowne = glowne_->okno();
+    const QRect ekran = obszarEkranu(glowne);
+    // As a user leaves it: 1300 wide, 150 from the left, as far as the screen allows.
+    glowne->resize(std::min(1300, ekran.width() - 300), std::min(600, ekran.height() - 200));
+    glowne->move(std::min(ekran.left() + 150, ekran.right() + 1 - glowne->frameGeometry().width()), ekran.top() + 50);
+    // Another window, at the right edge.
+    kliknij("ibOProjekcie");
+    QWidget* inne = otwarteOkno("oknoOProjekcie");
+    ASSERT_NE(inne, nullptr);
+    inne->move(ekran.right() + 1 - inne->frameGeometry().width(), ekran.top() + 100);
+    QApplication::processEvents();
+    naEkranie(glowne, "main window before");
+    naEkranie(inne, "about-project before");
+    const bool glowneMozeUrosnac = glowne->frameGeometry().width() < ekran.width();
+    const QSize glownePrzed = glowne->size();
+    const QSize innePrzed = inne->size();
+
+    const struct {
+        int dpi;
+        int rozmiar;
+    } zmiany[] = {{200, 10}, {0, 10}, {0, 22}, {150, 16}, {0, 10}};
+    for (const auto& z : zmiany) {
+        zatwierdzWyglad(*glowne_, z.dpi, z.rozmiar);
+        const std::string opis = "DPI " + std::to_string(z.dpi) + ", " + std::to_string(z.rozmiar) + " pt: ";
+        wObszarze(glowne, opis + "main window");
+        wObszarze(inne, opis + "about-project");
+    }
+    // The changes made the windows grow, or nothing was tried.
+    if (glowneMozeUrosnac) {
+        EXPECT_GT(glowne->width(), glownePrzed.width());
+    }
+    EXPECT_GT(inne->width(), innePrzed.width());
+}
+
+TEST_F(OknaZMotywem, AMessageBoxOpensInsideItsScreen)
+{
+    konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
+    const QString krotki = QStringLiteral("The file could not be saved.");
+    QString dlugi;
+    for (int i = 0; i < 60; ++i)
+        dlugi += QStringLiteral("/home/user/projects/a-rather-long-folder-name/file-%1.zelv ").arg(i);
+    for (const int dpi : {0, 200}) {
+        ustawWyglad(dpi, QStringLiteral("en"));
+        tworz({"zelvaro"}, false);
+        pokaz();
+        QWidget* glowne = glowne_->okno();
+        const QRect ekran = obszarEkranu(glowne);
+        // A small main window in a corner: a box centred over it would cross the screen's edges.
+        const struct {
+            QPoint naroznik;
+            const QString& tekst;
+        } przypadki[] = {{ekran.bottomRight(), krotki},
+                         {ekran.topLeft(), krotki},
+                         {ekran.bottomRight(), dlugi},
+                         {ekran.topLeft(), dlugi}};
+        for (const auto& p : przypadki) {
+            glowne->resize(glowne->minimumSize());
+            QRect ramka(QPoint(), glowne->frameGeometry().size());
+            ramka.moveCenter(p.naroznik);
+            glowne->move(zmiescRamke(ramka, {}, ekran).topLeft());
+            QApplication::processEvents();
+            OknoKomunikatu::wyswietl(glowne, QStringLiteral("Error"), p.tekst, {AkcjaKomunikatu::ok}, 0, nullptr);
+            OknoKomunikatu* k = komunikat();
+            ASSERT_NE(k, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(k));
+            naEkranie(k, "DPI " + std::to_string(dpi) + ", " + std::to_string(p.tekst.size()) + " characters near "
+                             + std::to_string(p.naroznik.x()) + "," + std::to_string(p.naroznik.y()));
+            odpowiedz(AkcjaKomunikatu::ok);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        delete glowne;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

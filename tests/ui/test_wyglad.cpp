@@ -143,6 +143,32 @@ TEST_F(Wyglad, ImagesSetOnWidgetsFollowADpiChange)
     EXPECT_EQ(etykieta.pixmap().size(), QSize(24, 24));
 }
 
+// A wrapped label remembers its heights per text and width; one measured before a DPI change
+// must not be answered after it.
+TEST_F(Wyglad, AWrappedLabelMeasuresItsHeightAgainAfterADpiChange)
+{
+    QWidget okno;
+    auto* etykieta = new EtykietaZawijana(&okno);
+    etykieta->setText(QStringLiteral("A card title long enough to wrap over several lines at the width asked for"));
+    const int szerokosc = 200;
+    const int przy96 = etykieta->heightForWidth(szerokosc);
+    const QSize rozmiar96 = etykieta->sizeHint();
+    for (const int dpi : {150, 200}) {
+        ekran::ustawNadpisanieDpi(dpi);
+        wyglad::powiadomOZmianieMotywu();
+        QLabel wzor(etykieta->text());
+        wzor.setFont(etykieta->font());
+        wzor.setWordWrap(true);
+        EXPECT_EQ(etykieta->heightForWidth(szerokosc), wzor.heightForWidth(szerokosc)) << dpi;
+        EXPECT_GT(etykieta->heightForWidth(szerokosc), przy96) << dpi;
+        EXPECT_EQ(etykieta->sizeHint(), wzor.sizeHint()) << dpi;
+    }
+    ekran::ustawNadpisanieDpi(0);
+    wyglad::powiadomOZmianieMotywu();
+    EXPECT_EQ(etykieta->heightForWidth(szerokosc), przy96);
+    EXPECT_EQ(etykieta->sizeHint(), rozmiar96);
+}
+
 TEST_F(Wyglad, DisabledImageIsDrawnAtAlpha160)
 {
     const QIcon ikona = obrazy::ikona(u"ikona_programu");
