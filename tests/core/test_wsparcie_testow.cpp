@@ -40,10 +40,10 @@ TEST(JakoZwyklyUzytkownik, WynikSprawdzeniaDocieraDoTestu)
         for (int i = 0; i < zebrane.size(); ++i)
             typy.push_back(zebrane.GetTestPartResult(i).type());
         EXPECT_EQ(typy, p.wyniki);
-        if (!typy.empty())
-            EXPECT_NE(std::string(zebrane.GetTestPartResult(zebrane.size() - 1).message()).find(p.fragment),
-                      std::string::npos)
-                << zebrane.GetTestPartResult(zebrane.size() - 1).message();
+        if (!typy.empty()) {
+            const std::string ostatni = zebrane.GetTestPartResult(zebrane.size() - 1).message();
+            EXPECT_NE(ostatni.find(p.fragment), std::string::npos) << ostatni;
+        }
     }
 }
 

@@ -151,15 +151,14 @@ void jakoZwyklyUzytkownik(const QStringList& foldery, const std::function<void()
                 pominiecie += std::string(plik) + ":" + std::to_string(w.line_number()) + ": " + w.message() + "\n";
             }
         }
-        if (!porazka && !pominiecie.empty())
-            for (std::size_t zapisane = 0; zapisane < pominiecie.size();) {
-                const ssize_t n = ::write(rura[1], pominiecie.data() + zapisane, pominiecie.size() - zapisane);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    std::_Exit(3);
-                zapisane += std::size_t(n);
-            }
+        for (std::size_t zapisane = 0; !porazka && zapisane < pominiecie.size();) {
+            const ssize_t n = ::write(rura[1], pominiecie.data() + zapisane, pominiecie.size() - zapisane);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                std::_Exit(3);
+            zapisane += std::size_t(n);
+        }
         std::fflush(stdout);
         std::fflush(stderr);
         std::_Exit(porazka ? 1 : 0);
