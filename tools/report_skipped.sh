@@ -7,10 +7,11 @@ set -euo pipefail
 dir=$1
 compgen -G "$dir/*.xml" >/dev/null || { echo "no test reports in $dir" >&2; exit 1; }
 # A test case counts when it was skipped (GoogleTest's result "skipped"), not run at all
-# (status "notrun": disabled in GoogleTest, skipped by CTest) or disabled in CTest (status
-# "disabled"). Its reason is the message of its <skipped> element, else "disabled".
+# (status "notrun": disabled in GoogleTest, skipped by CTest; or "run" without a start time:
+# GoogleTest's global set-up skipped) or disabled in CTest (status "disabled"). Its reason
+# is the message of its <skipped> element, else "skipped", "never started" or "disabled".
 list=$(awk '
-    function attr(s, a,    v) {
+    function attr(s, a) {
         if (!match(s, " " a "=\"[^\"]*\"")) return ""
         return substr(s, RSTART + length(a) + 3, RLENGTH - length(a) - 4)
     }
@@ -20,21 +21,25 @@ list=$(awk '
         return m
     }
     function report(reason) { print "  " name ": " reason; open = 0 }
-    FNR == 1 { if (open) report("disabled"); entry = "" }
+    function unexplained() { report(skipped ? "skipped" : never ? "never started" : "disabled") }
+    FNR == 1 { if (open) unexplained(); entry = "" }
     # A GoogleTest report is named after the CTest entry that wrote it.
     /<testsuites / { entry = FILENAME; sub(/.*\//, "", entry); sub(/\.xml$/, "", entry) }
     /<testcase / {
-        if (open) report("disabled")
+        if (open) unexplained()
         n = attr($0, "name"); c = attr($0, "classname")
         name = (c == "" || c == n) ? n : c "." n
         if (entry != "") name = name " (" entry ")"
         status = attr($0, "status")
-        open = attr($0, "result") == "skipped" || status == "notrun" || status == "disabled"
-        if (open && $0 ~ /\/>[[:space:]]*$/) report("disabled")
+        skipped = attr($0, "result") == "skipped"
+        # Reported as run, but with no start time: a skip in the global set-up kept it from running.
+        never = status == "run" && attr($0, "timestamp") ~ /^19(69-12-31|70-01-01)T/
+        open = skipped || never || status == "notrun" || status == "disabled"
+        if (open && $0 ~ /\/>[[:space:]]*$/) unexplained()
     }
     open && /<skipped/ { m = attr($0, "message"); report(m == "" ? "skipped" : text(m)) }
-    open && /<\/testcase>/ { report("disabled") }
-    END { if (open) report("disabled") }' "$dir"/*.xml)
+    open && /<\/testcase>/ { unexplained() }
+    END { if (open) unexplained() }' "$dir"/*.xml)
 count=$(printf '%s' "$list" | grep -c . || true)
 echo "skipped: $count"
 [ -z "$list" ] || printf '%s\n' "$list"

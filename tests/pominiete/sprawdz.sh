@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # sprawdz.sh COUNTER: the skipped-test counter of the test command against fixed reports.
 # "pominiete" holds every kind of skip: one in each of two entries that run the same
-# executable, DISABLED_ tests and suites, entries that CTest disabled or skipped (and a
-# failed test that also skipped, which is a failure, not a skip); "czyste" a clean run.
+# executable, DISABLED_ tests and suites, tests that a skip in the global set-up kept from
+# starting, entries that CTest disabled or skipped (and a failed test that also skipped,
+# which is a failure, not a skip); "czyste" a clean run.
 set -uo pipefail
 licznik=$1
 tu=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +15,7 @@ diff -u "$tu/oczekiwane.txt" <(printf '%s\n' "$wynik") || zle "the list of skips
 
 wynik=$(CI=true bash "$licznik" "$tu/pominiete" 2>&1) && zle "skips in CI must fail"
 grep -qx 'tests may not skip in CI' <<<"$wynik" || zle "no reason given for the failure in CI: $wynik"
-grep -qx 'skipped: 7' <<<"$wynik" || zle "the count is not shown in CI: $wynik"
+grep -qx 'skipped: 9' <<<"$wynik" || zle "the count is not shown in CI: $wynik"
 
 wynik=$(CI=true bash "$licznik" "$tu/czyste" 2>&1) || zle "a clean run fails in CI: $wynik"
 [ "$wynik" = "skipped: 0" ] || zle "a clean run reports: $wynik"
