@@ -768,6 +768,28 @@ TEST_F(PlikProjektu, NulPoWartosciToBladSkladni)
     }
 }
 
+// Editors leave a line end after the closing brace; JSON allows any white space around
+// the value, so such a file loads as it would without it.
+TEST_F(PlikProjektu, BialeZnakiWokolWartosci)
+{
+    json plik = pustyPlik();
+    plik["window_new"] = json::array({kartaJson(1, "Karta")});
+    for (const char* ogon : {"\n", "\r\n\t ", " \n\n"}) {
+        for (const bool naPoczatku : {false, true}) {
+            const std::string tekst = (naPoczatku ? "\n \t" : "") + plik.dump(4) + ogon;
+            SCOPED_TRACE(json(tekst.substr(0, 3) + "..." + ogon).dump());
+            zapiszBajty(sciezka, QByteArray::fromStdString(tekst));
+            QStringList komunikaty;
+            ASSERT_NO_THROW(dok->wczytajZJSON(sciezkaStd(), komunikaty));
+            EXPECT_EQ(tekstyStd(komunikaty), std::vector<std::string>{});
+            EXPECT_EQ(dok->nazwaPlikuProjektu(), sciezkaStd());
+            EXPECT_EQ(dok->nazwaProjektu().toStdString(), "Plan");
+            ASSERT_EQ(dok->globalnaListaNowe.liczbaWpisow(), 1u);
+            EXPECT_EQ(dok->globalnaListaNowe.wpisOIndeksie(0)->tytul(), QStringLiteral("Karta"));
+        }
+    }
+}
+
 // The reader takes exactly the texts that the JSON library takes, and fails on the others
 // with the library's own message; wherever the bad value stands.
 TEST_F(PlikProjektu, JSONJakWBibliotece)

@@ -8,11 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <ftw.h>
 #include <grp.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <pwd.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +40,11 @@ void przygotujSrodowisko()
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", "Europe/Warsaw");
     tzset();
+
+    const std::string raporty = qEnvironmentVariable("ZELVARO_TEST_REPORTS").toStdString();
+    const std::string nazwa = qEnvironmentVariable("ZELVARO_TEST_NAME").toStdString();
+    if (!raporty.empty() && !nazwa.empty())
+        GTEST_FLAG_SET(output, "xml:" + raporty + "/" + nazwa + ".xml");
 }
 
 QString folderDomowy()
@@ -97,11 +105,21 @@ void jakoZwyklyUzytkownik(const QStringList& foldery, const std::function<void()
     nowyWlasciciel = nikt ? nikt->pw_uid : 65534;
     nowaGrupa = nikt ? nikt->pw_gid : 65534;
 
+    // The child's reason for a skip comes back through a pipe (closed on exec: a program
+    // the check starts must not hold it open).
+    int rura[2];
+    ASSERT_EQ(::pipe2(rura, O_CLOEXEC), 0) << std::strerror(errno);
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t dziecko = ::fork();
-    ASSERT_GE(dziecko, 0) << std::strerror(errno);
+    if (dziecko < 0) {
+        const int blad = errno;
+        ::close(rura[0]);
+        ::close(rura[1]);
+        FAIL() << "cannot fork: " << std::strerror(blad);
+    }
     if (dziecko == 0) {
+        ::close(rura[0]);
         ::alarm(120); // a child stuck on a lock another thread held at the fork must not hang the run
         for (const QString& folder : foldery) {
             if (::nftw(folder.toLocal8Bit().constData(), oddaj, 16, FTW_PHYS) != 0) {
@@ -113,15 +131,58 @@ void jakoZwyklyUzytkownik(const QStringList& foldery, const std::function<void()
             std::fprintf(stderr, "cannot become an unprivileged user: %s\n", std::strerror(errno));
             std::_Exit(3);
         }
-        sprawdz();
+        // The child's own results decide: whoever reports above it (the test's result, or
+        // a reporter the calling test put in place) ends with this process.
+        ::testing::TestPartResultArray wyniki;
+        {
+            ::testing::ScopedFakeTestPartResultReporter przechwyt(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &wyniki);
+            sprawdz();
+        }
+        bool porazka = false;
+        std::string pominiecie;
+        for (int i = 0; i < wyniki.size(); ++i) {
+            const ::testing::TestPartResult& w = wyniki.GetTestPartResult(i);
+            const char* plik = w.file_name() ? w.file_name() : "unknown file";
+            if (w.failed()) {
+                porazka = true;
+                ADD_FAILURE_AT(plik, w.line_number()) << w.message(); // shown as the child's own
+            } else if (w.skipped()) {
+                pominiecie += std::string(plik) + ":" + std::to_string(w.line_number()) + ": " + w.message() + "\n";
+            }
+        }
+        for (std::size_t zapisane = 0; !porazka && zapisane < pominiecie.size();) {
+            const ssize_t n = ::write(rura[1], pominiecie.data() + zapisane, pominiecie.size() - zapisane);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                std::_Exit(3);
+            zapisane += std::size_t(n);
+        }
         std::fflush(stdout);
         std::fflush(stderr);
-        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        std::_Exit(porazka ? 1 : 0);
     }
+    ::close(rura[1]);
+    std::string pominiecie;
+    char bufor[512];
+    for (;;) {
+        const ssize_t n = ::read(rura[0], bufor, sizeof bufor);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        pominiecie.append(bufor, std::size_t(n));
+    }
+    ::close(rura[0]);
+    while (!pominiecie.empty() && pominiecie.back() == '\n')
+        pominiecie.pop_back();
     int stan = 0;
     while (::waitpid(dziecko, &stan, 0) < 0 && errno == EINTR) { }
     EXPECT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0)
         << "the check as an unprivileged user failed (its messages are above); wait status " << stan;
+    if (WIFEXITED(stan) && WEXITSTATUS(stan) == 0 && !pominiecie.empty())
+        GTEST_SKIP() << "skipped as an unprivileged user: " << pominiecie;
 }
 
 } // namespace testy

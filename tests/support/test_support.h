@@ -12,7 +12,10 @@
 namespace testy {
 
 // Makes the process safe to test: a fresh temporary HOME and XDG_DATA_HOME
-// (the configuration file lives there), a fixed TZ. Called by both test mains.
+// (the configuration file lives there), a fixed TZ. Called by both test mains, before
+// GoogleTest reads its command line. When ZELVARO_TEST_REPORTS names a folder, the run
+// writes its XML report there, named after ZELVARO_TEST_NAME (the CTest entry): entries
+// that run the same executable each keep their own report.
 void przygotujSrodowisko();
 
 // The temporary home folder of this test process.
@@ -42,7 +45,8 @@ private:
 
 // Runs `sprawdz` where file permissions bind. Under root (which they do not bind) it runs
 // in a child process that hands `foldery` over to the unprivileged user "nobody", becomes
-// that user and reports its failures there; a failed or stuck child fails the calling test.
+// that user and reports its failures there; a failed or stuck child fails the calling test,
+// and a skip in the child skips it, with the child's reason.
 void jakoZwyklyUzytkownik(const QStringList& foldery, const std::function<void()>& sprawdz);
 
 } // namespace testy

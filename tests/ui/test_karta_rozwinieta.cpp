@@ -285,6 +285,35 @@ TEST_F(KartaRozwinieta, ItemMenuMovesCopiesAndDeletes)
     EXPECT_EQ(zapisanaKarta().at("checklist").size(), 1u);
 }
 
+TEST_F(KartaRozwinieta, ItemMovesNextToTheEndsReachTheEnds)
+{
+    // The second item moves up to the top and the second-to-last down to the bottom:
+    // the model, the shown order and the menus agree.
+    ListaKontrolna& lista = wpis->listaKontrolna();
+    for (const char* t : {"a", "b", "c", "d"})
+        lista.dodajElement(QString::fromLatin1(t));
+    SzablonWidokuWpisuRozwiniety* s = rozwin();
+    const auto wModelu = [&] {
+        QStringList teksty;
+        for (std::uint64_t i = 0; i < lista.liczbaElementow(); ++i)
+            teksty << lista.pobierzElementOIndeksie(i)->nazwa();
+        return teksty;
+    };
+    for (WidokElementuListyKontrolnej* v : {widokiElementow(s)[1], widokiElementow(s)[2]}) {
+        EXPECT_TRUE(pozycja(v, Akcja::przeniesElementListyWyzej)->isEnabled());
+        EXPECT_TRUE(pozycja(v, Akcja::przeniesElementListyNizej)->isEnabled());
+    }
+
+    wybierz(widokiElementow(s)[1], Akcja::przeniesElementListyWyzej);
+    EXPECT_EQ(wModelu(), (QStringList{"b", "a", "c", "d"}));
+    EXPECT_EQ(tekstyElementow(s), wModelu());
+    wybierz(widokiElementow(s)[2], Akcja::przeniesElementListyNizej);
+    EXPECT_EQ(wModelu(), (QStringList{"b", "a", "d", "c"}));
+    EXPECT_EQ(tekstyElementow(s), wModelu());
+    EXPECT_FALSE(pozycja(widokiElementow(s)[0], Akcja::przeniesElementListyWyzej)->isEnabled());
+    EXPECT_FALSE(pozycja(widokiElementow(s)[3], Akcja::przeniesElementListyNizej)->isEnabled());
+}
+
 TEST_F(KartaRozwinieta, CommentsShowNumberTextAndDateAndCopyTheirClipboardForm)
 {
     SzablonWidokuWpisuRozwiniety* s = rozwin();

@@ -203,6 +203,34 @@ TEST_F(WidokiLinkow, MovesAreDisabledAtTheEndsAndWriteNoRecord)
     EXPECT_EQ(zapisane, (QStringList{"b", "c", "a"}));
 }
 
+TEST_F(WidokiLinkow, MovesNextToTheEndsReachTheEnds)
+{
+    // The second link moves up to the top and the second-to-last down to the bottom:
+    // the model, the shown order and the menus agree.
+    for (const char* n : {"a", "b", "c", "d"})
+        dodajLink(L::adresWWW, QString::fromLatin1(n));
+    SzablonWidokuWpisuRozwiniety* s = rozwin();
+    const auto wModelu = [&] {
+        QStringList nazwy;
+        for (std::uint64_t i = 0; i < wpis->liczbaLinkow(); ++i)
+            nazwy << wpis->pobierzLinkOIndeksie(i)->nazwa();
+        return nazwy;
+    };
+    for (WidokLinku* v : {widokiLinkow(s)[1], widokiLinkow(s)[2]}) {
+        EXPECT_TRUE(pozycja(v, Akcja::przeniesLinkWyzej)->isEnabled());
+        EXPECT_TRUE(pozycja(v, Akcja::przeniesLinkNizej)->isEnabled());
+    }
+
+    wybierz(widokiLinkow(s)[1], Akcja::przeniesLinkWyzej);
+    EXPECT_EQ(wModelu(), (QStringList{"b", "a", "c", "d"}));
+    EXPECT_EQ(nazwyWidokow(s), wModelu());
+    wybierz(widokiLinkow(s)[2], Akcja::przeniesLinkNizej);
+    EXPECT_EQ(wModelu(), (QStringList{"b", "a", "d", "c"}));
+    EXPECT_EQ(nazwyWidokow(s), wModelu());
+    EXPECT_FALSE(pozycja(widokiLinkow(s)[0], Akcja::przeniesLinkWyzej)->isEnabled());
+    EXPECT_FALSE(pozycja(widokiLinkow(s)[3], Akcja::przeniesLinkNizej)->isEnabled());
+}
+
 TEST_F(WidokiLinkow, DeleteAsksAndOnlyYesDeletes)
 {
     Link* link = dodajLink(L::adresWWW, QStringLiteral("example.com"));
