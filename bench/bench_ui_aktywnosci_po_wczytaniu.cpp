@@ -192,11 +192,11 @@ int main(int argc, char** argv)
     for (const char* karty : {"10000", "50000"}) {
         const double pierwsze = mediana(std::string("BM_FirstOpen/") + karty);
         const double pozniejsze = mediana(std::string("BM_LaterOpen/") + karty);
-        // The very first one is also the first in the process: what a user meets after
-        // starting the program with the project.
+        // The first run of the smallest project is also the first opening in the process: what
+        // a user meets after starting the program with the project.
         const double pierwszeWProcesie = raport.pierwszyCzas(std::string("BM_FirstOpen/") + karty);
         if (pierwsze > 0 && pozniejsze > 0)
-            std::printf("%s cards: first opening after the load %.1f ms (median; the process's first %.1f ms)"
+            std::printf("%s cards: first opening after the load %.1f ms (median; its first run %.1f ms)"
                         " / later openings %.1f ms (median) = %.2f (%.2f); allowed %.1f ms (4 times the later"
                         " median, or it plus 20 ms)\n",
                         karty, pierwsze, pierwszeWProcesie, pozniejsze, pierwsze / pozniejsze,
