@@ -1435,3 +1435,19 @@ void ListaAktywnosci::ustawAktywnosci(const std::vector<Aktywnosc*>& aktywnosci)
         nieznaneMaski();
     zmienionoZawartosc();
 }
+
+void ListaAktywnosci::ustawWszystkieZ(const AbstrakcyjnaListaAktywnosci& zrodlo)
+{
+    if (&zrodlo == this)
+        return;
+    const std::uint64_t n = zrodlo.liczbaAktywnosci();
+    if (aktywnosci_.capacity() < n)
+        aktywnosci_.reserve(n + n / 8);
+    aktywnosci_.clear();
+    for (std::uint64_t i = 0; i < n; ++i)
+        aktywnosci_.push_back(zrodlo.pobierzAktywnoscOIndeksie(i));
+    typyWpisowRekordow_ = zrodlo.typyWpisowRekordow_;
+    typyAktywnosciRekordow_ = zrodlo.typyAktywnosciRekordow_;
+    znaneMaski_ = zrodlo.znaneMaski_;
+    zmienionoZawartosc();
+}

@@ -561,6 +561,8 @@ public:
     bool czyKazdaPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const;
 
 protected:
+    friend class ListaAktywnosci;
+
     AbstrakcyjnaListaAktywnosci();
     AbstrakcyjnaListaAktywnosci(const AbstrakcyjnaListaAktywnosci&) = default;
     AbstrakcyjnaListaAktywnosci& operator=(const AbstrakcyjnaListaAktywnosci&) = default;
@@ -589,6 +591,8 @@ public:
     virtual void dodajAktywnosc(Aktywnosc* aktywnosc);
     // Holds exactly these records, in this order.
     void ustawAktywnosci(const std::vector<Aktywnosc*>& aktywnosci);
+    // Holds every record of `zrodlo`, in its order, knowing what it knows of their masks.
+    void ustawWszystkieZ(const AbstrakcyjnaListaAktywnosci& zrodlo);
 
 private:
     std::vector<Aktywnosc*> aktywnosci_;

@@ -95,28 +95,10 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
             return;
         }
 
-    Wynik nowy{slowa, maskaTypowWpisow, maskaTypowAktywnosci, wolnaPamiec()};
-    const auto zachowaj = [&] {
-        if (wyniki_.size() >= LICZBA_WYNIKOW) {
-            oddajPamiec(std::move(wyniki_.back().aktywnosci));
-            wyniki_.pop_back();
-        }
-        wyniki_.insert(wyniki_.begin(), std::move(nowy));
-        wynik.ustawAktywnosci(wyniki_.front().aktywnosci);
-    };
-    const std::uint64_t n = zrodlo.liczbaAktywnosci();
-    // Room for a log that grows a little before the next pass.
-    const auto zapas = [&] {
-        if (nowy.aktywnosci.capacity() < n)
-            nowy.aktywnosci.reserve(n + n / 8);
-    };
-
-    // The unfiltered log, as every opening of the window shows it first: nothing to test.
+    // The unfiltered log, as every opening of the window shows it first: nothing to test,
+    // and nothing worth keeping.
     if (slowa.empty() && zrodlo.czyKazdaPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci)) {
-        zapas();
-        for (std::uint64_t i = 0; i < n; ++i)
-            nowy.aktywnosci.push_back(zrodlo.pobierzAktywnoscOIndeksie(i));
-        zachowaj();
+        wynik.ustawWszystkieZ(zrodlo);
         return;
     }
 
@@ -128,6 +110,7 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
             && (!baza || w.aktywnosci.size() < baza->aktywnosci.size()))
             baza = &w;
 
+    Wynik nowy{slowa, maskaTypowWpisow, maskaTypowAktywnosci, wolnaPamiec()};
     const auto przepusc = [&](Aktywnosc* a) {
         if (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaUtf8(slowa))
             nowy.aktywnosci.push_back(a);
@@ -137,9 +120,18 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
         for (Aktywnosc* a : baza->aktywnosci)
             przepusc(a);
     } else {
-        zapas();
+        // Room for a log that grows a little before the next pass.
+        const std::uint64_t n = zrodlo.liczbaAktywnosci();
+        if (nowy.aktywnosci.capacity() < n)
+            nowy.aktywnosci.reserve(n + n / 8);
         for (std::uint64_t i = 0; i < n; ++i)
             przepusc(zrodlo.pobierzAktywnoscOIndeksie(i));
     }
-    zachowaj();
+
+    if (wyniki_.size() >= LICZBA_WYNIKOW) {
+        oddajPamiec(std::move(wyniki_.back().aktywnosci));
+        wyniki_.pop_back();
+    }
+    wyniki_.insert(wyniki_.begin(), std::move(nowy));
+    wynik.ustawAktywnosci(wyniki_.front().aktywnosci);
 }

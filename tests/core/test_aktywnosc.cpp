@@ -944,8 +944,15 @@ TEST_F(Log, AnEmptyTextPassesWhatEachRecordsMasksPass)
                 EXPECT_EQ(l->czyKazdaPasujeDoMasek(m.typy, m.rodzaje), oczekiwane.size() == l->liczbaAktywnosci());
             }
         }
-    // A list set wholesale does not know its records' masks, and an emptied one forgets them.
+    // A list set wholesale does not know its records' masks, unless it took a whole list
+    // that knew them, and an emptied one forgets them.
     EXPECT_FALSE(ustawiona.czyKazdaPasujeDoMasek(wszystkieTypyWpisow, wszystkieTypyAktywnosci));
+    ListaAktywnosci calyLog;
+    calyLog.ustawWszystkieZ(log());
+    calyLog.ustawWszystkieZ(calyLog);
+    EXPECT_EQ(rekordy(calyLog), wszystkie);
+    EXPECT_TRUE(calyLog.czyKazdaPasujeDoMasek(funkBladWyd, wszystkieTypyAktywnosci));
+    EXPECT_FALSE(calyLog.czyKazdaPasujeDoMasek(bit(TypWpisu::blad), wszystkieTypyAktywnosci));
     EXPECT_TRUE(oproznionaIDodana.czyKazdaPasujeDoMasek(0, bit(TypAktywnosci::projektZmienionoNazwe)));
     log().usunWszystkieAktywnosci();
     EXPECT_TRUE(log().czyKazdaPasujeDoMasek(0, 0));
