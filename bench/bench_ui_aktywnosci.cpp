@@ -143,7 +143,7 @@ void mierz(benchmark::State& state, Przed przed, Krok krok)
         dokonczZdarzenia();
         const qint64 ns = t.nsecsElapsed();
         suma += static_cast<double>(ns);
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+        czasIteracji(state, static_cast<double>(ns) / 1e9);
     }
     naKoniec(state, suma);
 }
@@ -178,7 +178,7 @@ void BM_CoreFilter(benchmark::State& state)
         filtrujAktywnosci(log, QStringLiteral("login"), 0x3f, 0x1ffff, wynik);
         const qint64 ns = t.nsecsElapsed();
         suma += static_cast<double>(ns);
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+        czasIteracji(state, static_cast<double>(ns) / 1e9);
     }
     naKoniec(state, suma);
 }
@@ -285,7 +285,7 @@ void BM_PageChange(benchmark::State& state)
         const qint64 ns = t.nsecsElapsed();
         klik += static_cast<double>(poKliknieciu);
         suma += static_cast<double>(ns);
-        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+        czasIteracji(state, static_cast<double>(ns) / 1e9);
     }
     state.counters["views_ms"] = klik / static_cast<double>(state.iterations()) / 1e6;
     naKoniec(state, suma);

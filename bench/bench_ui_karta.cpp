@@ -102,7 +102,7 @@ void rozwinIZwin(benchmark::State& state, bool mierzRozwiniecie)
         widok->ustawSzablonZwiniety();
         dokonczZdarzenia();
         const qint64 koniec = t.nsecsElapsed();
-        state.SetIterationTime(static_cast<double>(mierzRozwiniecie ? rozwiniety : koniec - rozwiniety) / 1e9);
+        czasIteracji(state, static_cast<double>(mierzRozwiniecie ? rozwiniety : koniec - rozwiniety) / 1e9);
     }
     if (mierzRozwiniecie)
         state.counters["build_ms"] = budowa / static_cast<double>(state.iterations()) / 1e6;
@@ -176,7 +176,7 @@ void rozwinIZwinGoleWidzety(benchmark::State& state, bool mierzRozwiniecie)
         widok->ustawSzablonZwiniety();
         dokonczZdarzenia();
         const qint64 koniec = t.nsecsElapsed();
-        state.SetIterationTime(static_cast<double>(mierzRozwiniecie ? rozwiniety : koniec - rozwiniety) / 1e9);
+        czasIteracji(state, static_cast<double>(mierzRozwiniecie ? rozwiniety : koniec - rozwiniety) / 1e9);
     }
     delete widok;
     dokonczZdarzenia();
@@ -201,7 +201,7 @@ void BM_BuildCollapsed(benchmark::State& state)
         t.start();
         WidokWpisu* widok = nowyWidok(karta);
         dokonczZdarzenia();
-        state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) / 1e9);
+        czasIteracji(state, static_cast<double>(t.nsecsElapsed()) / 1e9);
         delete widok;
         dokonczZdarzenia();
     }

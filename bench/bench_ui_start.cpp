@@ -132,8 +132,10 @@ int main(int argc, char** argv)
         start.push_back(s);
         parsowanie.push_back(p);
     }
-    std::printf("start-up (median of %d) %.0f ms / bare parse process %.0f ms = %.2f; file %.2f MB\n", powtorzenia,
-                mediana(start), mediana(parsowanie), mediana(start) / mediana(parsowanie),
-                double(QFile(QString::fromStdString(plik)).size()) / 1e6);
+    // The first process meets a cold file cache and cold libraries: shown beside the median.
+    std::printf("start-up (median of %d) %.0f ms / bare parse process %.0f ms = %.2f; first run %.0f ms / %.0f ms;"
+                " file %.2f MB\n",
+                powtorzenia, mediana(start), mediana(parsowanie), mediana(start) / mediana(parsowanie), start.front(),
+                parsowanie.front(), double(QFile(QString::fromStdString(plik)).size()) / 1e6);
     return 0;
 }

@@ -96,7 +96,7 @@ void mierzFiltr(benchmark::State& state, const std::vector<QString>& teksty)
         const qint64 koniec = t.nsecsElapsed();
         filtr += static_cast<double>(poFiltrze);
         zdarzenia += static_cast<double>(koniec - poFiltrze);
-        state.SetIterationTime(static_cast<double>(koniec) / 1e9);
+        czasIteracji(state, static_cast<double>(koniec) / 1e9);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["filter_ms"] = filtr / n / 1e6;
@@ -147,7 +147,7 @@ void BM_ShowPage(benchmark::State& state)
         t.start();
         o->wyswietlStrone(strona);
         dokonczZdarzenia();
-        state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) / 1e9);
+        czasIteracji(state, static_cast<double>(t.nsecsElapsed()) / 1e9);
     }
     o->wyswietlStrone(1);
     dokonczZdarzenia();

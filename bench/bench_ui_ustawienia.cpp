@@ -92,10 +92,10 @@ void zmianaDpi(benchmark::State& state)
     bool duze = false;
     for (auto _ : state) {
         duze = !duze;
-        state.SetIterationTime(mierzOK([duze] {
-            auto* dpi = kontrolka<QComboBox>("cbDPI");
-            dpi->setCurrentIndex(dpi->findText(duze ? QStringLiteral("150") : QStringLiteral("96")));
-        }));
+        czasIteracji(state, mierzOK([duze] {
+                         auto* dpi = kontrolka<QComboBox>("cbDPI");
+                         dpi->setCurrentIndex(dpi->findText(duze ? QStringLiteral("150") : QStringLiteral("96")));
+                     }));
     }
     mierzOK([] { kontrolka<QComboBox>("cbDPI")->setCurrentIndex(0); });
 }
@@ -106,10 +106,11 @@ void zmianaRozmiaru(benchmark::State& state)
     bool duzy = false;
     for (auto _ : state) {
         duzy = !duzy;
-        state.SetIterationTime(mierzOK([duzy] {
-            auto* rozmiar = kontrolka<QComboBox>("_cbRozmiar");
-            rozmiar->setCurrentIndex(rozmiar->findText(duzy ? QStringLiteral("12") : QStringLiteral("10")));
-        }));
+        czasIteracji(state, mierzOK([duzy] {
+                         auto* rozmiar = kontrolka<QComboBox>("_cbRozmiar");
+                         rozmiar->setCurrentIndex(
+                             rozmiar->findText(duzy ? QStringLiteral("12") : QStringLiteral("10")));
+                     }));
     }
     // Each run starts from the theme's size, so its first OK changes it too.
     if (duzy)
@@ -125,13 +126,14 @@ void zmianaJezyka(benchmark::State& state)
     bool polski = false;
     for (auto _ : state) {
         polski = !polski;
-        state.SetIterationTime(mierzOK([polski] {
-            const auto radia =
-                oknoUstawien()->findChild<QWidget*>(QStringLiteral("gbJezyk"))->findChildren<QRadioButton*>();
-            for (QRadioButton* r : radia)
-                if (r->text() == (polski ? QStringLiteral("Polski") : QStringLiteral("English")))
-                    r->setChecked(true);
-        }));
+        czasIteracji(
+            state, mierzOK([polski] {
+                const auto radia =
+                    oknoUstawien()->findChild<QWidget*>(QStringLiteral("gbJezyk"))->findChildren<QRadioButton*>();
+                for (QRadioButton* r : radia)
+                    if (r->text() == (polski ? QStringLiteral("Polski") : QStringLiteral("English")))
+                        r->setChecked(true);
+            }));
     }
     if (polski)
         mierzOK([] {

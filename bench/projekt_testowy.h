@@ -2,7 +2,7 @@
 
 // The benchmarks' big project: 10,000 cards spread over the six lists, each with 3
 // comments, 2 links and 5 checklist items, and 100,000 activity records of every family.
-// The same project on every run.
+// The same project on every run. Larger ones keep the same mix: ten records a card.
 
 #include "core/aktywnosc.h"
 #include "core/dokument.h"
@@ -23,9 +23,10 @@ constexpr int komentarzyNaKarte = 3;
 constexpr int linkowNaKarte = 2;
 constexpr int elementowNaKarte = 5;
 constexpr int liczbaAktywnosci = 100000;
+constexpr int aktywnosciNaKarte = liczbaAktywnosci / liczbaKart;
 
-// Fills an empty document, then saves it as `sciezka`.
-inline void zapiszDuzyProjekt(const std::string& sciezka)
+// Fills an empty document with `kart` cards, then saves it as `sciezka`.
+inline void zapiszDuzyProjekt(const std::string& sciezka, int kart = liczbaKart)
 {
     using teksty_losowe::zdanie;
     Dokument d(nullptr);
@@ -42,7 +43,7 @@ inline void zapiszDuzyProjekt(const std::string& sciezka)
         std::vector<ElementListyKontrolnej*> elementy;
     };
     std::vector<Elementy> karty;
-    for (int i = 0; i < liczbaKart; ++i) {
+    for (int i = 0; i < kart; ++i) {
         Wpis* w = d.tworzWpisWGlobalnejLiscie(listy[los() % 6]);
         Elementy e{w, {}, {}, {}};
         w->tytul(zdanie(los, 3 + int(los() % 5)));
@@ -66,11 +67,11 @@ inline void zapiszDuzyProjekt(const std::string& sciezka)
     // Ten records a card, of the kinds a user makes most, and a few for the project.
     GlobalnaListaAktywnosci& log = d.aktywnosci;
     PunktCzasu czas = 1700000000;
-    for (int i = 0; i < liczbaAktywnosci; ++i) {
+    for (int i = 0; i < kart * aktywnosciNaKarte; ++i) {
         const Elementy& e = karty[std::size_t(i) % karty.size()];
         Wpis* w = e.wpis;
         czas += 60;
-        switch ((i / liczbaKart) % 10) {
+        switch ((i / kart) % 10) {
         case 0: log.dodajAktywnoscWpisDodano(czas, w); break;
         case 1: log.dodajAktywnoscWpisZmienionoTytul(czas, w, zdanie(los, 4), w->tytul()); break;
         case 2: log.dodajAktywnoscWpisZmienionoOpis(czas, w, zdanie(los, 12), w->opis()); break;

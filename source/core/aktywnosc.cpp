@@ -223,6 +223,34 @@ void AbstrakcyjnaListaAktywnosci::zmienionoZawartosc()
     stanZawartosci_ = nowyStanZawartosci();
 }
 
+void AbstrakcyjnaListaAktywnosci::zanotujMaski(const Aktywnosc& aktywnosc)
+{
+    typyWpisowRekordow_ |= aktywnosc.typyWpisowDlaMasek();
+    typyAktywnosciRekordow_ |= static_cast<std::uint64_t>(aktywnosc.typAktywnosci());
+}
+
+void AbstrakcyjnaListaAktywnosci::wyczyscMaski()
+{
+    typyWpisowRekordow_ = 0;
+    typyAktywnosciRekordow_ = 0;
+    znaneMaski_ = true;
+}
+
+void AbstrakcyjnaListaAktywnosci::nieznaneMaski()
+{
+    znaneMaski_ = false;
+}
+
+bool AbstrakcyjnaListaAktywnosci::czyKazdaPasujeDoMasek(std::uint64_t maskaTypowWpisow,
+                                                        std::uint64_t maskaTypowAktywnosci) const
+{
+    // Each kind is one bit, and each card type a record is tested for is one bit too (one
+    // that no mask passes makes every bit count), so a mask holding every bit noted holds
+    // the bit of each record.
+    return znaneMaski_ && (typyWpisowRekordow_ & ~maskaTypowWpisow) == 0
+           && (typyAktywnosciRekordow_ & ~maskaTypowAktywnosci) == 0;
+}
+
 void AbstrakcyjnaListaAktywnosci::filtruj(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
                                           std::uint64_t maskaTypowAktywnosci, ListaAktywnosci& wynik) const
 {
@@ -230,9 +258,10 @@ void AbstrakcyjnaListaAktywnosci::filtruj(const QStringList& slowa, std::uint64_
     utf8.reserve(std::size_t(slowa.size()));
     for (const QString& slowo : slowa)
         utf8.push_back(Narzedzia::tekstJakoUtf8(slowo));
+    const bool kazda = utf8.empty() && czyKazdaPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci);
     for (std::uint64_t i = 0, n = liczbaAktywnosci(); i < n; ++i) {
         Aktywnosc* a = pobierzAktywnoscOIndeksie(i);
-        if (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaUtf8(utf8))
+        if (kazda || (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaUtf8(utf8)))
             wynik.dodajAktywnosc(a);
     }
 }
@@ -322,6 +351,11 @@ bool AktywnoscWpisu::czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint6
 {
     return Aktywnosc::czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci)
            && (wartosc(typ_) & maskaTypowWpisow) != 0;
+}
+
+std::uint64_t AktywnoscWpisu::typyWpisowDlaMasek() const
+{
+    return wartosc(typ_) != 0 ? wartosc(typ_) : ~std::uint64_t{0};
 }
 
 void AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
@@ -645,6 +679,12 @@ bool AktywnoscWpisZmienionoTyp::czyPasujeDoMasek(std::uint64_t maskaTypowWpisow,
 {
     return (wartosc(nowaWartosc_) & maskaTypowWpisow) != 0
            && AktywnoscWpisu::czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci);
+}
+
+std::uint64_t AktywnoscWpisZmienionoTyp::typyWpisowDlaMasek() const
+{
+    return wartosc(nowaWartosc_) != 0 ? wartosc(nowaWartosc_) | AktywnoscWpisu::typyWpisowDlaMasek()
+                                      : ~std::uint64_t{0};
 }
 
 AktywnoscWpisZmienionoTytul::AktywnoscWpisZmienionoTytul(std::uint64_t id, PunktCzasu czas, Wpis* wpis,
@@ -1371,12 +1411,14 @@ Aktywnosc* ListaAktywnosci::pobierzAktywnoscOIndeksie(std::uint64_t indeks) cons
 void ListaAktywnosci::odlaczWszystkieAktywnosci()
 {
     aktywnosci_.clear();
+    wyczyscMaski();
     zmienionoZawartosc();
 }
 
 void ListaAktywnosci::dodajAktywnosc(Aktywnosc* aktywnosc)
 {
     aktywnosci_.push_back(aktywnosc);
+    zanotujMaski(*aktywnosc);
     zmienionoZawartosc();
 }
 
@@ -1387,5 +1429,25 @@ void ListaAktywnosci::ustawAktywnosci(const std::vector<Aktywnosc*>& aktywnosci)
     if (aktywnosci_.capacity() < aktywnosci.size())
         aktywnosci_.reserve(aktywnosci.size() + aktywnosci.size() / 8);
     aktywnosci_.assign(aktywnosci.begin(), aktywnosci.end());
+    if (aktywnosci_.empty())
+        wyczyscMaski();
+    else
+        nieznaneMaski();
+    zmienionoZawartosc();
+}
+
+void ListaAktywnosci::ustawWszystkieZ(const AbstrakcyjnaListaAktywnosci& zrodlo)
+{
+    if (&zrodlo == this)
+        return;
+    const std::uint64_t n = zrodlo.liczbaAktywnosci();
+    if (aktywnosci_.capacity() < n)
+        aktywnosci_.reserve(n + n / 8);
+    aktywnosci_.clear();
+    for (std::uint64_t i = 0; i < n; ++i)
+        aktywnosci_.push_back(zrodlo.pobierzAktywnoscOIndeksie(i));
+    typyWpisowRekordow_ = zrodlo.typyWpisowRekordow_;
+    typyAktywnosciRekordow_ = zrodlo.typyAktywnosciRekordow_;
+    znaneMaski_ = zrodlo.znaneMaski_;
     zmienionoZawartosc();
 }

@@ -78,6 +78,10 @@ public:
                                          std::uint64_t maskaTypowAktywnosci) const;
     // The part of the filter that the masks decide.
     virtual bool czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const;
+    // The card-type bits that czyPasujeDoMasek looks at: a card-type mask holding all of
+    // them passes the record as far as its card type goes. None for a record of the
+    // project; every bit for one that no card-type mask passes.
+    virtual std::uint64_t typyWpisowDlaMasek() const { return 0; }
     // The texts the filter searches (the kind, the old and the new value, the number, the
     // date, the element and the sub-element), lower-cased, in UTF-8, joined by line feeds:
     // a filter word holds no white space, so it never spans two of them. Made when first
@@ -134,6 +138,7 @@ public:
     QString element() const override;
     QString podelement() const override;
     bool czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const override;
+    std::uint64_t typyWpisowDlaMasek() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
@@ -233,6 +238,7 @@ public:
 
     // Both the old and the new type must be selected.
     bool czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const override;
+    std::uint64_t typyWpisowDlaMasek() const override;
 };
 
 class AktywnoscWpisZmienionoTytul : public AktywnoscZmianaWartosciWpisu<QString> {
@@ -549,15 +555,30 @@ public:
     // added or removed. What keeps a result computed over the list compares it.
     std::uint64_t stanZawartosci() const { return stanZawartosci_; }
 
+    // Whether every record held passes these masks, told from what was noted of each record
+    // as it came, without visiting them: an unfiltered log then needs no pass over records
+    // that lie all over memory. False when the list was not told its records one by one.
+    bool czyKazdaPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const;
+
 protected:
+    friend class ListaAktywnosci;
+
     AbstrakcyjnaListaAktywnosci();
     AbstrakcyjnaListaAktywnosci(const AbstrakcyjnaListaAktywnosci&) = default;
     AbstrakcyjnaListaAktywnosci& operator=(const AbstrakcyjnaListaAktywnosci&) = default;
     // Every change of the records held calls it.
     void zmienionoZawartosc();
+    // What the masks of a record added ask for; forgetting it all when the list empties, or
+    // knowing nothing of records set wholesale.
+    void zanotujMaski(const Aktywnosc& aktywnosc);
+    void wyczyscMaski();
+    void nieznaneMaski();
 
 private:
     std::uint64_t stanZawartosci_;
+    std::uint64_t typyWpisowRekordow_ = 0;
+    std::uint64_t typyAktywnosciRekordow_ = 0;
+    bool znaneMaski_ = true;
 };
 
 // A list of records it does not own: a card's own records, or a filtered view of a list.
@@ -570,6 +591,8 @@ public:
     virtual void dodajAktywnosc(Aktywnosc* aktywnosc);
     // Holds exactly these records, in this order.
     void ustawAktywnosci(const std::vector<Aktywnosc*>& aktywnosci);
+    // Holds every record of `zrodlo`, in its order, knowing what it knows of their masks.
+    void ustawWszystkieZ(const AbstrakcyjnaListaAktywnosci& zrodlo);
 
 private:
     std::vector<Aktywnosc*> aktywnosci_;

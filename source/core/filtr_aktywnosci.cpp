@@ -95,6 +95,13 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
             return;
         }
 
+    // The unfiltered log, as every opening of the window shows it first: nothing to test,
+    // and nothing worth keeping.
+    if (slowa.empty() && zrodlo.czyKazdaPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci)) {
+        wynik.ustawWszystkieZ(zrodlo);
+        return;
+    }
+
     // The smallest kept result that holds every record of the new one.
     const Wynik* baza = nullptr;
     for (const Wynik& w : wyniki_)

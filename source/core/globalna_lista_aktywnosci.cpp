@@ -77,6 +77,7 @@ T* GlobalnaListaAktywnosci::dodajAktywnoscWpisu(PunktCzasu czas, Wpis* wpis, Arg
                                          std::forward<Argumenty>(argumenty)...);
     T* a = aktywnosc.get();
     aktywnosci_.push_back(std::move(aktywnosc));
+    zanotujMaski(*a);
     zmienionoZawartosc();
     a->nrAktywnosci(pobierzKolejnyNrAktywnosci());
     wpis->zlinkujAktywnoscZWpisem(a);
@@ -90,6 +91,7 @@ T* GlobalnaListaAktywnosci::dodajAktywnoscProjektu(PunktCzasu czas, Argumenty&&.
     auto aktywnosc = std::make_unique<T>(pobierzKolejnyIDAktywnosci(), czas, std::forward<Argumenty>(argumenty)...);
     T* a = aktywnosc.get();
     aktywnosci_.push_back(std::move(aktywnosc));
+    zanotujMaski(*a);
     zmienionoZawartosc();
     a->nrAktywnosci(pobierzKolejnyNrAktywnosci());
     return a;
@@ -215,6 +217,7 @@ void GlobalnaListaAktywnosci::usunWszystkieAktywnosci()
     for (auto& a : aktywnosci_)
         a.reset();
     aktywnosci_.clear();
+    wyczyscMaski();
     zmienionoZawartosc();
     ostatnieIDAktywnosci = 0;
     ostatniNrAktywnosci = 0;
@@ -294,8 +297,10 @@ void GlobalnaListaAktywnosci::wczytajZJSON(SekcjaJson& sekcja, QStringList& komu
             komunikaty.append(tlumacz("ACTIVITYGLIST_JSON_LOAD_ERROR_UNEXPECTED_ELEMENT_TYPE"));
             continue;
         }
-        if (std::unique_ptr<Aktywnosc> a = wczytajAktywnoscZJSONWgTypu(element, komunikaty, dokument))
+        if (std::unique_ptr<Aktywnosc> a = wczytajAktywnoscZJSONWgTypu(element, komunikaty, dokument)) {
+            zanotujMaski(*a);
             aktywnosci_.push_back(std::move(a));
+        }
     }
     zmienionoZawartosc();
 }

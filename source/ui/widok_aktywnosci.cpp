@@ -107,13 +107,16 @@ WidokAktywnosci::WidokAktywnosci(const QString& idWidzetu, Aktywnosc* aktywnosc,
 {
     setObjectName(idWidzetu);
     wyglad::ustawStyl(this, "DOCK_WINDOW");
-    wyglad::ustawDopelnienie(this, QMargins(5, 3, 5, 3));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     const Aktywnosc& a = *aktywnosc_;
     const std::uint64_t typ = rodzaj(a.typAktywnosci());
 
+    // The padding is the layout's margin rather than a box of the style sheet
+    // (wyglad::ustawDopelnienie): the first view of a box no other widget has would re-apply
+    // the application's style sheet, re-polishing every widget of a big board, the first
+    // time the window opens.
     auto* uklad = new QHBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setContentsMargins(5, 3, 5, 3);
     uklad->setSpacing(6);
 
     auto* ikona = new QLabel(this);

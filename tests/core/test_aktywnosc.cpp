@@ -27,6 +27,11 @@ std::uint64_t bit(TypAktywnosci t)
     return static_cast<std::uint64_t>(t);
 }
 
+std::uint64_t bit(TypWpisu t)
+{
+    return static_cast<std::uint64_t>(t);
+}
+
 // What the records are about: card #12 "Login" with a comment, a checklist item and a link.
 struct Zestaw {
     Wpis* karta;
@@ -873,6 +878,84 @@ TEST_F(Log, KeptResultsGiveWhatAFullPassGives)
     }
     // The steps do change what passes, most of the time.
     EXPECT_GT(rozne, std::size(kroki) / 2);
+}
+
+// An empty text over a list whose records all pass the masks is answered without a pass
+// over the records; whatever a mask leaves out, the records that pass are the same as the
+// records' own test gives, over the log, a card's list and lists filled in other ways.
+TEST_F(Log, AnEmptyTextPassesWhatEachRecordsMasksPass)
+{
+    Wpis* blad = nowaKarta(*dok);
+    blad->typWpisu(TypWpisu::blad);
+    log().dodajAktywnoscWpisDodano(chwila, karta);
+    log().dodajAktywnoscWpisDodano(chwila, blad);
+    log().dodajAktywnoscProjektZmienionoNazwe(chwila, "A", "B");
+    log().dodajAktywnoscWpisZmienionoTyp(chwila, blad, TypWpisu::blad, TypWpisu::wydanie);
+    log().dodajAktywnoscWpisZmienionoStatus(chwila, karta, StatusWpisu::nowy, StatusWpisu::rozpoczety);
+
+    std::vector<Aktywnosc*> wszystkie;
+    for (std::uint64_t i = 0; i < log().liczbaAktywnosci(); ++i)
+        wszystkie.push_back(log().pobierzAktywnoscOIndeksie(i));
+    ListaAktywnosci ustawiona;
+    ustawiona.ustawAktywnosci(wszystkie);
+    ListaAktywnosci dodawana;
+    for (Aktywnosc* a : wszystkie)
+        dodawana.dodajAktywnosc(a);
+    ListaAktywnosci oproznionaIDodana = dodawana;
+    oproznionaIDodana.odlaczWszystkieAktywnosci();
+    oproznionaIDodana.dodajAktywnosc(wszystkie[2]);
+
+    const std::uint64_t funkBladWyd = bit(TypWpisu::funkcjonalnosc) | bit(TypWpisu::blad) | bit(TypWpisu::wydanie);
+    const struct {
+        std::uint64_t typy;
+        std::uint64_t rodzaje;
+    } maski[] = {
+        {wszystkieTypyWpisow, wszystkieTypyAktywnosci},
+        {funkBladWyd, wszystkieTypyAktywnosci},
+        {funkBladWyd & ~bit(TypWpisu::wydanie), wszystkieTypyAktywnosci},
+        {bit(TypWpisu::blad), wszystkieTypyAktywnosci},
+        {wszystkieTypyWpisow, wszystkieTypyAktywnosci & ~bit(TypAktywnosci::projektZmienionoNazwe)},
+        {0, wszystkieTypyAktywnosci},
+        {wszystkieTypyWpisow, 0},
+    };
+    const AbstrakcyjnaListaAktywnosci* listy[] = {
+        &log(), &karta->listaAktywnosci(), &blad->listaAktywnosci(), &ustawiona, &dodawana, &oproznionaIDodana};
+    const auto rekordy = [](const AbstrakcyjnaListaAktywnosci& l) {
+        std::vector<Aktywnosc*> r;
+        for (std::uint64_t i = 0; i < l.liczbaAktywnosci(); ++i)
+            r.push_back(l.pobierzAktywnoscOIndeksie(i));
+        return r;
+    };
+    PamiecFiltruAktywnosci pamiec;
+    for (const auto& m : maski)
+        for (std::size_t nr = 0; nr < std::size(listy); ++nr) {
+            const AbstrakcyjnaListaAktywnosci* l = listy[nr];
+            SCOPED_TRACE(testing::Message() << "masks " << m.typy << ", " << m.rodzaje << ", list " << nr);
+            std::vector<Aktywnosc*> oczekiwane;
+            for (Aktywnosc* a : rekordy(*l))
+                if (a->czySpelniaWarunkiFiltru({}, m.typy, m.rodzaje))
+                    oczekiwane.push_back(a);
+            ListaAktywnosci pelne, zapamietane;
+            filtrujAktywnosci(*l, QStringLiteral(" "), m.typy, m.rodzaje, pelne);
+            pamiec.filtruj(*l, QString(), m.typy, m.rodzaje, zapamietane);
+            EXPECT_EQ(rekordy(pelne), oczekiwane);
+            EXPECT_EQ(rekordy(zapamietane), oczekiwane);
+            if (l != &ustawiona) {
+                EXPECT_EQ(l->czyKazdaPasujeDoMasek(m.typy, m.rodzaje), oczekiwane.size() == l->liczbaAktywnosci());
+            }
+        }
+    // A list set wholesale does not know its records' masks, unless it took a whole list
+    // that knew them, and an emptied one forgets them.
+    EXPECT_FALSE(ustawiona.czyKazdaPasujeDoMasek(wszystkieTypyWpisow, wszystkieTypyAktywnosci));
+    ListaAktywnosci calyLog;
+    calyLog.ustawWszystkieZ(log());
+    calyLog.ustawWszystkieZ(calyLog);
+    EXPECT_EQ(rekordy(calyLog), wszystkie);
+    EXPECT_TRUE(calyLog.czyKazdaPasujeDoMasek(funkBladWyd, wszystkieTypyAktywnosci));
+    EXPECT_FALSE(calyLog.czyKazdaPasujeDoMasek(bit(TypWpisu::blad), wszystkieTypyAktywnosci));
+    EXPECT_TRUE(oproznionaIDodana.czyKazdaPasujeDoMasek(0, bit(TypAktywnosci::projektZmienionoNazwe)));
+    log().usunWszystkieAktywnosci();
+    EXPECT_TRUE(log().czyKazdaPasujeDoMasek(0, 0));
 }
 
 // --- loading ---------------------------------------------------------------------

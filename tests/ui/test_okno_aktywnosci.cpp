@@ -242,6 +242,51 @@ TEST_F(OknoAktywnosciTest, TogglesFilterByCardTypeAndKind)
     EXPECT_EQ(pokazane().size(), 6u);
 }
 
+// What a record view shows and what the filter matches are in the language of the moment:
+// one switched before the first opening, and one switched between openings, when results
+// of the earlier language are kept.
+TEST_F(OknoAktywnosciTest, RecordsAndTheTextsTheFilterMatchesFollowTheLanguage)
+{
+    tworz();
+    Wpis* f = karta(TypWpisu::funkcjonalnosc, QStringLiteral("Login"));
+    dok().aktywnosci.dodajAktywnoscWpisZmienionoStatus(1700000000, f, StatusWpisu::nowy, StatusWpisu::rozpoczety);
+    dok().aktywnosci.dodajAktywnoscWpisDodano(1700000060, f);
+    const auto pierwszyWidok = [&](const char* id) {
+        auto* lista = w<WidokListyAktywnosci>("_widokListyAktywnosci");
+        EXPECT_GT(lista->liczbaWidokow(), 0);
+        return lista->liczbaWidokow() > 0 ? lista->widok(0)->findChild<QLabel*>(QString::fromLatin1(id))->text()
+                                          : QString();
+    };
+    const auto filtruj = [&](const char* tekst) {
+        w<QLineEdit>("_elFiltrTekstowy")->setText(QString::fromUtf8(tekst));
+        return pokazane();
+    };
+    struct Krok {
+        const char* jezyk;
+        const char* rodzaj; // the kind text of the state change
+        const char* data;
+        const char* slowo; // found in that language
+        const char* obce; // found only in the other one
+    };
+    const Krok kroki[] = {
+        {"pl", "#A1: Zmieniono stan karty kanban", "Data: ", "zmieniono stan", "state changed"},
+        {"en", "#A1: Kanban card state changed", "Date: ", "state changed", "zmieniono stan"},
+        {"pl", "#A1: Zmieniono stan karty kanban", "Data: ", "zmieniono stan", "state changed"},
+    };
+    for (const Krok& k : kroki) {
+        SCOPED_TRACE(k.jezyk);
+        ustawJezyk(k.jezyk);
+        kliknij("ibAktywnosci");
+        EXPECT_EQ(pierwszyWidok("_twNumerAktywnosci"), QString::fromUtf8(k.rodzaj));
+        EXPECT_TRUE(pierwszyWidok("_twData").startsWith(QString::fromUtf8(k.data)));
+        EXPECT_EQ(filtruj(k.slowo), rekordy({0}));
+        EXPECT_TRUE(filtruj(k.obce).empty());
+        // The other language's word stays kept for the next opening.
+        QTest::keyClick(okno(), Qt::Key_Escape);
+    }
+    ustawJezyk("en");
+}
+
 TEST_F(OknoAktywnosciTest, WithFilteringOnTheButtonTheListWaitsForIt)
 {
     konf().filtrujTylkoPoKliknieciuPrzycisku = true;
