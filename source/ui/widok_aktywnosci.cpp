@@ -111,10 +111,7 @@ WidokAktywnosci::WidokAktywnosci(const QString& idWidzetu, Aktywnosc* aktywnosc,
     const Aktywnosc& a = *aktywnosc_;
     const std::uint64_t typ = rodzaj(a.typAktywnosci());
 
-    // The padding is the layout's margin rather than a box of the style sheet
-    // (wyglad::ustawDopelnienie): the first view of a box no other widget has would re-apply
-    // the application's style sheet, re-polishing every widget of a big board, the first
-    // time the window opens.
+    // The padding is the layout's margin: a plain container needs no box of the style sheet.
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(5, 3, 5, 3);
     uklad->setSpacing(6);

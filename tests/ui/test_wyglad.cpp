@@ -470,6 +470,47 @@ TEST_F(Wyglad, BoxesSetPerWidgetReachTheStyleSheet)
     EXPECT_EQ(drugi.sizeHint(), b);
 }
 
+// Setting the application's style sheet again re-polishes every widget alive: a box first
+// used once a big board is up must not do that, and must look the same all the same.
+TEST_F(Wyglad, ANewBoxOnABigBoardRestylesOnlyItsWidget)
+{
+    QWidget tablica;
+    auto* uklad = new QVBoxLayout(&tablica);
+    for (int i = 0; i < 400; ++i)
+        uklad->addWidget(new QLabel(QStringLiteral("karta"), &tablica));
+    tablica.show();
+    QLabel* istniejaca = tablica.findChild<QLabel*>();
+    struct LicznikZmianStylu : QObject {
+        int zmiany = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            zmiany += e->type() == QEvent::StyleChange;
+            return false;
+        }
+    } licznik;
+    istniejaca->installEventFilter(&licznik);
+
+    QPushButton zwykly(QStringLiteral("OK"));
+    QPushButton nowy(QStringLiteral("OK"));
+    wyglad::ustawDopelnienie(&nowy, QMargins(9, 8, 7, 4)); // a box nothing used before
+    EXPECT_EQ(licznik.zmiany, 0);
+    EXPECT_FALSE(nowy.styleSheet().isEmpty());
+    const QSize zWlasnym = nowy.sizeHint();
+    // A push button's own padding is 3 10 3 10.
+    EXPECT_EQ(zWlasnym, QSize(zwykly.sizeHint().width() - 20 + 16, zwykly.sizeHint().height() - 6 + 12));
+    EXPECT_TRUE(wyglad::arkuszStylu().contains(QStringLiteral("padding: 8px 7px 4px 9px;")));
+
+    // Once the application's sheet holds the box, the same box needs no sheet of its own.
+    wyglad::odswiezArkuszStylu();
+    QPushButton pozniejszy(QStringLiteral("OK"));
+    wyglad::ustawDopelnienie(&pozniejszy, QMargins(9, 8, 7, 4));
+    EXPECT_TRUE(pozniejszy.styleSheet().isEmpty());
+    EXPECT_EQ(pozniejszy.sizeHint(), zWlasnym);
+    wyglad::ustawDopelnienie(&nowy, QMargins(9, 8, 7, 4));
+    EXPECT_TRUE(nowy.styleSheet().isEmpty());
+    EXPECT_EQ(nowy.sizeHint(), zWlasnym);
+}
+
 // ---------------------------------------------------------- sample window ----
 
 QWidget* karta(const char* styl, const char* typ, const char* oszacowanie, const QString& tytul)

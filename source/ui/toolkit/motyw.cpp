@@ -386,13 +386,16 @@ void zastosujMotyw()
     QApplication::setPalette(paletaMotywu());
     QApplication::setFont(czcionkaMotywu());
     qApp->setStyleSheet(arkuszStylu());
+    pudelkaWArkuszu();
     zastosowany = true;
 }
 
 void odswiezArkuszStylu()
 {
-    if (zastosowany && qApp)
+    if (zastosowany && qApp) {
         qApp->setStyleSheet(arkuszStylu());
+        pudelkaWArkuszu();
+    }
 }
 
 QString krojCzcionki()

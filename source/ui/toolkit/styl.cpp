@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -25,12 +26,23 @@ const char* const WLASCIWOSC_PUDELKA = "pudelko";
 const char* const WLASCIWOSC_MARGINESOW = "marginesyPudelka";
 const char* const WLASCIWOSC_DOPELNIENIA = "dopelnieniePudelka";
 
+struct Pudelko {
+    QString regula;
+    bool wArkuszu = false; // in the application's style sheet as last set
+};
+
 // Box key -> its rule; ordered, so the style sheet is the same from run to run.
-std::map<QString, QString>& pudelka()
+std::map<QString, Pudelko>& pudelka()
 {
-    static std::map<QString, QString> p;
+    static std::map<QString, Pudelko> p;
     return p;
 }
+
+// Setting the application's style sheet again re-polishes every widget alive: nothing
+// while the program has few, over a second once a big board is up. Past this many widgets
+// a box the sheet lacks reaches its widgets through their own style sheets, until the
+// application's sheet is next set.
+constexpr qsizetype NAJWIECEJ_WIDZETOW_DLA_NOWEGO_ARKUSZA = 300;
 
 QString tekstMarginesow(const QMargins& m)
 {
@@ -54,21 +66,28 @@ void ustawPudelko(QWidget* w)
         klucz += QStringLiteral("m") + tekstMarginesow(m.value<QMargins>());
     if (p.isValid())
         klucz += QStringLiteral("p") + tekstMarginesow(p.value<QMargins>());
-    auto& wszystkie = pudelka();
-    const bool nowe = wszystkie.find(klucz) == wszystkie.end();
+    const auto [it, nowe] = pudelka().try_emplace(klucz);
+    Pudelko& pudelko = it->second;
     if (nowe) {
         QString deklaracje;
         if (m.isValid())
             deklaracje += QStringLiteral(" margin: ") + wartoscQss(m.value<QMargins>()) + u';';
         if (p.isValid())
             deklaracje += QStringLiteral(" padding: ") + wartoscQss(p.value<QMargins>()) + u';';
-        wszystkie.emplace(
-            klucz,
-            QStringLiteral("QWidget[%1=\"%2\"] {%3 }\n").arg(QLatin1String(WLASCIWOSC_PUDELKA), klucz, deklaracje));
+        pudelko.regula =
+            QStringLiteral("QWidget[%1=\"%2\"] {%3 }\n").arg(QLatin1String(WLASCIWOSC_PUDELKA), klucz, deklaracje);
     }
     w->setProperty(WLASCIWOSC_PUDELKA, klucz);
-    if (nowe)
-        odswiezArkuszStylu(); // the new rule must reach the application's style sheet
+    if (!pudelko.wArkuszu && czyMotywZastosowany()) {
+        if (QApplication::allWidgets().size() > NAJWIECEJ_WIDZETOW_DLA_NOWEGO_ARKUSZA) {
+            w->setStyleSheet(pudelko.regula); // re-polishes the widget
+            return;
+        }
+        odswiezArkuszStylu(); // takes every box, this one too
+    }
+    // A box of its own that the application's sheet now holds.
+    if (!w->styleSheet().isEmpty())
+        w->setStyleSheet(QString());
     przepoleruj(w);
 }
 
@@ -136,9 +155,15 @@ void ustawDopelnienie(QWidget* w, const QMargins& dopelnienie)
 QString regulyPudelek()
 {
     QString r;
-    for (const auto& [klucz, regula] : pudelka())
-        r += regula;
+    for (const auto& [klucz, pudelko] : pudelka())
+        r += pudelko.regula;
     return r;
+}
+
+void pudelkaWArkuszu()
+{
+    for (auto& [klucz, pudelko] : pudelka())
+        pudelko.wArkuszu = true;
 }
 
 } // namespace wyglad

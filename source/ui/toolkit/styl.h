@@ -42,6 +42,9 @@ void ustawDopelnienie(QWidget* w, const QMargins& dopelnienie);
 
 // The rules of every box set so far (appended to the application style sheet).
 QString regulyPudelek();
+// Called once the application's style sheet holds regulyPudelek(): boxes set from then on
+// with the same sizes need no sheet of their own.
+void pudelkaWArkuszu();
 
 // Re-polishes a widget after a property that the style sheet reads has changed.
 void przepoleruj(QWidget* w);
