@@ -448,19 +448,8 @@ bool EtykietaZawijana::czyLamieSlowa() const
 
 EtykietaZawijana::Pomiar& EtykietaZawijana::pomiar() const
 {
-    Stan teraz{text(),
-               font(),
-               contentsMargins(),
-               alignment(),
-               wordWrap(),
-               czyLamieSlowa(),
-               indent(),
-               margin(),
-               minimumWidth(),
-               maximumWidth(),
-               textFormat(),
-               logicalDpiY(),
-               testAttribute(Qt::WA_WState_Polished)};
+    Stan teraz{text(),   font(),   contentsMargins(), alignment(),    wordWrap(),   czyLamieSlowa(),
+               indent(), margin(), minimumWidth(),    maximumWidth(), textFormat(), logicalDpiY()};
     if (pomiary_[ostatni_].jestStan && pomiary_[ostatni_].stan == teraz)
         return pomiary_[ostatni_];
     for (int i = 0; i < TEKSTY; ++i)
@@ -513,13 +502,13 @@ void EtykietaZawijana::zmierzRozmiary(Pomiar& p) const
     // Wrapped at no width at all, QLabel puts every word on a line of its own: its minimum
     // width is the longest word's.
     const QSize z = zapas();
-    p.najdluzszeSlowo = p.minimalny.width() - z.width();
+    const int najdluzszeSlowo = p.minimalny.width() - z.width();
     const int najwezszy = std::max(fontMetrics().averageCharWidth() * ZNAKOW_NAJMNIEJ + z.width(), minimumWidth());
     p.minimalny.setWidth(std::min(p.minimalny.width(), najwezszy));
     // QLabel tries its text at up to 80 characters, then at half and a quarter of that; a
     // word wider than a width tried is broken there instead of widening the hint.
     const int proba = std::min(fontMetrics().averageCharWidth() * 80, maximumWidth()) - z.width();
-    if (p.najdluzszeSlowo > proba / 4 || (minimumWidth() > 0 && p.najdluzszeSlowo > minimumWidth() - z.width()))
+    if (najdluzszeSlowo > proba / 4 || (minimumWidth() > 0 && najdluzszeSlowo > minimumWidth() - z.width()))
         p.rozmiar = rozmiarZLamaniem();
 }
 
@@ -591,13 +580,8 @@ int EtykietaZawijana::heightForWidth(int szerokosc) const
         if (p.szerokosci[i] == szerokosc)
             return p.wysokosci[i];
     int wysokosc = 0;
-    // The longest word comes with the hints, which polish the label. QLabel answers this
-    // without polishing it; so does an unpolished label here, breaking no word.
-    const bool lamie = p.stan.lamanieSlow && p.stan.wypolerowana;
-    if (lamie)
-        zmierzRozmiary(p);
     const int wewnatrz = std::max(szerokosc, minimumWidth()) - zapas().width();
-    if (lamie && wewnatrz < p.najdluzszeSlowo)
+    if (p.stan.lamanieSlow)
         wysokosc = std::max(static_cast<int>(std::ceil(rozmiarTekstu(wewnatrz).height())) + zapas().height(),
                             minimumHeight());
     else
@@ -615,8 +599,6 @@ void EtykietaZawijana::paintEvent(QPaintEvent* e)
         QLabel::paintEvent(e);
         return;
     }
-    Pomiar& p = pomiar();
-    zmierzRozmiary(p);
     // The text's room, as QLabel finds it: the box less the margin and the indent.
     QRect obszar = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
     const int w = wciecie();
@@ -624,10 +606,6 @@ void EtykietaZawijana::paintEvent(QPaintEvent* e)
     if (w > 0)
         obszar.adjust(a & Qt::AlignLeft ? w : 0, a & Qt::AlignTop ? w : 0, a & Qt::AlignRight ? -w : 0,
                       a & Qt::AlignBottom ? -w : 0);
-    if (obszar.width() >= p.najdluzszeSlowo) {
-        QLabel::paintEvent(e);
-        return;
-    }
     QPainter malarz(this);
     drawFrame(&malarz);
     QStyleOption opcjaStylu;

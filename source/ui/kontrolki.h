@@ -255,8 +255,9 @@ private:
 //
 // Wrapped plain text also breaks inside a word that is wider than the label on its own (a
 // web address, a path), so such a word never makes the label, and what holds it, wider: its
-// minimum width is a few characters, not its longest word. A text whose words all fit is
-// measured and drawn by QLabel itself, so it wraps exactly as any wrapped label does.
+// minimum width is a few characters, not its longest word. The label lays such text out and
+// draws it itself, the way QLabel does but for that one break, so a text whose words all
+// fit wraps exactly as in any wrapped label.
 class EtykietaZawijana : public QLabel {
     Q_OBJECT
 public:
@@ -284,7 +285,6 @@ private:
         int maksymalnaSzerokosc = 0;
         Qt::TextFormat format = Qt::AutoText;
         int dpi = 0; // the screen's: a font measures differently on another
-        bool wypolerowana = false; // only a polished label breaks words (see heightForWidth)
         bool operator==(const Stan&) const = default;
     };
     static constexpr int SZEROKOSCI = 8;
@@ -294,7 +294,6 @@ private:
         bool saRozmiary = false;
         QSize rozmiar;
         QSize minimalny;
-        int najdluzszeSlowo = 0; // width of the widest unbreakable run, inside the box
         int szerokosci[SZEROKOSCI] = {};
         int wysokosci[SZEROKOSCI] = {};
         int liczba = 0;

@@ -8,6 +8,7 @@
 #include "ui/toolkit/motyw.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,27 +87,45 @@ TEST(EtykietaZawijana, AWordWiderThanTheLabelIsBrokenAndDrawnWhole)
 
 TEST(EtykietaZawijana, AShortWordedTextWrapsAsAnyWrappedLabel)
 {
-    EtykietaZawijana etykieta;
-    etykieta.setTextFormat(Qt::PlainText);
-    QLabel wzor;
-    wzor.setWordWrap(true);
-    wzor.setTextFormat(Qt::PlainText);
-    const QString tekst = QStringLiteral("#12: A card title that wraps over a few lines of a narrow card");
-    etykieta.setText(tekst);
-    wzor.setText(tekst);
-    EXPECT_EQ(etykieta.sizeHint(), wzor.sizeHint());
-    EXPECT_EQ(etykieta.minimumSizeHint().height(), wzor.minimumSizeHint().height());
-    // The same lines at every width that holds the longest word, drawn the same.
-    const int najdluzsze = wzor.minimumSizeHint().width();
-    for (int szerokosc : {najdluzsze, najdluzsze + 7, 120, 300}) {
-        ASSERT_EQ(etykieta.heightForWidth(szerokosc), wzor.heightForWidth(szerokosc)) << szerokosc;
-        etykieta.resize(szerokosc, wzor.heightForWidth(szerokosc));
-        wzor.resize(etykieta.size());
-        EXPECT_EQ(etykieta.grab().toImage(), wzor.grab().toImage()) << szerokosc;
+    QFont gruba = QApplication::font();
+    gruba.setWeight(QFont::Black);
+    QFont duza = QApplication::font();
+    duza.setPixelSize(23);
+    const QString teksty[] = {
+        QStringLiteral("#12: A card title that wraps over a few lines of a narrow card"),
+        QStringLiteral("First line\nsecond line, a little longer\n\nafter an empty one"),
+        QStringLiteral("Words-with-hyphens and a/path/with/slashes,   spaces  "),
+        QStringLiteral("Zażółć gęślą jaźń: łódź, źrebię"),
+    };
+    for (const QFont& czcionka : {QApplication::font(), gruba, duza}) {
+        for (const QString& tekst : teksty) {
+            EtykietaZawijana etykieta;
+            etykieta.setTextFormat(Qt::PlainText);
+            etykieta.setFont(czcionka);
+            etykieta.setText(tekst);
+            QLabel wzor;
+            wzor.setWordWrap(true);
+            wzor.setTextFormat(Qt::PlainText);
+            wzor.setFont(czcionka);
+            wzor.setText(tekst);
+            const std::string opis = tekst.toStdString() + " " + std::to_string(czcionka.pixelSize());
+            EXPECT_EQ(etykieta.sizeHint(), wzor.sizeHint()) << opis;
+            EXPECT_EQ(etykieta.minimumSizeHint().height(), wzor.minimumSizeHint().height()) << opis;
+            // The same lines at every width that holds the longest word, drawn the same.
+            const int najdluzsze = wzor.minimumSizeHint().width();
+            for (int szerokosc : {najdluzsze, najdluzsze + 7, 120, 177, 300, 1000}) {
+                if (szerokosc < najdluzsze)
+                    continue;
+                ASSERT_EQ(etykieta.heightForWidth(szerokosc), wzor.heightForWidth(szerokosc)) << opis << szerokosc;
+                etykieta.resize(szerokosc, wzor.heightForWidth(szerokosc));
+                wzor.resize(etykieta.size());
+                EXPECT_EQ(etykieta.grab().toImage(), wzor.grab().toImage()) << opis << szerokosc;
+            }
+            // Narrower than its longest word, it breaks the word rather than run past its edge.
+            EXPECT_LT(etykieta.minimumSizeHint().width(), najdluzsze) << opis;
+            EXPECT_GT(etykieta.heightForWidth(najdluzsze - 10), wzor.heightForWidth(najdluzsze - 10)) << opis;
+        }
     }
-    // Narrower than its longest word, it breaks the word rather than run past its edge.
-    EXPECT_LT(etykieta.minimumSizeHint().width(), najdluzsze);
-    EXPECT_GT(etykieta.heightForWidth(najdluzsze - 10), wzor.heightForWidth(najdluzsze));
 }
 
 namespace {
