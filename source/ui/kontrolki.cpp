@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -424,15 +426,30 @@ void PrzyciskLinku::ustawAdres(const QString& tekst, const QString& adres)
 
 // ------------------------------------------------------- EtykietaZawijana ---
 
+namespace {
+
+// The narrowest a label that breaks words asks to be, in average characters.
+constexpr int ZNAKOW_NAJMNIEJ = 4;
+
+} // namespace
+
 EtykietaZawijana::EtykietaZawijana(QWidget* rodzic) : QLabel(rodzic)
 {
     setWordWrap(true);
 }
 
+bool EtykietaZawijana::czyLamieSlowa() const
+{
+    constexpr Qt::TextInteractionFlags zaznaczanie = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                                     | Qt::TextEditable;
+    return wordWrap() && textFormat() == Qt::PlainText && !(textInteractionFlags() & zaznaczanie)
+           && focusPolicy() == Qt::NoFocus;
+}
+
 EtykietaZawijana::Pomiar& EtykietaZawijana::pomiar() const
 {
-    Stan teraz{text(),   font(),   contentsMargins(), alignment(),  wordWrap(),
-               indent(), margin(), maximumWidth(),    textFormat(), logicalDpiY()};
+    Stan teraz{text(),   font(),   contentsMargins(), alignment(),    wordWrap(),   czyLamieSlowa(),
+               indent(), margin(), minimumWidth(),    maximumWidth(), textFormat(), logicalDpiY()};
     if (pomiary_[ostatni_].jestStan && pomiary_[ostatni_].stan == teraz)
         return pomiary_[ostatni_];
     for (int i = 0; i < TEKSTY; ++i)
@@ -449,6 +466,29 @@ EtykietaZawijana::Pomiar& EtykietaZawijana::pomiar() const
     return p;
 }
 
+int EtykietaZawijana::wciecie() const
+{
+    if (indent() < 0 && frameWidth())
+        return fontMetrics().horizontalAdvance(QLatin1Char('x')) - 2 * margin();
+    return indent();
+}
+
+QSize EtykietaZawijana::zapas() const
+{
+    // As QLabel counts them: the margin on both sides, and the indent on the aligned side.
+    int poziomo = 2 * margin();
+    int pionowo = poziomo;
+    if (const int w = wciecie(); w > 0) {
+        const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (a & (Qt::AlignLeft | Qt::AlignRight))
+            poziomo += w;
+        if (a & (Qt::AlignTop | Qt::AlignBottom))
+            pionowo += w;
+    }
+    const QMargins m = contentsMargins();
+    return {poziomo + m.left() + m.right(), pionowo + m.top() + m.bottom()};
+}
+
 void EtykietaZawijana::zmierzRozmiary(Pomiar& p) const
 {
     if (p.saRozmiary)
@@ -457,6 +497,64 @@ void EtykietaZawijana::zmierzRozmiary(Pomiar& p) const
     p.minimalny = QLabel::minimumSizeHint();
     p.rozmiar = QLabel::sizeHint();
     p.saRozmiary = true;
+    if (!p.stan.lamanieSlow)
+        return;
+    // Wrapped at no width at all, QLabel puts every word on a line of its own: its minimum
+    // width is the longest word's.
+    const QSize z = zapas();
+    const int najdluzszeSlowo = p.minimalny.width() - z.width();
+    const int najwezszy = std::max(fontMetrics().averageCharWidth() * ZNAKOW_NAJMNIEJ + z.width(), minimumWidth());
+    p.minimalny.setWidth(std::min(p.minimalny.width(), najwezszy));
+    // QLabel tries its text at up to 80 characters, then at half and a quarter of that; a
+    // word wider than a width tried is broken there instead of widening the hint.
+    const int proba = std::min(fontMetrics().averageCharWidth() * 80, maximumWidth()) - z.width();
+    if (najdluzszeSlowo > proba / 4 || (minimumWidth() > 0 && najdluzszeSlowo > minimumWidth() - z.width()))
+        p.rozmiar = rozmiarZLamaniem();
+}
+
+QSizeF EtykietaZawijana::rozmiarTekstu(int szerokosc) const
+{
+    // Laid out as QPainter::drawText lays out a wrapped text, so that it measures what
+    // paintEvent draws.
+    QString tekst = text();
+    tekst.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout uklad(tekst, font());
+    QTextOption opcja;
+    opcja.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    opcja.setTextDirection(layoutDirection());
+    uklad.setTextOption(opcja);
+    uklad.setCacheEnabled(true);
+    const qreal odstep = QFontMetricsF(font()).leading();
+    qreal wysokosc = -odstep;
+    qreal najszersza = 0;
+    uklad.beginLayout();
+    for (QTextLine linia = uklad.createLine(); linia.isValid(); linia = uklad.createLine()) {
+        linia.setLineWidth(std::max(szerokosc, 0));
+        wysokosc = std::ceil(wysokosc + odstep);
+        linia.setPosition(QPointF(0, wysokosc));
+        wysokosc += linia.ascent() + linia.descent();
+        najszersza = std::max(najszersza, linia.naturalTextWidth());
+    }
+    uklad.endLayout();
+    return {najszersza, std::max<qreal>(wysokosc, 0)};
+}
+
+QSize EtykietaZawijana::rozmiarZLamaniem() const
+{
+    const QSize z = zapas();
+    const int wiersz = fontMetrics().lineSpacing();
+    int szerokosc = minimumWidth();
+    const bool proba = szerokosc <= 0;
+    if (proba)
+        szerokosc = std::min(fontMetrics().averageCharWidth() * 80, maximumWidth());
+    szerokosc -= z.width();
+    QSizeF tekst = rozmiarTekstu(szerokosc);
+    if (proba && tekst.height() < 4 * wiersz && tekst.width() > szerokosc / 2)
+        tekst = rozmiarTekstu(szerokosc / 2);
+    if (proba && tekst.height() < 2 * wiersz && tekst.width() > szerokosc / 4)
+        tekst = rozmiarTekstu(szerokosc / 4);
+    const QSize calosc(static_cast<int>(std::ceil(tekst.width())), static_cast<int>(std::ceil(tekst.height())));
+    return (calosc + z).expandedTo(minimumSize());
 }
 
 QSize EtykietaZawijana::sizeHint() const
@@ -481,12 +579,42 @@ int EtykietaZawijana::heightForWidth(int szerokosc) const
     for (int i = 0; i < p.liczba; ++i)
         if (p.szerokosci[i] == szerokosc)
             return p.wysokosci[i];
-    const int wysokosc = QLabel::heightForWidth(szerokosc);
+    int wysokosc = 0;
+    const int wewnatrz = std::max(szerokosc, minimumWidth()) - zapas().width();
+    if (p.stan.lamanieSlow)
+        wysokosc = std::max(static_cast<int>(std::ceil(rozmiarTekstu(wewnatrz).height())) + zapas().height(),
+                            minimumHeight());
+    else
+        wysokosc = QLabel::heightForWidth(szerokosc);
     p.szerokosci[p.nastepny] = szerokosc;
     p.wysokosci[p.nastepny] = wysokosc;
     p.nastepny = (p.nastepny + 1) % SZEROKOSCI;
     p.liczba = std::min(p.liczba + 1, SZEROKOSCI);
     return wysokosc;
+}
+
+void EtykietaZawijana::paintEvent(QPaintEvent* e)
+{
+    if (!czyLamieSlowa()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // The text's room, as QLabel finds it: the box less the margin and the indent.
+    QRect obszar = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const int w = wciecie();
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (w > 0)
+        obszar.adjust(a & Qt::AlignLeft ? w : 0, a & Qt::AlignTop ? w : 0, a & Qt::AlignRight ? -w : 0,
+                      a & Qt::AlignBottom ? -w : 0);
+    QPainter malarz(this);
+    drawFrame(&malarz);
+    QStyleOption opcjaStylu;
+    opcjaStylu.initFrom(this);
+    malarz.setPen(opcjaStylu.palette.color(foregroundRole()));
+    QTextOption opcja(a);
+    opcja.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    opcja.setTextDirection(layoutDirection());
+    malarz.drawText(QRectF(obszar), text(), opcja);
 }
 
 // --------------------------------------------------------- WykresSlupkowy ---

@@ -252,6 +252,12 @@ private:
 // time. A card view given other cards while the user types in the filter shows the same few
 // titles again, so the measures of the last few texts are kept, each with everything its
 // answers depend on (text, font, box, wrapping, widest width).
+//
+// Wrapped plain text also breaks inside a word that is wider than the label on its own (a
+// web address, a path), so such a word never makes the label, and what holds it, wider: its
+// minimum width is a few characters, not its longest word. The label lays such text out and
+// draws it itself, the way QLabel does but for that one break, so a text whose words all
+// fit wraps exactly as in any wrapped label.
 class EtykietaZawijana : public QLabel {
     Q_OBJECT
 public:
@@ -261,6 +267,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     // What the remembered measures were taken with.
     struct Stan {
@@ -269,8 +278,10 @@ private:
         QMargins ramka;
         Qt::Alignment wyrownanie;
         bool zawijanie = false;
+        bool lamanieSlow = false;
         int wciecie = 0;
         int margines = 0;
+        int minimalnaSzerokosc = 0;
         int maksymalnaSzerokosc = 0;
         Qt::TextFormat format = Qt::AutoText;
         int dpi = 0; // the screen's: a font measures differently on another
@@ -291,6 +302,18 @@ private:
     // The measures of the label as it is now; the oldest text's make room for a new one.
     Pomiar& pomiar() const;
     void zmierzRozmiary(Pomiar& p) const;
+
+    // Whether the label draws the text itself when a word does not fit: wrapped plain text
+    // that QLabel draws without a text control (not selectable).
+    bool czyLamieSlowa() const;
+    // The indent QLabel leaves on the side the text is aligned to.
+    int wciecie() const;
+    // Room the box, the margin and the indent take across and down.
+    QSize zapas() const;
+    // The text's size laid out at the width, words wider than it broken.
+    QSizeF rozmiarTekstu(int szerokosc) const;
+    // QLabel's preferred size, found the same way with words broken.
+    QSize rozmiarZLamaniem() const;
 
     static constexpr int TEKSTY = 4;
     mutable Pomiar pomiary_[TEKSTY];

@@ -8,13 +8,13 @@
 
 namespace {
 
-// The lines of a text at a width given in average characters of the application font.
+// The lines of a text at the width of so many x's of the application font.
 QStringList linie(const QString& tekst, int znakow)
 {
     TekstZawijany t;
     t.ustawTekst(tekst);
     const QFont czcionka = QApplication::font();
-    const int szerokosc = znakow * QFontMetrics(czcionka).horizontalAdvance(QLatin1Char('x'));
+    const int szerokosc = QFontMetrics(czcionka).horizontalAdvance(QString(znakow, QLatin1Char('x')));
     QStringList wynik;
     for (const auto& [poczatek, dlugosc] : t.linie(szerokosc, czcionka))
         wynik << tekst.mid(poczatek, dlugosc);
@@ -39,6 +39,28 @@ TEST(TekstZawijany, BreaksAtSpacesThenAnywhereKeepingLineFeedsAndLeadingBlanks)
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(linie(p.tekst, p.znakow), p.linie) << p.tekst.toStdString();
+}
+
+// A broken word's pieces are measured as they are drawn, whole: none runs past the width.
+TEST(TekstZawijany, PiecesOfABrokenWordFitTheWidthAsDrawn)
+{
+    QString adres = QStringLiteral("https://example.org/");
+    while (adres.size() < 240)
+        adres += QStringLiteral("abcdefghij0123456789");
+    for (const QFont& czcionka : {QApplication::font(), [] {
+                                      QFont f = QApplication::font();
+                                      f.setWeight(QFont::Black);
+                                      f.setPixelSize(17);
+                                      return f;
+                                  }()}) {
+        TekstZawijany t;
+        t.ustawTekst(QStringLiteral("See ") + adres);
+        const QFontMetrics miara(czcionka);
+        for (int szerokosc = 60; szerokosc <= 300; szerokosc += 7)
+            for (const auto& [poczatek, dlugosc] : t.linie(szerokosc, czcionka))
+                ASSERT_LE(miara.horizontalAdvance(t.tekst().mid(poczatek, dlugosc)), szerokosc)
+                    << szerokosc << ' ' << t.tekst().mid(poczatek, dlugosc).toStdString();
+    }
 }
 
 TEST(TekstZawijany, HeightFollowsTheWidth)

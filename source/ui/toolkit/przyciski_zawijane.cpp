@@ -118,6 +118,10 @@ std::vector<std::pair<qsizetype, qsizetype>> TekstZawijany::linie(int szerokosc,
                     w += z;
                     ++j;
                 }
+                // The piece is drawn whole, and a whole run can be wider than its
+                // characters' rounded advances add up to: the last would be cut off.
+                for (w = miara.horizontalAdvance(tekst_.mid(i, j - i)); j > i + 1 && w > szerokosc;)
+                    w = miara.horizontalAdvance(tekst_.mid(i, --j - i));
                 poczatek = i;
                 koniec = j;
                 zajete = w;
