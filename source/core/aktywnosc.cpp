@@ -8,7 +8,9 @@
 #include "core/male_litery.h"
 #include "core/tlumaczenia.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -182,6 +184,119 @@ bool Aktywnosc::czyZawieraSlowaUtf8(const std::vector<std::string>& slowa) const
     return true;
 }
 
+namespace {
+
+// What a record's number text ("#A" and digits, lower-cased) and date text (digits, dots,
+// colons, a space, a minus before a year before year 0) are made of: a word holding any
+// other character is not in them. A word holds no white space.
+bool czyZeZnakow(const QString& slowo, QStringView znaki)
+{
+    return std::all_of(slowo.begin(), slowo.end(), [&](QChar c) { return znaki.contains(c); });
+}
+
+} // namespace
+
+SlowaFiltruNaMiejscu::SlowaFiltruNaMiejscu(const QStringList& slowa) : znane_(LICZBA_ZNANYCH)
+{
+    slowa_.reserve(std::size_t(slowa.size()));
+    for (const QString& slowo : slowa)
+        slowa_.push_back({slowo, czyZeZnakow(slowo, u"#a0123456789"), czyZeZnakow(slowo, u"0123456789.:-")});
+}
+
+bool SlowaFiltruNaMiejscu::czyZawiera(std::size_t i, const QString& tekst)
+{
+    const QString& slowo = slowa_[i].tekst;
+    if (tekst.size() < slowo.size())
+        return false;
+    if (bufor_.size() < std::size_t(tekst.size()))
+        bufor_.resize(std::size_t(tekst.size()));
+    if (malymiLiterami(tekst, bufor_.data()))
+        return QStringView(bufor_.data(), tekst.size()).contains(slowo);
+    return maleLitery(tekst).contains(slowo);
+}
+
+bool SlowaFiltruNaMiejscu::czyZawieraZnany(std::size_t i, const QString& tekst)
+{
+    if (tekst.size() < slowa_[i].tekst.size())
+        return false;
+    if (i >= 64)
+        return czyZawiera(i, tekst);
+    const auto adres = reinterpret_cast<std::uintptr_t>(tekst.constData());
+    ZnanyTekst& z = znane_[((adres >> 4) ^ (adres >> 12)) % LICZBA_ZNANYCH];
+    if (z.tekst.constData() != tekst.constData() || z.tekst.size() != tekst.size()) {
+        z.tekst = tekst;
+        z.sprawdzone = 0;
+        z.znalezione = 0;
+    }
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if ((z.sprawdzone & bit) == 0) {
+        z.sprawdzone |= bit;
+        if (czyZawiera(i, tekst))
+            z.znalezione |= bit;
+    }
+    return (z.znalezione & bit) != 0;
+}
+
+// The first pass after a project is opened (or the language changed) finds no kept texts:
+// making them all would cost far more than the search, and most records are decided by a
+// text they share with many others.
+bool Aktywnosc::czyZawieraSlowaNaMiejscu(const std::vector<std::string>& slowaUtf8, SlowaFiltruNaMiejscu& s) const
+{
+    if (s.slowa_.empty())
+        return true;
+    if (pokolenieTekstu_ == pokolenieTekstowAktywnosci())
+        return czyZawieraSlowaUtf8(slowaUtf8);
+
+    // Each text is made once for the record, when a word first needs it.
+    std::optional<QString> typ, poprzednia, nowa, data, elem, podelem;
+    char16_t numer[24];
+    qsizetype dlugoscNumeru = 0;
+    for (std::size_t i = 0; i < s.slowa_.size(); ++i) {
+        if (!typ)
+            typ = typAktywnosciJakoTekst();
+        if (s.czyZawieraZnany(i, *typ))
+            continue;
+        if (!poprzednia)
+            poprzednia = poprzedniaWartoscJakoTekst();
+        if (s.czyZawieraZnany(i, *poprzednia))
+            continue;
+        if (!nowa)
+            nowa = nowaWartoscJakoTekst();
+        if (s.czyZawieraZnany(i, *nowa))
+            continue;
+        const SlowaFiltruNaMiejscu::Slowo& slowo = s.slowa_[i];
+        if (slowo.wNumerze) {
+            if (dlugoscNumeru == 0) {
+                char cyfry[24];
+                const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, nr_).ptr;
+                numer[0] = u'#';
+                numer[1] = u'a';
+                dlugoscNumeru = 2;
+                for (const char* c = cyfry; c != koniec; ++c)
+                    numer[dlugoscNumeru++] = char16_t(*c);
+            }
+            if (QStringView(numer, dlugoscNumeru).contains(slowo.tekst))
+                continue;
+        }
+        if (slowo.wDacie) {
+            if (!data)
+                data = dataUtworzeniaJakoTekst();
+            if (s.czyZawiera(i, *data))
+                continue;
+        }
+        if (!elem)
+            elem = element();
+        if (s.czyZawiera(i, *elem))
+            continue;
+        if (!podelem)
+            podelem = podelement();
+        if (s.czyZawiera(i, *podelem))
+            continue;
+        return false;
+    }
+    return true;
+}
+
 bool Aktywnosc::czyZawieraSlowa(const QStringList& slowa) const
 {
     std::vector<std::string> utf8;
@@ -258,10 +373,13 @@ void AbstrakcyjnaListaAktywnosci::filtruj(const QStringList& slowa, std::uint64_
     utf8.reserve(std::size_t(slowa.size()));
     for (const QString& slowo : slowa)
         utf8.push_back(Narzedzia::tekstJakoUtf8(slowo));
+    SlowaFiltruNaMiejscu naMiejscu(slowa);
     const bool kazda = utf8.empty() && czyKazdaPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci);
     for (std::uint64_t i = 0, n = liczbaAktywnosci(); i < n; ++i) {
         Aktywnosc* a = pobierzAktywnoscOIndeksie(i);
-        if (kazda || (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaUtf8(utf8)))
+        if (kazda
+            || (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci)
+                && a->czyZawieraSlowaNaMiejscu(utf8, naMiejscu)))
             wynik.dodajAktywnosc(a);
     }
 }

@@ -17,6 +17,7 @@ class ElementListyKontrolnej;
 class Komentarz;
 class Link;
 class ListaAktywnosci;
+class SlowaFiltruNaMiejscu;
 
 // The kind of an activity record: one bit per record class, stored in files as that
 // number. The current-estimate kind came last, so it is not next to the initial one.
@@ -90,6 +91,11 @@ public:
     std::string_view tekstDoFiltru() const;
     // Whether every word, in UTF-8 and lower-case, occurs in tekstDoFiltru().
     bool czyZawieraSlowaUtf8(const std::vector<std::string>& slowa) const;
+    // The same answer, searching the texts where they are instead of making tekstDoFiltru():
+    // a record whose kind text holds a word is decided without its own texts, the number
+    // and the date are only made for a word they can hold, and the rest are lower-cased
+    // into a buffer of the pass. Kept texts are used where the record has them.
+    bool czyZawieraSlowaNaMiejscu(const std::vector<std::string>& slowaUtf8, SlowaFiltruNaMiejscu& slowa) const;
 
     // The record object of the "activities" section.
     virtual void zapiszWJSON(nlohmann::json& wyjscie) const;
@@ -127,6 +133,43 @@ private:
     TypAktywnosci typ_;
     mutable std::string tekstDoFiltru_;
     mutable std::uint64_t pokolenieTekstu_ = 0; // of the language it was made in; 0: none yet
+};
+
+// The filter words of one pass over records that search their texts where they are
+// (Aktywnosc::czyZawieraSlowaNaMiejscu), with what the pass learns of texts many records
+// share: the kind texts and the translated names of values.
+class SlowaFiltruNaMiejscu {
+public:
+    // `slowa` are already lower-case.
+    explicit SlowaFiltruNaMiejscu(const QStringList& slowa);
+
+    bool czyPuste() const { return slowa_.empty(); }
+
+private:
+    friend class Aktywnosc;
+
+    struct Slowo {
+        QString tekst;
+        bool wNumerze; // only characters a record number's text can hold
+        bool wDacie; // only characters a date's text can hold
+    };
+    // A text seen in this pass, kept alive so that its address names it alone while it is
+    // here, with the words looked for in it and those found.
+    struct ZnanyTekst {
+        QString tekst;
+        std::uint64_t sprawdzone = 0;
+        std::uint64_t znalezione = 0;
+    };
+    static constexpr std::size_t LICZBA_ZNANYCH = 64;
+
+    // Whether word `i` occurs in the lower-cased `tekst`.
+    bool czyZawiera(std::size_t i, const QString& tekst);
+    // The same, remembered for the text's address (for texts that many records share).
+    bool czyZawieraZnany(std::size_t i, const QString& tekst);
+
+    std::vector<Slowo> slowa_;
+    std::vector<ZnanyTekst> znane_;
+    std::vector<char16_t> bufor_;
 };
 
 // A record about one card: it keeps a snapshot of the card's values at the change, the

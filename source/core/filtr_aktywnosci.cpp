@@ -80,8 +80,9 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
         pokolenieTekstow_ = pokolenieTekstowAktywnosci();
     }
 
+    const QStringList slowaTekstu = slowaFiltruAktywnosci(tekstFiltru);
     std::vector<std::string> slowa;
-    for (const QString& slowo : slowaFiltruAktywnosci(tekstFiltru))
+    for (const QString& slowo : slowaTekstu)
         slowa.push_back(Narzedzia::tekstJakoUtf8(slowo));
 
     const auto doPrzodu = [this](std::vector<Wynik>::iterator it) {
@@ -111,8 +112,10 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
             baza = &w;
 
     Wynik nowy{slowa, maskaTypowWpisow, maskaTypowAktywnosci, wolnaPamiec()};
+    SlowaFiltruNaMiejscu naMiejscu(slowaTekstu);
     const auto przepusc = [&](Aktywnosc* a) {
-        if (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaUtf8(slowa))
+        if (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci)
+            && a->czyZawieraSlowaNaMiejscu(slowa, naMiejscu))
             nowy.aktywnosci.push_back(a);
     };
     if (baza) {
