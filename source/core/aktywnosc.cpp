@@ -248,9 +248,7 @@ bool Aktywnosc::czyZawieraSlowaNaMiejscu(const std::vector<std::string>& slowaUt
         return czyZawieraSlowaUtf8(slowaUtf8);
 
     // Each text is made once for the record, when a word first needs it.
-    std::optional<QString> typ, poprzednia, nowa, data, elem, podelem;
-    char16_t numer[24];
-    qsizetype dlugoscNumeru = 0;
+    std::optional<QString> typ, poprzednia, data, podelem;
     for (std::size_t i = 0; i < s.slowa_.size(); ++i) {
         if (!typ)
             typ = typAktywnosciJakoTekst();
@@ -260,22 +258,11 @@ bool Aktywnosc::czyZawieraSlowaNaMiejscu(const std::vector<std::string>& slowaUt
             poprzednia = poprzedniaWartoscJakoTekst();
         if (s.czyZawieraZnany(i, *poprzednia))
             continue;
-        if (!nowa)
-            nowa = nowaWartoscJakoTekst();
-        if (s.czyZawieraZnany(i, *nowa))
+        if (czyNowaWartoscZawiera(s, i))
             continue;
         const SlowaFiltruNaMiejscu::Slowo& slowo = s.slowa_[i];
         if (slowo.wNumerze) {
-            if (dlugoscNumeru == 0) {
-                char cyfry[24];
-                const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, nr_).ptr;
-                numer[0] = u'#';
-                numer[1] = u'a';
-                dlugoscNumeru = 2;
-                for (const char* c = cyfry; c != koniec; ++c)
-                    numer[dlugoscNumeru++] = char16_t(*c);
-            }
-            if (QStringView(numer, dlugoscNumeru).contains(slowo.tekst))
+            if (s.czyZawieraNumer(i, u"#a", nr_))
                 continue;
         }
         if (slowo.wDacie) {
@@ -284,9 +271,7 @@ bool Aktywnosc::czyZawieraSlowaNaMiejscu(const std::vector<std::string>& slowaUt
             if (s.czyZawiera(i, *data))
                 continue;
         }
-        if (!elem)
-            elem = element();
-        if (s.czyZawiera(i, *elem))
+        if (czyElementZawiera(s, i))
             continue;
         if (!podelem)
             podelem = podelement();
@@ -295,6 +280,40 @@ bool Aktywnosc::czyZawieraSlowaNaMiejscu(const std::vector<std::string>& slowaUt
         return false;
     }
     return true;
+}
+
+bool SlowaFiltruNaMiejscu::czyZawieraNumer(std::size_t i, std::u16string_view przed, std::uint64_t liczba, char16_t po)
+{
+    char16_t numer[48];
+    qsizetype n = 0;
+    for (const char16_t c : przed.substr(0, 16))
+        numer[n++] = c;
+    char cyfry[24];
+    const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba).ptr;
+    for (const char* c = cyfry; c != koniec; ++c)
+        numer[n++] = char16_t(*c);
+    if (po != 0)
+        numer[n++] = po;
+    return QStringView(numer, n).contains(slowa_[i].tekst);
+}
+
+bool SlowaFiltruNaMiejscu::czyZawieraNumerWpisu(std::size_t i, const Wpis* wpis, char16_t po)
+{
+    if (wpis)
+        return czyZawieraNumer(i, u"#", wpis->nrWpisu(), po);
+    const char16_t bezKarty[] = {u'#', u'?', po};
+    return QStringView(bezKarty, po != 0 ? 3 : 2).contains(slowa_[i].tekst);
+}
+
+bool Aktywnosc::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    // Mostly a translated name that many records share.
+    return slowa.czyZawieraZnany(i, nowaWartoscJakoTekst());
+}
+
+bool Aktywnosc::czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return slowa.czyZawiera(i, element());
 }
 
 bool Aktywnosc::czyZawieraSlowa(const QStringList& slowa) const
@@ -453,6 +472,12 @@ QString AktywnoscWpisu::element() const
     return numerWpisuJakoTekst() + QStringLiteral(": ") + tytul_;
 }
 
+bool AktywnoscWpisu::czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    // "#12: " and the title.
+    return slowa.czyZawieraNumerWpisu(i, wpis_, u':') || slowa.czyZawiera(i, tytul_);
+}
+
 std::optional<std::uint64_t> AktywnoscWpisu::IDWpisuBezKarty() const
 {
     if (wpis_ || !czyIDWpisuZPliku_)
@@ -569,6 +594,13 @@ QString AktywnoscWpisDodano::nowaWartoscJakoTekst() const
     if (wpis_)
         return wpis_->numerWpisuJakoTekst() + u' ' + tytul_ + u'\n' + opis_;
     return QStringLiteral("#?: ") + tytul_ + u'\n' + opis_;
+}
+
+bool AktywnoscWpisDodano::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    // "#12 " (or "#?: "), the title, a line feed and the description.
+    return slowa.czyZawieraNumerWpisu(i, wpis_, wpis_ ? u'\0' : u':') || slowa.czyZawiera(i, tytul_)
+           || slowa.czyZawiera(i, opis_);
 }
 
 QString AktywnoscWpisDodano::krotkiOpisZmiany() const
@@ -882,6 +914,12 @@ AktywnoscWpisDodanoKomentarz::AktywnoscWpisDodanoKomentarz() : AktywnoscWpisu(Ty
 QString AktywnoscWpisDodanoKomentarz::typAktywnosciJakoTekst() const
 {
     return tlumacz("ACTIVITY_STORY_COMMENT_ADDED_TYPE_AS_TEXT");
+}
+
+bool AktywnoscWpisDodanoKomentarz::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    // "#C:1", a line feed and the comment's text.
+    return slowa.czyZawieraNumer(i, u"#c:", komentarz_->nrKomentarza()) || slowa.czyZawiera(i, trescKomentarza_);
 }
 
 QString AktywnoscWpisDodanoKomentarz::poprzedniaWartoscJakoTekst() const
@@ -1452,6 +1490,12 @@ const char* AktywnoscZmianaDanychProjektu::ikona() const
 QString AktywnoscZmianaDanychProjektu::element() const
 {
     return tlumacz("ACTIVITY_ELEMENT_PROJECT");
+}
+
+bool AktywnoscZmianaDanychProjektu::czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    // The same translated text for every record of the project.
+    return slowa.czyZawieraZnany(i, element());
 }
 
 QString AktywnoscZmianaDanychProjektu::podelement() const

@@ -125,6 +125,11 @@ protected:
     QString zlozJakoTekst(bool zPodelementem, bool zOpisemZmiany) const;
     // Whether every word occurs in one of the searched texts.
     bool czyZawieraSlowa(const QStringList& slowa) const;
+    // Whether word `i` of `slowa` occurs in the new value's (the element's) text, lower-cased:
+    // a class that joins its text from parts may look in each part instead of joining them,
+    // as a word holds no white space and so never spans a space or a line feed.
+    virtual bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const;
+    virtual bool czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const;
 
 private:
     std::uint64_t id_;
@@ -147,6 +152,10 @@ public:
 
 private:
     friend class Aktywnosc;
+    friend class AktywnoscWpisu;
+    friend class AktywnoscWpisDodano;
+    friend class AktywnoscWpisDodanoKomentarz;
+    friend class AktywnoscZmianaDanychProjektu;
 
     struct Slowo {
         QString tekst;
@@ -164,6 +173,11 @@ private:
 
     // Whether word `i` occurs in the lower-cased `tekst`.
     bool czyZawiera(std::size_t i, const QString& tekst);
+    // The same for a text of ASCII characters only, `przed` and the digits of `liczba`, which
+    // lower-cases to itself.
+    bool czyZawieraNumer(std::size_t i, std::u16string_view przed, std::uint64_t liczba, char16_t po = 0);
+    // The same for the text of a card's number ("#12", "#?" without a card) followed by `po`.
+    bool czyZawieraNumerWpisu(std::size_t i, const Wpis* wpis, char16_t po);
     // The same, remembered for the text's address (for texts that many records share).
     bool czyZawieraZnany(std::size_t i, const QString& tekst);
 
@@ -202,6 +216,7 @@ protected:
 
     // "#12" from the live card, "#?" without one.
     QString numerWpisuJakoTekst() const;
+    bool czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
     // Reads "new_story_data" after the card keys; no value when the record must be dropped.
     WezelJson wczytajNowyStan(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument);
 
@@ -232,6 +247,9 @@ public:
     QString krotkiOpisZmiany() const override;
     const char* ikona() const override;
     QString jakoTekst() const override;
+
+protected:
+    bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
 };
 
 // A change of one of the card's own values (type, title, description, either estimate,
@@ -334,6 +352,9 @@ public:
                                              Dokument* dokument) override;
 
     Komentarz* komentarz() const { return komentarz_; }
+
+protected:
+    bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
 
 private:
     Komentarz* komentarz_ = nullptr;
@@ -561,6 +582,8 @@ protected:
     AktywnoscZmianaDanychProjektu(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, const QString& stara,
                                   const QString& nowa);
     explicit AktywnoscZmianaDanychProjektu(const Cechy& cechy);
+
+    bool czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
 
 private:
     const Cechy& cechy_;
