@@ -200,24 +200,18 @@ SlowaFiltruNaMiejscu::SlowaFiltruNaMiejscu(const QStringList& slowa) : znane_(LI
 {
     slowa_.reserve(std::size_t(slowa.size()));
     for (const QString& slowo : slowa)
-        slowa_.push_back({slowo, czyZeZnakow(slowo, u"#a0123456789"), czyZeZnakow(slowo, u"0123456789.:-")});
+        slowa_.push_back({slowo, czyZeZnakow(slowo, u"#a0123456789"), czyZeZnakow(slowo, u"0123456789.:-"),
+                          czyZeZnakow(slowo, u"#?:0123456789"), czyZeZnakow(slowo, u"#c:0123456789")});
 }
 
 bool SlowaFiltruNaMiejscu::czyZawiera(std::size_t i, const QString& tekst)
 {
-    const QString& slowo = slowa_[i].tekst;
-    if (tekst.size() < slowo.size())
-        return false;
-    if (bufor_.size() < std::size_t(tekst.size()))
-        bufor_.resize(std::size_t(tekst.size()));
-    if (malymiLiterami(tekst, bufor_.data()))
-        return QStringView(bufor_.data(), tekst.size()).contains(slowo);
-    return maleLitery(tekst).contains(slowo);
+    return czyMaleLiteryZawieraja(tekst, slowa_[i].tekst);
 }
 
 bool SlowaFiltruNaMiejscu::czyZawieraZnany(std::size_t i, const QString& tekst)
 {
-    if (tekst.size() < slowa_[i].tekst.size())
+    if (tekst.isEmpty())
         return false;
     if (i >= 64)
         return czyZawiera(i, tekst);
@@ -299,6 +293,9 @@ bool SlowaFiltruNaMiejscu::czyZawieraNumer(std::size_t i, std::u16string_view pr
 
 bool SlowaFiltruNaMiejscu::czyZawieraNumerWpisu(std::size_t i, const Wpis* wpis, char16_t po)
 {
+    // Without touching the card for a word the text cannot hold.
+    if (!slowa_[i].wNumerzeWpisu)
+        return false;
     if (wpis)
         return czyZawieraNumer(i, u"#", wpis->nrWpisu(), po);
     const char16_t bezKarty[] = {u'#', u'?', po};
@@ -919,7 +916,8 @@ QString AktywnoscWpisDodanoKomentarz::typAktywnosciJakoTekst() const
 bool AktywnoscWpisDodanoKomentarz::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
 {
     // "#C:1", a line feed and the comment's text.
-    return slowa.czyZawieraNumer(i, u"#c:", komentarz_->nrKomentarza()) || slowa.czyZawiera(i, trescKomentarza_);
+    return (slowa.slowa_[i].wNumerzeKomentarza && slowa.czyZawieraNumer(i, u"#c:", komentarz_->nrKomentarza()))
+           || slowa.czyZawiera(i, trescKomentarza_);
 }
 
 QString AktywnoscWpisDodanoKomentarz::poprzedniaWartoscJakoTekst() const

@@ -161,6 +161,8 @@ private:
         QString tekst;
         bool wNumerze; // only characters a record number's text can hold
         bool wDacie; // only characters a date's text can hold
+        bool wNumerzeWpisu; // only characters of "#12:" or "#?:"
+        bool wNumerzeKomentarza; // only characters of "#c:12"
     };
     // A text seen in this pass, kept alive so that its address names it alone while it is
     // here, with the words looked for in it and those found.
@@ -183,7 +185,6 @@ private:
 
     std::vector<Slowo> slowa_;
     std::vector<ZnanyTekst> znane_;
-    std::vector<char16_t> bufor_;
 };
 
 // A record about one card: it keeps a snapshot of the card's values at the change, the

@@ -780,6 +780,7 @@ TEST_F(Log, SearchInPlaceGivesWhatTheComposedTextsGive)
     log().dodajAktywnoscWpisZmieninoNazweLinku(chwila - 86400 * 400, karta, plik, "Stary", "Nowa ŁÓDŹ");
     log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "ŁÓDŹ Północ", "Sign in");
     log().dodajAktywnoscProjektZmienionoNazwe(-1, "Alfa", "Beta");
+    log().dodajAktywnoscProjektZmienionoNazwe(chwila, "aİ", "İ"); // lower-cased one unit longer
     json j = zapisz(*log().dodajAktywnoscWpisDodano(chwila, karta));
     j.erase("story_id");
     QStringList komunikaty;
@@ -821,6 +822,8 @@ TEST_F(Log, SearchInPlaceGivesWhatTheComposedTextsGive)
         {"Łódź"},
         {"łódź", "istanbul"},
         {"i̇stanbul"},
+        {"i̇"},
+        {"ai̇"},
         {"😀"},
         {"żółw"},
         {"raport"},
