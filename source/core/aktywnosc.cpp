@@ -117,6 +117,11 @@ TypAktywnosci Aktywnosc::typAktywnosci() const
     return typ_;
 }
 
+QString Aktywnosc::typAktywnosciJakoTekst() const
+{
+    return tlumacz(kluczTypuAktywnosci());
+}
+
 QString Aktywnosc::nrAktywnosciJakoTekst() const
 {
     return QStringLiteral("#A") + QString::number(nr_);
@@ -209,6 +214,22 @@ bool SlowaFiltruNaMiejscu::czyZawiera(std::size_t i, const QString& tekst)
     return czyMaleLiteryZawieraja(tekst, slowa_[i].tekst);
 }
 
+bool SlowaFiltruNaMiejscu::czyZawieraTypu(std::size_t i, const char* klucz)
+{
+    if (i >= 64)
+        return czyZawiera(i, tlumacz(klucz));
+    auto it = std::find_if(typy_.begin(), typy_.end(), [&](const ZnanyTyp& t) { return t.klucz == klucz; });
+    if (it == typy_.end())
+        it = typy_.insert(typy_.end(), ZnanyTyp{klucz, 0, 0});
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if ((it->sprawdzone & bit) == 0) {
+        it->sprawdzone |= bit;
+        if (czyZawiera(i, tlumacz(klucz)))
+            it->znalezione |= bit;
+    }
+    return (it->znalezione & bit) != 0;
+}
+
 bool SlowaFiltruNaMiejscu::czyZawieraZnany(std::size_t i, const QString& tekst)
 {
     if (tekst.isEmpty())
@@ -242,11 +263,9 @@ bool Aktywnosc::czyZawieraSlowaNaMiejscu(const std::vector<std::string>& slowaUt
         return czyZawieraSlowaUtf8(slowaUtf8);
 
     // Each text is made once for the record, when a word first needs it.
-    std::optional<QString> typ, poprzednia, data, podelem;
+    std::optional<QString> poprzednia, data, podelem;
     for (std::size_t i = 0; i < s.slowa_.size(); ++i) {
-        if (!typ)
-            typ = typAktywnosciJakoTekst();
-        if (s.czyZawieraZnany(i, *typ))
+        if (s.czyZawieraTypu(i, kluczTypuAktywnosci()))
             continue;
         if (!poprzednia)
             poprzednia = poprzedniaWartoscJakoTekst();
@@ -576,9 +595,9 @@ AktywnoscWpisDodano::AktywnoscWpisDodano() : AktywnoscWpisu(TypAktywnosci::wpisD
 {
 }
 
-QString AktywnoscWpisDodano::typAktywnosciJakoTekst() const
+const char* AktywnoscWpisDodano::kluczTypuAktywnosci() const
 {
-    return tlumacz("ACTIVITY_STORY_ADDED_TYPE_AS_TEXT");
+    return "ACTIVITY_STORY_ADDED_TYPE_AS_TEXT";
 }
 
 QString AktywnoscWpisDodano::poprzedniaWartoscJakoTekst() const
@@ -751,9 +770,9 @@ AktywnoscZmianaWartosciWpisu<T>::AktywnoscZmianaWartosciWpisu(const Cechy& cechy
 }
 
 template <class T>
-QString AktywnoscZmianaWartosciWpisu<T>::typAktywnosciJakoTekst() const
+const char* AktywnoscZmianaWartosciWpisu<T>::kluczTypuAktywnosci() const
 {
-    return tlumacz(cechy_.kluczTypu);
+    return cechy_.kluczTypu;
 }
 
 template <class T>
@@ -908,9 +927,9 @@ AktywnoscWpisDodanoKomentarz::AktywnoscWpisDodanoKomentarz() : AktywnoscWpisu(Ty
 {
 }
 
-QString AktywnoscWpisDodanoKomentarz::typAktywnosciJakoTekst() const
+const char* AktywnoscWpisDodanoKomentarz::kluczTypuAktywnosci() const
 {
-    return tlumacz("ACTIVITY_STORY_COMMENT_ADDED_TYPE_AS_TEXT");
+    return "ACTIVITY_STORY_COMMENT_ADDED_TYPE_AS_TEXT";
 }
 
 bool AktywnoscWpisDodanoKomentarz::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
@@ -1032,9 +1051,9 @@ AktywnoscDodanoLubUsunietoElementListyKontrolnej::AktywnoscDodanoLubUsunietoElem
 {
 }
 
-QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::typAktywnosciJakoTekst() const
+const char* AktywnoscDodanoLubUsunietoElementListyKontrolnej::kluczTypuAktywnosci() const
 {
-    return tlumacz(cechy_.kluczTypu);
+    return cechy_.kluczTypu;
 }
 
 QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
@@ -1114,9 +1133,9 @@ AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::AktywnoscWpisZmienionoZ
 {
 }
 
-QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::typAktywnosciJakoTekst() const
+const char* AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::kluczTypuAktywnosci() const
 {
-    return tlumacz("ACTIVITY_CARD_CHECKLIST_ITEM_CHECK_CHANGED_TYPE_AS_TEXT");
+    return "ACTIVITY_CARD_CHECKLIST_ITEM_CHECK_CHANGED_TYPE_AS_TEXT";
 }
 
 QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
@@ -1179,9 +1198,9 @@ AktywnoscWpisZmienionoTrescElementListyKontrolnej::AktywnoscWpisZmienionoTrescEl
 {
 }
 
-QString AktywnoscWpisZmienionoTrescElementListyKontrolnej::typAktywnosciJakoTekst() const
+const char* AktywnoscWpisZmienionoTrescElementListyKontrolnej::kluczTypuAktywnosci() const
 {
-    return tlumacz("ACTIVITY_CARD_CHECKLIST_ITEM_TEXT_EDITED_TYPE_AS_TEXT");
+    return "ACTIVITY_CARD_CHECKLIST_ITEM_TEXT_EDITED_TYPE_AS_TEXT";
 }
 
 QString AktywnoscWpisZmienionoTrescElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
@@ -1274,9 +1293,9 @@ AktywnoscLinku::AktywnoscLinku(const Cechy& cechy) : AktywnoscWpisu(cechy.typ), 
 {
 }
 
-QString AktywnoscLinku::typAktywnosciJakoTekst() const
+const char* AktywnoscLinku::kluczTypuAktywnosci() const
 {
-    return tlumacz(czyPlikWFStore(link_) ? cechy_.kluczTypuPliku : cechy_.kluczTypuLinku);
+    return czyPlikWFStore(link_) ? cechy_.kluczTypuPliku : cechy_.kluczTypuLinku;
 }
 
 const char* AktywnoscLinku::ikona() const
@@ -1460,9 +1479,9 @@ AktywnoscZmianaDanychProjektu::AktywnoscZmianaDanychProjektu(const Cechy& cechy)
 {
 }
 
-QString AktywnoscZmianaDanychProjektu::typAktywnosciJakoTekst() const
+const char* AktywnoscZmianaDanychProjektu::kluczTypuAktywnosci() const
 {
-    return tlumacz(cechy_.kluczTypu);
+    return cechy_.kluczTypu;
 }
 
 QString AktywnoscZmianaDanychProjektu::poprzedniaWartoscJakoTekst() const

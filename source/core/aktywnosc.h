@@ -59,7 +59,9 @@ public:
     Aktywnosc& operator=(const Aktywnosc&) = delete;
 
     virtual TypAktywnosci typAktywnosci() const;
-    virtual QString typAktywnosciJakoTekst() const = 0;
+    // The kind as text: the translation of its key.
+    QString typAktywnosciJakoTekst() const;
+    virtual const char* kluczTypuAktywnosci() const = 0;
     // Empty when the kind has no old (new) value.
     virtual QString poprzedniaWartoscJakoTekst() const = 0;
     virtual QString nowaWartoscJakoTekst() const = 0;
@@ -180,11 +182,19 @@ private:
     bool czyZawieraNumer(std::size_t i, std::u16string_view przed, std::uint64_t liczba, char16_t po = 0);
     // The same for the text of a card's number ("#12", "#?" without a card) followed by `po`.
     bool czyZawieraNumerWpisu(std::size_t i, const Wpis* wpis, char16_t po);
+    // Whether word `i` occurs in the translation of a kind's key, remembered for the key.
+    bool czyZawieraTypu(std::size_t i, const char* klucz);
     // The same, remembered for the text's address (for texts that many records share).
     bool czyZawieraZnany(std::size_t i, const QString& tekst);
 
     std::vector<Slowo> slowa_;
     std::vector<ZnanyTekst> znane_;
+    struct ZnanyTyp {
+        const char* klucz;
+        std::uint64_t sprawdzone;
+        std::uint64_t znalezione;
+    };
+    std::vector<ZnanyTyp> typy_;
 };
 
 // A record about one card: it keeps a snapshot of the card's values at the change, the
@@ -242,7 +252,7 @@ public:
     AktywnoscWpisDodano(std::uint64_t id, PunktCzasu czas, Wpis* wpis);
     AktywnoscWpisDodano();
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
@@ -272,7 +282,7 @@ public:
         T (*wczytajNowaWartosc)(const WezelJson& nowy, const Wpis* wpis);
     };
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
@@ -342,7 +352,7 @@ public:
     AktywnoscWpisDodanoKomentarz(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Komentarz* komentarz);
     AktywnoscWpisDodanoKomentarz();
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
@@ -388,7 +398,7 @@ public:
         const char* kluczOpisu; // with the item's text
     };
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
@@ -429,7 +439,7 @@ public:
                                                             ElementListyKontrolnej* element, bool stare, bool nowe);
     AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej();
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
@@ -451,7 +461,7 @@ public:
                                                       const QString& nowa);
     AktywnoscWpisZmienionoTrescElementListyKontrolnej();
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
@@ -477,7 +487,7 @@ public:
         const char* kluczOpisuPliku;
     };
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     const char* ikona() const override;
 
     Link* link() const { return link_; }
@@ -566,7 +576,7 @@ public:
         const char* kluczDomyslnej;
     };
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
