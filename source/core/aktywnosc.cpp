@@ -214,20 +214,19 @@ bool SlowaFiltruNaMiejscu::czyZawiera(std::size_t i, const QString& tekst)
     return czyMaleLiteryZawieraja(tekst, slowa_[i].tekst);
 }
 
-bool SlowaFiltruNaMiejscu::czyZawieraTypu(std::size_t i, const char* klucz)
+SlowaFiltruNaMiejscu::ZnanaWartosc& SlowaFiltruNaMiejscu::znanaWartosc(const void* rodzaj, std::uint64_t wartosc)
 {
-    if (i >= 64)
-        return czyZawiera(i, tlumacz(klucz));
-    auto it = std::find_if(typy_.begin(), typy_.end(), [&](const ZnanyTyp& t) { return t.klucz == klucz; });
-    if (it == typy_.end())
-        it = typy_.insert(typy_.end(), ZnanyTyp{klucz, 0, 0});
-    const std::uint64_t bit = std::uint64_t{1} << i;
-    if ((it->sprawdzone & bit) == 0) {
-        it->sprawdzone |= bit;
-        if (czyZawiera(i, tlumacz(klucz)))
-            it->znalezione |= bit;
-    }
-    return (it->znalezione & bit) != 0;
+    const auto it = std::find_if(wartosci_.begin(), wartosci_.end(),
+                                 [&](const ZnanaWartosc& z) { return z.rodzaj == rodzaj && z.wartosc == wartosc; });
+    if (it != wartosci_.end())
+        return *it;
+    return wartosci_.emplace_back(ZnanaWartosc{rodzaj, wartosc, 0, 0});
+}
+
+bool SlowaFiltruNaMiejscu::czyZawieraTlumaczenia(std::size_t i, const char* klucz)
+{
+    // A key names its text alone.
+    return czyZawieraWartosci(i, klucz, 0, [&] { return tlumacz(klucz); });
 }
 
 bool SlowaFiltruNaMiejscu::czyZawieraZnany(std::size_t i, const QString& tekst)
@@ -263,13 +262,11 @@ bool Aktywnosc::czyZawieraSlowaNaMiejscu(const std::vector<std::string>& slowaUt
         return czyZawieraSlowaUtf8(slowaUtf8);
 
     // Each text is made once for the record, when a word first needs it.
-    std::optional<QString> poprzednia, data, podelem;
+    std::optional<QString> data, podelem;
     for (std::size_t i = 0; i < s.slowa_.size(); ++i) {
-        if (s.czyZawieraTypu(i, kluczTypuAktywnosci()))
+        if (s.czyZawieraTlumaczenia(i, kluczTypuAktywnosci()))
             continue;
-        if (!poprzednia)
-            poprzednia = poprzedniaWartoscJakoTekst();
-        if (s.czyZawieraZnany(i, *poprzednia))
+        if (czyPoprzedniaWartoscZawiera(s, i))
             continue;
         if (czyNowaWartoscZawiera(s, i))
             continue;
@@ -325,6 +322,11 @@ bool Aktywnosc::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i
 {
     // Mostly a translated name that many records share.
     return slowa.czyZawieraZnany(i, nowaWartoscJakoTekst());
+}
+
+bool Aktywnosc::czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return slowa.czyZawieraZnany(i, poprzedniaWartoscJakoTekst());
 }
 
 bool Aktywnosc::czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
@@ -787,6 +789,35 @@ QString AktywnoscZmianaWartosciWpisu<T>::nowaWartoscJakoTekst() const
     return tekstWartosci(nowaWartosc_);
 }
 
+namespace {
+
+bool czyWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i, const QString& tekst)
+{
+    return slowa.czyZawieraZnany(i, tekst);
+}
+
+// A translated name: the same text for every record with that value.
+template <class E>
+bool czyWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i, E e)
+{
+    static const char rodzaj = 0;
+    return slowa.czyZawieraWartosci(i, &rodzaj, wartosc(e), [e] { return tekstWartosci(e); });
+}
+
+} // namespace
+
+template <class T>
+bool AktywnoscZmianaWartosciWpisu<T>::czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return czyWartoscZawiera(slowa, i, (this->*cechy_.staraWartosc)());
+}
+
+template <class T>
+bool AktywnoscZmianaWartosciWpisu<T>::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return czyWartoscZawiera(slowa, i, nowaWartosc_);
+}
+
 template <class T>
 QString AktywnoscZmianaWartosciWpisu<T>::krotkiOpisZmiany() const
 {
@@ -1138,14 +1169,35 @@ const char* AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::kluczTypuAk
     return "ACTIVITY_CARD_CHECKLIST_ITEM_CHECK_CHANGED_TYPE_AS_TEXT";
 }
 
+namespace {
+
+const char* kluczZaznaczenia(bool zaznaczony)
+{
+    return zaznaczony ? "CHECKLIST_CHECKED" : "CHECKLIST_UNCHECKED";
+}
+
+} // namespace
+
+bool AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa,
+                                                                                          std::size_t i) const
+{
+    return slowa.czyZawieraTlumaczenia(i, kluczZaznaczenia(staraWartosc_));
+}
+
+bool AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa,
+                                                                                    std::size_t i) const
+{
+    return slowa.czyZawieraTlumaczenia(i, kluczZaznaczenia(nowaWartosc_));
+}
+
 QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
 {
-    return tlumacz(staraWartosc_ ? "CHECKLIST_CHECKED" : "CHECKLIST_UNCHECKED");
+    return tlumacz(kluczZaznaczenia(staraWartosc_));
 }
 
 QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::nowaWartoscJakoTekst() const
 {
-    return tlumacz(nowaWartosc_ ? "CHECKLIST_CHECKED" : "CHECKLIST_UNCHECKED");
+    return tlumacz(kluczZaznaczenia(nowaWartosc_));
 }
 
 QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::krotkiOpisZmiany() const

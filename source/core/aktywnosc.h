@@ -131,6 +131,7 @@ protected:
     // a class that joins its text from parts may look in each part instead of joining them,
     // as a word holds no white space and so never spans a space or a line feed.
     virtual bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const;
+    virtual bool czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const;
     virtual bool czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const;
 
 private:
@@ -151,6 +152,29 @@ public:
     explicit SlowaFiltruNaMiejscu(const QStringList& slowa);
 
     bool czyPuste() const { return slowa_.empty(); }
+
+    // Whether word `i` occurs in the lower-cased text of value `wartosc` of a kind of value
+    // named by the address `rodzaj`: the text is made, and searched, once per pass.
+    template <class F>
+    bool czyZawieraWartosci(std::size_t i, const void* rodzaj, std::uint64_t wartosc, F&& tekst)
+    {
+        if (i >= 64)
+            return czyZawiera(i, tekst());
+        ZnanaWartosc& z = znanaWartosc(rodzaj, wartosc);
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if ((z.sprawdzone & bit) == 0) {
+            z.sprawdzone |= bit;
+            if (czyZawiera(i, tekst()))
+                z.znalezione |= bit;
+        }
+        return (z.znalezione & bit) != 0;
+    }
+    // Whether word `i` occurs in the lower-cased `tekst`.
+    bool czyZawiera(std::size_t i, const QString& tekst);
+    // The same, remembered for the text's address (for texts that many records share).
+    bool czyZawieraZnany(std::size_t i, const QString& tekst);
+    // Whether word `i` occurs in the translation of `klucz`, remembered for the key.
+    bool czyZawieraTlumaczenia(std::size_t i, const char* klucz);
 
 private:
     friend class Aktywnosc;
@@ -175,26 +199,22 @@ private:
     };
     static constexpr std::size_t LICZBA_ZNANYCH = 64;
 
-    // Whether word `i` occurs in the lower-cased `tekst`.
-    bool czyZawiera(std::size_t i, const QString& tekst);
     // The same for a text of ASCII characters only, `przed` and the digits of `liczba`, which
     // lower-cases to itself.
     bool czyZawieraNumer(std::size_t i, std::u16string_view przed, std::uint64_t liczba, char16_t po = 0);
     // The same for the text of a card's number ("#12", "#?" without a card) followed by `po`.
     bool czyZawieraNumerWpisu(std::size_t i, const Wpis* wpis, char16_t po);
-    // Whether word `i` occurs in the translation of a kind's key, remembered for the key.
-    bool czyZawieraTypu(std::size_t i, const char* klucz);
-    // The same, remembered for the text's address (for texts that many records share).
-    bool czyZawieraZnany(std::size_t i, const QString& tekst);
 
     std::vector<Slowo> slowa_;
     std::vector<ZnanyTekst> znane_;
-    struct ZnanyTyp {
-        const char* klucz;
+    struct ZnanaWartosc {
+        const void* rodzaj;
+        std::uint64_t wartosc;
         std::uint64_t sprawdzone;
         std::uint64_t znalezione;
     };
-    std::vector<ZnanyTyp> typy_;
+    ZnanaWartosc& znanaWartosc(const void* rodzaj, std::uint64_t wartosc);
+    std::vector<ZnanaWartosc> wartosci_; // a few dozen at most
 };
 
 // A record about one card: it keeps a snapshot of the card's values at the change, the
@@ -296,6 +316,9 @@ protected:
     // The caller puts the old value into its snapshot field.
     AktywnoscZmianaWartosciWpisu(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, T nowa);
     explicit AktywnoscZmianaWartosciWpisu(const Cechy& cechy);
+
+    bool czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
+    bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
 
     T nowaWartosc_{};
 
@@ -447,6 +470,10 @@ public:
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
+
+protected:
+    bool czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
+    bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
 
 private:
     QString trescElementu_;
