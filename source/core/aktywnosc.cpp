@@ -149,44 +149,16 @@ std::uint64_t pokolenieTekstowAktywnosci()
     return pokolenieJezyka();
 }
 
-// The window filters the whole log on every keystroke: each record keeps its searched
-// texts ready, and a word is only looked for in them.
-std::string_view Aktywnosc::tekstDoFiltru() const
+QString Aktywnosc::tekstDoFiltru() const
 {
-    const std::uint64_t pokolenie = pokolenieTekstowAktywnosci();
-    if (pokolenieTekstu_ != pokolenie) {
-        const QString czesci[] = {typAktywnosciJakoTekst(),
-                                  poprzedniaWartoscJakoTekst(),
-                                  nowaWartoscJakoTekst(),
-                                  nrAktywnosciJakoTekst(),
-                                  dataUtworzeniaJakoTekst(),
-                                  element(),
-                                  podelement()};
-        qsizetype dlugosc = 0;
-        for (const QString& c : czesci)
-            dlugosc += c.size() + 1;
-        QString t;
-        t.reserve(dlugosc);
-        for (std::size_t i = 0; i < std::size(czesci); ++i) {
-            if (i > 0)
-                t += u'\n';
-            t += czesci[i];
-        }
-        tekstDoFiltru_ = Narzedzia::tekstJakoUtf8(maleLitery(t));
-        pokolenieTekstu_ = pokolenie;
-    }
-    return tekstDoFiltru_;
-}
-
-bool Aktywnosc::czyZawieraSlowaUtf8(const std::vector<std::string>& slowa) const
-{
-    if (slowa.empty())
-        return true;
-    const std::string_view tekst = tekstDoFiltru();
-    for (const std::string& slowo : slowa)
-        if (tekst.find(slowo) == std::string_view::npos)
-            return false;
-    return true;
+    const QString czesci[] = {typAktywnosciJakoTekst(),
+                              poprzedniaWartoscJakoTekst(),
+                              nowaWartoscJakoTekst(),
+                              nrAktywnosciJakoTekst(),
+                              dataUtworzeniaJakoTekst(),
+                              element(),
+                              podelement()};
+    return maleLitery(QStringList(std::begin(czesci), std::end(czesci)).join(u'\n'));
 }
 
 namespace {
@@ -251,15 +223,12 @@ bool SlowaFiltruNaMiejscu::czyZawieraZnany(std::size_t i, const QString& tekst)
     return (z.znalezione & bit) != 0;
 }
 
-// The first pass after a project is opened (or the language changed) finds no kept texts:
-// making them all would cost far more than the search, and most records are decided by a
-// text they share with many others.
-bool Aktywnosc::czyZawieraSlowaNaMiejscu(const std::vector<std::string>& slowaUtf8, SlowaFiltruNaMiejscu& s) const
+// The window filters the whole log on a keystroke: making every record's texts would cost
+// far more than the search, and most records are decided by a text they share with others.
+bool Aktywnosc::czyZawieraSlowaNaMiejscu(SlowaFiltruNaMiejscu& s) const
 {
     if (s.slowa_.empty())
         return true;
-    if (pokolenieTekstu_ == pokolenieTekstowAktywnosci())
-        return czyZawieraSlowaUtf8(slowaUtf8);
 
     // Each text is made once for the record, when a word first needs it.
     std::optional<QString> data, podelem;
@@ -336,11 +305,10 @@ bool Aktywnosc::czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) co
 
 bool Aktywnosc::czyZawieraSlowa(const QStringList& slowa) const
 {
-    std::vector<std::string> utf8;
-    utf8.reserve(std::size_t(slowa.size()));
-    for (const QString& slowo : slowa)
-        utf8.push_back(Narzedzia::tekstJakoUtf8(slowo));
-    return czyZawieraSlowaUtf8(utf8);
+    if (slowa.isEmpty())
+        return true;
+    const QString tekst = tekstDoFiltru();
+    return std::all_of(slowa.begin(), slowa.end(), [&](const QString& slowo) { return tekst.contains(slowo); });
 }
 
 bool Aktywnosc::czyPasujeDoMasek(std::uint64_t, std::uint64_t maskaTypowAktywnosci) const
@@ -406,17 +374,12 @@ bool AbstrakcyjnaListaAktywnosci::czyKazdaPasujeDoMasek(std::uint64_t maskaTypow
 void AbstrakcyjnaListaAktywnosci::filtruj(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
                                           std::uint64_t maskaTypowAktywnosci, ListaAktywnosci& wynik) const
 {
-    std::vector<std::string> utf8;
-    utf8.reserve(std::size_t(slowa.size()));
-    for (const QString& slowo : slowa)
-        utf8.push_back(Narzedzia::tekstJakoUtf8(slowo));
     SlowaFiltruNaMiejscu naMiejscu(slowa);
-    const bool kazda = utf8.empty() && czyKazdaPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci);
+    const bool kazda = slowa.isEmpty() && czyKazdaPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci);
     for (std::uint64_t i = 0, n = liczbaAktywnosci(); i < n; ++i) {
         Aktywnosc* a = pobierzAktywnoscOIndeksie(i);
         if (kazda
-            || (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci)
-                && a->czyZawieraSlowaNaMiejscu(utf8, naMiejscu)))
+            || (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaNaMiejscu(naMiejscu)))
             wynik.dodajAktywnosc(a);
     }
 }

@@ -44,8 +44,7 @@ enum class TypAktywnosci : std::uint64_t {
 bool czyWartoscToElementEnumeracjiTypuAktywnosci(std::uint64_t wartosc);
 
 // The state of what the records' searched texts are made from besides the records (the
-// interface language): when it changes, a record makes its text again and a filter result
-// kept over records is dropped.
+// interface language): when it changes, a filter result kept over records is dropped.
 std::uint64_t pokolenieTekstowAktywnosci();
 
 // One record of the activity log. Records are made once (by the log's factories or its
@@ -86,18 +85,15 @@ public:
     // project; every bit for one that no card-type mask passes.
     virtual std::uint64_t typyWpisowDlaMasek() const { return 0; }
     // The texts the filter searches (the kind, the old and the new value, the number, the
-    // date, the element and the sub-element), lower-cased, in UTF-8, joined by line feeds:
-    // a filter word holds no white space, so it never spans two of them. Made when first
-    // needed and again after a change of the interface language; what the record shows of
-    // its live card, comment or link does not change once the record exists.
-    std::string_view tekstDoFiltru() const;
-    // Whether every word, in UTF-8 and lower-case, occurs in tekstDoFiltru().
-    bool czyZawieraSlowaUtf8(const std::vector<std::string>& slowa) const;
-    // The same answer, searching the texts where they are instead of making tekstDoFiltru():
-    // a record whose kind text holds a word is decided without its own texts, the number
-    // and the date are only made for a word they can hold, and the rest are lower-cased
-    // into a buffer of the pass. Kept texts are used where the record has them.
-    bool czyZawieraSlowaNaMiejscu(const std::vector<std::string>& slowaUtf8, SlowaFiltruNaMiejscu& slowa) const;
+    // date, the element and the sub-element), lower-cased, joined by line feeds: a filter
+    // word holds no white space, so it never spans two of them.
+    QString tekstDoFiltru() const;
+    // Whether every word occurs in the searched texts, found where they are, without making
+    // tekstDoFiltru(): a record whose kind text holds a word is decided without its own
+    // texts, names of values are searched once per pass, the number and the date are only
+    // made for a word they can hold, and the rest are lower-cased as they are searched. No
+    // text is kept per record: a big log's texts would take more memory than the records.
+    bool czyZawieraSlowaNaMiejscu(SlowaFiltruNaMiejscu& slowa) const;
 
     // The record object of the "activities" section.
     virtual void zapiszWJSON(nlohmann::json& wyjscie) const;
@@ -139,8 +135,6 @@ private:
     std::uint64_t nr_ = 0;
     PunktCzasu dataUtworzenia_;
     TypAktywnosci typ_;
-    mutable std::string tekstDoFiltru_;
-    mutable std::uint64_t pokolenieTekstu_ = 0; // of the language it was made in; 0: none yet
 };
 
 // The filter words of one pass over records that search their texts where they are

@@ -765,10 +765,9 @@ TEST_F(Log, ListFilterAgreesWithEachRecordAndFollowsTheLanguage)
     }
 }
 
-// The first pass after a project is opened finds no kept texts and searches each record's
-// texts where they are: it answers exactly as the composed texts do, for every kind, in
-// both languages and again after a switch, whether a kind text, a shared value name, a user
-// text, the number or the date holds the word; a word spanning two texts never matches.
+// The filter searches each record's texts where they are: it answers exactly as the
+// composed texts do, for every kind, in both languages and again after a switch, whether a kind text, a shared value
+// name, a user text, the number or the date holds the word; a word spanning two texts never matches.
 TEST_F(Log, SearchInPlaceGivesWhatTheComposedTextsGive)
 {
     karta->tytul(QStringLiteral("Łódź #7: İstanbul 😀"));
@@ -847,16 +846,12 @@ TEST_F(Log, SearchInPlaceGivesWhatTheComposedTextsGive)
 
     for (const char* jezyk : {"en", "pl", "en"}) {
         ustawJezyk(jezyk);
-        // Every in-place answer first: the composed texts, once made, are used instead.
         std::vector<std::vector<bool>> naMiejscu;
         for (const QStringList& s : slowa) {
             SlowaFiltruNaMiejscu przygotowane(s);
-            std::vector<std::string> utf8;
-            for (const QString& slowo : s)
-                utf8.push_back(slowo.toStdString());
             std::vector<bool> w;
             for (Aktywnosc* a : rekordy)
-                w.push_back(a->czyZawieraSlowaNaMiejscu(utf8, przygotowane));
+                w.push_back(a->czyZawieraSlowaNaMiejscu(przygotowane));
             naMiejscu.push_back(w);
         }
         std::size_t trafienia = 0;
