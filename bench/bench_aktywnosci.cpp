@@ -109,7 +109,7 @@ void filtruj(benchmark::State& stan, QStringList slowaFiltru)
     }
 }
 
-// The first pass after a load or a change of language, which makes the texts it searches.
+// The first pass after a load or a change of language, with nothing of the language met yet.
 void BM_PierwszyFiltrDwaSlowa(benchmark::State& stan)
 {
     Dokument& d = projekt();

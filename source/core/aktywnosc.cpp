@@ -8,7 +8,9 @@
 #include "core/male_litery.h"
 #include "core/tlumaczenia.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -115,6 +117,11 @@ TypAktywnosci Aktywnosc::typAktywnosci() const
     return typ_;
 }
 
+QString Aktywnosc::typAktywnosciJakoTekst() const
+{
+    return tlumacz(kluczTypuAktywnosci());
+}
+
 QString Aktywnosc::nrAktywnosciJakoTekst() const
 {
     return QStringLiteral("#A") + QString::number(nr_);
@@ -142,53 +149,166 @@ std::uint64_t pokolenieTekstowAktywnosci()
     return pokolenieJezyka();
 }
 
-// The window filters the whole log on every keystroke: each record keeps its searched
-// texts ready, and a word is only looked for in them.
-std::string_view Aktywnosc::tekstDoFiltru() const
+QString Aktywnosc::tekstDoFiltru() const
 {
-    const std::uint64_t pokolenie = pokolenieTekstowAktywnosci();
-    if (pokolenieTekstu_ != pokolenie) {
-        const QString czesci[] = {typAktywnosciJakoTekst(),
-                                  poprzedniaWartoscJakoTekst(),
-                                  nowaWartoscJakoTekst(),
-                                  nrAktywnosciJakoTekst(),
-                                  dataUtworzeniaJakoTekst(),
-                                  element(),
-                                  podelement()};
-        qsizetype dlugosc = 0;
-        for (const QString& c : czesci)
-            dlugosc += c.size() + 1;
-        QString t;
-        t.reserve(dlugosc);
-        for (std::size_t i = 0; i < std::size(czesci); ++i) {
-            if (i > 0)
-                t += u'\n';
-            t += czesci[i];
-        }
-        tekstDoFiltru_ = Narzedzia::tekstJakoUtf8(maleLitery(t));
-        pokolenieTekstu_ = pokolenie;
-    }
-    return tekstDoFiltru_;
+    const QString czesci[] = {typAktywnosciJakoTekst(),
+                              poprzedniaWartoscJakoTekst(),
+                              nowaWartoscJakoTekst(),
+                              nrAktywnosciJakoTekst(),
+                              dataUtworzeniaJakoTekst(),
+                              element(),
+                              podelement()};
+    return maleLitery(QStringList(std::begin(czesci), std::end(czesci)).join(u'\n'));
 }
 
-bool Aktywnosc::czyZawieraSlowaUtf8(const std::vector<std::string>& slowa) const
+namespace {
+
+// What a record's number text ("#A" and digits, lower-cased) and date text (digits, dots,
+// colons, a space, a minus before a year before year 0) are made of: a word holding any
+// other character is not in them. A word holds no white space.
+bool czyZeZnakow(const QString& slowo, QStringView znaki)
 {
-    if (slowa.empty())
+    return std::all_of(slowo.begin(), slowo.end(), [&](QChar c) { return znaki.contains(c); });
+}
+
+} // namespace
+
+SlowaFiltruNaMiejscu::SlowaFiltruNaMiejscu(const QStringList& slowa) : znane_(LICZBA_ZNANYCH)
+{
+    slowa_.reserve(std::size_t(slowa.size()));
+    for (const QString& slowo : slowa)
+        slowa_.push_back({slowo, czyZeZnakow(slowo, u"#a0123456789"), czyZeZnakow(slowo, u"0123456789.:-"),
+                          czyZeZnakow(slowo, u"#?:0123456789"), czyZeZnakow(slowo, u"#c:0123456789")});
+}
+
+bool SlowaFiltruNaMiejscu::czyZawiera(std::size_t i, const QString& tekst)
+{
+    return czyMaleLiteryZawieraja(tekst, slowa_[i].tekst);
+}
+
+SlowaFiltruNaMiejscu::ZnanaWartosc& SlowaFiltruNaMiejscu::znanaWartosc(const void* rodzaj, std::uint64_t wartosc)
+{
+    const auto it = std::find_if(wartosci_.begin(), wartosci_.end(),
+                                 [&](const ZnanaWartosc& z) { return z.rodzaj == rodzaj && z.wartosc == wartosc; });
+    if (it != wartosci_.end())
+        return *it;
+    return wartosci_.emplace_back(ZnanaWartosc{rodzaj, wartosc, 0, 0});
+}
+
+bool SlowaFiltruNaMiejscu::czyZawieraTlumaczenia(std::size_t i, const char* klucz)
+{
+    // A key names its text alone.
+    return czyZawieraWartosci(i, klucz, 0, [&] { return tlumacz(klucz); });
+}
+
+bool SlowaFiltruNaMiejscu::czyZawieraZnany(std::size_t i, const QString& tekst)
+{
+    if (tekst.isEmpty())
+        return false;
+    if (i >= 64)
+        return czyZawiera(i, tekst);
+    const auto adres = reinterpret_cast<std::uintptr_t>(tekst.constData());
+    ZnanyTekst& z = znane_[((adres >> 4) ^ (adres >> 12)) % LICZBA_ZNANYCH];
+    if (z.tekst.constData() != tekst.constData() || z.tekst.size() != tekst.size()) {
+        z.tekst = tekst;
+        z.sprawdzone = 0;
+        z.znalezione = 0;
+    }
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if ((z.sprawdzone & bit) == 0) {
+        z.sprawdzone |= bit;
+        if (czyZawiera(i, tekst))
+            z.znalezione |= bit;
+    }
+    return (z.znalezione & bit) != 0;
+}
+
+// The window filters the whole log on a keystroke: making every record's texts would cost
+// far more than the search, and most records are decided by a text they share with others.
+bool Aktywnosc::czyZawieraSlowaNaMiejscu(SlowaFiltruNaMiejscu& s) const
+{
+    if (s.slowa_.empty())
         return true;
-    const std::string_view tekst = tekstDoFiltru();
-    for (const std::string& slowo : slowa)
-        if (tekst.find(slowo) == std::string_view::npos)
-            return false;
+
+    // Each text is made once for the record, when a word first needs it.
+    std::optional<QString> data, podelem;
+    for (std::size_t i = 0; i < s.slowa_.size(); ++i) {
+        if (s.czyZawieraTlumaczenia(i, kluczTypuAktywnosci()))
+            continue;
+        if (czyPoprzedniaWartoscZawiera(s, i))
+            continue;
+        if (czyNowaWartoscZawiera(s, i))
+            continue;
+        const SlowaFiltruNaMiejscu::Slowo& slowo = s.slowa_[i];
+        if (slowo.wNumerze) {
+            if (s.czyZawieraNumer(i, u"#a", nr_))
+                continue;
+        }
+        if (slowo.wDacie) {
+            if (!data)
+                data = dataUtworzeniaJakoTekst();
+            if (s.czyZawiera(i, *data))
+                continue;
+        }
+        if (czyElementZawiera(s, i))
+            continue;
+        if (!podelem)
+            podelem = podelement();
+        if (s.czyZawiera(i, *podelem))
+            continue;
+        return false;
+    }
     return true;
+}
+
+bool SlowaFiltruNaMiejscu::czyZawieraNumer(std::size_t i, std::u16string_view przed, std::uint64_t liczba, char16_t po)
+{
+    char16_t numer[48];
+    qsizetype n = 0;
+    for (const char16_t c : przed.substr(0, 16))
+        numer[n++] = c;
+    char cyfry[24];
+    const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba).ptr;
+    for (const char* c = cyfry; c != koniec; ++c)
+        numer[n++] = char16_t(*c);
+    if (po != 0)
+        numer[n++] = po;
+    return QStringView(numer, n).contains(slowa_[i].tekst);
+}
+
+bool SlowaFiltruNaMiejscu::czyZawieraNumerWpisu(std::size_t i, const Wpis* wpis, char16_t po)
+{
+    // Without touching the card for a word the text cannot hold.
+    if (!slowa_[i].wNumerzeWpisu)
+        return false;
+    if (wpis)
+        return czyZawieraNumer(i, u"#", wpis->nrWpisu(), po);
+    const char16_t bezKarty[] = {u'#', u'?', po};
+    return QStringView(bezKarty, po != 0 ? 3 : 2).contains(slowa_[i].tekst);
+}
+
+bool Aktywnosc::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    // Mostly a translated name that many records share.
+    return slowa.czyZawieraZnany(i, nowaWartoscJakoTekst());
+}
+
+bool Aktywnosc::czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return slowa.czyZawieraZnany(i, poprzedniaWartoscJakoTekst());
+}
+
+bool Aktywnosc::czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return slowa.czyZawiera(i, element());
 }
 
 bool Aktywnosc::czyZawieraSlowa(const QStringList& slowa) const
 {
-    std::vector<std::string> utf8;
-    utf8.reserve(std::size_t(slowa.size()));
-    for (const QString& slowo : slowa)
-        utf8.push_back(Narzedzia::tekstJakoUtf8(slowo));
-    return czyZawieraSlowaUtf8(utf8);
+    if (slowa.isEmpty())
+        return true;
+    const QString tekst = tekstDoFiltru();
+    return std::all_of(slowa.begin(), slowa.end(), [&](const QString& slowo) { return tekst.contains(slowo); });
 }
 
 bool Aktywnosc::czyPasujeDoMasek(std::uint64_t, std::uint64_t maskaTypowAktywnosci) const
@@ -254,14 +374,12 @@ bool AbstrakcyjnaListaAktywnosci::czyKazdaPasujeDoMasek(std::uint64_t maskaTypow
 void AbstrakcyjnaListaAktywnosci::filtruj(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
                                           std::uint64_t maskaTypowAktywnosci, ListaAktywnosci& wynik) const
 {
-    std::vector<std::string> utf8;
-    utf8.reserve(std::size_t(slowa.size()));
-    for (const QString& slowo : slowa)
-        utf8.push_back(Narzedzia::tekstJakoUtf8(slowo));
-    const bool kazda = utf8.empty() && czyKazdaPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci);
+    SlowaFiltruNaMiejscu naMiejscu(slowa);
+    const bool kazda = slowa.isEmpty() && czyKazdaPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci);
     for (std::uint64_t i = 0, n = liczbaAktywnosci(); i < n; ++i) {
         Aktywnosc* a = pobierzAktywnoscOIndeksie(i);
-        if (kazda || (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaUtf8(utf8)))
+        if (kazda
+            || (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaNaMiejscu(naMiejscu)))
             wynik.dodajAktywnosc(a);
     }
 }
@@ -333,6 +451,12 @@ QString AktywnoscWpisu::numerWpisuJakoTekst() const
 QString AktywnoscWpisu::element() const
 {
     return numerWpisuJakoTekst() + QStringLiteral(": ") + tytul_;
+}
+
+bool AktywnoscWpisu::czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    // "#12: " and the title.
+    return slowa.czyZawieraNumerWpisu(i, wpis_, u':') || slowa.czyZawiera(i, tytul_);
 }
 
 std::optional<std::uint64_t> AktywnoscWpisu::IDWpisuBezKarty() const
@@ -436,9 +560,9 @@ AktywnoscWpisDodano::AktywnoscWpisDodano() : AktywnoscWpisu(TypAktywnosci::wpisD
 {
 }
 
-QString AktywnoscWpisDodano::typAktywnosciJakoTekst() const
+const char* AktywnoscWpisDodano::kluczTypuAktywnosci() const
 {
-    return tlumacz("ACTIVITY_STORY_ADDED_TYPE_AS_TEXT");
+    return "ACTIVITY_STORY_ADDED_TYPE_AS_TEXT";
 }
 
 QString AktywnoscWpisDodano::poprzedniaWartoscJakoTekst() const
@@ -451,6 +575,13 @@ QString AktywnoscWpisDodano::nowaWartoscJakoTekst() const
     if (wpis_)
         return wpis_->numerWpisuJakoTekst() + u' ' + tytul_ + u'\n' + opis_;
     return QStringLiteral("#?: ") + tytul_ + u'\n' + opis_;
+}
+
+bool AktywnoscWpisDodano::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    // "#12 " (or "#?: "), the title, a line feed and the description.
+    return slowa.czyZawieraNumerWpisu(i, wpis_, wpis_ ? u'\0' : u':') || slowa.czyZawiera(i, tytul_)
+           || slowa.czyZawiera(i, opis_);
 }
 
 QString AktywnoscWpisDodano::krotkiOpisZmiany() const
@@ -604,9 +735,9 @@ AktywnoscZmianaWartosciWpisu<T>::AktywnoscZmianaWartosciWpisu(const Cechy& cechy
 }
 
 template <class T>
-QString AktywnoscZmianaWartosciWpisu<T>::typAktywnosciJakoTekst() const
+const char* AktywnoscZmianaWartosciWpisu<T>::kluczTypuAktywnosci() const
 {
-    return tlumacz(cechy_.kluczTypu);
+    return cechy_.kluczTypu;
 }
 
 template <class T>
@@ -619,6 +750,35 @@ template <class T>
 QString AktywnoscZmianaWartosciWpisu<T>::nowaWartoscJakoTekst() const
 {
     return tekstWartosci(nowaWartosc_);
+}
+
+namespace {
+
+bool czyWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i, const QString& tekst)
+{
+    return slowa.czyZawieraZnany(i, tekst);
+}
+
+// A translated name: the same text for every record with that value.
+template <class E>
+bool czyWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i, E e)
+{
+    static const char rodzaj = 0;
+    return slowa.czyZawieraWartosci(i, &rodzaj, wartosc(e), [e] { return tekstWartosci(e); });
+}
+
+} // namespace
+
+template <class T>
+bool AktywnoscZmianaWartosciWpisu<T>::czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return czyWartoscZawiera(slowa, i, (this->*cechy_.staraWartosc)());
+}
+
+template <class T>
+bool AktywnoscZmianaWartosciWpisu<T>::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return czyWartoscZawiera(slowa, i, nowaWartosc_);
 }
 
 template <class T>
@@ -761,9 +921,16 @@ AktywnoscWpisDodanoKomentarz::AktywnoscWpisDodanoKomentarz() : AktywnoscWpisu(Ty
 {
 }
 
-QString AktywnoscWpisDodanoKomentarz::typAktywnosciJakoTekst() const
+const char* AktywnoscWpisDodanoKomentarz::kluczTypuAktywnosci() const
 {
-    return tlumacz("ACTIVITY_STORY_COMMENT_ADDED_TYPE_AS_TEXT");
+    return "ACTIVITY_STORY_COMMENT_ADDED_TYPE_AS_TEXT";
+}
+
+bool AktywnoscWpisDodanoKomentarz::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    // "#C:1", a line feed and the comment's text.
+    return (slowa.slowa_[i].wNumerzeKomentarza && slowa.czyZawieraNumer(i, u"#c:", komentarz_->nrKomentarza()))
+           || slowa.czyZawiera(i, trescKomentarza_);
 }
 
 QString AktywnoscWpisDodanoKomentarz::poprzedniaWartoscJakoTekst() const
@@ -878,9 +1045,9 @@ AktywnoscDodanoLubUsunietoElementListyKontrolnej::AktywnoscDodanoLubUsunietoElem
 {
 }
 
-QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::typAktywnosciJakoTekst() const
+const char* AktywnoscDodanoLubUsunietoElementListyKontrolnej::kluczTypuAktywnosci() const
 {
-    return tlumacz(cechy_.kluczTypu);
+    return cechy_.kluczTypu;
 }
 
 QString AktywnoscDodanoLubUsunietoElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
@@ -960,19 +1127,40 @@ AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::AktywnoscWpisZmienionoZ
 {
 }
 
-QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::typAktywnosciJakoTekst() const
+const char* AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::kluczTypuAktywnosci() const
 {
-    return tlumacz("ACTIVITY_CARD_CHECKLIST_ITEM_CHECK_CHANGED_TYPE_AS_TEXT");
+    return "ACTIVITY_CARD_CHECKLIST_ITEM_CHECK_CHANGED_TYPE_AS_TEXT";
+}
+
+namespace {
+
+const char* kluczZaznaczenia(bool zaznaczony)
+{
+    return zaznaczony ? "CHECKLIST_CHECKED" : "CHECKLIST_UNCHECKED";
+}
+
+} // namespace
+
+bool AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa,
+                                                                                          std::size_t i) const
+{
+    return slowa.czyZawieraTlumaczenia(i, kluczZaznaczenia(staraWartosc_));
+}
+
+bool AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa,
+                                                                                    std::size_t i) const
+{
+    return slowa.czyZawieraTlumaczenia(i, kluczZaznaczenia(nowaWartosc_));
 }
 
 QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
 {
-    return tlumacz(staraWartosc_ ? "CHECKLIST_CHECKED" : "CHECKLIST_UNCHECKED");
+    return tlumacz(kluczZaznaczenia(staraWartosc_));
 }
 
 QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::nowaWartoscJakoTekst() const
 {
-    return tlumacz(nowaWartosc_ ? "CHECKLIST_CHECKED" : "CHECKLIST_UNCHECKED");
+    return tlumacz(kluczZaznaczenia(nowaWartosc_));
 }
 
 QString AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej::krotkiOpisZmiany() const
@@ -1025,9 +1213,9 @@ AktywnoscWpisZmienionoTrescElementListyKontrolnej::AktywnoscWpisZmienionoTrescEl
 {
 }
 
-QString AktywnoscWpisZmienionoTrescElementListyKontrolnej::typAktywnosciJakoTekst() const
+const char* AktywnoscWpisZmienionoTrescElementListyKontrolnej::kluczTypuAktywnosci() const
 {
-    return tlumacz("ACTIVITY_CARD_CHECKLIST_ITEM_TEXT_EDITED_TYPE_AS_TEXT");
+    return "ACTIVITY_CARD_CHECKLIST_ITEM_TEXT_EDITED_TYPE_AS_TEXT";
 }
 
 QString AktywnoscWpisZmienionoTrescElementListyKontrolnej::poprzedniaWartoscJakoTekst() const
@@ -1120,9 +1308,9 @@ AktywnoscLinku::AktywnoscLinku(const Cechy& cechy) : AktywnoscWpisu(cechy.typ), 
 {
 }
 
-QString AktywnoscLinku::typAktywnosciJakoTekst() const
+const char* AktywnoscLinku::kluczTypuAktywnosci() const
 {
-    return tlumacz(czyPlikWFStore(link_) ? cechy_.kluczTypuPliku : cechy_.kluczTypuLinku);
+    return czyPlikWFStore(link_) ? cechy_.kluczTypuPliku : cechy_.kluczTypuLinku;
 }
 
 const char* AktywnoscLinku::ikona() const
@@ -1306,9 +1494,9 @@ AktywnoscZmianaDanychProjektu::AktywnoscZmianaDanychProjektu(const Cechy& cechy)
 {
 }
 
-QString AktywnoscZmianaDanychProjektu::typAktywnosciJakoTekst() const
+const char* AktywnoscZmianaDanychProjektu::kluczTypuAktywnosci() const
 {
-    return tlumacz(cechy_.kluczTypu);
+    return cechy_.kluczTypu;
 }
 
 QString AktywnoscZmianaDanychProjektu::poprzedniaWartoscJakoTekst() const
@@ -1334,6 +1522,12 @@ const char* AktywnoscZmianaDanychProjektu::ikona() const
 QString AktywnoscZmianaDanychProjektu::element() const
 {
     return tlumacz("ACTIVITY_ELEMENT_PROJECT");
+}
+
+bool AktywnoscZmianaDanychProjektu::czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    // The same translated text for every record of the project.
+    return slowa.czyZawieraZnany(i, element());
 }
 
 QString AktywnoscZmianaDanychProjektu::podelement() const

@@ -17,6 +17,7 @@ class ElementListyKontrolnej;
 class Komentarz;
 class Link;
 class ListaAktywnosci;
+class SlowaFiltruNaMiejscu;
 
 // The kind of an activity record: one bit per record class, stored in files as that
 // number. The current-estimate kind came last, so it is not next to the initial one.
@@ -43,8 +44,7 @@ enum class TypAktywnosci : std::uint64_t {
 bool czyWartoscToElementEnumeracjiTypuAktywnosci(std::uint64_t wartosc);
 
 // The state of what the records' searched texts are made from besides the records (the
-// interface language): when it changes, a record makes its text again and a filter result
-// kept over records is dropped.
+// interface language): when it changes, a filter result kept over records is dropped.
 std::uint64_t pokolenieTekstowAktywnosci();
 
 // One record of the activity log. Records are made once (by the log's factories or its
@@ -58,7 +58,9 @@ public:
     Aktywnosc& operator=(const Aktywnosc&) = delete;
 
     virtual TypAktywnosci typAktywnosci() const;
-    virtual QString typAktywnosciJakoTekst() const = 0;
+    // The kind as text: the translation of its key.
+    QString typAktywnosciJakoTekst() const;
+    virtual const char* kluczTypuAktywnosci() const = 0;
     // Empty when the kind has no old (new) value.
     virtual QString poprzedniaWartoscJakoTekst() const = 0;
     virtual QString nowaWartoscJakoTekst() const = 0;
@@ -83,13 +85,15 @@ public:
     // project; every bit for one that no card-type mask passes.
     virtual std::uint64_t typyWpisowDlaMasek() const { return 0; }
     // The texts the filter searches (the kind, the old and the new value, the number, the
-    // date, the element and the sub-element), lower-cased, in UTF-8, joined by line feeds:
-    // a filter word holds no white space, so it never spans two of them. Made when first
-    // needed and again after a change of the interface language; what the record shows of
-    // its live card, comment or link does not change once the record exists.
-    std::string_view tekstDoFiltru() const;
-    // Whether every word, in UTF-8 and lower-case, occurs in tekstDoFiltru().
-    bool czyZawieraSlowaUtf8(const std::vector<std::string>& slowa) const;
+    // date, the element and the sub-element), lower-cased, joined by line feeds: a filter
+    // word holds no white space, so it never spans two of them.
+    QString tekstDoFiltru() const;
+    // Whether every word occurs in the searched texts, found where they are, without making
+    // tekstDoFiltru(): a record whose kind text holds a word is decided without its own
+    // texts, names of values are searched once per pass, the number and the date are only
+    // made for a word they can hold, and the rest are lower-cased as they are searched. No
+    // text is kept per record: a big log's texts would take more memory than the records.
+    bool czyZawieraSlowaNaMiejscu(SlowaFiltruNaMiejscu& slowa) const;
 
     // The record object of the "activities" section.
     virtual void zapiszWJSON(nlohmann::json& wyjscie) const;
@@ -119,14 +123,92 @@ protected:
     QString zlozJakoTekst(bool zPodelementem, bool zOpisemZmiany) const;
     // Whether every word occurs in one of the searched texts.
     bool czyZawieraSlowa(const QStringList& slowa) const;
+    // Whether word `i` of `slowa` occurs in the new value's (the element's) text, lower-cased:
+    // a class that joins its text from parts may look in each part instead of joining them,
+    // as a word holds no white space and so never spans a space or a line feed.
+    virtual bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const;
+    virtual bool czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const;
+    virtual bool czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const;
 
 private:
     std::uint64_t id_;
     std::uint64_t nr_ = 0;
     PunktCzasu dataUtworzenia_;
     TypAktywnosci typ_;
-    mutable std::string tekstDoFiltru_;
-    mutable std::uint64_t pokolenieTekstu_ = 0; // of the language it was made in; 0: none yet
+};
+
+// The filter words of one pass over records that search their texts where they are
+// (Aktywnosc::czyZawieraSlowaNaMiejscu), with what the pass learns of texts many records
+// share: the kind texts and the translated names of values.
+class SlowaFiltruNaMiejscu {
+public:
+    // `slowa` are already lower-case.
+    explicit SlowaFiltruNaMiejscu(const QStringList& slowa);
+
+    bool czyPuste() const { return slowa_.empty(); }
+
+    // Whether word `i` occurs in the lower-cased text of value `wartosc` of a kind of value
+    // named by the address `rodzaj`: the text is made, and searched, once per pass.
+    template <class F>
+    bool czyZawieraWartosci(std::size_t i, const void* rodzaj, std::uint64_t wartosc, F&& tekst)
+    {
+        if (i >= 64)
+            return czyZawiera(i, tekst());
+        ZnanaWartosc& z = znanaWartosc(rodzaj, wartosc);
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if ((z.sprawdzone & bit) == 0) {
+            z.sprawdzone |= bit;
+            if (czyZawiera(i, tekst()))
+                z.znalezione |= bit;
+        }
+        return (z.znalezione & bit) != 0;
+    }
+    // Whether word `i` occurs in the lower-cased `tekst`.
+    bool czyZawiera(std::size_t i, const QString& tekst);
+    // The same, remembered for the text's address (for texts that many records share).
+    bool czyZawieraZnany(std::size_t i, const QString& tekst);
+    // Whether word `i` occurs in the translation of `klucz`, remembered for the key.
+    bool czyZawieraTlumaczenia(std::size_t i, const char* klucz);
+
+private:
+    friend class Aktywnosc;
+    friend class AktywnoscWpisu;
+    friend class AktywnoscWpisDodano;
+    friend class AktywnoscWpisDodanoKomentarz;
+    friend class AktywnoscZmianaDanychProjektu;
+
+    struct Slowo {
+        QString tekst;
+        bool wNumerze; // only characters a record number's text can hold
+        bool wDacie; // only characters a date's text can hold
+        bool wNumerzeWpisu; // only characters of "#12:" or "#?:"
+        bool wNumerzeKomentarza; // only characters of "#c:12"
+    };
+    // A text seen in this pass, kept alive so that its address names it alone while it is
+    // here, with the words looked for in it and those found.
+    struct ZnanyTekst {
+        QString tekst;
+        std::uint64_t sprawdzone = 0;
+        std::uint64_t znalezione = 0;
+    };
+    static constexpr std::size_t LICZBA_ZNANYCH = 64;
+
+    // The same for a text of ASCII characters only, `przed` and the digits of `liczba`, which
+    // lower-cases to itself.
+    bool czyZawieraNumer(std::size_t i, std::u16string_view przed, std::uint64_t liczba, char16_t po = 0);
+    // The same for the text of a card's number ("#12", "#?" without a card) followed by `po`.
+    bool czyZawieraNumerWpisu(std::size_t i, const Wpis* wpis, char16_t po);
+
+    std::vector<Slowo> slowa_;
+    std::vector<ZnanyTekst> znane_;
+    struct ZnanaWartosc {
+        const void* rodzaj;
+        std::uint64_t wartosc;
+        std::uint64_t sprawdzone;
+        std::uint64_t znalezione;
+    };
+    ZnanaWartosc& znanaWartosc(const void* rodzaj, std::uint64_t wartosc);
+    std::vector<ZnanaWartosc> wartosci_; // a few dozen at most
 };
 
 // A record about one card: it keeps a snapshot of the card's values at the change, the
@@ -159,6 +241,7 @@ protected:
 
     // "#12" from the live card, "#?" without one.
     QString numerWpisuJakoTekst() const;
+    bool czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
     // Reads "new_story_data" after the card keys; no value when the record must be dropped.
     WezelJson wczytajNowyStan(const WezelJson& obiekt, QStringList& komunikaty, Dokument* dokument);
 
@@ -183,12 +266,15 @@ public:
     AktywnoscWpisDodano(std::uint64_t id, PunktCzasu czas, Wpis* wpis);
     AktywnoscWpisDodano();
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
     const char* ikona() const override;
     QString jakoTekst() const override;
+
+protected:
+    bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
 };
 
 // A change of one of the card's own values (type, title, description, either estimate,
@@ -210,7 +296,7 @@ public:
         T (*wczytajNowaWartosc)(const WezelJson& nowy, const Wpis* wpis);
     };
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
@@ -224,6 +310,9 @@ protected:
     // The caller puts the old value into its snapshot field.
     AktywnoscZmianaWartosciWpisu(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, T nowa);
     explicit AktywnoscZmianaWartosciWpisu(const Cechy& cechy);
+
+    bool czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
+    bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
 
     T nowaWartosc_{};
 
@@ -280,7 +369,7 @@ public:
     AktywnoscWpisDodanoKomentarz(std::uint64_t id, PunktCzasu czas, Wpis* wpis, Komentarz* komentarz);
     AktywnoscWpisDodanoKomentarz();
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
@@ -291,6 +380,9 @@ public:
                                              Dokument* dokument) override;
 
     Komentarz* komentarz() const { return komentarz_; }
+
+protected:
+    bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
 
 private:
     Komentarz* komentarz_ = nullptr;
@@ -323,7 +415,7 @@ public:
         const char* kluczOpisu; // with the item's text
     };
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
@@ -364,7 +456,7 @@ public:
                                                             ElementListyKontrolnej* element, bool stare, bool nowe);
     AktywnoscWpisZmienionoZaznaczenieElementListyKontrolnej();
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
@@ -372,6 +464,10 @@ public:
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
+
+protected:
+    bool czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
+    bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
 
 private:
     QString trescElementu_;
@@ -386,7 +482,7 @@ public:
                                                       const QString& nowa);
     AktywnoscWpisZmienionoTrescElementListyKontrolnej();
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
@@ -412,7 +508,7 @@ public:
         const char* kluczOpisuPliku;
     };
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     const char* ikona() const override;
 
     Link* link() const { return link_; }
@@ -501,7 +597,7 @@ public:
         const char* kluczDomyslnej;
     };
 
-    QString typAktywnosciJakoTekst() const override;
+    const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
     QString krotkiOpisZmiany() const override;
@@ -518,6 +614,8 @@ protected:
     AktywnoscZmianaDanychProjektu(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, const QString& stara,
                                   const QString& nowa);
     explicit AktywnoscZmianaDanychProjektu(const Cechy& cechy);
+
+    bool czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
 
 private:
     const Cechy& cechy_;

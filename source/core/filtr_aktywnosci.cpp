@@ -80,8 +80,9 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
         pokolenieTekstow_ = pokolenieTekstowAktywnosci();
     }
 
+    const QStringList slowaTekstu = slowaFiltruAktywnosci(tekstFiltru);
     std::vector<std::string> slowa;
-    for (const QString& slowo : slowaFiltruAktywnosci(tekstFiltru))
+    for (const QString& slowo : slowaTekstu)
         slowa.push_back(Narzedzia::tekstJakoUtf8(slowo));
 
     const auto doPrzodu = [this](std::vector<Wynik>::iterator it) {
@@ -111,8 +112,9 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
             baza = &w;
 
     Wynik nowy{slowa, maskaTypowWpisow, maskaTypowAktywnosci, wolnaPamiec()};
+    SlowaFiltruNaMiejscu naMiejscu(slowaTekstu);
     const auto przepusc = [&](Aktywnosc* a) {
-        if (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaUtf8(slowa))
+        if (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaNaMiejscu(naMiejscu))
             nowy.aktywnosci.push_back(a);
     };
     if (baza) {
@@ -124,8 +126,17 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
         const std::uint64_t n = zrodlo.liczbaAktywnosci();
         if (nowy.aktywnosci.capacity() < n)
             nowy.aktywnosci.reserve(n + n / 8);
-        for (std::uint64_t i = 0; i < n; ++i)
+        // The records lie all over memory: the next ones are asked for while one is tested.
+        constexpr std::uint64_t NAPRZOD = 8;
+        for (std::uint64_t i = 0; i < n; ++i) {
+            if (i + NAPRZOD < n) {
+                // A record's fields span two cache lines.
+                const char* a = reinterpret_cast<const char*>(zrodlo.pobierzAktywnoscOIndeksie(i + NAPRZOD));
+                __builtin_prefetch(a);
+                __builtin_prefetch(a + 64);
+            }
             przepusc(zrodlo.pobierzAktywnoscOIndeksie(i));
+        }
     }
 
     if (wyniki_.size() >= LICZBA_WYNIKOW) {

@@ -51,3 +51,34 @@ bool malymiLiterami(QStringView tekst, char16_t* cel)
     }
     return true;
 }
+
+bool czyMaleLiteryZawieraja(QStringView tekst, QStringView slowo)
+{
+    const qsizetype m = slowo.size();
+    if (m == 0)
+        return true;
+    const std::uint32_t* t = tabela();
+    const char16_t* z = reinterpret_cast<const char16_t*>(tekst.utf16());
+    const char16_t* w = reinterpret_cast<const char16_t*>(slowo.utf16());
+    const qsizetype n = tekst.size();
+    // Unit by unit, as long as no unit changes length or pairs when lower-cased: a match made
+    // of units before the first such one is a match in the lower-cased text as well.
+    for (qsizetype i = 0; i < n; ++i) {
+        const std::uint32_t c = t[z[i]];
+        if (c == specjalny)
+            return maleLitery(tekst).contains(slowo);
+        if (c != w[0] || i + m > n)
+            continue;
+        qsizetype j = 1;
+        for (; j < m; ++j) {
+            const std::uint32_t d = t[z[i + j]];
+            if (d == specjalny)
+                return maleLitery(tekst).contains(slowo);
+            if (d != w[j])
+                break;
+        }
+        if (j == m)
+            return true;
+    }
+    return false;
+}

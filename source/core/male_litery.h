@@ -11,3 +11,6 @@ bool malymiLiterami(QStringView tekst, char16_t* cel);
 
 // The text lower-cased as QString::toLower does it, taking the quick way where it can.
 QString maleLitery(QStringView tekst);
+
+// Whether maleLitery(tekst) holds `slowo`, found without making the lower-cased text.
+bool czyMaleLiteryZawieraja(QStringView tekst, QStringView slowo);

@@ -765,6 +765,111 @@ TEST_F(Log, ListFilterAgreesWithEachRecordAndFollowsTheLanguage)
     }
 }
 
+// The filter searches each record's texts where they are: it answers exactly as the
+// composed texts do, for every kind, in both languages and again after a switch, whether a kind text, a shared value
+// name, a user text, the number or the date holds the word; a word spanning two texts never matches.
+TEST_F(Log, SearchInPlaceGivesWhatTheComposedTextsGive)
+{
+    karta->tytul(QStringLiteral("Łódź #7: İstanbul 😀"));
+    Link* plik = dok->linki.dodajLink(karta, TypLinku::plikWFStore, "12/Raport.pdf", "Raport ŻÓŁW");
+    std::vector<std::unique_ptr<Aktywnosc>> bezKarty;
+    for (const Rodzaj& r : rodzaje())
+        r.utworz(log(), Zestaw{karta, komentarz, element, link});
+    log().dodajAktywnoscWpisDodanoLink(chwila + 3600 * 10, karta, plik);
+    log().dodajAktywnoscWpisZmieninoNazweLinku(chwila - 86400 * 400, karta, plik, "Stary", "Nowa ŁÓDŹ");
+    log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "ŁÓDŹ Północ", "Sign in");
+    log().dodajAktywnoscProjektZmienionoNazwe(-1, "Alfa", "Beta");
+    log().dodajAktywnoscProjektZmienionoNazwe(chwila, "aİ", "İ"); // lower-cased one unit longer
+    json j = zapisz(*log().dodajAktywnoscWpisDodano(chwila, karta));
+    j.erase("story_id");
+    QStringList komunikaty;
+    bezKarty.push_back(wczytaj(j, komunikaty));
+    ASSERT_NE(bezKarty.back(), nullptr);
+
+    const QStringList slowa[] = {
+        {},
+        {"l"},
+        {"kanban"},
+        {"card"},
+        {"karty"},
+        {"dodano", "kanban"},
+        {"added", "login"},
+        {"started"},
+        {"rozpoczęta"},
+        {"feature"},
+        {"błąd"},
+        {"bug"},
+        {"3"},
+        {"12"},
+        {"#12"},
+        {"#12:"},
+        {"#?:"},
+        {"12:"},
+        {"#"},
+        {"#a"},
+        {"#a1"},
+        {"a1"},
+        {"#a1", "2024"},
+        {"2024.03.05"},
+        {"14:02"},
+        {"00:02:09"},
+        {".03."},
+        {"1970"},
+        {"-"},
+        {":"},
+        {"łódź"},
+        {"Łódź"},
+        {"łódź", "istanbul"},
+        {"i̇stanbul"},
+        {"i̇"},
+        {"ai̇"},
+        {"😀"},
+        {"żółw"},
+        {"raport"},
+        {"północ", "sign"},
+        {"login", "absent"},
+        {"loginform"},
+        {"login#12"},
+        {"addedkanban"},
+        {"changedfrom"},
+        {"from"},
+        {"looks", "good", "#c:1"},
+        {"write", "tests"},
+        {"example.com"},
+        {"alfa", "beta"},
+        {"zzz"},
+    };
+    std::vector<Aktywnosc*> rekordy;
+    for (std::uint64_t i = 0; i < log().liczbaAktywnosci(); ++i)
+        rekordy.push_back(log().pobierzAktywnoscOIndeksie(i));
+    rekordy.push_back(bezKarty.back().get());
+
+    for (const char* jezyk : {"en", "pl", "en"}) {
+        ustawJezyk(jezyk);
+        std::vector<std::vector<bool>> naMiejscu;
+        for (const QStringList& s : slowa) {
+            SlowaFiltruNaMiejscu przygotowane(s);
+            std::vector<bool> w;
+            for (Aktywnosc* a : rekordy)
+                w.push_back(a->czyZawieraSlowaNaMiejscu(przygotowane));
+            naMiejscu.push_back(w);
+        }
+        std::size_t trafienia = 0;
+        for (std::size_t k = 0; k < std::size(slowa); ++k)
+            for (std::size_t r = 0; r < rekordy.size(); ++r) {
+                const bool oczekiwane = rekordy[r]->czySpelniaWarunkiFiltru(slowa[k], wszystkieTypyWpisow,
+                                                                            wszystkieTypyAktywnosci);
+                trafienia += oczekiwane;
+                EXPECT_EQ(naMiejscu[k][r], oczekiwane)
+                    << jezyk << " [" << slowa[k].join(' ').toStdString() << "] record " << r << " "
+                    << rekordy[r]->typAktywnosciJakoTekst().toStdString();
+            }
+        // The table does find things, and does not find everything.
+        EXPECT_GT(trafienia, rekordy.size() * 8);
+        EXPECT_LT(trafienia, rekordy.size() * std::size(slowa) / 2);
+    }
+}
+
 // The filter that keeps its last results answers every step of a typing session exactly
 // as a full pass would: words that grow, taken back, split, reordered or padded; letter case;
 // toggles turned off and on; a record added, the language changed, the source switched.

@@ -33,3 +33,21 @@ TEST(MaleLitery, TekstyZOdmowa)
     EXPECT_FALSE(malymiLiterami(QString::fromUcs4(U"\U00010400x"), bufor)) << "surrogates";
     EXPECT_TRUE(malymiLiterami(QString(), bufor));
 }
+
+// Looking for a word in a text lower-cased on the fly answers as the lower-cased text does,
+// also where a unit before, inside or after the match lower-cases to two units or is half
+// of a pair.
+TEST(MaleLitery, ZawieraJakTekstPoToLower)
+{
+    const char* const teksty[] = {"",          "Łódź",         "ŁÓDŹ Północ",       "aİ",   "İ",   "İstanbul",
+                                  "xİstanbul", "Logo 😀 ÉCRAN", "\xf0\x90\x90\x80x", "aaab", "abab"};
+    const char* const slowa[] = {"",   "ł",   "łódź",    "ódź", "dź p",  "i̇",
+                                 "ai̇", "i̇s",  "stanbul", "😀",   "écran", "\xf0\x90\x90\xa8",
+                                 "𐐨x", "aab", "abb",     "bab", "x"};
+    for (const char* t : teksty)
+        for (const char* s : slowa) {
+            const QString tekst = QString::fromUtf8(t);
+            const QString slowo = QString::fromUtf8(s);
+            EXPECT_EQ(czyMaleLiteryZawieraja(tekst, slowo), tekst.toLower().contains(slowo)) << t << " / " << s;
+        }
+}
