@@ -462,11 +462,10 @@ void przeniesWpisDoListy(Wpis* wpis, GlobalnaListaWpisow* lista, Wpis* kotwica, 
     if (!zrodlo || zrodlo == lista || !dokument || zrodlo->dokumentWlasciciel() != dokument)
         return;
     const StatusWpisu status = statusPoPrzeniesieniu(*wpis, *lista);
+    // The estimates follow the same state as the one dopasujOszacowaniaDoListy is given below.
     const OszacowaniaDlaListy o = oszacowaniaDlaListy(wpis->oszacowaniePoczatkowe(), wpis->oszacowanieAktualne(),
-                                                      lista->statusListy());
-    const std::uint64_t ile = (o.razem ? 2 : std::uint64_t{o.zmianaPoczatkowego} + o.zmianaAktualnego)
-                              + (status != wpis->status());
-    dokument->aktywnosci.wymagajMiejscaNaZapisy(ile);
+                                                      status);
+    dokument->aktywnosci.wymagajMiejscaNaZapisy(o.liczbaZapisow() + (status != wpis->status()));
 
     ZmianaWpisu zmiana(dokument, wpis);
     zmiana.dopasujOszacowaniaDoListy(status);

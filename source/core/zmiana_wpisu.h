@@ -22,6 +22,9 @@ struct OszacowaniaDlaListy {
     // Both were still to be evaluated: both records are written before either value
     // changes, so each record's snapshot still holds both old values.
     bool razem = false;
+
+    // The estimate records the change writes.
+    std::uint64_t liczbaZapisow() const { return razem ? 2 : std::uint64_t{zmianaPoczatkowego} + zmianaAktualnego; }
 };
 
 // The rule for a card with the initial estimate `poczatkowe` and the current estimate
