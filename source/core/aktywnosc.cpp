@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 using nlohmann::json;
 
@@ -87,6 +89,14 @@ QString tekstLinku(const QString& nazwa, const QString& cel)
 bool czyPlikWFStore(const Link* link)
 {
     return link->typLinku() == TypLinku::plikWFStore;
+}
+
+// A text read for a record that equals the live one takes the live one's storage, as the
+// record of a change made here does: a big log would otherwise hold a copy per record.
+void wspoldziel(QString& tekst, const QString& zywy)
+{
+    if (tekst == zywy)
+        tekst = zywy;
 }
 
 // The member when it is an object; no value otherwise.
@@ -175,30 +185,79 @@ bool czyZeZnakow(const QString& slowo, QStringView znaki)
 
 SlowaFiltruNaMiejscu::SlowaFiltruNaMiejscu(const QStringList& slowa) : znane_(LICZBA_ZNANYCH)
 {
+    typy_.fill(-1);
     slowa_.reserve(std::size_t(slowa.size()));
     for (const QString& slowo : slowa)
-        slowa_.push_back({slowo, czyZeZnakow(slowo, u"#a0123456789"), czyZeZnakow(slowo, u"0123456789.:-"),
-                          czyZeZnakow(slowo, u"#?:0123456789"), czyZeZnakow(slowo, u"#c:0123456789")});
+        slowa_.push_back({slowo, SzukaneMaleLitery(slowo), czyZeZnakow(slowo, u"#a0123456789"),
+                          czyZeZnakow(slowo, u"0123456789.:-"), czyZeZnakow(slowo, u"#?:0123456789"),
+                          czyZeZnakow(slowo, u"#c:0123456789")});
 }
 
 bool SlowaFiltruNaMiejscu::czyZawiera(std::size_t i, const QString& tekst)
 {
-    return czyMaleLiteryZawieraja(tekst, slowa_[i].tekst);
+    return slowa_[i].szukane.czyZawiera(tekst);
 }
 
 SlowaFiltruNaMiejscu::ZnanaWartosc& SlowaFiltruNaMiejscu::znanaWartosc(const void* rodzaj, std::uint64_t wartosc)
 {
-    const auto it = std::find_if(wartosci_.begin(), wartosci_.end(),
-                                 [&](const ZnanaWartosc& z) { return z.rodzaj == rodzaj && z.wartosc == wartosc; });
-    if (it != wartosci_.end())
-        return *it;
-    return wartosci_.emplace_back(ZnanaWartosc{rodzaj, wartosc, 0, 0});
+    const auto miejsce = [](const std::vector<ZnanaWartosc>& w, const void* r, std::uint64_t v) {
+        // Fibonacci hashing; the table's size is a power of two.
+        const std::uint64_t h = (reinterpret_cast<std::uintptr_t>(r) ^ (v * 0x9E3779B97F4A7C15u)) * 0x9E3779B97F4A7C15u;
+        return std::size_t(h >> 32) & (w.size() - 1);
+    };
+    // A few dozen names at most; room for more is made as they come.
+    if (4 * (liczbaWartosci_ + 1) > 3 * wartosci_.size()) {
+        std::vector<ZnanaWartosc> wieksze(std::max<std::size_t>(64, 2 * wartosci_.size()));
+        for (const ZnanaWartosc& z : wartosci_)
+            if (z.rodzaj)
+                for (std::size_t i = miejsce(wieksze, z.rodzaj, z.wartosc);; i = (i + 1) & (wieksze.size() - 1))
+                    if (!wieksze[i].rodzaj) {
+                        wieksze[i] = z;
+                        break;
+                    }
+        wartosci_ = std::move(wieksze);
+    }
+    for (std::size_t i = miejsce(wartosci_, rodzaj, wartosc);; i = (i + 1) & (wartosci_.size() - 1)) {
+        ZnanaWartosc& z = wartosci_[i];
+        if (z.rodzaj == rodzaj && z.wartosc == wartosc)
+            return z;
+        if (!z.rodzaj) {
+            z = ZnanaWartosc{rodzaj, wartosc, 0, 0};
+            ++liczbaWartosci_;
+            return z;
+        }
+    }
 }
 
 bool SlowaFiltruNaMiejscu::czyZawieraTlumaczenia(std::size_t i, const char* klucz)
 {
     // A key names its text alone.
     return czyZawieraWartosci(i, klucz, 0, [&] { return tlumacz(klucz); });
+}
+
+void SlowaFiltruNaMiejscu::zanotujTyp(unsigned indeks, const Aktywnosc& aktywnosc)
+{
+    bool wszystkie = true;
+    for (std::size_t i = 0; i < slowa_.size() && wszystkie; ++i)
+        wszystkie = czyZawieraTlumaczenia(i, aktywnosc.kluczTypuAktywnosci());
+    typy_[indeks] = wszystkie ? 1 : 0;
+}
+
+CechyDoFiltru::CechyDoFiltru(const Aktywnosc& aktywnosc)
+{
+    const auto typ = static_cast<std::uint64_t>(aktywnosc.typAktywnosci());
+    if (!std::has_single_bit(typ) || std::countr_zero(typ) > INDEKS) {
+        bity_ = NIEZNANE;
+        return;
+    }
+    bity_ = static_cast<std::uint16_t>(std::countr_zero(typ));
+    const std::uint64_t typy = aktywnosc.typyWpisowDlaMasek();
+    if (typy >> 6 != 0)
+        bity_ |= TYPY_NIEZNANE;
+    else
+        bity_ |= static_cast<std::uint16_t>(typy << PRZESUNIECIE_TYPOW);
+    if (aktywnosc.czyKluczTypuZmienny())
+        bity_ |= TEKST_ZMIENNY;
 }
 
 bool SlowaFiltruNaMiejscu::czyZawieraZnany(std::size_t i, const QString& tekst)
@@ -371,17 +430,96 @@ bool AbstrakcyjnaListaAktywnosci::czyKazdaPasujeDoMasek(std::uint64_t maskaTypow
            && (typyAktywnosciRekordow_ & ~maskaTypowAktywnosci) == 0;
 }
 
+namespace {
+
+// A big log's records lie all over memory, and so do their texts: tested one by one, each
+// would wait for memory twice. A batch asks for all its records first, then for the texts
+// that the filter reads first of those the masks pass (their records have come by then), and
+// tests them after that, so it waits about once for each. What the list keeps of its records
+// (`cechy`, may be null) decides many without reading them at all.
+template <class Pobierz>
+void przepuscPaczkami(std::uint64_t n, Pobierz pobierz, const CechyDoFiltru* cechy, SlowaFiltruNaMiejscu& slowa,
+                      std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci,
+                      std::vector<Aktywnosc*>& wynik)
+{
+    enum Stan : std::uint8_t { odrzucona, przyjeta, doMasek, doTekstow };
+    // Measured: bigger batches ask for more at once than the memory serves.
+    constexpr std::uint64_t PACZKA = 16;
+    std::array<Aktywnosc*, PACZKA> a{};
+    std::array<Stan, PACZKA> stan{};
+    for (std::uint64_t od = 0; od < n; od += PACZKA) {
+        const std::uint64_t m = std::min(PACZKA, n - od);
+        for (std::uint64_t j = 0; j < m; ++j) {
+            a[j] = pobierz(od + j);
+            stan[j] = doMasek;
+            if (cechy) {
+                const CechyDoFiltru& c = cechy[od + j];
+                const std::optional<bool> maski = c.czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci);
+                if (maski == false) {
+                    stan[j] = odrzucona;
+                    continue;
+                }
+                if (maski == true) {
+                    if (c.czyStalyTekstTypu() && slowa.czyTypZawieraWszystkie(c.indeksTypu()) == true) {
+                        stan[j] = przyjeta;
+                        continue;
+                    }
+                    stan[j] = doTekstow;
+                }
+            }
+            // The fields the filter reads span three cache lines.
+            const char* adres = reinterpret_cast<const char*>(a[j]);
+            __builtin_prefetch(adres);
+            __builtin_prefetch(adres + 64);
+            __builtin_prefetch(adres + 128);
+        }
+        for (std::uint64_t j = 0; j < m; ++j) {
+            if (stan[j] == doMasek)
+                stan[j] = a[j]->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) ? doTekstow : odrzucona;
+            if (stan[j] == doTekstow) {
+                if (cechy && cechy[od + j].czyStalyTekstTypu()
+                    && !slowa.czyTypZawieraWszystkie(cechy[od + j].indeksTypu()).has_value())
+                    slowa.zanotujTyp(cechy[od + j].indeksTypu(), *a[j]);
+                a[j]->wyprzedzTekstyDoFiltru();
+            }
+        }
+        for (std::uint64_t j = 0; j < m; ++j)
+            if (stan[j] == przyjeta || (stan[j] == doTekstow && a[j]->czyZawieraSlowaNaMiejscu(slowa)))
+                wynik.push_back(a[j]);
+    }
+}
+
+} // namespace
+
 void AbstrakcyjnaListaAktywnosci::filtruj(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
                                           std::uint64_t maskaTypowAktywnosci, ListaAktywnosci& wynik) const
 {
-    SlowaFiltruNaMiejscu naMiejscu(slowa);
-    const bool kazda = slowa.isEmpty() && czyKazdaPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci);
-    for (std::uint64_t i = 0, n = liczbaAktywnosci(); i < n; ++i) {
-        Aktywnosc* a = pobierzAktywnoscOIndeksie(i);
-        if (kazda
-            || (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaNaMiejscu(naMiejscu)))
-            wynik.dodajAktywnosc(a);
+    if (slowa.isEmpty() && czyKazdaPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci)) {
+        for (std::uint64_t i = 0, n = liczbaAktywnosci(); i < n; ++i)
+            wynik.dodajAktywnosc(pobierzAktywnoscOIndeksie(i));
+        return;
     }
+    SlowaFiltruNaMiejscu naMiejscu(slowa);
+    std::vector<Aktywnosc*> przepuszczone;
+    filtrujDo(naMiejscu, maskaTypowWpisow, maskaTypowAktywnosci, przepuszczone);
+    for (Aktywnosc* a : przepuszczone)
+        wynik.dodajAktywnosc(a);
+}
+
+void AbstrakcyjnaListaAktywnosci::filtrujDo(SlowaFiltruNaMiejscu& slowa, std::uint64_t maskaTypowWpisow,
+                                            std::uint64_t maskaTypowAktywnosci, std::vector<Aktywnosc*>& wynik) const
+{
+    przepuscPaczkami(
+        liczbaAktywnosci(), [this](std::uint64_t i) { return pobierzAktywnoscOIndeksie(i); }, cechyDoFiltru(), slowa,
+        maskaTypowWpisow, maskaTypowAktywnosci, wynik);
+}
+
+void filtrujRekordy(const std::vector<Aktywnosc*>& zrodlo, SlowaFiltruNaMiejscu& slowa, std::uint64_t maskaTypowWpisow,
+                    std::uint64_t maskaTypowAktywnosci, std::vector<Aktywnosc*>& wynik)
+{
+    przepuscPaczkami(
+        zrodlo.size(), [&zrodlo](std::uint64_t i) { return zrodlo[i]; }, nullptr, slowa, maskaTypowWpisow,
+        maskaTypowAktywnosci, wynik);
 }
 
 void Aktywnosc::zapiszWJSON(json& wyjscie) const
@@ -477,6 +615,12 @@ bool AktywnoscWpisu::czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint6
            && (wartosc(typ_) & maskaTypowWpisow) != 0;
 }
 
+void AktywnoscWpisu::wyprzedzTekstyDoFiltru() const
+{
+    // The title, searched as the element's.
+    __builtin_prefetch(tytul_.constData());
+}
+
 std::uint64_t AktywnoscWpisu::typyWpisowDlaMasek() const
 {
     return wartosc(typ_) != 0 ? wartosc(typ_) : ~std::uint64_t{0};
@@ -517,6 +661,10 @@ bool AktywnoscWpisu::wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt
 
     Narzedzia::pobierzWartoscDStr(stary, "title", tytul_, Wymagany::nie, tlumacz("STORY_TITLE_UNKNOWN"));
     Narzedzia::pobierzWartoscDStr(stary, "description", opis_, Wymagany::nie);
+    if (wpis_) {
+        wspoldziel(tytul_, wpis_->tytul());
+        wspoldziel(opis_, wpis_->opis());
+    }
     typ_ = wczytajElementEnumeracji(stary, "type", czyWartoscToElementEnumeracjiTypu, wpis_, &Wpis::typWpisu,
                                     TypWpisu{1});
     status_ = wczytajElementEnumeracji(stary, "status", czyWartoscToElementEnumeracjiStatusu, wpis_, &Wpis::status,
@@ -575,6 +723,12 @@ QString AktywnoscWpisDodano::nowaWartoscJakoTekst() const
     if (wpis_)
         return wpis_->numerWpisuJakoTekst() + u' ' + tytul_ + u'\n' + opis_;
     return QStringLiteral("#?: ") + tytul_ + u'\n' + opis_;
+}
+
+void AktywnoscWpisDodano::wyprzedzTekstyDoFiltru() const
+{
+    AktywnoscWpisu::wyprzedzTekstyDoFiltru();
+    __builtin_prefetch(opis_.constData());
 }
 
 bool AktywnoscWpisDodano::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
@@ -659,9 +813,11 @@ constexpr CechyZmianyTekstu cechyZmianyTytulu{
     "ikona_aktywn_wpis_zmiana_tytulu",
     "title",
     &AktywnoscWpisu::tytulWpisu,
-    [](const WezelJson& nowy, const Wpis*) {
+    [](const WezelJson& nowy, const Wpis* wpis) {
         QString t;
         Narzedzia::pobierzWartoscDStr(nowy, "title", t, Wymagany::nie, tlumacz("STORY_TITLE_UNKNOWN"));
+        if (wpis)
+            wspoldziel(t, wpis->tytul());
         return t;
     },
 };
@@ -673,9 +829,11 @@ constexpr CechyZmianyTekstu cechyZmianyOpisu{
     "ikona_aktywn_wpis_zmiana_opisu",
     "description",
     &AktywnoscWpisu::opisWpisu,
-    [](const WezelJson& nowy, const Wpis*) {
+    [](const WezelJson& nowy, const Wpis* wpis) {
         QString t;
         Narzedzia::pobierzWartoscDStr(nowy, "description", t, Wymagany::nie);
+        if (wpis)
+            wspoldziel(t, wpis->opis());
         return t;
     },
 };
@@ -818,6 +976,17 @@ bool AktywnoscZmianaWartosciWpisu<T>::wczytajZJSONPolaDodatkoweAktywnosci(const 
     return true;
 }
 
+template <class T>
+void AktywnoscZmianaWartosciWpisu<T>::wyprzedzTekstyDoFiltru() const
+{
+    AktywnoscWpisu::wyprzedzTekstyDoFiltru();
+    // A title's or a description's change: the old value is one of the snapshot's two.
+    if constexpr (std::is_same_v<T, QString>) {
+        __builtin_prefetch(nowaWartosc_.constData());
+        __builtin_prefetch(opis_.constData());
+    }
+}
+
 template class AktywnoscZmianaWartosciWpisu<TypWpisu>;
 template class AktywnoscZmianaWartosciWpisu<QString>;
 template class AktywnoscZmianaWartosciWpisu<OszacowanieWpisu>;
@@ -933,6 +1102,12 @@ bool AktywnoscWpisDodanoKomentarz::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& s
            || slowa.czyZawiera(i, trescKomentarza_);
 }
 
+void AktywnoscWpisDodanoKomentarz::wyprzedzTekstyDoFiltru() const
+{
+    AktywnoscWpisu::wyprzedzTekstyDoFiltru();
+    __builtin_prefetch(trescKomentarza_.constData());
+}
+
 QString AktywnoscWpisDodanoKomentarz::poprzedniaWartoscJakoTekst() const
 {
     return {};
@@ -979,6 +1154,7 @@ bool AktywnoscWpisDodanoKomentarz::wczytajZJSONPolaDodatkoweAktywnosci(const Wez
     if (!komentarz_)
         return false;
     Narzedzia::pobierzWartoscDStr(nowy, "text", trescKomentarza_, Wymagany::nie);
+    wspoldziel(trescKomentarza_, komentarz_->tresc());
     return true;
 }
 
@@ -1086,6 +1262,12 @@ bool AktywnoscDodanoLubUsunietoElementListyKontrolnej::wczytajZJSONPolaDodatkowe
     if (!nowy.czyJest())
         return false;
     return Narzedzia::pobierzWartoscDStr(nowy, "text", trescElementu_, Wymagany::tak);
+}
+
+void AktywnoscDodanoLubUsunietoElementListyKontrolnej::wyprzedzTekstyDoFiltru() const
+{
+    AktywnoscWpisu::wyprzedzTekstyDoFiltru();
+    __builtin_prefetch(trescElementu_.constData());
 }
 
 AktywnoscWpisDodanoElementListyKontrolnej::AktywnoscWpisDodanoElementListyKontrolnej(std::uint64_t id, PunktCzasu czas,
@@ -1311,6 +1493,13 @@ AktywnoscLinku::AktywnoscLinku(const Cechy& cechy) : AktywnoscWpisu(cechy.typ), 
 const char* AktywnoscLinku::kluczTypuAktywnosci() const
 {
     return czyPlikWFStore(link_) ? cechy_.kluczTypuPliku : cechy_.kluczTypuLinku;
+}
+
+void AktywnoscLinku::wyprzedzTekstyDoFiltru() const
+{
+    AktywnoscWpisu::wyprzedzTekstyDoFiltru();
+    // The kind text asks the link for its kind.
+    __builtin_prefetch(link_);
 }
 
 const char* AktywnoscLinku::ikona() const
@@ -1594,16 +1783,25 @@ AktywnoscProjektZmienionoOpis::AktywnoscProjektZmienionoOpis() : AktywnoscZmiana
 
 std::uint64_t ListaAktywnosci::liczbaAktywnosci() const
 {
-    return aktywnosci_.size();
+    return rekordy().size();
 }
 
 Aktywnosc* ListaAktywnosci::pobierzAktywnoscOIndeksie(std::uint64_t indeks) const
 {
-    return aktywnosci_[indeks];
+    return rekordy()[indeks];
+}
+
+void ListaAktywnosci::przejmijWspolne()
+{
+    if (!wspolne_)
+        return;
+    aktywnosci_.assign(wspolne_->begin(), wspolne_->end());
+    wspolne_.reset();
 }
 
 void ListaAktywnosci::odlaczWszystkieAktywnosci()
 {
+    wspolne_.reset();
     aktywnosci_.clear();
     wyczyscMaski();
     zmienionoZawartosc();
@@ -1611,6 +1809,7 @@ void ListaAktywnosci::odlaczWszystkieAktywnosci()
 
 void ListaAktywnosci::dodajAktywnosc(Aktywnosc* aktywnosc)
 {
+    przejmijWspolne();
     aktywnosci_.push_back(aktywnosc);
     zanotujMaski(*aktywnosc);
     zmienionoZawartosc();
@@ -1618,6 +1817,7 @@ void ListaAktywnosci::dodajAktywnosc(Aktywnosc* aktywnosc)
 
 void ListaAktywnosci::ustawAktywnosci(const std::vector<Aktywnosc*>& aktywnosci)
 {
+    wspolne_.reset();
     // A filtered list is set again and again, a little longer as the log grows: its storage
     // is kept and grown with room to spare, not made anew each time.
     if (aktywnosci_.capacity() < aktywnosci.size())
@@ -1630,10 +1830,22 @@ void ListaAktywnosci::ustawAktywnosci(const std::vector<Aktywnosc*>& aktywnosci)
     zmienionoZawartosc();
 }
 
+void ListaAktywnosci::ustawWspolne(std::shared_ptr<const std::vector<Aktywnosc*>> aktywnosci)
+{
+    aktywnosci_.clear();
+    wspolne_ = std::move(aktywnosci);
+    if (!wspolne_ || wspolne_->empty())
+        wyczyscMaski();
+    else
+        nieznaneMaski();
+    zmienionoZawartosc();
+}
+
 void ListaAktywnosci::ustawWszystkieZ(const AbstrakcyjnaListaAktywnosci& zrodlo)
 {
     if (&zrodlo == this)
         return;
+    wspolne_.reset();
     const std::uint64_t n = zrodlo.liczbaAktywnosci();
     if (aktywnosci_.capacity() < n)
         aktywnosci_.reserve(n + n / 8);
@@ -1644,4 +1856,13 @@ void ListaAktywnosci::ustawWszystkieZ(const AbstrakcyjnaListaAktywnosci& zrodlo)
     typyAktywnosciRekordow_ = zrodlo.typyAktywnosciRekordow_;
     znaneMaski_ = zrodlo.znaneMaski_;
     zmienionoZawartosc();
+}
+
+std::vector<Aktywnosc*> ListaAktywnosci::oddajPamiec()
+{
+    std::vector<Aktywnosc*> pamiec = std::move(aktywnosci_);
+    aktywnosci_ = {};
+    pamiec.clear();
+    odlaczWszystkieAktywnosci();
+    return pamiec;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/male_litery.h"
 #include "core/narzedzia.h"
 #include "core/wezel_json.h"
 #include "core/wpis.h"
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -94,6 +97,11 @@ public:
     // made for a word they can hold, and the rest are lower-cased as they are searched. No
     // text is kept per record: a big log's texts would take more memory than the records.
     bool czyZawieraSlowaNaMiejscu(SlowaFiltruNaMiejscu& slowa) const;
+    // Whether kluczTypuAktywnosci() depends on more than the kind.
+    virtual bool czyKluczTypuZmienny() const { return false; }
+    // Asks the memory for the texts czyZawieraSlowaNaMiejscu reads first, so that a pass
+    // has many records' texts on their way at once instead of waiting for each in turn.
+    virtual void wyprzedzTekstyDoFiltru() const { }
 
     // The record object of the "activities" section.
     virtual void zapiszWJSON(nlohmann::json& wyjscie) const;
@@ -170,6 +178,16 @@ public:
     // Whether word `i` occurs in the translation of `klucz`, remembered for the key.
     bool czyZawieraTlumaczenia(std::size_t i, const char* klucz);
 
+    // Whether every word occurs in the kind text of the kind with bit index `indeks`: known
+    // once zanotujTyp() was given a record of that kind, no value before.
+    std::optional<bool> czyTypZawieraWszystkie(unsigned indeks) const
+    {
+        const std::int8_t t = typy_[indeks];
+        return t < 0 ? std::nullopt : std::optional<bool>(t != 0);
+    }
+    // `aktywnosc` is of that kind, and its kind text is the kind's alone.
+    void zanotujTyp(unsigned indeks, const Aktywnosc& aktywnosc);
+
 private:
     friend class Aktywnosc;
     friend class AktywnoscWpisu;
@@ -179,6 +197,7 @@ private:
 
     struct Slowo {
         QString tekst;
+        SzukaneMaleLitery szukane;
         bool wNumerze; // only characters a record number's text can hold
         bool wDacie; // only characters a date's text can hold
         bool wNumerzeWpisu; // only characters of "#12:" or "#?:"
@@ -208,7 +227,47 @@ private:
         std::uint64_t znalezione;
     };
     ZnanaWartosc& znanaWartosc(const void* rodzaj, std::uint64_t wartosc);
-    std::vector<ZnanaWartosc> wartosci_; // a few dozen at most
+    // Open addressing by the address and the value: every record asks it a few times. A
+    // null address marks a free slot.
+    std::vector<ZnanaWartosc> wartosci_;
+    std::size_t liczbaWartosci_ = 0;
+    std::array<std::int8_t, 32> typy_; // by kind bit index: -1 not known yet, 0 no, 1 yes
+};
+
+// What a pass of the filter can tell of a record without reading it: the kind, the card
+// types its mask test asks for, and whether its kind text is the kind's alone. A big log
+// keeps it beside each record, as its records lie all over memory; records never change,
+// so neither does this.
+class CechyDoFiltru {
+public:
+    explicit CechyDoFiltru(const Aktywnosc& aktywnosc);
+
+    // A yes or a no from what is kept; no value when only the record can tell.
+    std::optional<bool> czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const
+    {
+        if ((bity_ & NIEZNANE) != 0)
+            return std::nullopt;
+        // Every record's mask test asks for its kind's bit.
+        if (((std::uint64_t{1} << (bity_ & INDEKS)) & maskaTypowAktywnosci) == 0)
+            return false;
+        // A card-type mask holding every card type noted passes the record
+        // (Aktywnosc::typyWpisowDlaMasek).
+        if ((bity_ & TYPY_NIEZNANE) == 0 && ((std::uint64_t{bity_} >> PRZESUNIECIE_TYPOW) & ~maskaTypowWpisow) == 0)
+            return true;
+        return std::nullopt;
+    }
+    // The kind's bit index; meaningful when czyPasujeDoMasek gave a value.
+    unsigned indeksTypu() const { return bity_ & INDEKS; }
+    bool czyStalyTekstTypu() const { return (bity_ & (TEKST_ZMIENNY | NIEZNANE)) == 0; }
+
+private:
+    static constexpr std::uint16_t INDEKS = 0x1f;
+    static constexpr unsigned PRZESUNIECIE_TYPOW = 5; // 6 card-type bits
+    static constexpr std::uint16_t TYPY_NIEZNANE = 0x800;
+    static constexpr std::uint16_t TEKST_ZMIENNY = 0x1000;
+    static constexpr std::uint16_t NIEZNANE = 0x2000;
+
+    std::uint16_t bity_;
 };
 
 // A record about one card: it keeps a snapshot of the card's values at the change, the
@@ -221,6 +280,7 @@ public:
     QString podelement() const override;
     bool czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const override;
     std::uint64_t typyWpisowDlaMasek() const override;
+    void wyprzedzTekstyDoFiltru() const override;
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
@@ -266,6 +326,7 @@ public:
     AktywnoscWpisDodano(std::uint64_t id, PunktCzasu czas, Wpis* wpis);
     AktywnoscWpisDodano();
 
+    void wyprzedzTekstyDoFiltru() const override;
     const char* kluczTypuAktywnosci() const override;
     QString poprzedniaWartoscJakoTekst() const override;
     QString nowaWartoscJakoTekst() const override;
@@ -305,6 +366,7 @@ public:
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
+    void wyprzedzTekstyDoFiltru() const override;
 
 protected:
     // The caller puts the old value into its snapshot field.
@@ -379,6 +441,8 @@ public:
     bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
+    void wyprzedzTekstyDoFiltru() const override;
+
     Komentarz* komentarz() const { return komentarz_; }
 
 protected:
@@ -423,6 +487,7 @@ public:
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
+    void wyprzedzTekstyDoFiltru() const override;
 
 protected:
     AktywnoscDodanoLubUsunietoElementListyKontrolnej(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis,
@@ -509,6 +574,9 @@ public:
     };
 
     const char* kluczTypuAktywnosci() const override;
+    // The kind text follows the link's current kind.
+    bool czyKluczTypuZmienny() const override { return true; }
+    void wyprzedzTekstyDoFiltru() const override;
     const char* ikona() const override;
 
     Link* link() const { return link_; }
@@ -648,6 +716,12 @@ public:
     // (Aktywnosc::czySpelniaWarunkiFiltru); the words are made ready once for the pass.
     void filtruj(const QStringList& slowa, std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci,
                  ListaAktywnosci& wynik) const;
+    // The same with the words made ready, appending to a vector.
+    void filtrujDo(SlowaFiltruNaMiejscu& slowa, std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci,
+                   std::vector<Aktywnosc*>& wynik) const;
+
+    // What the list keeps of each record for a pass, by index; null when it keeps nothing.
+    virtual const CechyDoFiltru* cechyDoFiltru() const { return nullptr; }
 
     // A mark of the records held: a new one, unlike that of any other list, whenever one is
     // added or removed. What keeps a result computed over the list compares it.
@@ -679,6 +753,10 @@ private:
     bool znaneMaski_ = true;
 };
 
+// Appends to `wynik`, in order, the records of `zrodlo` that pass the words and masks.
+void filtrujRekordy(const std::vector<Aktywnosc*>& zrodlo, SlowaFiltruNaMiejscu& slowa, std::uint64_t maskaTypowWpisow,
+                    std::uint64_t maskaTypowAktywnosci, std::vector<Aktywnosc*>& wynik);
+
 // A list of records it does not own: a card's own records, or a filtered view of a list.
 class ListaAktywnosci : public AbstrakcyjnaListaAktywnosci {
 public:
@@ -689,9 +767,21 @@ public:
     virtual void dodajAktywnosc(Aktywnosc* aktywnosc);
     // Holds exactly these records, in this order.
     void ustawAktywnosci(const std::vector<Aktywnosc*>& aktywnosci);
+    // The same without a copy: the list shares their storage, which nobody changes, until
+    // it is changed itself.
+    void ustawWspolne(std::shared_ptr<const std::vector<Aktywnosc*>> aktywnosci);
     // Holds every record of `zrodlo`, in its order, knowing what it knows of their masks.
     void ustawWszystkieZ(const AbstrakcyjnaListaAktywnosci& zrodlo);
+    // Its own storage, emptied, for a list about to be set anew to be built in: a big log's
+    // list takes megabytes, and fresh memory costs more to fill than a pass over the log.
+    // The list is left empty.
+    std::vector<Aktywnosc*> oddajPamiec();
 
 private:
+    const std::vector<Aktywnosc*>& rekordy() const { return wspolne_ ? *wspolne_ : aktywnosci_; }
+    // Makes the records its own before a change.
+    void przejmijWspolne();
+
     std::vector<Aktywnosc*> aktywnosci_;
+    std::shared_ptr<const std::vector<Aktywnosc*>> wspolne_; // when set, what the list holds
 };

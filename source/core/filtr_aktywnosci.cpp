@@ -44,8 +44,14 @@ void PamiecFiltruAktywnosci::zapomnij()
     zrodlo_ = nullptr;
 }
 
-std::vector<Aktywnosc*> PamiecFiltruAktywnosci::wolnaPamiec()
+std::vector<Aktywnosc*> PamiecFiltruAktywnosci::wolnaPamiec(ListaAktywnosci& wynik,
+                                                            const AbstrakcyjnaListaAktywnosci& zrodlo)
 {
+    if (&wynik != &zrodlo) {
+        std::vector<Aktywnosc*> listy = wynik.oddajPamiec();
+        if (listy.capacity() > 0)
+            zapas_.push_back(std::move(listy));
+    }
     if (zapas_.empty())
         return {};
     const auto najwieksza = std::max_element(zapas_.begin(), zapas_.end(),
@@ -56,11 +62,15 @@ std::vector<Aktywnosc*> PamiecFiltruAktywnosci::wolnaPamiec()
     return v;
 }
 
-void PamiecFiltruAktywnosci::oddajPamiec(std::vector<Aktywnosc*>&& aktywnosci)
+void PamiecFiltruAktywnosci::oddajPamiec(std::shared_ptr<std::vector<Aktywnosc*>>&& aktywnosci)
 {
+    // A result a list still shares goes with the list.
+    if (!aktywnosci || aktywnosci.use_count() > 1)
+        return;
     // Two of the biggest are enough for the next pass and the one after it.
     constexpr std::size_t NAJWIECEJ = 2;
-    zapas_.push_back(std::move(aktywnosci));
+    zapas_.push_back(std::move(*aktywnosci));
+    aktywnosci.reset();
     if (zapas_.size() > NAJWIECEJ)
         zapas_.erase(std::min_element(zapas_.begin(), zapas_.end(),
                                       [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); }));
@@ -92,7 +102,7 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
     for (auto it = wyniki_.begin(); it != wyniki_.end(); ++it)
         if (it->slowa == slowa && it->maskaTypowWpisow == maskaTypowWpisow
             && it->maskaTypowAktywnosci == maskaTypowAktywnosci) {
-            wynik.ustawAktywnosci(doPrzodu(it)->aktywnosci);
+            wynik.ustawWspolne(doPrzodu(it)->aktywnosci);
             return;
         }
 
@@ -108,35 +118,22 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
     for (const Wynik& w : wyniki_)
         if (czyZaweza(w.slowa, w.maskaTypowWpisow, w.maskaTypowAktywnosci, slowa, maskaTypowWpisow,
                       maskaTypowAktywnosci)
-            && (!baza || w.aktywnosci.size() < baza->aktywnosci.size()))
+            && (!baza || w.aktywnosci->size() < baza->aktywnosci->size()))
             baza = &w;
 
-    Wynik nowy{slowa, maskaTypowWpisow, maskaTypowAktywnosci, wolnaPamiec()};
+    Wynik nowy{slowa, maskaTypowWpisow, maskaTypowAktywnosci,
+               std::make_shared<std::vector<Aktywnosc*>>(wolnaPamiec(wynik, zrodlo))};
+    std::vector<Aktywnosc*>& przepuszczone = *nowy.aktywnosci;
     SlowaFiltruNaMiejscu naMiejscu(slowaTekstu);
-    const auto przepusc = [&](Aktywnosc* a) {
-        if (a->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) && a->czyZawieraSlowaNaMiejscu(naMiejscu))
-            nowy.aktywnosci.push_back(a);
-    };
     if (baza) {
-        nowy.aktywnosci.reserve(baza->aktywnosci.size());
-        for (Aktywnosc* a : baza->aktywnosci)
-            przepusc(a);
+        przepuszczone.reserve(baza->aktywnosci->size());
+        filtrujRekordy(*baza->aktywnosci, naMiejscu, maskaTypowWpisow, maskaTypowAktywnosci, przepuszczone);
     } else {
         // Room for a log that grows a little before the next pass.
         const std::uint64_t n = zrodlo.liczbaAktywnosci();
-        if (nowy.aktywnosci.capacity() < n)
-            nowy.aktywnosci.reserve(n + n / 8);
-        // The records lie all over memory: the next ones are asked for while one is tested.
-        constexpr std::uint64_t NAPRZOD = 8;
-        for (std::uint64_t i = 0; i < n; ++i) {
-            if (i + NAPRZOD < n) {
-                // A record's fields span two cache lines.
-                const char* a = reinterpret_cast<const char*>(zrodlo.pobierzAktywnoscOIndeksie(i + NAPRZOD));
-                __builtin_prefetch(a);
-                __builtin_prefetch(a + 64);
-            }
-            przepusc(zrodlo.pobierzAktywnoscOIndeksie(i));
-        }
+        if (przepuszczone.capacity() < n)
+            przepuszczone.reserve(n + n / 8);
+        zrodlo.filtrujDo(naMiejscu, maskaTypowWpisow, maskaTypowAktywnosci, przepuszczone);
     }
 
     if (wyniki_.size() >= LICZBA_WYNIKOW) {
@@ -144,5 +141,5 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
         wyniki_.pop_back();
     }
     wyniki_.insert(wyniki_.begin(), std::move(nowy));
-    wynik.ustawAktywnosci(wyniki_.front().aktywnosci);
+    wynik.ustawWspolne(wyniki_.front().aktywnosci);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ void filtrujAktywnosci(const AbstrakcyjnaListaAktywnosci& zrodlo, const QString&
                        std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci, ListaAktywnosci& wynik);
 
 // The same filter, keeping its last few results over one source, since a keystroke mostly
-// adds a letter to the text or takes one back. A record that holds each word of the new
+// adds a letter to the text or takes one back. The list given a result shares it with the
+// filter instead of copying it. A record that holds each word of the new
 // text also holds each kept word found within one of them, so when every kept word is, and
 // no toggle was turned on since, only that kept result's records are tested again; the
 // same text and masks give their kept result back. A change of the source's records, of
@@ -42,13 +44,15 @@ private:
         std::vector<std::string> slowa; // in UTF-8, as they are searched
         std::uint64_t maskaTypowWpisow;
         std::uint64_t maskaTypowAktywnosci;
-        std::vector<Aktywnosc*> aktywnosci;
+        std::shared_ptr<std::vector<Aktywnosc*>> aktywnosci;
     };
 
-    // Dropped results keep their storage for the next ones: a big log's result takes
-    // megabytes, and fresh memory costs more to fill than the pass itself.
-    std::vector<Aktywnosc*> wolnaPamiec();
-    void oddajPamiec(std::vector<Aktywnosc*>&& aktywnosci);
+    // Dropped results that no list shares keep their storage for the next ones: a big log's
+    // result takes megabytes, and fresh memory costs more to fill than the pass itself. The
+    // list about to get the new result gives its own storage too (`wynik`, unless it is the
+    // source).
+    std::vector<Aktywnosc*> wolnaPamiec(ListaAktywnosci& wynik, const AbstrakcyjnaListaAktywnosci& zrodlo);
+    void oddajPamiec(std::shared_ptr<std::vector<Aktywnosc*>>&& aktywnosci);
 
     const AbstrakcyjnaListaAktywnosci* zrodlo_ = nullptr;
     std::uint64_t stanZrodla_ = 0;

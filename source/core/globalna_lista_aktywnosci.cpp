@@ -67,6 +67,23 @@ Aktywnosc* GlobalnaListaAktywnosci::pobierzAktywnoscOIndeksie(std::uint64_t inde
     return aktywnosci_[indeks].get();
 }
 
+void GlobalnaListaAktywnosci::przyjmij(std::unique_ptr<Aktywnosc> aktywnosc)
+{
+    cechy_.emplace_back(*aktywnosc);
+    try {
+        aktywnosci_.push_back(std::move(aktywnosc));
+    } catch (...) {
+        cechy_.pop_back();
+        throw;
+    }
+    zanotujMaski(*aktywnosci_.back());
+}
+
+const CechyDoFiltru* GlobalnaListaAktywnosci::cechyDoFiltru() const
+{
+    return cechy_.size() == aktywnosci_.size() ? cechy_.data() : nullptr;
+}
+
 template <class T, class... Argumenty>
 T* GlobalnaListaAktywnosci::dodajAktywnoscWpisu(PunktCzasu czas, Wpis* wpis, Argumenty&&... argumenty)
 {
@@ -76,8 +93,7 @@ T* GlobalnaListaAktywnosci::dodajAktywnoscWpisu(PunktCzasu czas, Wpis* wpis, Arg
     auto aktywnosc = std::make_unique<T>(pobierzKolejnyIDAktywnosci(), czas, wpis,
                                          std::forward<Argumenty>(argumenty)...);
     T* a = aktywnosc.get();
-    aktywnosci_.push_back(std::move(aktywnosc));
-    zanotujMaski(*a);
+    przyjmij(std::move(aktywnosc));
     zmienionoZawartosc();
     a->nrAktywnosci(pobierzKolejnyNrAktywnosci());
     wpis->zlinkujAktywnoscZWpisem(a);
@@ -90,8 +106,7 @@ T* GlobalnaListaAktywnosci::dodajAktywnoscProjektu(PunktCzasu czas, Argumenty&&.
     wymagajMiejscaNaZapisy(1);
     auto aktywnosc = std::make_unique<T>(pobierzKolejnyIDAktywnosci(), czas, std::forward<Argumenty>(argumenty)...);
     T* a = aktywnosc.get();
-    aktywnosci_.push_back(std::move(aktywnosc));
-    zanotujMaski(*a);
+    przyjmij(std::move(aktywnosc));
     zmienionoZawartosc();
     a->nrAktywnosci(pobierzKolejnyNrAktywnosci());
     return a;
@@ -217,6 +232,7 @@ void GlobalnaListaAktywnosci::usunWszystkieAktywnosci()
     for (auto& a : aktywnosci_)
         a.reset();
     aktywnosci_.clear();
+    cechy_.clear();
     wyczyscMaski();
     zmienionoZawartosc();
     ostatnieIDAktywnosci = 0;
@@ -282,6 +298,7 @@ void GlobalnaListaAktywnosci::wczytajZJSON(SekcjaJson& sekcja, QStringList& komu
     if (!elementy)
         return;
     aktywnosci_.reserve(aktywnosci_.size() + elementy->liczba());
+    cechy_.reserve(aktywnosci_.capacity());
 
     // The indexes live only while this section is read.
     struct Sprzatanie {
@@ -297,10 +314,8 @@ void GlobalnaListaAktywnosci::wczytajZJSON(SekcjaJson& sekcja, QStringList& komu
             komunikaty.append(tlumacz("ACTIVITYGLIST_JSON_LOAD_ERROR_UNEXPECTED_ELEMENT_TYPE"));
             continue;
         }
-        if (std::unique_ptr<Aktywnosc> a = wczytajAktywnoscZJSONWgTypu(element, komunikaty, dokument)) {
-            zanotujMaski(*a);
-            aktywnosci_.push_back(std::move(a));
-        }
+        if (std::unique_ptr<Aktywnosc> a = wczytajAktywnoscZJSONWgTypu(element, komunikaty, dokument))
+            przyjmij(std::move(a));
     }
     zmienionoZawartosc();
 }

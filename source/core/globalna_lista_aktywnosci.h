@@ -27,6 +27,7 @@ public:
 
     std::uint64_t liczbaAktywnosci() const override;
     Aktywnosc* pobierzAktywnoscOIndeksie(std::uint64_t indeks) const override;
+    const CechyDoFiltru* cechyDoFiltru() const override;
 
     // The time point of the change first, then the card, the item concerned, the old
     // and the new value. Comments, checklist items and links must not be null.
@@ -107,9 +108,13 @@ private:
     template <class T, class... Argumenty>
     T* dodajAktywnoscProjektu(PunktCzasu czas, Argumenty&&... argumenty);
 
+    // Takes a record made or read into the log.
+    void przyjmij(std::unique_ptr<Aktywnosc> aktywnosc);
+
     struct IndeksyWczytywania;
 
     std::vector<std::unique_ptr<Aktywnosc>> aktywnosci_;
+    std::vector<CechyDoFiltru> cechy_; // beside each record
     Dokument* dokument_;
     std::unique_ptr<IndeksyWczytywania> indeksy_;
 };

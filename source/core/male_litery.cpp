@@ -3,6 +3,7 @@
 #include <QChar>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -80,5 +81,94 @@ bool czyMaleLiteryZawieraja(QStringView tekst, QStringView slowo)
         if (j == m)
             return true;
     }
+    return false;
+}
+
+SzukaneMaleLitery::SzukaneMaleLitery(const QString& slowo) : slowo_(slowo)
+{
+    if (slowo_.isEmpty())
+        return;
+    const std::uint32_t* t = tabela();
+    const std::uint32_t pierwsza = slowo_.front().unicode();
+    std::size_t n = 0;
+    for (std::uint32_t c = 0; c < 0x10000; ++c)
+        if (t[c] == pierwsza) {
+            if (n == pierwsze_.size())
+                return;
+            pierwsze_[n++] = char16_t(c);
+        }
+    // A first unit that no unit lower-cases to (a surrogate) is found the slow way.
+    if (n == 0)
+        return;
+    for (std::size_t i = n; i < pierwsze_.size(); ++i)
+        pierwsze_[i] = pierwsze_[0];
+    szybko_ = true;
+}
+
+namespace {
+
+using Wektor = std::uint16_t __attribute__((vector_size(16)));
+constexpr qsizetype W = 8; // units in a Wektor
+
+Wektor wszedzie(std::uint16_t u)
+{
+    return Wektor{} + u;
+}
+
+} // namespace
+
+bool SzukaneMaleLitery::czyZawiera(QStringView tekst) const
+{
+    if (!szybko_)
+        return czyMaleLiteryZawieraja(tekst, slowo_);
+    const std::uint32_t* t = tabela();
+    const char16_t* z = reinterpret_cast<const char16_t*>(tekst.utf16());
+    const char16_t* w = reinterpret_cast<const char16_t*>(slowo_.utf16());
+    const qsizetype n = tekst.size();
+    const qsizetype m = slowo_.size();
+    const Wektor p0 = wszedzie(pierwsze_[0]), p1 = wszedzie(pierwsze_[1]), p2 = wszedzie(pierwsze_[2]);
+    const Wektor maskaZastepczych = wszedzie(0xF800), zastepcze = wszedzie(0xD800), i130 = wszedzie(0x130);
+
+    // As czyMaleLiteryZawieraja, skipping the units it would pass over: only a unit that
+    // lower-cases to the word's first one, or one that does not lower-case unit by unit (a
+    // surrogate, U+0130), stops the scan.
+    const auto sprawdz = [&](qsizetype i, bool& wynik) {
+        const std::uint32_t c = t[z[i]];
+        if (c == specjalny) {
+            wynik = maleLitery(tekst).contains(slowo_);
+            return true;
+        }
+        if (c != w[0] || i + m > n)
+            return false;
+        for (qsizetype j = 1; j < m; ++j) {
+            const std::uint32_t d = t[z[i + j]];
+            if (d == specjalny) {
+                wynik = maleLitery(tekst).contains(slowo_);
+                return true;
+            }
+            if (d != w[j])
+                return false;
+        }
+        wynik = true;
+        return true;
+    };
+    bool wynik = false;
+    qsizetype i = 0;
+    for (; i + W <= n; i += W) {
+        Wektor v;
+        std::memcpy(&v, z + i, sizeof v);
+        const Wektor trafienia = (v == p0) | (v == p1) | (v == p2) | ((v & maskaZastepczych) == zastepcze)
+                                 | (v == i130);
+        std::uint64_t polowy[2];
+        std::memcpy(polowy, &trafienia, sizeof polowy);
+        if ((polowy[0] | polowy[1]) == 0)
+            continue;
+        for (qsizetype k = 0; k < W; ++k)
+            if (trafienia[k] && sprawdz(i + k, wynik))
+                return wynik;
+    }
+    for (; i < n; ++i)
+        if (sprawdz(i, wynik))
+            return wynik;
     return false;
 }

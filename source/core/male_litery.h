@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 
 // Lower-cases a text unit by unit into `cel`, which has room for tekst.size() units,
 // giving exactly what QString::toLower gives, without allocating. Returns false, with
@@ -14,3 +15,23 @@ QString maleLitery(QStringView tekst);
 
 // Whether maleLitery(tekst) holds `slowo`, found without making the lower-cased text.
 bool czyMaleLiteryZawieraja(QStringView tekst, QStringView slowo);
+
+// One word looked for in many texts, as czyMaleLiteryZawieraja looks for it, with what the
+// search needs of the word worked out once: the units that lower-case to its first unit.
+// A text is then scanned several units at a time for one of them.
+class SzukaneMaleLitery {
+public:
+    // `slowo` is already lower-case.
+    explicit SzukaneMaleLitery(const QString& slowo);
+
+    const QString& slowo() const { return slowo_; }
+    // czyMaleLiteryZawieraja(tekst, slowo()).
+    bool czyZawiera(QStringView tekst) const;
+
+private:
+    QString slowo_;
+    // The units whose lower case is the word's first unit; every one of them when fewer
+    // than three (a unit repeated fills the rest).
+    std::array<char16_t, 3> pierwsze_{};
+    bool szybko_ = false;
+};
