@@ -252,7 +252,7 @@ CechyDoFiltru::CechyDoFiltru(const Aktywnosc& aktywnosc)
     }
     bity_ = static_cast<std::uint16_t>(std::countr_zero(typ));
     const std::uint64_t typy = aktywnosc.typyWpisowDlaMasek();
-    if (typy >> 6 != 0)
+    if ((typy & ~TYPY) != 0)
         bity_ |= TYPY_NIEZNANE;
     else
         bity_ |= static_cast<std::uint16_t>(typy << PRZESUNIECIE_TYPOW);

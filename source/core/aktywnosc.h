@@ -252,7 +252,8 @@ public:
             return false;
         // A card-type mask holding every card type noted passes the record
         // (Aktywnosc::typyWpisowDlaMasek).
-        if ((bity_ & TYPY_NIEZNANE) == 0 && ((std::uint64_t{bity_} >> PRZESUNIECIE_TYPOW) & ~maskaTypowWpisow) == 0)
+        if ((bity_ & TYPY_NIEZNANE) == 0
+            && ((std::uint64_t{bity_} >> PRZESUNIECIE_TYPOW) & TYPY & ~maskaTypowWpisow) == 0)
             return true;
         return std::nullopt;
     }
@@ -262,7 +263,8 @@ public:
 
 private:
     static constexpr std::uint16_t INDEKS = 0x1f;
-    static constexpr unsigned PRZESUNIECIE_TYPOW = 5; // 6 card-type bits
+    static constexpr unsigned PRZESUNIECIE_TYPOW = 5;
+    static constexpr std::uint64_t TYPY = 0x3f; // the six card types, once shifted
     static constexpr std::uint16_t TYPY_NIEZNANE = 0x800;
     static constexpr std::uint16_t TEKST_ZMIENNY = 0x1000;
     static constexpr std::uint16_t NIEZNANE = 0x2000;

@@ -1063,6 +1063,132 @@ TEST_F(Log, AnEmptyTextPassesWhatEachRecordsMasksPass)
     EXPECT_TRUE(log().czyKazdaPasujeDoMasek(0, 0));
 }
 
+// What the log keeps of each record decides the masks only where the record itself decides
+// the same; a pass over the log (in batches, with what it keeps) and one over the same records
+// held elsewhere pass exactly what each record's own test passes, for every kind, card types
+// known, unknown and changed to themselves, whichever words, masks and language.
+TEST_F(Log, APassOverTheLogPassesWhatEachRecordPasses)
+{
+    Wpis* blad = nowaKarta(*dok);
+    blad->typWpisu(TypWpisu::blad);
+    blad->tytul(QStringLiteral("Plik błędu"));
+    Wpis* bezTypu = nowaKarta(*dok);
+    bezTypu->typWpisu(TypWpisu{0});
+    Link* plik = dok->linki.dodajLink(blad, TypLinku::plikWFStore, "13/Plan.odt", "Plan");
+    for (Wpis* w : {karta, blad, bezTypu})
+        for (const Rodzaj& r : rodzaje())
+            r.utworz(log(), Zestaw{w, komentarz, element, w == blad ? plik : link});
+    log().dodajAktywnoscWpisZmienionoTyp(chwila, blad, TypWpisu::blad, TypWpisu::blad);
+    std::vector<Aktywnosc*> rekordy;
+    for (std::uint64_t i = 0; i < log().liczbaAktywnosci(); ++i)
+        rekordy.push_back(log().pobierzAktywnoscOIndeksie(i));
+    ASSERT_GT(rekordy.size(), 48u) << "several batches";
+
+    const std::uint64_t rodzajeMasek[] = {
+        wszystkieTypyAktywnosci,
+        wszystkieTypyAktywnosci & ~bit(TypAktywnosci::wpisDodano),
+        bit(TypAktywnosci::wpisZmienionoTyp),
+        bit(TypAktywnosci::wpisDodanoLink) | bit(TypAktywnosci::projektZmienionoNazwe),
+        0,
+    };
+    const CechyDoFiltru* cechy = log().cechyDoFiltru();
+    ASSERT_NE(cechy, nullptr);
+    std::size_t rozstrzygniete = 0;
+    for (std::size_t r = 0; r < rekordy.size(); ++r)
+        for (std::uint64_t typy = 0; typy < 64; ++typy)
+            for (const std::uint64_t rodzaje : rodzajeMasek) {
+                const std::optional<bool> z = cechy[r].czyPasujeDoMasek(typy, rodzaje);
+                if (z) {
+                    ++rozstrzygniete;
+                    ASSERT_EQ(*z, rekordy[r]->czyPasujeDoMasek(typy, rodzaje))
+                        << "record " << r << ", masks " << typy << ", " << rodzaje;
+                }
+            }
+    EXPECT_GT(rozstrzygniete, rekordy.size() * 64 * std::size(rodzajeMasek) / 2);
+    // Every record of a known card type is decided when every card type is let through.
+    for (std::size_t r = 0; r < rekordy.size(); ++r) {
+        const auto* wpisu = dynamic_cast<const AktywnoscWpisu*>(rekordy[r]);
+        if (!wpisu || wpisu->wpis() != bezTypu) {
+            EXPECT_EQ(cechy[r].czyPasujeDoMasek(wszystkieTypyWpisow, wszystkieTypyAktywnosci), true) << r;
+        }
+    }
+
+    const QStringList slowa[] = {
+        {},          {"l"},    {"kanban"},         {"card", "login"}, {"file"},   {"link"}, {"plik"},
+        {"bug"},     {"błąd"}, {"feature", "bug"}, {"added"},         {"dodano"}, {"#12"},  {"plan"},
+        {"example"}, {"zzz"},  {"changed", "from"}};
+    const std::uint64_t typyMasek[] = {wszystkieTypyWpisow, bit(TypWpisu::blad),
+                                       bit(TypWpisu::blad) | bit(TypWpisu::funkcjonalnosc), 0};
+    std::size_t przepuszczone = 0;
+    for (const char* jezyk : {"en", "pl"}) {
+        ustawJezyk(jezyk);
+        for (const QStringList& s : slowa)
+            for (const std::uint64_t typy : typyMasek)
+                for (const std::uint64_t rodzaje : rodzajeMasek) {
+                    SCOPED_TRACE(testing::Message()
+                                 << jezyk << " [" << s.join(' ').toStdString() << "] " << typy << ", " << rodzaje);
+                    std::vector<Aktywnosc*> oczekiwane;
+                    for (Aktywnosc* a : rekordy)
+                        if (a->czySpelniaWarunkiFiltru(s, typy, rodzaje))
+                            oczekiwane.push_back(a);
+                    przepuszczone += oczekiwane.size();
+                    SlowaFiltruNaMiejscu zLogu(s), zWektora(s);
+                    std::vector<Aktywnosc*> logu, wektora;
+                    log().filtrujDo(zLogu, typy, rodzaje, logu);
+                    filtrujRekordy(rekordy, zWektora, typy, rodzaje, wektora);
+                    EXPECT_EQ(logu, oczekiwane);
+                    EXPECT_EQ(wektora, oczekiwane);
+                }
+    }
+    EXPECT_GT(przepuszczone, 0u);
+}
+
+// A list given a result to share reads it without a copy and makes it its own before it
+// changes; a filter over a list into that same list, and one into a list whose storage it
+// takes for the result, answer as a full pass does.
+TEST_F(Log, ListsShareResultsAndTheFilterTakesTheStorageItReplaces)
+{
+    for (int i = 0; i < 40; ++i)
+        log().dodajAktywnoscWpisDodano(chwila + i, karta);
+    log().dodajAktywnoscProjektZmienionoNazwe(chwila, "Alfa", "Beta");
+    const auto rekordy = [](const AbstrakcyjnaListaAktywnosci& l) {
+        std::vector<Aktywnosc*> r;
+        for (std::uint64_t i = 0; i < l.liczbaAktywnosci(); ++i)
+            r.push_back(l.pobierzAktywnoscOIndeksie(i));
+        return r;
+    };
+    const std::vector<Aktywnosc*> wszystkie = rekordy(log());
+
+    auto wspolne = std::make_shared<const std::vector<Aktywnosc*>>(wszystkie.begin(), wszystkie.begin() + 3);
+    ListaAktywnosci a, b;
+    a.ustawWspolne(wspolne);
+    b = a;
+    b.dodajAktywnosc(wszystkie.back());
+    EXPECT_EQ(rekordy(a), *wspolne);
+    EXPECT_EQ(wspolne->size(), 3u);
+    EXPECT_EQ(rekordy(b).size(), 4u);
+    EXPECT_EQ(rekordy(b).back(), wszystkie.back());
+
+    PamiecFiltruAktywnosci pamiec;
+    ListaAktywnosci okno;
+    okno.ustawWszystkieZ(log());
+    for (const QString& tekst :
+         {QStringLiteral("beta"), QStringLiteral("login"), QStringLiteral("beta"), QStringLiteral("logi"), QString()}) {
+        SCOPED_TRACE(tekst.toStdString());
+        ListaAktywnosci pelne;
+        filtrujAktywnosci(log(), tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, pelne);
+        pamiec.filtruj(log(), tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, okno);
+        EXPECT_EQ(rekordy(okno), rekordy(pelne));
+    }
+
+    ListaAktywnosci sama;
+    sama.ustawAktywnosci(wszystkie);
+    PamiecFiltruAktywnosci innaPamiec;
+    innaPamiec.filtruj(sama, QStringLiteral("beta"), wszystkieTypyWpisow, wszystkieTypyAktywnosci, sama);
+    ASSERT_EQ(sama.liczbaAktywnosci(), 1u);
+    EXPECT_EQ(sama.pobierzAktywnoscOIndeksie(0), wszystkie.back());
+}
+
 // --- loading ---------------------------------------------------------------------
 
 class WczytywanieLogu : public Log {
@@ -1311,6 +1437,39 @@ TEST_F(WczytywanieLogu, OptionalClassKeysTakeTheirDefaults)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(static_cast<AktywnoscWpisDodanoKomentarz*>(a.get())->komentarz(), komentarz);
     EXPECT_EQ(a->nowaWartoscJakoTekst(), "#C:1\n");
+}
+
+// A loaded record whose copy of a card's text equals the card's shares the card's storage,
+// as the record of a change made here does, and one that differs keeps its own.
+TEST_F(Log, LoadedRecordsShareTheCardsTexts)
+{
+    log().dodajAktywnoscWpisDodano(chwila, karta);
+    log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Logon", "Login");
+    log().dodajAktywnoscWpisZmienionoOpis(chwila, karta, "Old form", "Form");
+    json sekcja;
+    log().zapiszWJSON(sekcja);
+
+    Dokument inny(nullptr);
+    Wpis* k = nowaKarta(inny);
+    QStringList komunikaty;
+    inny.aktywnosci.wczytajZJSON(sekcja, komunikaty, &inny);
+    ASSERT_EQ(inny.aktywnosci.liczbaAktywnosci(), 3u);
+    const auto* dodano = dynamic_cast<const AktywnoscWpisu*>(inny.aktywnosci.pobierzAktywnoscOIndeksie(0));
+    const auto* tytul = dynamic_cast<const AktywnoscWpisu*>(inny.aktywnosci.pobierzAktywnoscOIndeksie(1));
+    const auto* opis = dynamic_cast<const AktywnoscWpisu*>(inny.aktywnosci.pobierzAktywnoscOIndeksie(2));
+    ASSERT_TRUE(dodano && tytul && opis);
+    // The same characters in memory, not a copy of them.
+    const auto wspolne = [](const QString& a, const QString& b) { return a.constData() == b.constData(); };
+    EXPECT_TRUE(wspolne(dodano->tytulWpisu(), k->tytul()));
+    EXPECT_TRUE(wspolne(dodano->opisWpisu(), k->opis()));
+    EXPECT_EQ(tytul->tytulWpisu(), QStringLiteral("Logon"));
+    EXPECT_FALSE(wspolne(tytul->tytulWpisu(), k->tytul()));
+    EXPECT_TRUE(wspolne(tytul->nowaWartoscJakoTekst(), k->tytul()));
+    EXPECT_EQ(opis->opisWpisu(), QStringLiteral("Old form"));
+    EXPECT_TRUE(wspolne(opis->nowaWartoscJakoTekst(), k->opis()));
+    json ponownie;
+    inny.aktywnosci.zapiszWJSON(ponownie);
+    EXPECT_EQ(ponownie, sekcja);
 }
 
 TEST_F(Log, WholeSectionReadsBackIntoAnotherDocument)

@@ -1,7 +1,12 @@
 #include "core/male_litery.h"
 
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
+#include <vector>
 
 // The unit-by-unit lowering must agree with QString::toLower for every BMP character,
 // or refuse it so that the caller falls back on QString::toLower.
@@ -50,4 +55,56 @@ TEST(MaleLitery, ZawieraJakTekstPoToLower)
             const QString slowo = QString::fromUtf8(s);
             EXPECT_EQ(czyMaleLiteryZawieraja(tekst, slowo), tekst.toLower().contains(slowo)) << t << " / " << s;
         }
+}
+
+// The word searched several units at a time answers as the unit-by-unit search and as the
+// lower-cased text, wherever the match, a unit that lower-cases to two units (U+0130) or half
+// of a pair falls against the steps; also for a first letter that three units lower-case to
+// (k: K, k and the Kelvin sign), a word that starts with half of a pair, and one that starts
+// with the replacement character a lone half lower-cases to.
+TEST(MaleLitery, SzukaneSlowoJakTekstPoToLower)
+{
+    const char16_t alfabet[] = {u'a', u'b', u'l',   u'L', u'k',   u'K', 0x212A, u'ł', u'Ł', u' ', 0x130, u'i',  0x307,
+                                u'é', u'É', 0xD83D, u'x', 0xDE00, u'a', u'l',   u'b', u'k', u'ł', u'a',  0xFFFD};
+    std::mt19937 los(20261213);
+    const auto losowy = [&](int dlugosc) {
+        QString t;
+        for (int i = 0; i < dlugosc; ++i)
+            t += QChar(alfabet[los() % std::size(alfabet)]);
+        return t;
+    };
+    QStringList slowa = {QStringLiteral("l"),    QStringLiteral("k"),    QStringLiteral("ł"),
+                         QStringLiteral("lk"),   QStringLiteral("ab"),   QStringLiteral("aaaaaaaaab"),
+                         QString::fromUtf8("i̇"), QString::fromUtf8("😀"), QString(QChar(0xDE00)),
+                         QString(QChar(0xFFFD)), QStringLiteral("é l"),  QStringLiteral("x")};
+    for (int i = 0; i < 20; ++i)
+        slowa.append(losowy(1 + int(los() % 3)).toLower());
+
+    std::vector<QString> teksty = {QString(),
+                                   QStringLiteral("abcdefgl"),
+                                   QStringLiteral("abcdefghl"),
+                                   QStringLiteral("abcdefgL"),
+                                   QStringLiteral("abcdefgLk"),
+                                   QStringLiteral("abcdefghijklmnoL")};
+    for (int i = 0; i < 3000; ++i)
+        teksty.push_back(losowy(int(los() % 41)));
+    int trafienia = 0;
+    for (const QString& s : slowa) {
+        const SzukaneMaleLitery szukane(s);
+        ASSERT_EQ(szukane.slowo(), s);
+        for (const QString& t : teksty) {
+            const bool oczekiwane = czyMaleLiteryZawieraja(t, s);
+            trafienia += oczekiwane;
+            ASSERT_EQ(szukane.czyZawiera(t), oczekiwane) << t.toStdString() << " / " << s.toStdString();
+            // QString::toLower itself answers a lone half of a pair at the end differently when
+            // the text grows, depending on whether it may change the text in place.
+            const bool zPolowamiPar = std::any_of(t.begin(), t.end(), [](QChar c) { return c.isSurrogate(); });
+            if (!zPolowamiPar || t.toLower().size() == t.size()) {
+                ASSERT_EQ(oczekiwane, t.toLower().contains(s)) << t.toStdString() << " / " << s.toStdString();
+            }
+        }
+    }
+    // Both answers occur often.
+    EXPECT_GT(trafienia, int(teksty.size() * slowa.size() / 10));
+    EXPECT_LT(trafienia, int(teksty.size() * slowa.size() * 9 / 10));
 }
