@@ -81,7 +81,8 @@ public:
     // `slowa` are already lower-case; the masks are unions of TypWpisu and TypAktywnosci bits.
     virtual bool czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t maskaTypowWpisow,
                                          std::uint64_t maskaTypowAktywnosci) const;
-    // The part of the filter that the masks decide.
+    // The part of the filter that the masks decide; never passes a record whose kind bit the
+    // kind mask lacks.
     virtual bool czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci) const;
     // The card-type bits that czyPasujeDoMasek looks at: a card-type mask holding all of
     // them passes the record as far as its card type goes. None for a record of the

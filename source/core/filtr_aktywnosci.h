@@ -24,12 +24,12 @@ void filtrujAktywnosci(const AbstrakcyjnaListaAktywnosci& zrodlo, const QString&
                        std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci, ListaAktywnosci& wynik);
 
 // The same filter, keeping its last few results over one source, since a keystroke mostly
-// adds a letter to the text or takes one back. The list given a result shares it with the
-// filter instead of copying it. A record that holds each word of the new
+// adds a letter to the text or takes one back. A record that holds each word of the new
 // text also holds each kept word found within one of them, so when every kept word is, and
 // no toggle was turned on since, only that kept result's records are tested again; the
 // same text and masks give their kept result back. A change of the source's records, of
 // the texts they are searched in (pokolenieTekstowAktywnosci) or zapomnij() drops them all.
+// The list given a result shares it with the filter instead of copying it.
 class PamiecFiltruAktywnosci {
 public:
     static constexpr std::size_t LICZBA_WYNIKOW = 6;

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -131,44 +132,44 @@ bool SzukaneMaleLitery::czyZawiera(QStringView tekst) const
 
     // As czyMaleLiteryZawieraja, skipping the units it would pass over: only a unit that
     // lower-cases to the word's first one, or one that does not lower-case unit by unit (a
-    // surrogate, U+0130), stops the scan.
-    const auto sprawdz = [&](qsizetype i, bool& wynik) {
+    // surrogate, U+0130), stops the scan. Such a unit answers exactly wherever it is met, so
+    // the units a step stops at may be looked at in any order.
+    enum class Odpowiedz { dalej, tak, nie };
+    const auto sprawdz = [&](qsizetype i) __attribute__((always_inline))
+    {
         const std::uint32_t c = t[z[i]];
-        if (c == specjalny) {
-            wynik = maleLitery(tekst).contains(slowo_);
-            return true;
-        }
+        if (c == specjalny)
+            return maleLitery(tekst).contains(slowo_) ? Odpowiedz::tak : Odpowiedz::nie;
         if (c != w[0] || i + m > n)
-            return false;
+            return Odpowiedz::dalej;
         for (qsizetype j = 1; j < m; ++j) {
             const std::uint32_t d = t[z[i + j]];
-            if (d == specjalny) {
-                wynik = maleLitery(tekst).contains(slowo_);
-                return true;
-            }
+            if (d == specjalny)
+                return maleLitery(tekst).contains(slowo_) ? Odpowiedz::tak : Odpowiedz::nie;
             if (d != w[j])
-                return false;
+                return Odpowiedz::dalej;
         }
-        wynik = true;
-        return true;
+        return Odpowiedz::tak;
     };
-    bool wynik = false;
     qsizetype i = 0;
     for (; i + W <= n; i += W) {
         Wektor v;
         std::memcpy(&v, z + i, sizeof v);
         const Wektor trafienia = (v == p0) | (v == p1) | (v == p2) | ((v & maskaZastepczych) == zastepcze)
                                  | (v == i130);
+        // Four units a half, each all ones where the step stops.
         std::uint64_t polowy[2];
         std::memcpy(polowy, &trafienia, sizeof polowy);
-        if ((polowy[0] | polowy[1]) == 0)
-            continue;
-        for (qsizetype k = 0; k < W; ++k)
-            if (trafienia[k] && sprawdz(i + k, wynik))
-                return wynik;
+        for (qsizetype h = 0; h < 2; ++h)
+            for (std::uint64_t b = polowy[h]; b != 0;) {
+                const int jednostka = std::countr_zero(b) / 16;
+                b &= ~(std::uint64_t{0xFFFF} << (16 * jednostka));
+                if (const Odpowiedz o = sprawdz(i + 4 * h + jednostka); o != Odpowiedz::dalej)
+                    return o == Odpowiedz::tak;
+            }
     }
     for (; i < n; ++i)
-        if (sprawdz(i, wynik))
-            return wynik;
+        if (const Odpowiedz o = sprawdz(i); o != Odpowiedz::dalej)
+            return o == Odpowiedz::tak;
     return false;
 }
