@@ -235,6 +235,26 @@ bool SlowaFiltruNaMiejscu::czyZawieraTlumaczenia(std::size_t i, const char* kluc
     return czyZawieraWartosci(i, klucz, 0, [&] { return tlumacz(klucz); });
 }
 
+bool SlowaFiltruNaMiejscu::czyZawieraLink(std::size_t i, const QString& nazwa, const QString& cel)
+{
+    if (nazwa == cel)
+        return czyZawiera(i, nazwa);
+    if (czyZawiera(i, nazwa) || czyZawiera(i, cel))
+        return true;
+    // A word holds no white space, so it never spans the space before the parenthesis;
+    // one not within either text can only take a parenthesis at its edge.
+    const QStringView slowo = slowa_[i].tekst;
+    if (slowo.startsWith(u'(') && (maleLitery(cel) + u')').startsWith(slowo.mid(1)))
+        return true;
+    return slowo.endsWith(u')') && (QChar(u'(') + maleLitery(cel)).endsWith(slowo.chopped(1));
+}
+
+bool SlowaFiltruNaMiejscu::czyZawieraPare(std::size_t i, const QString& pierwszy, const QString& drugi)
+{
+    // Spaces stand on both sides of the slash.
+    return czyZawiera(i, pierwszy) || czyZawiera(i, drugi) || slowa_[i].tekst == u"/";
+}
+
 void SlowaFiltruNaMiejscu::zanotujTyp(unsigned indeks, const Aktywnosc& aktywnosc)
 {
     bool wszystkie = true;
@@ -290,7 +310,7 @@ bool Aktywnosc::czyZawieraSlowaNaMiejscu(SlowaFiltruNaMiejscu& s) const
         return true;
 
     // Each text is made once for the record, when a word first needs it.
-    std::optional<QString> data, podelem;
+    std::optional<QString> data;
     for (std::size_t i = 0; i < s.slowa_.size(); ++i) {
         if (s.czyZawieraTlumaczenia(i, kluczTypuAktywnosci()))
             continue;
@@ -311,9 +331,7 @@ bool Aktywnosc::czyZawieraSlowaNaMiejscu(SlowaFiltruNaMiejscu& s) const
         }
         if (czyElementZawiera(s, i))
             continue;
-        if (!podelem)
-            podelem = podelement();
-        if (s.czyZawiera(i, *podelem))
+        if (czyPodelementZawiera(s, i))
             continue;
         return false;
     }
@@ -360,6 +378,11 @@ bool Aktywnosc::czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::si
 bool Aktywnosc::czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
 {
     return slowa.czyZawiera(i, element());
+}
+
+bool Aktywnosc::czyPodelementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return slowa.czyZawiera(i, podelement());
 }
 
 bool Aktywnosc::czyZawieraSlowa(const QStringList& slowa) const
@@ -912,9 +935,11 @@ QString AktywnoscZmianaWartosciWpisu<T>::nowaWartoscJakoTekst() const
 
 namespace {
 
+// A title or a description the record holds: rarely the next record's too, so not worth
+// remembering.
 bool czyWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i, const QString& tekst)
 {
-    return slowa.czyZawieraZnany(i, tekst);
+    return slowa.czyZawiera(i, tekst);
 }
 
 // A translated name: the same text for every record with that value.
@@ -1421,6 +1446,12 @@ QString AktywnoscWpisZmienionoTrescElementListyKontrolnej::podelement() const
     return staraTresc_ + QStringLiteral(" / ") + nowaTresc_;
 }
 
+bool AktywnoscWpisZmienionoTrescElementListyKontrolnej::czyPodelementZawiera(SlowaFiltruNaMiejscu& slowa,
+                                                                             std::size_t i) const
+{
+    return slowa.czyZawieraPare(i, staraTresc_, nowaTresc_);
+}
+
 void AktywnoscWpisZmienionoTrescElementListyKontrolnej::zapiszWJSONPolaDodatkoweAktywnosci(json& wyjscie) const
 {
     AktywnoscWpisu::zapiszWJSONPolaDodatkoweAktywnosci(wyjscie);
@@ -1500,6 +1531,7 @@ void AktywnoscLinku::wyprzedzTekstyDoFiltru() const
     AktywnoscWpisu::wyprzedzTekstyDoFiltru();
     // The kind text asks the link for its kind.
     __builtin_prefetch(link_);
+    __builtin_prefetch(cel_.constData());
 }
 
 const char* AktywnoscLinku::ikona() const
@@ -1549,6 +1581,21 @@ QString AktywnoscDodanoLubUsunietoLink::krotkiOpisZmiany() const
 QString AktywnoscDodanoLubUsunietoLink::podelement() const
 {
     return tekstLinku(nazwa_, cel_);
+}
+
+bool AktywnoscDodanoLubUsunietoLink::czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return czyUsunieto() && slowa.czyZawieraLink(i, nazwa_, cel_);
+}
+
+bool AktywnoscDodanoLubUsunietoLink::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return !czyUsunieto() && slowa.czyZawieraLink(i, nazwa_, cel_);
+}
+
+bool AktywnoscDodanoLubUsunietoLink::czyPodelementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return slowa.czyZawieraLink(i, nazwa_, cel_);
 }
 
 QString AktywnoscDodanoLubUsunietoLink::jakoTekst() const
@@ -1622,6 +1669,11 @@ QString AktywnoscWpisZmieninoNazweLinku::krotkiOpisZmiany() const
 QString AktywnoscWpisZmieninoNazweLinku::podelement() const
 {
     return tekstLinku(nowaNazwa_, cel_);
+}
+
+bool AktywnoscWpisZmieninoNazweLinku::czyPodelementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return slowa.czyZawieraLink(i, nowaNazwa_, cel_);
 }
 
 QString AktywnoscWpisZmieninoNazweLinku::jakoTekst() const

@@ -138,6 +138,7 @@ protected:
     virtual bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const;
     virtual bool czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const;
     virtual bool czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const;
+    virtual bool czyPodelementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const;
 
 private:
     std::uint64_t id_;
@@ -178,6 +179,11 @@ public:
     bool czyZawieraZnany(std::size_t i, const QString& tekst);
     // Whether word `i` occurs in the translation of `klucz`, remembered for the key.
     bool czyZawieraTlumaczenia(std::size_t i, const char* klucz);
+    // Whether word `i` occurs in the lower-cased text of a link: `nazwa`, or `nazwa (cel)`
+    // when the two differ.
+    bool czyZawieraLink(std::size_t i, const QString& nazwa, const QString& cel);
+    // Whether word `i` occurs in the lower-cased `pierwszy / drugi`.
+    bool czyZawieraPare(std::size_t i, const QString& pierwszy, const QString& drugi);
 
     // Whether every word occurs in the kind text of the kind with bit index `indeks`: known
     // once zanotujTyp() was given a record of that kind, no value before.
@@ -559,6 +565,9 @@ public:
     bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
 
+protected:
+    bool czyPodelementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
+
 private:
     QString staraTresc_;
     QString nowaTresc_;
@@ -616,6 +625,10 @@ protected:
     AktywnoscDodanoLubUsunietoLink(const Cechy& cechy, std::uint64_t id, PunktCzasu czas, Wpis* wpis, Link* link);
     explicit AktywnoscDodanoLubUsunietoLink(const Cechy& cechy);
 
+    bool czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
+    bool czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
+    bool czyPodelementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
+
 private:
     bool czyUsunieto() const { return typAktywnosci() == TypAktywnosci::wpisUsunietoLink; }
 
@@ -648,6 +661,9 @@ public:
     void zapiszWJSONPolaDodatkoweAktywnosci(nlohmann::json& wyjscie) const override;
     bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson& obiekt, QStringList& komunikaty,
                                              Dokument* dokument) override;
+
+protected:
+    bool czyPodelementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const override;
 
 private:
     QString staraNazwa_;

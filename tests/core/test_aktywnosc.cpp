@@ -777,6 +777,10 @@ TEST_F(Log, SearchInPlaceGivesWhatTheComposedTextsGive)
         r.utworz(log(), Zestaw{karta, komentarz, element, link});
     log().dodajAktywnoscWpisDodanoLink(chwila + 3600 * 10, karta, plik);
     log().dodajAktywnoscWpisZmieninoNazweLinku(chwila - 86400 * 400, karta, plik, "Stary", "Nowa ŁÓDŹ");
+    Link* bezNazwy = dok->linki.dodajLink(karta, TypLinku::adresWWW, "a.com", ""); // named after its target
+    log().dodajAktywnoscWpisDodanoLink(chwila, karta, bezNazwy);
+    log().dodajAktywnoscWpisUsunietoLink(chwila, karta, bezNazwy);
+    log().dodajAktywnoscWpisUsunietoLink(chwila, karta, plik);
     log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "ŁÓDŹ Północ", "Sign in");
     log().dodajAktywnoscProjektZmienionoNazwe(-1, "Alfa", "Beta");
     log().dodajAktywnoscProjektZmienionoNazwe(chwila, "aİ", "İ"); // lower-cased one unit longer
@@ -837,6 +841,22 @@ TEST_F(Log, SearchInPlaceGivesWhatTheComposedTextsGive)
         {"write", "tests"},
         {"example.com"},
         {"alfa", "beta"},
+        {"(example.com)"},
+        {"(example"},
+        {"com)"},
+        {"(12/raport.pdf)"},
+        {"(12/"},
+        {"pdf)"},
+        {"example.com)"},
+        {"(a.com)"},
+        {"a.com"},
+        {"("},
+        {")"},
+        {"()"},
+        {")x"},
+        {"x("},
+        {"/"},
+        {"tests/"},
         {"zzz"},
     };
     std::vector<Aktywnosc*> rekordy;
