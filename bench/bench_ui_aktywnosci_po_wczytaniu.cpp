@@ -3,7 +3,7 @@
 // main window (offscreen, the program's theme): its first opening, loaded afresh before
 // each one so that it really is the first, against the openings after it over the same
 // project, the floor; and the first filter keystroke after that first opening, against a
-// keystroke made later.
+// keystroke made later, for a letter many kind texts hold and for one that none does.
 //
 //   QT_QPA_PLATFORM=offscreen build/test/bench/bench_ui_aktywnosci_po_wczytaniu
 
@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -82,9 +83,17 @@ double wpisz(const QString& tekst)
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-void zapisz(benchmark::State& state, const char* nazwa, double ms)
+// The letters typed: one that many kind texts hold, so that many records are decided by
+// their kind, and one that none holds, so that every record's own texts are searched.
+const char* const litery[] = {"l", "z"};
+
+// Keystrokes are kept by card count and letter, openings by card count.
+void zapisz(benchmark::State& state, const char* nazwa, double ms, const char* litera = nullptr)
 {
-    czasy[std::string(nazwa) + "/" + std::to_string(state.range(0))].push_back(ms);
+    std::string klucz = std::string(nazwa) + "/" + std::to_string(state.range(0));
+    if (litera)
+        klucz += std::string("/") + litera;
+    czasy[klucz].push_back(ms);
     czasIteracji(state, ms / 1e3);
 }
 
@@ -116,10 +125,11 @@ void BM_LaterOpen(benchmark::State& state)
 void BM_FirstKeystroke(benchmark::State& state)
 {
     const int karty = int(state.range(0));
+    const char* litera = litery[state.range(1)];
     for (auto _ : state) {
         wczytaj(karty);
         otworz();
-        zapisz(state, "BM_FirstKeystroke", wpisz(QStringLiteral("l")));
+        zapisz(state, "BM_FirstKeystroke", wpisz(QString::fromLatin1(litera)), litera);
     }
     zamknijOkno();
 }
@@ -129,12 +139,13 @@ void BM_FirstKeystroke(benchmark::State& state)
 void BM_LaterKeystroke(benchmark::State& state)
 {
     const int karty = int(state.range(0));
+    const char* litera = litery[state.range(1)];
     wczytaj(karty);
     otworz();
-    wpisz(QStringLiteral("l"));
+    wpisz(QString::fromLatin1(litera));
     for (auto _ : state) {
         wpisz(QString());
-        zapisz(state, "BM_LaterKeystroke", wpisz(QStringLiteral("l")));
+        zapisz(state, "BM_LaterKeystroke", wpisz(QString::fromLatin1(litera)), litera);
     }
     zamknijOkno();
 }
@@ -175,16 +186,18 @@ int main(int argc, char** argv)
             ->Iterations(15)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_FirstKeystroke", BM_FirstKeystroke)
-            ->Arg(karty)
-            ->Iterations(pierwszych)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_LaterKeystroke", BM_LaterKeystroke)
-            ->Arg(karty)
-            ->Iterations(15)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        for (int litera = 0; litera < int(std::size(litery)); ++litera) {
+            benchmark::RegisterBenchmark("BM_FirstKeystroke", BM_FirstKeystroke)
+                ->Args({karty, litera})
+                ->Iterations(pierwszych)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("BM_LaterKeystroke", BM_LaterKeystroke)
+                ->Args({karty, litera})
+                ->Iterations(15)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
     }
 
     RaportMedian raport;
@@ -201,12 +214,15 @@ int main(int argc, char** argv)
                         " median, or it plus 20 ms)\n",
                         karty, pierwsze, pierwszeWProcesie, pozniejsze, pierwsze / pozniejsze,
                         pierwszeWProcesie / pozniejsze, std::max(4 * pozniejsze, pozniejsze + 20));
-        const double klawisz = mediana(std::string("BM_FirstKeystroke/") + karty);
-        const double pozniejszyKlawisz = mediana(std::string("BM_LaterKeystroke/") + karty);
-        if (klawisz > 0 && pozniejszyKlawisz > 0)
-            std::printf("%s cards: first filter keystroke after the first opening %.1f ms (median) / a later one"
-                        " %.1f ms (median) = %.2f\n",
-                        karty, klawisz, pozniejszyKlawisz, klawisz / pozniejszyKlawisz);
+        for (const char* litera : litery) {
+            const std::string kartyILitera = std::string(karty) + "/" + litera;
+            const double klawisz = mediana("BM_FirstKeystroke/" + kartyILitera);
+            const double pozniejszyKlawisz = mediana("BM_LaterKeystroke/" + kartyILitera);
+            if (klawisz > 0 && pozniejszyKlawisz > 0)
+                std::printf("%s cards: first filter keystroke \"%s\" after the first opening %.1f ms (median) / a"
+                            " later one %.1f ms (median) = %.2f\n",
+                            karty, litera, klawisz, pozniejszyKlawisz, klawisz / pozniejszyKlawisz);
+        }
     }
     ::benchmark::Shutdown();
     return 0;
