@@ -54,34 +54,45 @@ bool malymiLiterami(QStringView tekst, char16_t* cel)
     return true;
 }
 
-bool czyMaleLiteryZawieraja(QStringView tekst, QStringView slowo)
+namespace {
+
+enum class Odpowiedz { dalej, tak, nie };
+
+// What the non-empty `slowo` at unit `i` of `tekst` tells, lower-cased unit by unit: a match,
+// nothing (go on), or, met a unit that changes length or pairs when lower-cased, the
+// lower-cased text's own answer.
+inline Odpowiedz sprawdzOd(const std::uint32_t* t, QStringView tekst, QStringView slowo, qsizetype i)
 {
-    const qsizetype m = slowo.size();
-    if (m == 0)
-        return true;
-    const std::uint32_t* t = tabela();
     const char16_t* z = reinterpret_cast<const char16_t*>(tekst.utf16());
     const char16_t* w = reinterpret_cast<const char16_t*>(slowo.utf16());
-    const qsizetype n = tekst.size();
+    const auto wMalychLiterach = [&] { return maleLitery(tekst).contains(slowo) ? Odpowiedz::tak : Odpowiedz::nie; };
+    const std::uint32_t c = t[z[i]];
+    if (c == specjalny)
+        return wMalychLiterach();
+    if (c != w[0] || i + slowo.size() > tekst.size())
+        return Odpowiedz::dalej;
+    for (qsizetype j = 1; j < slowo.size(); ++j) {
+        const std::uint32_t d = t[z[i + j]];
+        if (d == specjalny)
+            return wMalychLiterach();
+        if (d != w[j])
+            return Odpowiedz::dalej;
+    }
+    return Odpowiedz::tak;
+}
+
+} // namespace
+
+bool czyMaleLiteryZawieraja(QStringView tekst, QStringView slowo)
+{
+    if (slowo.isEmpty())
+        return true;
+    const std::uint32_t* t = tabela();
     // Unit by unit, as long as no unit changes length or pairs when lower-cased: a match made
     // of units before the first such one is a match in the lower-cased text as well.
-    for (qsizetype i = 0; i < n; ++i) {
-        const std::uint32_t c = t[z[i]];
-        if (c == specjalny)
-            return maleLitery(tekst).contains(slowo);
-        if (c != w[0] || i + m > n)
-            continue;
-        qsizetype j = 1;
-        for (; j < m; ++j) {
-            const std::uint32_t d = t[z[i + j]];
-            if (d == specjalny)
-                return maleLitery(tekst).contains(slowo);
-            if (d != w[j])
-                break;
-        }
-        if (j == m)
-            return true;
-    }
+    for (qsizetype i = 0; i < tekst.size(); ++i)
+        if (const Odpowiedz o = sprawdzOd(t, tekst, slowo, i); o != Odpowiedz::dalej)
+            return o == Odpowiedz::tak;
     return false;
 }
 
@@ -124,52 +135,35 @@ bool SzukaneMaleLitery::czyZawiera(QStringView tekst) const
         return czyMaleLiteryZawieraja(tekst, slowo_);
     const std::uint32_t* t = tabela();
     const char16_t* z = reinterpret_cast<const char16_t*>(tekst.utf16());
-    const char16_t* w = reinterpret_cast<const char16_t*>(slowo_.utf16());
     const qsizetype n = tekst.size();
-    const qsizetype m = slowo_.size();
     const Wektor p0 = wszedzie(pierwsze_[0]), p1 = wszedzie(pierwsze_[1]), p2 = wszedzie(pierwsze_[2]);
     const Wektor maskaZastepczych = wszedzie(0xF800), zastepcze = wszedzie(0xD800), i130 = wszedzie(0x130);
 
     // As czyMaleLiteryZawieraja, skipping the units it would pass over: only a unit that
     // lower-cases to the word's first one, or one that does not lower-case unit by unit (a
-    // surrogate, U+0130), stops the scan. Such a unit answers exactly wherever it is met, so
-    // the units a step stops at may be looked at in any order.
-    enum class Odpowiedz { dalej, tak, nie };
-    const auto sprawdz = [&](qsizetype i) __attribute__((always_inline))
-    {
-        const std::uint32_t c = t[z[i]];
-        if (c == specjalny)
-            return maleLitery(tekst).contains(slowo_) ? Odpowiedz::tak : Odpowiedz::nie;
-        if (c != w[0] || i + m > n)
-            return Odpowiedz::dalej;
-        for (qsizetype j = 1; j < m; ++j) {
-            const std::uint32_t d = t[z[i + j]];
-            if (d == specjalny)
-                return maleLitery(tekst).contains(slowo_) ? Odpowiedz::tak : Odpowiedz::nie;
-            if (d != w[j])
-                return Odpowiedz::dalej;
-        }
-        return Odpowiedz::tak;
-    };
+    // surrogate, U+0130), stops the scan.
     qsizetype i = 0;
     for (; i + W <= n; i += W) {
         Wektor v;
         std::memcpy(&v, z + i, sizeof v);
         const Wektor trafienia = (v == p0) | (v == p1) | (v == p2) | ((v & maskaZastepczych) == zastepcze)
                                  | (v == i130);
-        // Four units a half, each all ones where the step stops.
+        // Four units a half, each all ones where the step stops; the first unit is the low
+        // one on a little-endian machine, the high one otherwise (any order would do: each stop
+        // answers exactly).
         std::uint64_t polowy[2];
         std::memcpy(polowy, &trafienia, sizeof polowy);
         for (qsizetype h = 0; h < 2; ++h)
             for (std::uint64_t b = polowy[h]; b != 0;) {
-                const int jednostka = std::countr_zero(b) / 16;
-                b &= ~(std::uint64_t{0xFFFF} << (16 * jednostka));
-                if (const Odpowiedz o = sprawdz(i + 4 * h + jednostka); o != Odpowiedz::dalej)
+                const int bity = std::countr_zero(b) / 16;
+                b &= ~(std::uint64_t{0xFFFF} << (16 * bity));
+                const int jednostka = std::endian::native == std::endian::little ? bity : 3 - bity;
+                if (const Odpowiedz o = sprawdzOd(t, tekst, slowo_, i + 4 * h + jednostka); o != Odpowiedz::dalej)
                     return o == Odpowiedz::tak;
             }
     }
     for (; i < n; ++i)
-        if (const Odpowiedz o = sprawdz(i); o != Odpowiedz::dalej)
+        if (const Odpowiedz o = sprawdzOd(t, tekst, slowo_, i); o != Odpowiedz::dalej)
             return o == Odpowiedz::tak;
     return false;
 }
