@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -58,24 +59,90 @@ bool czyWBezpiecznymZakresie(std::int64_t czas)
     return czas >= std::numeric_limits<std::int32_t>::min() && czas <= std::numeric_limits<std::int32_t>::max();
 }
 
-// The local time of a time in the safe range. The zone is read again only when TZ
-// changes: QDateTime has the platform read the zone file again on every call, which a
-// load of thousands of stored times pays for each one.
-std::tm czasLokalny(std::int64_t czas)
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
+std::int64_t dniOdEpoki(std::int64_t rok, int miesiac, int dzien)
 {
-    static std::string ostatnieTZ;
-    static bool ustawiona = false;
-    const char* tz = std::getenv("TZ");
-    const std::string biezaceTZ = tz ? std::string(1, '=') + tz : std::string();
-    if (!ustawiona || biezaceTZ != ostatnieTZ) {
-        tzset();
-        ostatnieTZ = biezaceTZ;
-        ustawiona = true;
-    }
+    rok -= miesiac <= 2;
+    const std::int64_t era = (rok >= 0 ? rok : rok - 399) / 400;
+    const std::int64_t rokEry = rok - era * 400;
+    const std::int64_t dzienRoku = (153 * (miesiac + (miesiac > 2 ? -3 : 9)) + 2) / 5 + dzien - 1;
+    const std::int64_t dzienEry = rokEry * 365 + rokEry / 4 - rokEry / 100 + dzienRoku;
+    return era * 146097 + dzienEry - 719468;
+}
+
+std::tm polaCzasu(std::int64_t sekundy)
+{
+    const std::int64_t dni = (sekundy >= 0 ? sekundy : sekundy - 86399) / 86400;
+    const std::int64_t wDniu = sekundy - dni * 86400;
+    const std::int64_t z = dni + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t dzienEry = z - era * 146097;
+    const std::int64_t rokEry = (dzienEry - dzienEry / 1460 + dzienEry / 36524 - dzienEry / 146096) / 365;
+    const std::int64_t dzienRoku = dzienEry - (365 * rokEry + rokEry / 4 - rokEry / 100);
+    const std::int64_t mp = (5 * dzienRoku + 2) / 153;
+    const int miesiac = int(mp < 10 ? mp + 3 : mp - 9);
+    std::tm t{};
+    t.tm_year = int(rokEry + era * 400 + (miesiac <= 2) - 1900);
+    t.tm_mon = miesiac - 1;
+    t.tm_mday = int(dzienRoku - (153 * mp + 2) / 5 + 1);
+    t.tm_hour = int(wDniu / 3600);
+    t.tm_min = int(wDniu / 60 % 60);
+    t.tm_sec = int(wDniu % 60);
+    return t;
+}
+
+// How far the local date and time `t` (only its fields up to seconds) stand from `czas`.
+std::int64_t przesuniecieLokalne(const std::tm& t, std::int64_t czas)
+{
+    return dniOdEpoki(std::int64_t{t.tm_year} + 1900, t.tm_mon + 1, t.tm_mday) * 86400 + t.tm_hour * 3600
+           + t.tm_min * 60 + t.tm_sec - czas;
+}
+
+std::tm platformowyCzasLokalny(std::int64_t czas)
+{
     const std::time_t t = static_cast<std::time_t>(czas);
     std::tm wynik{};
     localtime_r(&t, &wynik);
     return wynik;
+}
+
+// The date and time fields (year to seconds) of a time in the safe range in the local zone.
+// The zone is read again only when TZ changes: QDateTime has the platform read the zone
+// file again on every call, which a load of thousands of stored times pays for each one.
+// A log's times come close together, so an hour whose two ends stand equally far from
+// local time is remembered, and its times are worked out without the platform: no zone
+// changes its offset twice within an hour. The activity filter's worker threads make
+// dates too, so each thread keeps its own.
+std::tm czasLokalny(std::int64_t czas)
+{
+    thread_local bool ustawiona = false;
+    thread_local bool zTZ = false;
+    thread_local std::string ostatnieTZ;
+    thread_local std::int64_t godzina = 0;
+    thread_local bool godzinaZnana = false;
+    thread_local std::optional<std::int64_t> przesuniecie; // none in an hour where it changes
+
+    const char* tz = std::getenv("TZ");
+    if (!ustawiona || zTZ != (tz != nullptr) || (tz && ostatnieTZ != tz)) {
+        tzset();
+        zTZ = tz != nullptr;
+        ostatnieTZ = tz ? tz : "";
+        ustawiona = true;
+        godzinaZnana = false;
+    }
+
+    const std::int64_t h = (czas >= 0 ? czas : czas - 3599) / 3600;
+    if (!godzinaZnana || godzina != h) {
+        const std::int64_t od = std::max<std::int64_t>(h * 3600, std::numeric_limits<std::int32_t>::min());
+        const std::int64_t doCzasu = std::min<std::int64_t>(h * 3600 + 3599, std::numeric_limits<std::int32_t>::max());
+        const std::int64_t naPoczatku = przesuniecieLokalne(platformowyCzasLokalny(od), od);
+        przesuniecie.reset();
+        if (przesuniecieLokalne(platformowyCzasLokalny(doCzasu), doCzasu) == naPoczatku)
+            przesuniecie = naPoczatku;
+        godzina = h;
+        godzinaZnana = true;
+    }
+    return przesuniecie ? polaCzasu(czas + *przesuniecie) : platformowyCzasLokalny(czas);
 }
 
 } // namespace
@@ -109,9 +176,22 @@ QString Narzedzia::dataJakoTekst(PunktCzasu czas)
         minuta = t.minute();
         sekunda = t.second();
     }
-    char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "%d.%02d.%02d %02d:%02d:%02d", rok, miesiac, dzien, godzina, minuta, sekunda);
-    return QString::fromLatin1(bufor);
+    // "%d.%02d.%02d %02d:%02d:%02d", written by hand: a filter for digits makes the date of
+    // nearly every record in the log.
+    char16_t tekst[48];
+    qsizetype n = 0;
+    char cyfryRoku[16];
+    const char* koniec = std::to_chars(cyfryRoku, cyfryRoku + sizeof cyfryRoku, rok).ptr;
+    for (const char* c = cyfryRoku; c != koniec; ++c)
+        tekst[n++] = char16_t(*c);
+    const std::pair<char16_t, int> czesci[] = {
+        {u'.', miesiac}, {u'.', dzien}, {u' ', godzina}, {u':', minuta}, {u':', sekunda}};
+    for (const auto& [przed, liczba] : czesci) {
+        tekst[n++] = przed;
+        tekst[n++] = char16_t(u'0' + liczba / 10);
+        tekst[n++] = char16_t(u'0' + liczba % 10);
+    }
+    return QString(reinterpret_cast<const QChar*>(tekst), n);
 }
 
 namespace {

@@ -6,14 +6,20 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 using nlohmann::json;
 namespace fs = std::filesystem;
@@ -169,6 +175,76 @@ TEST(Narzedzia, DataJakoTekst)
         const QDateTime dt(QDate(p.r, p.m, p.d), QTime(p.g, p.min, p.s));
         EXPECT_EQ(Narzedzia::dataJakoTekst(dt.toSecsSinceEpoch()), QString::fromLatin1(p.tekst));
     }
+}
+
+// The date text against the platform's own local time, over zones with summer time, with
+// offsets of half and three quarters of an hour, with leap seconds and as a rule of TZ
+// itself: through each change of offset the platform finds, at random times over the whole range,
+// after each change of TZ, and on another thread.
+TEST(Narzedzia, DataJakoTekstJakCzasLokalnyPlatformy)
+{
+    const auto platformy = [](std::int64_t czas) {
+        const std::time_t t = static_cast<std::time_t>(czas);
+        std::tm p{};
+        localtime_r(&t, &p);
+        char bufor[64];
+        std::snprintf(bufor, sizeof bufor, "%d.%02d.%02d %02d:%02d:%02d", p.tm_year + 1900, p.tm_mon + 1, p.tm_mday,
+                      p.tm_hour, p.tm_min, p.tm_sec);
+        return QString::fromLatin1(bufor);
+    };
+    // Each zone starts at the time the one before it ended at.
+    std::vector<std::int64_t> czasy{1679796000};
+    for (std::int64_t t = 1483228800 - 7200; t < 1483228800 + 7200; ++t) // the leap second of 2016
+        czasy.push_back(t);
+    std::mt19937_64 los(7);
+    for (int i = 0; i < 20000; ++i) {
+        const std::int64_t t = std::int64_t(los() % (std::uint64_t{1} << 32))
+                               + std::numeric_limits<std::int32_t>::min();
+        czasy.push_back(t);
+        czasy.push_back(t + 1); // the same hour, from what is remembered
+    }
+    czasy.push_back(std::numeric_limits<std::int32_t>::min());
+    czasy.push_back(std::numeric_limits<std::int32_t>::max());
+    czasy.push_back(-1);
+    czasy.push_back(0);
+    // Every change of the zone's offset in 1985–1986 and in 2023, as the platform finds them
+    // hour by hour, and the times around each.
+    const auto zmiany = [](std::vector<std::int64_t>& doSprawdzenia) {
+        const auto przesuniecie = [](std::int64_t czas) {
+            const std::time_t t = static_cast<std::time_t>(czas);
+            std::tm p{};
+            localtime_r(&t, &p);
+            return p.tm_gmtoff;
+        };
+        for (const auto& [od, doCzasu] : {std::pair{473385600, 536457600}, std::pair{1672531200, 1704067200}})
+            for (std::int64_t t = od; t < doCzasu; t += 3600)
+                if (przesuniecie(t) != przesuniecie(t + 3600))
+                    for (std::int64_t u = t - 5400; u < t + 9000; u += 7)
+                        doSprawdzenia.push_back(u);
+    };
+
+    const QByteArray stary = qgetenv("TZ");
+    for (const char* strefa : {"Europe/Warsaw", "America/New_York", "Australia/Lord_Howe", "Asia/Kathmandu",
+                               "America/St_Johns", "right/Europe/Warsaw", "EST5EDT,M3.2.0,M11.1.0", "", "UTC"}) {
+        qputenv("TZ", strefa);
+        tzset();
+        std::vector<std::int64_t> wStrefie = czasy;
+        zmiany(wStrefie);
+        std::size_t rozne = 0;
+        for (const std::int64_t t : wStrefie)
+            if (Narzedzia::dataJakoTekst(t) != platformy(t) && ++rozne <= 5)
+                ADD_FAILURE() << strefa << " at " << t << ": " << Narzedzia::dataJakoTekst(t).toStdString() << " not "
+                              << platformy(t).toStdString();
+        EXPECT_EQ(Narzedzia::dataJakoTekst(1679796000), platformy(1679796000)) << strefa;
+        QString naWatku;
+        std::thread([&] { naWatku = Narzedzia::dataJakoTekst(1679796000); }).join();
+        EXPECT_EQ(naWatku, platformy(1679796000)) << strefa;
+    }
+    qunsetenv("TZ");
+    tzset();
+    EXPECT_EQ(Narzedzia::dataJakoTekst(1679796000), platformy(1679796000));
+    qputenv("TZ", stary);
+    tzset();
 }
 
 TEST(Narzedzia, FolderDomowy)
