@@ -3,7 +3,8 @@
 // main window (offscreen, the program's theme): its first opening, loaded afresh before
 // each one so that it really is the first, against the openings after it over the same
 // project, the floor; and the first filter keystroke after that first opening, against a
-// keystroke made later, for a letter many kind texts hold and for one that none does.
+// keystroke made later, for a letter many kind texts hold, for one that none does, and for
+// a digit.
 //
 //   QT_QPA_PLATFORM=offscreen build/test/bench/bench_ui_aktywnosci_po_wczytaniu
 
@@ -83,9 +84,10 @@ double wpisz(const QString& tekst)
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-// The letters typed: one that many kind texts hold, so that many records are decided by
-// their kind, and one that none holds, so that every record's own texts are searched.
-const char* const litery[] = {"l", "z"};
+// What is typed: a letter that many kind texts hold, so that many records are decided by
+// their kind; one that none holds, so that every record's own texts are searched; and a
+// digit, which every record's number and date may hold, so that those are made too.
+const char* const litery[] = {"l", "z", "7"};
 
 // Keystrokes are kept by card count and letter, openings by card count.
 void zapisz(benchmark::State& state, const char* nazwa, double ms, const char* litera = nullptr)

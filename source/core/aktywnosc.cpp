@@ -8,11 +8,16 @@
 #include "core/male_litery.h"
 #include "core/tlumaczenia.h"
 
+#include <QThreadPool>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <charconv>
+#include <condition_variable>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
@@ -406,7 +411,7 @@ bool Aktywnosc::czySpelniaWarunkiFiltru(const QStringList& slowa, std::uint64_t 
 
 namespace {
 
-// Marks shared by all lists, so that two lists never hold the same mark. Records live on
+// Marks shared by all lists, so that two lists never hold the same mark. Lists change on
 // the interface thread only, and a plain count keeps a list's append cheap.
 std::uint64_t nowyStanZawartosci()
 {
@@ -459,24 +464,26 @@ namespace {
 // would wait for memory twice. A batch asks for all its records first, then for the texts
 // that the filter reads first of those the masks pass (their records have come by then), and
 // tests them after that, so it waits about once for each. What the list keeps of its records
-// (`cechy`, may be null) decides many without reading them at all.
+// (`cechy`, may be null) decides many without reading them at all. Writes those that pass, of
+// records [od, do), to `wyjscie`, and gives their count.
 template <class Pobierz>
-void przepuscPaczkami(std::uint64_t n, Pobierz pobierz, const CechyDoFiltru* cechy, SlowaFiltruNaMiejscu& slowa,
-                      std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci,
-                      std::vector<Aktywnosc*>& wynik)
+std::uint64_t przepuscPaczkami(std::uint64_t od, std::uint64_t doIndeksu, const Pobierz& pobierz,
+                               const CechyDoFiltru* cechy, SlowaFiltruNaMiejscu& slowa, std::uint64_t maskaTypowWpisow,
+                               std::uint64_t maskaTypowAktywnosci, Aktywnosc** wyjscie)
 {
     enum Stan : std::uint8_t { odrzucona, przyjeta, doMasek, doTekstow };
     // Measured: bigger batches ask for more at once than the memory serves.
     constexpr std::uint64_t PACZKA = 16;
     std::array<Aktywnosc*, PACZKA> a{};
     std::array<Stan, PACZKA> stan{};
-    for (std::uint64_t od = 0; od < n; od += PACZKA) {
-        const std::uint64_t m = std::min(PACZKA, n - od);
+    std::uint64_t ile = 0;
+    for (std::uint64_t p = od; p < doIndeksu; p += PACZKA) {
+        const std::uint64_t m = std::min(PACZKA, doIndeksu - p);
         for (std::uint64_t j = 0; j < m; ++j) {
-            a[j] = pobierz(od + j);
+            a[j] = pobierz(p + j);
             stan[j] = doMasek;
             if (cechy) {
-                const CechyDoFiltru& c = cechy[od + j];
+                const CechyDoFiltru& c = cechy[p + j];
                 const std::optional<bool> maski = c.czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci);
                 if (maski == false) {
                     stan[j] = odrzucona;
@@ -500,16 +507,105 @@ void przepuscPaczkami(std::uint64_t n, Pobierz pobierz, const CechyDoFiltru* cec
             if (stan[j] == doMasek)
                 stan[j] = a[j]->czyPasujeDoMasek(maskaTypowWpisow, maskaTypowAktywnosci) ? doTekstow : odrzucona;
             if (stan[j] == doTekstow) {
-                if (cechy && cechy[od + j].czyStalyTekstTypu()
-                    && !slowa.czyTypZawieraWszystkie(cechy[od + j].indeksTypu()).has_value())
-                    slowa.zanotujTyp(cechy[od + j].indeksTypu(), *a[j]);
+                if (cechy && cechy[p + j].czyStalyTekstTypu()
+                    && !slowa.czyTypZawieraWszystkie(cechy[p + j].indeksTypu()).has_value())
+                    slowa.zanotujTyp(cechy[p + j].indeksTypu(), *a[j]);
                 a[j]->wyprzedzTekstyDoFiltru();
             }
         }
         for (std::uint64_t j = 0; j < m; ++j)
             if (stan[j] == przyjeta || (stan[j] == doTekstow && a[j]->czyZawieraSlowaNaMiejscu(slowa)))
-                wynik.push_back(a[j]);
+                wyjscie[ile++] = a[j];
     }
+    return ile;
+}
+
+// The records a worker takes at a time: small enough that the workers end together, big
+// enough that taking one costs nothing.
+constexpr std::uint64_t BLOK_WATKU = 4096;
+// The most threads a pass uses: more ask the memory for no more at once.
+constexpr int NAJWIECEJ_WATKOW = 8;
+
+// The pass over records [0, n), appended to `wynik` in order. A big pass waits on memory
+// almost all its time, so several threads share it, each taking blocks of records in turn
+// with its own copy of the words' state; the interface thread takes blocks too and waits
+// for the rest. Testing only reads the records and what they point to, and nothing changes
+// them while it waits.
+template <class Pobierz>
+void przepusc(std::uint64_t n, Pobierz pobierz, const CechyDoFiltru* cechy, SlowaFiltruNaMiejscu& slowa,
+              std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci, std::vector<Aktywnosc*>& wynik)
+{
+    const std::size_t poczatek = wynik.size();
+    const std::uint64_t bloki = (n + BLOK_WATKU - 1) / BLOK_WATKU;
+    QThreadPool* pula = QThreadPool::globalInstance();
+    const int pomocnicy =
+        int(std::min<std::uint64_t>(bloki, std::uint64_t(std::clamp(pula->maxThreadCount(), 1, NAJWIECEJ_WATKOW)))) - 1;
+    // Each block's records that pass are written where the block's records would stand,
+    // then moved together.
+    wynik.resize(poczatek + n);
+    Aktywnosc** wyjscie = wynik.data() + poczatek;
+    if (pomocnicy <= 0) {
+        wynik.resize(poczatek
+                     + przepuscPaczkami(0, n, pobierz, cechy, slowa, maskaTypowWpisow, maskaTypowAktywnosci, wyjscie));
+        return;
+    }
+
+    std::vector<std::uint64_t> ile(bloki, 0);
+    std::atomic<std::uint64_t> nastepny{0};
+    std::mutex blokadaBledu;
+    std::exception_ptr blad;
+    const auto pracuj = [&](SlowaFiltruNaMiejscu& s) {
+        try {
+            for (std::uint64_t b; (b = nastepny.fetch_add(1)) < bloki;) {
+                const std::uint64_t od = b * BLOK_WATKU;
+                ile[b] = przepuscPaczkami(od, std::min(n, od + BLOK_WATKU), pobierz, cechy, s, maskaTypowWpisow,
+                                          maskaTypowAktywnosci, wyjscie + od);
+            }
+        } catch (...) {
+            // The rest stop at their next block.
+            nastepny.store(bloki);
+            const std::lock_guard<std::mutex> zablokowane(blokadaBledu);
+            if (!blad)
+                blad = std::current_exception();
+        }
+    };
+    std::vector<SlowaFiltruNaMiejscu> kopie(std::size_t(pomocnicy), slowa);
+    std::mutex blokadaKonca;
+    std::condition_variable koniec;
+    int pracujace = 0;
+    for (SlowaFiltruNaMiejscu& kopia : kopie) {
+        {
+            const std::lock_guard<std::mutex> zablokowane(blokadaKonca);
+            ++pracujace;
+        }
+        // A thread the pool cannot give now is not waited for: the others take its blocks.
+        if (!pula->tryStart([&pracuj, &kopia, &blokadaKonca, &koniec, &pracujace] {
+                pracuj(kopia);
+                // Told under the lock: once the waiting thread sees the count, nothing here
+                // touches what it is about to destroy.
+                const std::lock_guard<std::mutex> zablokowane(blokadaKonca);
+                if (--pracujace == 0)
+                    koniec.notify_one();
+            })) {
+            const std::lock_guard<std::mutex> zablokowane(blokadaKonca);
+            --pracujace;
+            break;
+        }
+    }
+    pracuj(slowa);
+    {
+        std::unique_lock<std::mutex> zablokowane(blokadaKonca);
+        koniec.wait(zablokowane, [&] { return pracujace == 0; });
+    }
+    if (blad) {
+        wynik.resize(poczatek);
+        std::rethrow_exception(blad);
+    }
+
+    Aktywnosc** cel = wyjscie;
+    for (std::uint64_t b = 0; b < bloki; ++b)
+        cel = std::copy(wyjscie + b * BLOK_WATKU, wyjscie + b * BLOK_WATKU + ile[b], cel);
+    wynik.resize(poczatek + std::size_t(cel - wyjscie));
 }
 
 } // namespace
@@ -532,7 +628,7 @@ void AbstrakcyjnaListaAktywnosci::filtruj(const QStringList& slowa, std::uint64_
 void AbstrakcyjnaListaAktywnosci::filtrujDo(SlowaFiltruNaMiejscu& slowa, std::uint64_t maskaTypowWpisow,
                                             std::uint64_t maskaTypowAktywnosci, std::vector<Aktywnosc*>& wynik) const
 {
-    przepuscPaczkami(
+    przepusc(
         liczbaAktywnosci(), [this](std::uint64_t i) { return pobierzAktywnoscOIndeksie(i); }, cechyDoFiltru(), slowa,
         maskaTypowWpisow, maskaTypowAktywnosci, wynik);
 }
@@ -540,7 +636,7 @@ void AbstrakcyjnaListaAktywnosci::filtrujDo(SlowaFiltruNaMiejscu& slowa, std::ui
 void filtrujRekordy(const std::vector<Aktywnosc*>& zrodlo, SlowaFiltruNaMiejscu& slowa, std::uint64_t maskaTypowWpisow,
                     std::uint64_t maskaTypowAktywnosci, std::vector<Aktywnosc*>& wynik)
 {
-    przepuscPaczkami(
+    przepusc(
         zrodlo.size(), [&zrodlo](std::uint64_t i) { return zrodlo[i]; }, nullptr, slowa, maskaTypowWpisow,
         maskaTypowAktywnosci, wynik);
 }

@@ -1163,6 +1163,76 @@ TEST_F(Log, APassOverTheLogPassesWhatEachRecordPasses)
     EXPECT_GT(przepuszczone, 0u);
 }
 
+// A record whose search fails, as a full memory would make any fail.
+class NieudanaAktywnosc : public Aktywnosc {
+public:
+    NieudanaAktywnosc() : Aktywnosc(TypAktywnosci::projektZmienionoNazwe, 1, chwila) { }
+    const char* kluczTypuAktywnosci() const override { return "ACTIVITY_PROJECT_NAME_CHANGED_TYPE_AS_TEXT"; }
+    QString poprzedniaWartoscJakoTekst() const override { return {}; }
+    QString nowaWartoscJakoTekst() const override { return {}; }
+    QString krotkiOpisZmiany() const override { return {}; }
+    const char* ikona() const override { return ""; }
+    QString element() const override { return {}; }
+    QString podelement() const override { return {}; }
+    QString jakoTekst() const override { return {}; }
+    void zapiszWJSONPolaDodatkoweAktywnosci(json&) const override { }
+    bool wczytajZJSONPolaDodatkoweAktywnosci(const WezelJson&, QStringList&, Dokument*) override { return false; }
+
+protected:
+    bool czyElementZawiera(SlowaFiltruNaMiejscu&, std::size_t) const override { throw std::bad_alloc(); }
+};
+
+// A pass long enough for several threads to share it, each taking blocks of records in
+// turn, passes what each record's own test passes, in order, after what the result held;
+// a record whose search fails stops the pass, leaves the result as it was, and the failure
+// reaches the caller.
+TEST_F(Log, APassSharedByThreadsKeepsTheOrderAndHandsOnAFailure)
+{
+    std::vector<Wpis*> karty;
+    for (int i = 0; i < 1200; ++i) {
+        Wpis* w = nowaKarta(*dok);
+        w->nrWpisu(std::uint64_t(100 + i));
+        w->tytul(i % 7 == 0 ? QStringLiteral("Zebra %1").arg(i) : QStringLiteral("Card %1").arg(i));
+        karty.push_back(w);
+    }
+    const std::vector<Rodzaj> wszystkieRodzaje = rodzaje();
+    for (std::size_t i = 0; i < karty.size(); ++i) {
+        for (const Rodzaj& r : wszystkieRodzaje)
+            r.utworz(log(), Zestaw{karty[i], komentarz, element, link});
+        // Hours apart, some in summer time.
+        log().dodajAktywnoscWpisDodano(chwila + PunktCzasu(i) * 10007, karty[i]);
+    }
+    std::vector<Aktywnosc*> rekordy;
+    for (std::uint64_t i = 0; i < log().liczbaAktywnosci(); ++i)
+        rekordy.push_back(log().pobierzAktywnoscOIndeksie(i));
+    ASSERT_GT(rekordy.size(), 5u * 4096) << "several threads' blocks";
+
+    Aktywnosc* const juz = rekordy.back();
+    const QStringList slowa[] = {{"zebra"}, {"l"}, {"zzz"}, {"2024.07"}, {"7"}, {"card", "19"}, {"#1100:"}};
+    for (const QStringList& s : slowa)
+        for (const std::uint64_t rodzaje :
+             {wszystkieTypyAktywnosci, bit(TypAktywnosci::wpisDodano) | bit(TypAktywnosci::wpisZmienionoTytul)}) {
+            SCOPED_TRACE(testing::Message() << "[" << s.join(' ').toStdString() << "] " << rodzaje);
+            std::vector<Aktywnosc*> oczekiwane{juz};
+            for (Aktywnosc* a : rekordy)
+                if (a->czySpelniaWarunkiFiltru(s, wszystkieTypyWpisow, rodzaje))
+                    oczekiwane.push_back(a);
+            SlowaFiltruNaMiejscu zLogu(s), zWektora(s);
+            std::vector<Aktywnosc*> logu{juz}, wektora{juz};
+            log().filtrujDo(zLogu, wszystkieTypyWpisow, rodzaje, logu);
+            filtrujRekordy(rekordy, zWektora, wszystkieTypyWpisow, rodzaje, wektora);
+            EXPECT_EQ(logu, oczekiwane);
+            EXPECT_EQ(wektora, oczekiwane);
+        }
+
+    NieudanaAktywnosc nieudana;
+    rekordy.insert(rekordy.begin() + std::ptrdiff_t(rekordy.size() * 3 / 4), &nieudana);
+    SlowaFiltruNaMiejscu zzz(QStringList{"zzz"});
+    std::vector<Aktywnosc*> wynik{juz};
+    EXPECT_THROW(filtrujRekordy(rekordy, zzz, wszystkieTypyWpisow, wszystkieTypyAktywnosci, wynik), std::bad_alloc);
+    EXPECT_EQ(wynik, std::vector<Aktywnosc*>{juz});
+}
+
 // A list given a result to share reads it without a copy and makes it its own before it
 // changes; a filter over a list into that same list, and one into a list whose storage it
 // takes for the result, answer as a full pass does.
