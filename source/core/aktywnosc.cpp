@@ -545,8 +545,14 @@ void przepusc(std::uint64_t n, Pobierz pobierz, const CechyDoFiltru* cechy, Slow
     wynik.resize(poczatek + n);
     Aktywnosc** wyjscie = wynik.data() + poczatek;
     if (pomocnicy <= 0) {
-        wynik.resize(poczatek
-                     + przepuscPaczkami(0, n, pobierz, cechy, slowa, maskaTypowWpisow, maskaTypowAktywnosci, wyjscie));
+        try {
+            wynik.resize(
+                poczatek
+                + przepuscPaczkami(0, n, pobierz, cechy, slowa, maskaTypowWpisow, maskaTypowAktywnosci, wyjscie));
+        } catch (...) {
+            wynik.resize(poczatek);
+            throw;
+        }
         return;
     }
 

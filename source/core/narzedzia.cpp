@@ -118,8 +118,7 @@ std::tm czasLokalny(std::int64_t czas)
     thread_local bool ustawiona = false;
     thread_local bool zTZ = false;
     thread_local std::string ostatnieTZ;
-    thread_local std::int64_t godzina = 0;
-    thread_local bool godzinaZnana = false;
+    thread_local std::optional<std::int64_t> godzina; // the hour remembered
     thread_local std::optional<std::int64_t> przesuniecie; // none in an hour where it changes
 
     const char* tz = std::getenv("TZ");
@@ -128,11 +127,11 @@ std::tm czasLokalny(std::int64_t czas)
         zTZ = tz != nullptr;
         ostatnieTZ = tz ? tz : "";
         ustawiona = true;
-        godzinaZnana = false;
+        godzina.reset();
     }
 
     const std::int64_t h = (czas >= 0 ? czas : czas - 3599) / 3600;
-    if (!godzinaZnana || godzina != h) {
+    if (godzina != h) {
         const std::int64_t od = std::max<std::int64_t>(h * 3600, std::numeric_limits<std::int32_t>::min());
         const std::int64_t doCzasu = std::min<std::int64_t>(h * 3600 + 3599, std::numeric_limits<std::int32_t>::max());
         const std::int64_t naPoczatku = przesuniecieLokalne(platformowyCzasLokalny(od), od);
@@ -140,7 +139,6 @@ std::tm czasLokalny(std::int64_t czas)
         if (przesuniecieLokalne(platformowyCzasLokalny(doCzasu), doCzasu) == naPoczatku)
             przesuniecie = naPoczatku;
         godzina = h;
-        godzinaZnana = true;
     }
     return przesuniecie ? polaCzasu(czas + *przesuniecie) : platformowyCzasLokalny(czas);
 }

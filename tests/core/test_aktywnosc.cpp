@@ -1225,12 +1225,17 @@ TEST_F(Log, APassSharedByThreadsKeepsTheOrderAndHandsOnAFailure)
             EXPECT_EQ(wektora, oczekiwane);
         }
 
+    // In a long pass and in a short one that one thread makes alone.
     NieudanaAktywnosc nieudana;
     rekordy.insert(rekordy.begin() + std::ptrdiff_t(rekordy.size() * 3 / 4), &nieudana);
-    SlowaFiltruNaMiejscu zzz(QStringList{"zzz"});
-    std::vector<Aktywnosc*> wynik{juz};
-    EXPECT_THROW(filtrujRekordy(rekordy, zzz, wszystkieTypyWpisow, wszystkieTypyAktywnosci, wynik), std::bad_alloc);
-    EXPECT_EQ(wynik, std::vector<Aktywnosc*>{juz});
+    const std::vector<Aktywnosc*> krotkie{rekordy[0], rekordy[1], &nieudana, rekordy[2]};
+    for (const std::vector<Aktywnosc*>* zrodlo :
+         std::initializer_list<const std::vector<Aktywnosc*>*>{&rekordy, &krotkie}) {
+        SlowaFiltruNaMiejscu zzz(QStringList{"zzz"});
+        std::vector<Aktywnosc*> wynik{juz};
+        EXPECT_THROW(filtrujRekordy(*zrodlo, zzz, wszystkieTypyWpisow, wszystkieTypyAktywnosci, wynik), std::bad_alloc);
+        EXPECT_EQ(wynik, std::vector<Aktywnosc*>{juz});
+    }
 }
 
 // A list given a result to share reads it without a copy and makes it its own before it
