@@ -538,23 +538,13 @@ void przepusc(std::uint64_t n, Pobierz pobierz, const CechyDoFiltru* cechy, Slow
     const std::size_t poczatek = wynik.size();
     const std::uint64_t bloki = (n + BLOK_WATKU - 1) / BLOK_WATKU;
     QThreadPool* pula = QThreadPool::globalInstance();
-    const int pomocnicy =
-        int(std::min<std::uint64_t>(bloki, std::uint64_t(std::clamp(pula->maxThreadCount(), 1, NAJWIECEJ_WATKOW)))) - 1;
+    // A list of one block is passed by the calling thread alone.
+    const std::uint64_t watki = std::min<std::uint64_t>(
+        bloki, std::uint64_t(std::clamp(pula->maxThreadCount(), 1, NAJWIECEJ_WATKOW)));
     // Each block's records that pass are written where the block's records would stand,
     // then moved together.
     wynik.resize(poczatek + n);
     Aktywnosc** wyjscie = wynik.data() + poczatek;
-    if (pomocnicy <= 0) {
-        try {
-            wynik.resize(
-                poczatek
-                + przepuscPaczkami(0, n, pobierz, cechy, slowa, maskaTypowWpisow, maskaTypowAktywnosci, wyjscie));
-        } catch (...) {
-            wynik.resize(poczatek);
-            throw;
-        }
-        return;
-    }
 
     std::vector<std::uint64_t> ile(bloki, 0);
     std::atomic<std::uint64_t> nastepny{0};
@@ -575,7 +565,7 @@ void przepusc(std::uint64_t n, Pobierz pobierz, const CechyDoFiltru* cechy, Slow
                 blad = std::current_exception();
         }
     };
-    std::vector<SlowaFiltruNaMiejscu> kopie(std::size_t(pomocnicy), slowa);
+    std::vector<SlowaFiltruNaMiejscu> kopie(watki > 1 ? std::size_t(watki - 1) : 0, slowa);
     std::mutex blokadaKonca;
     std::condition_variable koniec;
     int pracujace = 0;
