@@ -988,7 +988,8 @@ void GlowneOkno::aktualizujTlumaczenie()
     if (listaOkienDodawaniaKomentarza_)
         listaOkienDodawaniaKomentarza_->aktualizujTytulyOkien();
     // The secondary windows that exist re-title themselves; help shows its pages in the
-    // new language. The licence and technologies windows keep theirs until built again.
+    // new language. The licence and technologies windows keep their captions (and the
+    // licence its agreement) until built again.
     if (oknoOProgramie_)
         oknoOProgramie_->aktualizujTytul();
     if (oknoKonfiguracja_)
@@ -999,8 +1000,11 @@ void GlowneOkno::aktualizujTlumaczenie()
         oknoStatystyki_->aktualizujTytul();
     if (oknoPomoc_)
         oknoPomoc_->aktualizujTlumaczenie();
-    // Texts given as keys: toolbar tooltips, list toggles, filter bar.
-    teksty::aktualizujTeksty(this);
+    // Texts given as keys follow in every window: the toolbar tooltips, list toggles and
+    // filter bar here, and the labels, buttons and lists of the open secondary windows and
+    // per-card dialogs. What was composed or is kept by design (counts, names, the licence
+    // agreement, the captions not re-titled above) is no key and stays as it was.
+    teksty::aktualizujTekstyOkien();
     for (QAction* a : akcje_) {
         static const std::pair<Akcja, const char*> etykiety[] = {{Akcja::nowyPlik, "ACTION_NEW_PROJECT"},
                                                                  {Akcja::wczytajProjekt, "ACTION_OPEN_PROJECT"},

@@ -408,6 +408,9 @@ PrzyciskLinku::PrzyciskLinku(const QString& idWidzetu, QWidget* rodzic) : QPushB
     setFlat(true);
     setAutoDefault(false);
     setCursor(Qt::PointingHandCursor);
+    // Reached by Tab, not kept by a click: a link clicked stays looking like a link rather
+    // than like one with the focus.
+    setFocusPolicy(Qt::TabFocus);
     wyglad::ustawStyl(this, "LINK_BUTTON");
     wyglad::ustawDopelnienie(this, QMargins(0, 1, 1, 1));
     connect(this, &QPushButton::clicked, this, [this] {

@@ -335,6 +335,8 @@ struct SlupekWykresu {
 // the widget's font, which follows the program's DPI, and gaps through ekran::piksele.
 class WykresSlupkowy : public QWidget {
     Q_OBJECT
+    // The title, under the name a keyed text takes (teksty::ustawTekst).
+    Q_PROPERTY(QString title READ tytul WRITE ustawTytul)
 public:
     explicit WykresSlupkowy(const QString& idWidzetu, QWidget* rodzic = nullptr);
 

@@ -166,6 +166,10 @@ void OknoOProgramie::tworzUI()
         otworzAdres(QString::fromStdString(Konfiguracja::instancjaLubDomyslna().urlStronaListyZmian()));
     });
     QObject::connect(btOK, &QPushButton::clicked, this, [this] { ukryj(); });
+    // The box opens with the focus on OK. The home-page link, first in the tab order, would
+    // otherwise take it and show its focus look (the link colour) while the box is active,
+    // and plain text whenever another window is: after a visit to the settings, say.
+    btOK->setFocus();
 
     // Not resizable, but never smaller than its content needs.
     o.okno->setFixedSize(QSize(szerokosc_, wysokosc_).expandedTo(o.okno->minimumSizeHint()));

@@ -85,8 +85,10 @@ void OknoOProjekcie::tworzUI()
     auto* zakladki = new QTabWidget(korzen);
     zakladki->setObjectName(QStringLiteral("_tabsZakladki"));
     zakladki->setTabPosition(QTabWidget::North);
-    zakladki->addTab(tworzZakladkeInfo(zakladki), tlumacz("ABOUT_PROJECT_WIN_TAB_INFO_TITLE"));
-    zakladki->addTab(tworzZakladkeUstawien(zakladki), tlumacz("ABOUT_PROJECT_WIN_TAB_SETTINGS_TITLE"));
+    zakladki->addTab(tworzZakladkeInfo(zakladki), QString());
+    zakladki->addTab(tworzZakladkeUstawien(zakladki), QString());
+    teksty::ustawTekstZakladki(zakladki, 0, "ABOUT_PROJECT_WIN_TAB_INFO_TITLE");
+    teksty::ustawTekstZakladki(zakladki, 1, "ABOUT_PROJECT_WIN_TAB_SETTINGS_TITLE");
     auto* ramkaZakladek = new QVBoxLayout;
     ramkaZakladek->setContentsMargins(4, 4, 4, 4);
     ramkaZakladek->addWidget(zakladki);

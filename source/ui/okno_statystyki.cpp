@@ -183,7 +183,7 @@ const SlupekTypu slupkiTypow[] = {
 WykresSlupkowy* tworzWykres(const char* id, const char* kluczTytulu, QWidget* rodzic)
 {
     auto* w = new WykresSlupkowy(QString::fromLatin1(id), rodzic);
-    w->ustawTytul(tlumacz(kluczTytulu));
+    teksty::ustawTekst(w, kluczTytulu);
     w->ustawWzorOpisu(QStringLiteral("aaaaaaaaaaaaa"));
     w->ustawProporcjeOsi(0.3);
     return w;

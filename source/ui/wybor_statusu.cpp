@@ -2,6 +2,7 @@
 
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
+#include "ui/toolkit/teksty.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -23,8 +24,10 @@ WyborStatusu::WyborStatusu(QWidget* rodzic) : QWidget(rodzic), cbStatus_(new QCo
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     cbStatus_->setObjectName(QStringLiteral("cbStatus"));
-    for (StatusWpisu s : stany)
-        cbStatus_->addItem(tlumacz(statusJakoTekst(s)));
+    for (std::size_t i = 0; i < stany.size(); ++i) {
+        cbStatus_->addItem(QString());
+        teksty::ustawTekstPozycji(cbStatus_, static_cast<int>(i), statusJakoTekst(stany[i]));
+    }
     cbStatus_->setCurrentIndex(0);
     uklad->addWidget(cbStatus_, 1);
     // Attached after the first entry is selected, so building reports nothing.

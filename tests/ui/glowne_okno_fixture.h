@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -146,6 +147,25 @@ protected:
                 return p.ktory < z.size() ? z[p.ktory] : nullptr;
             }
         return nullptr;
+    }
+
+    // Switches the interface language through the settings window: the radio button of the
+    // language ("English", "Polski"), then OK. Clicked by the program: a modal window open
+    // beside the board (statistics) would take the mouse.
+    void przelaczJezyk(const QString& nazwa)
+    {
+        glowne_->wyswietlOknoKonfiguracja();
+        QWidget* ustawienia = otwarteOkno("oknoKonfiguracja");
+        ASSERT_NE(ustawienia, nullptr);
+        QRadioButton* radio = nullptr;
+        for (QRadioButton* r : ustawienia->findChildren<QRadioButton*>(QStringLiteral("rbJezykAngielski")))
+            if (r->text() == nazwa)
+                radio = r;
+        ASSERT_NE(radio, nullptr) << nazwa.toStdString();
+        radio->click();
+        ustawienia->findChild<QPushButton*>(QStringLiteral("btOK"))->click();
+        ASSERT_EQ(otwarteOkno("oknoKonfiguracja"), nullptr);
+        ASSERT_EQ(konf().jezyk, nazwa == QStringLiteral("Polski") ? "pl" : "en");
     }
 
     void kliknij(const char* idPrzycisku)

@@ -2,6 +2,7 @@
 
 #include "ui/kontrolki.h"
 #include "ui/okno_o_programie.h"
+#include "ui/toolkit/motyw.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,6 +17,13 @@ namespace {
 
 class OknoOProgramieTest : public GlowneOknoTest {
 protected:
+    // The theme, as the program applies it at start-up: the links' looks come from it.
+    static void SetUpTestSuite()
+    {
+        if (!wyglad::czyMotywZastosowany())
+            wyglad::zastosujMotyw();
+    }
+
     void SetUp() override
     {
         GlowneOknoTest::SetUp();
@@ -93,6 +101,46 @@ TEST_F(OknoOProgramieTest, AboutBoxShowsTheProductAndOpensItsPages)
 
     QTest::mouseClick(w(okno, "_btOK"), Qt::LeftButton);
     EXPECT_EQ(otwarteOkno("oknoOProgramie"), nullptr);
+}
+
+TEST_F(OknoOProgramieTest, HomePageLinkLooksTheSameWhateverWindowIsActive)
+{
+    tworz();
+    QWidget* okno = otworzOProgramie();
+    ASSERT_NE(okno, nullptr);
+    const auto aktywuj = [](QWidget* o) {
+        QApplication::setActiveWindow(o);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(o));
+    };
+    aktywuj(okno);
+    auto* strona = w<PrzyciskLinku>(okno, "_urlStronyAplikacji");
+    const QImage wyglad = strona->grab().toImage();
+    const auto jakPrzedtem = [&] { return strona->grab().toImage() == wyglad; };
+
+    // A language switch: the settings window takes the focus, then hands it back to the main
+    // window, its parent.
+    przelaczJezyk(QStringLiteral("Polski"));
+    aktywuj(glowne_->okno());
+    EXPECT_EQ(w(okno, "_btListaZmian")->text(), tlumacz("ABOUT_PROGRAM_WIN_BTN_CHANGELOG_TITLE"));
+    EXPECT_TRUE(jakPrzedtem()) << "with the box inactive";
+    aktywuj(okno);
+    EXPECT_TRUE(jakPrzedtem()) << "with the box active again";
+
+    // Clicked, the link opens its page and keeps no focus look either.
+    QTest::mouseClick(strona, Qt::LeftButton);
+    EXPECT_EQ(otwarte(), QStringList{QString::fromStdString(konf().adresStronyProgramu)});
+    aktywuj(glowne_->okno());
+    aktywuj(okno);
+    EXPECT_TRUE(jakPrzedtem()) << "after a click";
+    przelaczJezyk(QStringLiteral("English"));
+    aktywuj(okno);
+    EXPECT_TRUE(jakPrzedtem()) << "back in English";
+
+    // Reached with Tab, the link shows it has the focus.
+    for (int i = 0; i < 8 && !strona->hasFocus() && okno->focusWidget(); ++i)
+        QTest::keyClick(okno->focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(strona->hasFocus());
+    EXPECT_FALSE(jakPrzedtem());
 }
 
 TEST_F(OknoOProgramieTest, LicenceWindowShowsTheAgreementOfTheLanguageAtItsBuilding)

@@ -2,6 +2,9 @@
 
 #include "core/tlumaczenia.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -11,17 +14,48 @@ namespace {
 
 const char* const KLUCZ_TEKSTU = "kluczTekstu";
 const char* const KLUCZ_PODPOWIEDZI = "kluczPodpowiedzi";
+const char* const KLUCZE_POZYCJI = "kluczePozycji";
+
+QString tekstKlucza(const QByteArray& klucz)
+{
+    return tlumacz(std::string_view(klucz.constData(), static_cast<std::size_t>(klucz.size())));
+}
 
 void pokazTekst(QWidget* w, const QByteArray& klucz)
 {
-    const QString tekst = tlumacz(std::string_view(klucz.constData(), static_cast<std::size_t>(klucz.size())));
     const char* wlasciwosc = w->metaObject()->indexOfProperty("text") >= 0 ? "text" : "title";
-    w->setProperty(wlasciwosc, tekst);
+    w->setProperty(wlasciwosc, tekstKlucza(klucz));
 }
 
 void pokazPodpowiedz(QWidget* w, const QByteArray& klucz)
 {
-    w->setToolTip(tlumacz(std::string_view(klucz.constData(), static_cast<std::size_t>(klucz.size()))));
+    w->setToolTip(tekstKlucza(klucz));
+}
+
+// Entry or tab `indeks` of a list or a tab widget; anything else has no positions.
+void pokazTekstPozycji(QWidget* w, int indeks, const QByteArray& klucz)
+{
+    if (klucz.isEmpty())
+        return;
+    if (auto* lista = qobject_cast<QComboBox*>(w)) {
+        if (indeks < lista->count())
+            lista->setItemText(indeks, tekstKlucza(klucz));
+    } else if (auto* zakladki = qobject_cast<QTabWidget*>(w)) {
+        if (indeks < zakladki->count())
+            zakladki->setTabText(indeks, tekstKlucza(klucz));
+    }
+}
+
+void ustawKluczPozycji(QWidget* w, int indeks, std::string_view klucz)
+{
+    if (!w || indeks < 0)
+        return;
+    QByteArrayList klucze = w->property(KLUCZE_POZYCJI).value<QByteArrayList>();
+    while (klucze.size() <= indeks)
+        klucze.append(QByteArray());
+    klucze[indeks] = QByteArray(klucz.data(), static_cast<qsizetype>(klucz.size()));
+    w->setProperty(KLUCZE_POZYCJI, QVariant::fromValue(klucze));
+    pokazTekstPozycji(w, indeks, klucze[indeks]);
 }
 
 void odswiez(QWidget* w)
@@ -35,6 +69,11 @@ void odswiez(QWidget* w)
         pokazTekst(w, w->property(KLUCZ_TEKSTU).toByteArray());
     if (nazwy.contains(KLUCZ_PODPOWIEDZI))
         pokazPodpowiedz(w, w->property(KLUCZ_PODPOWIEDZI).toByteArray());
+    if (nazwy.contains(KLUCZE_POZYCJI)) {
+        const QByteArrayList klucze = w->property(KLUCZE_POZYCJI).value<QByteArrayList>();
+        for (int i = 0; i < klucze.size(); ++i)
+            pokazTekstPozycji(w, i, klucze[i]);
+    }
 }
 
 } // namespace
@@ -68,6 +107,16 @@ void ustawPodpowiedzTekstem(QWidget* w, const QString& tekst)
         w->setToolTip(tekst);
 }
 
+void ustawTekstPozycji(QComboBox* lista, int indeks, std::string_view klucz)
+{
+    ustawKluczPozycji(lista, indeks, klucz);
+}
+
+void ustawTekstZakladki(QTabWidget* zakladki, int indeks, std::string_view klucz)
+{
+    ustawKluczPozycji(zakladki, indeks, klucz);
+}
+
 void aktualizujTeksty(QWidget* korzen)
 {
     if (!korzen)
@@ -76,6 +125,16 @@ void aktualizujTeksty(QWidget* korzen)
     const auto potomki = korzen->findChildren<QWidget*>();
     for (QWidget* w : potomki)
         odswiez(w);
+}
+
+void aktualizujTekstyOkien()
+{
+    // A window over another one is among that one's descendants: each is reached once,
+    // through the window at the root of its family.
+    const auto okna = QApplication::topLevelWidgets();
+    for (QWidget* okno : okna)
+        if (!okno->parentWidget())
+            aktualizujTeksty(okno);
 }
 
 } // namespace teksty
