@@ -33,6 +33,36 @@ QLabel* stalaEtykieta(QWidget* rodzic, const char* idWidzetu, const QString& tek
     return e;
 }
 
+// The product's name in the about box: 16 points at the DPI in force, also after the DPI
+// changes (a size in pixels is no longer the theme's to change).
+class NazwaProgramu : public QLabel {
+public:
+    explicit NazwaProgramu(QWidget* rodzic) : QLabel(rodzic)
+    {
+        setObjectName(QStringLiteral("_twTytulNazwaProgramu"));
+        setTextFormat(Qt::PlainText);
+        setText(QStringLiteral("Zelvaro"));
+        ustawRozmiar();
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool wynik = QLabel::event(e);
+        if (e->type() == QEvent::ApplicationFontChange)
+            ustawRozmiar();
+        return wynik;
+    }
+
+private:
+    void ustawRozmiar()
+    {
+        QFont czcionka;
+        czcionka.setPixelSize(ekran::piksele(16));
+        setFont(czcionka);
+    }
+};
+
 // The read-only text box of a licence: selectable and copyable through the editor's own
 // menu; long lines wrap at the box's width. Texts laid out in columns (the components'
 // licence files) take a fixed-width face.
@@ -127,10 +157,7 @@ void OknoOProgramie::tworzUI()
     obrazy::ustawObraz(ikona, u"ikona_programu");
     gora->addWidget(ikona, 0, Qt::AlignTop);
     auto* opis = new QVBoxLayout;
-    QLabel* nazwa = stalaEtykieta(o.korzen, "_twTytulNazwaProgramu", QStringLiteral("Zelvaro"));
-    QFont czcionka = nazwa->font();
-    czcionka.setPixelSize(ekran::piksele(16));
-    nazwa->setFont(czcionka);
+    auto* nazwa = new NazwaProgramu(o.korzen);
     opis->addWidget(nazwa);
     QLabel* wersja = stalaEtykieta(o.korzen, "_twWersjaProgramu", k.wersjaProgramu);
     wersja->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -171,8 +198,11 @@ void OknoOProgramie::tworzUI()
     // and plain text whenever another window is: after a visit to the settings, say.
     btOK->setFocus();
 
-    // Not resizable, but never smaller than its content needs.
-    o.okno->setFixedSize(QSize(szerokosc_, wysokosc_).expandedTo(o.okno->minimumSizeHint()));
+    // Not resizable: the size asked for, or what the content needs when that is more. The
+    // content can need more later (a larger DPI or font, texts in another language), and
+    // the box grows with it.
+    o.korzen->setMinimumSize(szerokosc_, wysokosc_);
+    o.okno->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void OknoOProgramie::wyswietl()

@@ -2,9 +2,11 @@
 
 #include "ui/kontrolki.h"
 #include "ui/okno_o_programie.h"
+#include "ui/toolkit/ekran.h"
 #include "ui/toolkit/motyw.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -45,6 +47,10 @@ protected:
     {
         qputenv("BROWSER", staraPrzegladarka_);
         GlowneOknoTest::TearDown();
+        if (ekran::nadpisanieDpi() != 0) {
+            ekran::ustawNadpisanieDpi(0);
+            wyglad::powiadomOZmianieMotywu();
+        }
     }
 
     // The arguments of the opener's last run, waiting for it.
@@ -141,6 +147,45 @@ TEST_F(OknoOProgramieTest, HomePageLinkLooksTheSameWhateverWindowIsActive)
         QTest::keyClick(okno->focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(strona->hasFocus());
     EXPECT_FALSE(jakPrzedtem());
+}
+
+TEST_F(OknoOProgramieTest, AboutBoxGrowsWithItsContentWhileOpen)
+{
+    tworz();
+    QWidget* okno = otworzOProgramie();
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->size(), QSize(500, 300)) << "the size asked for, which the content needs no more than";
+    auto* nazwa = w<QLabel>(okno, "_twTytulNazwaProgramu");
+    auto* wersja = w<QLabel>(okno, "_twWersjaProgramu");
+    const auto wszystkoWidac = [&](const char* kiedy) {
+        SCOPED_TRACE(kiedy);
+        EXPECT_EQ(nazwa->font().pixelSize(), ekran::piksele(16));
+        EXPECT_GT(nazwa->height(), wersja->height());
+        for (QWidget* w : okno->findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)) {
+                EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+                EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+            }
+        EXPECT_EQ(okno->minimumSize(), okno->maximumSize()) << "not resizable";
+    };
+
+    // A larger DPI through the settings window, the box open meanwhile.
+    glowne_->wyswietlOknoKonfiguracja();
+    QWidget* ustawienia = otwarteOkno("oknoKonfiguracja");
+    ASSERT_NE(ustawienia, nullptr);
+    auto* cbDPI = ustawienia->findChild<QComboBox*>(QStringLiteral("cbDPI"));
+    cbDPI->setCurrentIndex(cbDPI->findText(QStringLiteral("200")));
+    ustawienia->findChild<QPushButton*>(QStringLiteral("btOK"))->click();
+    QApplication::processEvents();
+    wszystkoWidac("at 200 DPI");
+    EXPECT_GT(okno->width(), 500);
+
+    // Longer texts in Polish.
+    const int szerokosc = okno->width();
+    przelaczJezyk(QStringLiteral("Polski"));
+    QApplication::processEvents();
+    wszystkoWidac("in Polish");
+    EXPECT_GT(okno->width(), szerokosc);
 }
 
 TEST_F(OknoOProgramieTest, LicenceWindowShowsTheAgreementOfTheLanguageAtItsBuilding)
