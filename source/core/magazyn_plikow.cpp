@@ -69,7 +69,13 @@ Link* widocznyLinkDoKopii(const Wpis& wpis, const QString& celWzgledny)
     return nullptr;
 }
 
-MiejsceWMagazynie skopiujDoMagazynu(const Dokument& dokument, const Wpis& wpis, const QString& zrodlo)
+QString nazwaLinkuDoKopii(const MiejsceWMagazynie& miejsce, const QString& nazwa)
+{
+    return nazwa.trimmed().isEmpty() ? miejsce.nazwa : nazwa;
+}
+
+MiejsceWMagazynie skopiujDoMagazynu(const Dokument& dokument, const Wpis& wpis, const QString& zrodlo,
+                                    const QString& nazwa)
 {
     const std::string folderMagazynu = dokument.folderMagazynuPlikowProjektu();
     if (folderMagazynu.empty())
@@ -84,10 +90,12 @@ MiejsceWMagazynie skopiujDoMagazynu(const Dokument& dokument, const Wpis& wpis, 
 
     const MiejsceWMagazynie m = miejsceWMagazynie(dokument, wpis, zrodlo);
     sprawdzMiejsceWMagazynie(m, folderMagazynu);
-    // The link and its record must be possible before anything is copied.
-    dokument.aktywnosci.wymagajMiejscaNaZapisy(1);
-    if (!widocznyLinkDoKopii(wpis, m.celWzgledny))
+    // What the link will write must be possible before anything is copied: a new link and
+    // its record, a rename's record, or nothing for a link that keeps its name.
+    if (const Link* link = widocznyLinkDoKopii(wpis, m.celWzgledny); !link)
         dokument.linki.wymagajMiejscaNaLink();
+    else if (link->nazwa() != nazwaLinkuDoKopii(m, nazwa))
+        dokument.aktywnosci.wymagajMiejscaNaZapisy(1);
     fs::create_directories(fs::path(m.folder)); // throws with the system's message
 
     // Copying the stored file over itself would gain nothing and risk the only copy.

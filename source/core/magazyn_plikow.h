@@ -28,13 +28,20 @@ void sprawdzMiejsceWMagazynie(const MiejsceWMagazynie& miejsce, const std::strin
 // not count: the file added again must show on the card.
 Link* widocznyLinkDoKopii(const Wpis& wpis, const QString& celWzgledny);
 
+// The name the card's existing link to the copy takes when the file is added again with the
+// display name `nazwa`: the name as typed, or the file name when it is blank.
+QString nazwaLinkuDoKopii(const MiejsceWMagazynie& miejsce, const QString& nazwa);
+
 // Copies the file `zrodlo` into the card's sub-folder of the store, replacing a file of
 // that name, and returns where it went. The copy takes the contents only and replaces the
 // old one in a single step; the very file that already is the copy is left as it is. A
 // source that is missing or no regular file, a destination outside the store, a full link
-// counter or activity log (Wyjatek, all before anything is done) and file-system failures
-// throw; what was done before the failure stays done.
-MiejsceWMagazynie skopiujDoMagazynu(const Dokument& dokument, const Wpis& wpis, const QString& zrodlo);
+// counter or an activity log without room for the records that attaching the copy under
+// the display name `nazwa` writes (dodajPlikDoMagazynu; none when its link keeps its name)
+// throw Wyjatek, all before anything is done; file-system failures throw too, and what was
+// done before the failure stays done.
+MiejsceWMagazynie skopiujDoMagazynu(const Dokument& dokument, const Wpis& wpis, const QString& zrodlo,
+                                    const QString& nazwa);
 
 // Copies the file (skopiujDoMagazynu) and attaches it to the card, as one change of the
 // card at the time `teraz` (ZmianaWpisu):

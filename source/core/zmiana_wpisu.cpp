@@ -330,12 +330,12 @@ Link* ZmianaWpisu::dodajPlik(const QString& zrodlo, const QString& nazwa)
     if (!dokument_)
         return nullptr;
     // The copy asks for what the link and its record need before it copies anything.
-    const MiejsceWMagazynie m = skopiujDoMagazynu(*dokument_, *wpis_, zrodlo);
+    const MiejsceWMagazynie m = skopiujDoMagazynu(*dokument_, *wpis_, zrodlo, nazwa);
     Link* link = widocznyLinkDoKopii(*wpis_, m.celWzgledny);
     if (!link) {
         link = dokument_->linki.dodajLink(wpis_, TypLinku::plikWFStore, QString::fromStdString(m.cel), nazwa);
         dokument_->aktywnosci.dodajAktywnoscWpisDodanoLink(czas_, wpis_, link);
-    } else if (const QString nowa = nazwa.trimmed().isEmpty() ? m.nazwa : nazwa; link->nazwa() != nowa) {
+    } else if (const QString nowa = nazwaLinkuDoKopii(m, nazwa); link->nazwa() != nowa) {
         // Unlike a rename in place, the record comes first here.
         dokument_->aktywnosci.dodajAktywnoscWpisZmieninoNazweLinku(czas_, wpis_, link, link->nazwa(), nowa);
         link->nazwa(nowa);

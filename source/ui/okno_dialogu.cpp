@@ -106,16 +106,15 @@ void pokazNaWierzchu(QWidget* okno)
 
 namespace {
 
-// Whether the window manager has framed the window. Until it has, X11 may report for a window
-// just shown a frame of a pixel or so at the origin, which is no frame.
+// Whether the window reports the frame the window manager gave it (czyRamkaOkna).
 bool ramkaZnana(const QWidget* okno)
 {
-    const QRect ramka = okno->frameGeometry();
-    return ramka != okno->geometry() && ramka.contains(okno->geometry());
+    return czyRamkaOkna(okno->frameGeometry(), okno->geometry());
 }
 
-// The frame around a window: the one the window manager gave it, or, before the window first
-// shows, a title bar and borders as the style draws them (the window cannot measure them yet).
+// The frame around a window: the one the window manager gave it, or, while the window reports
+// none (before it first shows, or a frame that is no frame), a title bar and borders as the
+// style draws them.
 QMargins ramkaOkna(const QWidget* okno)
 {
     const QRect ramka = okno->frameGeometry();
@@ -149,6 +148,16 @@ void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar)
     okno->resize(rozmiar.expandedTo(okno->minimumSizeHint()));
 }
 
+bool czyRamkaOkna(const QRect& zgloszona, const QRect& wnetrze)
+{
+    return zgloszona != wnetrze && zgloszona.contains(wnetrze);
+}
+
+QRect ramkaWokolOkna(const QRect& zgloszona, const QRect& wnetrze, QMargins oszacowanie)
+{
+    return czyRamkaOkna(zgloszona, wnetrze) ? zgloszona : wnetrze.marginsAdded(oszacowanie);
+}
+
 QRect zmiescRamke(const QRect& ramka, QSize minimum, const QRect& obszar)
 {
     QRect r(ramka.topLeft(), ramka.size().boundedTo(obszar.size()).expandedTo(minimum));
@@ -165,8 +174,10 @@ void zmiescNaEkranie(QWidget* okno)
     const QMargins m = ramkaOkna(okno);
     // A top-level window's position is that of its frame.
     QRect ramka(okno->pos(), okno->size().grownBy(m));
+    // Over the parent's frame as it stands: centred on a reported frame that is no frame (a
+    // pixel at the parent's corner), the window would stand over the parent's corner.
     if (nadRodzicem)
-        ramka.moveCenter(rodzic->frameGeometry().center());
+        ramka.moveCenter(ramkaWokolOkna(rodzic->frameGeometry(), rodzic->geometry(), ramkaOkna(rodzic)).center());
 
     // The screen it opens on: where it stands, or else its parent's, or its own.
     const QScreen* ekran = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -72,6 +73,16 @@ QSize dostepneMiejsceNaOkno(const QWidget* okno);
 // Gives a resizable window its first size: `rozmiar`, at least what its content needs. The
 // screen bounds it when the window first shows (zmiescNaEkranie).
 void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar);
+
+// Whether the frame a top-level window reports (`zgloszona`) frames its area `wnetrze`. Until
+// the window manager has framed the window, and for a while after it moved or framed it anew,
+// X11 may report no frame (the window's own area) or one that is no frame: a pixel at the
+// window's corner, or where the window stood before.
+bool czyRamkaOkna(const QRect& zgloszona, const QRect& wnetrze);
+
+// The frame around the window's area `wnetrze`: the reported one when it is a frame
+// (czyRamkaOkna), else the area grown by the margins `oszacowanie`.
+QRect ramkaWokolOkna(const QRect& zgloszona, const QRect& wnetrze, QMargins oszacowanie);
 
 // Where a window's frame `ramka` goes within `obszar`: no bigger than the area, though not
 // smaller than `minimum`, and moved as little as it takes to lie inside; a frame that stays

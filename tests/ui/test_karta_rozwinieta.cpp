@@ -143,6 +143,7 @@ TEST_F(KartaRozwinieta, AddPanelAlternatesWithItsButtonAndAddsOnReturn)
     EXPECT_EQ(tekst(s, "twListaKontrolnaTytul"), QStringLiteral("Checklist (1/3):"));
     EXPECT_EQ(tekstyElementow(s), (QStringList{"a", "b", "  third  "}));
     EXPECT_EQ(rodzajeRekordow(), std::vector<T>{T::wpisDodanoElementListyKontrolnej});
+    ASSERT_NE(ostatniRekord(), nullptr);
     EXPECT_EQ(wpis->dataModyfikacji(), ostatniRekord()->dataUtworzenia());
     EXPECT_TRUE(dok().czyDokumentZmodyfikowany());
     // Open for the next one; Return on the empty editor adds nothing.
@@ -184,6 +185,7 @@ TEST_F(KartaRozwinieta, OneClickOneRecordWhateverTheNumberOfViews)
     EXPECT_TRUE(pole(drugi)->isChecked()) << "the other view follows the model";
     EXPECT_EQ(tekst(drugi, "twListaKontrolnaTytul"), QStringLiteral("Checklist (1/1):"));
     ASSERT_EQ(rodzajeRekordow(), std::vector<T>{T::wpisZmienionoZaznaczenieElementListyKontrolnej});
+    ASSERT_NE(ostatniRekord(), nullptr);
     EXPECT_EQ(ostatniRekord()->poprzedniaWartoscJakoTekst(), tlumacz("CHECKLIST_UNCHECKED"));
     EXPECT_EQ(wpis->dataModyfikacji(), ostatniRekord()->dataUtworzenia());
 
@@ -192,6 +194,7 @@ TEST_F(KartaRozwinieta, OneClickOneRecordWhateverTheNumberOfViews)
     EXPECT_FALSE(element->czyZaznaczony());
     EXPECT_FALSE(pole(widokiElementow(s)[0])->isChecked());
     EXPECT_EQ(rodzajeRekordow().size(), 2u);
+    ASSERT_NE(ostatniRekord(), nullptr);
     EXPECT_EQ(ostatniRekord()->poprzedniaWartoscJakoTekst(), tlumacz("CHECKLIST_CHECKED"));
     EXPECT_EQ(zapisanaKarta().at("checklist")[0].at("checked"), "false");
 }
@@ -235,8 +238,10 @@ TEST_F(KartaRozwinieta, EditingInPlaceStoresTheTextAsTypedAndIgnoresBlankOrUncha
         EXPECT_EQ(wpis->dataModyfikacji() != przed, p.rekord) << p.wpisany;
     }
     EXPECT_EQ(edytor(v)->text(), QStringLiteral(" step two "));
-    EXPECT_EQ(ostatniRekord()->poprzedniaWartoscJakoTekst(), QStringLiteral("step"));
-    EXPECT_EQ(ostatniRekord()->nowaWartoscJakoTekst(), QStringLiteral(" step two "));
+    const Aktywnosc* rekord = ostatniRekord();
+    ASSERT_NE(rekord, nullptr);
+    EXPECT_EQ(rekord->poprzedniaWartoscJakoTekst(), QStringLiteral("step"));
+    EXPECT_EQ(rekord->nowaWartoscJakoTekst(), QStringLiteral(" step two "));
     EXPECT_EQ(zapisanaKarta().at("checklist")[0].at("text"), " step two ");
 }
 
@@ -273,6 +278,7 @@ TEST_F(KartaRozwinieta, ItemMenuMovesCopiesAndDeletes)
     wybierz(v[1], Akcja::usunElementListy);
     EXPECT_FALSE(usuwany);
     EXPECT_EQ(rodzajeRekordow(), std::vector<T>{T::wpisUsunietoElementListyKontrolnej});
+    ASSERT_NE(ostatniRekord(), nullptr);
     EXPECT_TRUE(ostatniRekord()->krotkiOpisZmiany().contains(QStringLiteral("two")));
     EXPECT_EQ(tekstyElementow(s), (QStringList{"three", "one"}));
     EXPECT_EQ(tekst(s, "twListaKontrolnaTytul"), QStringLiteral("Checklist (0/2):"));

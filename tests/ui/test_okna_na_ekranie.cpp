@@ -121,6 +121,31 @@ TEST(ZmiescRamke, AFrameShrinksToTheAreaAndMovesTheLeastIntoIt)
         EXPECT_EQ(zmiescRamke(p.ramka, p.minimum, p.obszar), p.wynik) << tekst(p.ramka) << " in " << tekst(p.obszar);
 }
 
+// What X11 reports as a window's frame is taken only when it frames the window: a window is
+// centred over its parent's frame, and one taken from a report that is no frame (a pixel at
+// the parent's corner) put the first message box over that corner.
+TEST(RamkaWokolOkna, AReportedFrameCountsOnlyWhenItFramesTheWindow)
+{
+    const QRect wnetrze(301, 75, 700, 500);
+    const QMargins oszacowanie(4, 26, 4, 4);
+    const QRect oszacowana(297, 49, 708, 530);
+    const struct {
+        QRect zgloszona;
+        QRect wynik;
+    } przypadki[] = {
+        {{300, 55, 702, 525}, {300, 55, 702, 525}}, // the window manager's frame
+        {wnetrze, oszacowana}, // none yet
+        {{301, 75, 1, 1}, oszacowana}, // a pixel at the window's corner
+        {{0, 0, 1, 1}, oszacowana},
+        {{100, 20, 702, 525}, oszacowana}, // where the window stood before it moved
+        {{300, 55, 702, 100}, oszacowana}, // a frame of a smaller window
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(ramkaWokolOkna(p.zgloszona, wnetrze, oszacowanie), p.wynik) << tekst(p.zgloszona);
+        EXPECT_EQ(czyRamkaOkna(p.zgloszona, wnetrze), p.wynik == p.zgloszona) << tekst(p.zgloszona);
+    }
+}
+
 TEST_F(OknaNaEkranie, TheMainWindowRestoresASavedGeometryWithinTheScreenAndStoresWhatItShows)
 {
     konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;

@@ -535,6 +535,7 @@ TEST_F(OknaZalacznikow, AFileIsCopiedIntoTheCardsSubFolderAndAddedAgainOnlyAfter
     EXPECT_EQ(l->cel(), QStringLiteral("12/report.pdf"));
     EXPECT_EQ(l->nazwa(), QStringLiteral("report.pdf"));
     EXPECT_EQ(rodzajeRekordow(), std::vector{TypAktywnosci::wpisDodanoLink});
+    ASSERT_NE(ostatniRekord<AktywnoscWpisDodanoLink>(), nullptr);
     EXPECT_EQ(ostatniRekord<AktywnoscWpisDodanoLink>()->link(), l);
     EXPECT_EQ(w12->dataModyfikacji(), TERAZ);
     EXPECT_TRUE(dok->czyDokumentZmodyfikowany());

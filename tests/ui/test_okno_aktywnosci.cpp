@@ -2,6 +2,7 @@
 
 #include "core/aktywnosc.h"
 #include "core/lista_kontrolna.h"
+#include "core/zmiana_wpisu.h"
 #include "ui/akcje.h"
 #include "ui/kontrolki.h"
 #include "ui/okno_wpisow.h"
@@ -285,6 +286,39 @@ TEST_F(OknoAktywnosciTest, RecordsAndTheTextsTheFilterMatchesFollowTheLanguage)
         QTest::keyClick(okno(), Qt::Key_Escape);
     }
     ustawJezyk("en");
+}
+
+// The window keeps its filter's last few results over the project's log while it is closed,
+// for the next opening's keystrokes ("login" typed last, so that its results are among
+// them); a record written in between is found by the same words.
+TEST_F(OknoAktywnosciTest, WordsTypedAgainFindWhatWasRecordedSinceTheLastOpening)
+{
+    tworz();
+    Wpis* login = karta(TypWpisu::blad, QStringLiteral("Login"));
+    Wpis* eksport = karta(TypWpisu::funkcjonalnosc, QStringLiteral("Export"));
+    dok().aktywnosci.dodajAktywnoscWpisDodano(1700000000, login);
+    dok().aktywnosci.dodajAktywnoscWpisDodano(1700000060, eksport);
+    const auto wpisz = [&](const QString& tekst) {
+        auto* pole = w<QLineEdit>("_elFiltrTekstowy");
+        pole->clear();
+        QTest::keyClicks(pole, tekst);
+        return pokazane();
+    };
+
+    kliknij("ibAktywnosci");
+    EXPECT_EQ(wpisz(QStringLiteral("export")), rekordy({1}));
+    EXPECT_EQ(wpisz(QStringLiteral("login")), rekordy({0}));
+    QTest::keyClick(okno(), Qt::Key_Escape);
+    ASSERT_EQ(okno(), nullptr);
+
+    ZmianaWpisu zmiana(login);
+    zmiana.opis(QStringLiteral("Remember the user"));
+    zmiana.zakoncz();
+    ASSERT_EQ(dok().aktywnosci.liczbaAktywnosci(), 3u);
+
+    kliknij("ibAktywnosci");
+    EXPECT_EQ(pokazane(), rekordy({0, 1, 2}));
+    EXPECT_EQ(wpisz(QStringLiteral("login")), rekordy({0, 2}));
 }
 
 TEST_F(OknoAktywnosciTest, WithFilteringOnTheButtonTheListWaitsForIt)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 
 namespace {
@@ -191,6 +192,41 @@ TEST_F(OknoOProjekcieTest, NameAndDescriptionAreRecordedOnceWithOneTime)
     ok();
     EXPECT_EQ(dok().nazwaProjektu(), QString());
     EXPECT_EQ(liczbaAktywnosci(), 3u);
+}
+
+// A change the full activity log refuses is shown over the window whose OK was pressed,
+// centred on it, the first time as every time after; the window keeps what was typed.
+TEST_F(OknoOProjekcieTest, ARefusalIsShownCentredOverTheWindowEveryTime)
+{
+    tworz();
+    dok().nazwaProjektu(QStringLiteral("Board"));
+    otworz();
+    QWidget* o = okno();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(o));
+    // Away from the main window's centre, where the window opened.
+    o->move(o->screen()->availableGeometry().topLeft() + QPoint(40, 30));
+    QCoreApplication::processEvents();
+    dok().aktywnosci.ostatnieIDAktywnosci = UINT64_MAX;
+    dok().aktywnosci.ostatniNrAktywnosci = UINT64_MAX;
+    w<QLineEdit>("_elNazwaProjektu")->setText(QStringLiteral("Renamed"));
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        ok();
+        OknoKomunikatu* k = komunikat();
+        ASSERT_NE(k, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(k));
+        EXPECT_EQ(k->tekst(), tlumacz("DOCUMENT_ERROR_NO_FREE_ID_OR_NUMBER"));
+        EXPECT_EQ(k->parentWidget(), o);
+        const QPoint odchylenie = k->frameGeometry().center() - o->frameGeometry().center();
+        EXPECT_LE(odchylenie.manhattanLength(), 4) << odchylenie.x() << "," << odchylenie.y();
+        odpowiedz(AkcjaKomunikatu::ok);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(okno(), o);
+    EXPECT_EQ(w<QLineEdit>("_elNazwaProjektu")->text(), QStringLiteral("Renamed"));
+    EXPECT_EQ(dok().nazwaProjektu(), QStringLiteral("Board"));
+    EXPECT_EQ(liczbaAktywnosci(), 0u);
+    EXPECT_FALSE(dok().czyDokumentZmodyfikowany());
 }
 
 TEST_F(OknoOProjekcieTest, CancelEscapeAndAResetApplyNothing)

@@ -167,8 +167,10 @@ TEST_F(WidokiLinkow, RenameRecordsOnlyARealChangeAndKeepsImageAndTooltip)
         EXPECT_EQ(wpis->dataModyfikacji() != przed, p.rekord) << p.wpisany;
     }
     EXPECT_EQ(rodzajeRekordow(), std::vector<T>{T::wpisZmieninoNazweLinku});
-    EXPECT_EQ(ostatniRekord()->poprzedniaWartoscJakoTekst(), QStringLiteral("hosts"));
-    EXPECT_EQ(ostatniRekord()->nowaWartoscJakoTekst(), QStringLiteral(" Hosts file"));
+    const Aktywnosc* rekord = ostatniRekord();
+    ASSERT_NE(rekord, nullptr);
+    EXPECT_EQ(rekord->poprzedniaWartoscJakoTekst(), QStringLiteral("hosts"));
+    EXPECT_EQ(rekord->nowaWartoscJakoTekst(), QStringLiteral(" Hosts file"));
     EXPECT_EQ(przycisk(v)->toolTip(), QStringLiteral("/etc/hosts"));
     EXPECT_EQ(obrazy::obrazWidzetu(przycisk(v)), QStringLiteral("link_plik_absolutny"));
     EXPECT_EQ(zapisanyProjekt().at("links").at("items")[0].at("name"), " Hosts file");
@@ -258,6 +260,7 @@ TEST_F(WidokiLinkow, DeleteAsksAndOnlyYesDeletes)
     EXPECT_EQ(tekst(s, "twLinkiTytul"), QStringLiteral("Link (0):"));
     EXPECT_FALSE(s->gornyPasek()->findChild<QLabel*>(QStringLiteral("imgCzyJestLinkLubPlik"))->isVisibleTo(s));
     EXPECT_EQ(rodzajeRekordow(), std::vector<T>{T::wpisUsunietoLink});
+    ASSERT_NE(ostatniRekord(), nullptr);
     EXPECT_EQ(wpis->dataModyfikacji(), ostatniRekord()->dataUtworzenia());
     EXPECT_EQ(zapisanyProjekt().at("links").at("items")[0].at("deleted"), "true");
 }
