@@ -469,6 +469,24 @@ EtykietaZawijana::Pomiar& EtykietaZawijana::pomiar() const
     return p;
 }
 
+QTextOption EtykietaZawijana::opcjaUkladu() const
+{
+    // As QLabel takes plain text: the direction is the text's own, its first strong letter's,
+    // and a leading alignment puts the text on that direction's side.
+    const Qt::LayoutDirection kierunek = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::Alignment a = QStyle::visualAlignment(kierunek, alignment());
+    QTextOption opcja(a);
+    opcja.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    opcja.setTextDirection(kierunek);
+    // QLabel keeps tab stops, eight x's apart, only on a line aligned to the side the text
+    // starts from; anywhere else a tab is a space, and no tab stop distance says so to the
+    // painter.
+    const bool odPoczatku = kierunek == Qt::RightToLeft ? bool(a & Qt::AlignRight) : bool(a & Qt::AlignLeft);
+    if (odPoczatku)
+        opcja.setTabStopDistance(qRound(QFontMetricsF(font()).horizontalAdvance(QLatin1Char('x')) * 8));
+    return opcja;
+}
+
 int EtykietaZawijana::wciecie() const
 {
     if (indent() < 0 && frameWidth())
@@ -482,7 +500,7 @@ QSize EtykietaZawijana::zapas() const
     int poziomo = 2 * margin();
     int pionowo = poziomo;
     if (const int w = wciecie(); w > 0) {
-        const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+        const Qt::Alignment a = opcjaUkladu().alignment();
         if (a & (Qt::AlignLeft | Qt::AlignRight))
             poziomo += w;
         if (a & (Qt::AlignTop | Qt::AlignBottom))
@@ -509,22 +527,27 @@ void EtykietaZawijana::zmierzRozmiary(Pomiar& p) const
     const int najwezszy = std::max(fontMetrics().averageCharWidth() * ZNAKOW_NAJMNIEJ + z.width(), minimumWidth());
     p.minimalny.setWidth(std::min(p.minimalny.width(), najwezszy));
     // QLabel tries its text at up to 80 characters, then at half and a quarter of that; a
-    // word wider than a width tried is broken there instead of widening the hint.
+    // word wider than a width tried is broken there instead of widening the hint. QLabel
+    // also measures tabs as if the text ran left to right from the left edge, which is not
+    // how it draws them in any other alignment or direction.
     const int proba = std::min(fontMetrics().averageCharWidth() * 80, maximumWidth()) - z.width();
-    if (najdluzszeSlowo > proba / 4 || (minimumWidth() > 0 && najdluzszeSlowo > minimumWidth() - z.width()))
+    if (najdluzszeSlowo > proba / 4 || (minimumWidth() > 0 && najdluzszeSlowo > minimumWidth() - z.width())
+        || p.stan.tekst.contains(QLatin1Char('\t')))
         p.rozmiar = rozmiarZLamaniem();
 }
 
-QSizeF EtykietaZawijana::rozmiarTekstu(int szerokosc) const
+QSize EtykietaZawijana::rozmiarTekstu(int szerokosc) const
 {
     // Laid out as QPainter::drawText lays out a wrapped text, so that it measures what
-    // paintEvent draws.
+    // paintEvent draws: a line feed starts a line, a carriage return is a space, and so is a
+    // tab without tab stops.
+    const QTextOption opcja = opcjaUkladu();
     QString tekst = text();
     tekst.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    tekst.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    if (opcja.tabStopDistance() < 0)
+        tekst.replace(QLatin1Char('\t'), QLatin1Char(' '));
     QTextLayout uklad(tekst, font());
-    QTextOption opcja;
-    opcja.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    opcja.setTextDirection(layoutDirection());
     uklad.setTextOption(opcja);
     uklad.setCacheEnabled(true);
     const qreal odstep = QFontMetricsF(font()).leading();
@@ -539,7 +562,8 @@ QSizeF EtykietaZawijana::rozmiarTekstu(int szerokosc) const
         najszersza = std::max(najszersza, linia.naturalTextWidth());
     }
     uklad.endLayout();
-    return {najszersza, std::max<qreal>(wysokosc, 0)};
+    // In whole pixels, as QLabel reads it.
+    return {static_cast<int>(std::ceil(najszersza)), static_cast<int>(std::ceil(std::max<qreal>(wysokosc, 0)))};
 }
 
 QSize EtykietaZawijana::rozmiarZLamaniem() const
@@ -551,13 +575,12 @@ QSize EtykietaZawijana::rozmiarZLamaniem() const
     if (proba)
         szerokosc = std::min(fontMetrics().averageCharWidth() * 80, maximumWidth());
     szerokosc -= z.width();
-    QSizeF tekst = rozmiarTekstu(szerokosc);
+    QSize tekst = rozmiarTekstu(szerokosc);
     if (proba && tekst.height() < 4 * wiersz && tekst.width() > szerokosc / 2)
         tekst = rozmiarTekstu(szerokosc / 2);
     if (proba && tekst.height() < 2 * wiersz && tekst.width() > szerokosc / 4)
         tekst = rozmiarTekstu(szerokosc / 4);
-    const QSize calosc(static_cast<int>(std::ceil(tekst.width())), static_cast<int>(std::ceil(tekst.height())));
-    return (calosc + z).expandedTo(minimumSize());
+    return (tekst + z).expandedTo(minimumSize());
 }
 
 QSize EtykietaZawijana::sizeHint() const
@@ -583,12 +606,13 @@ int EtykietaZawijana::heightForWidth(int szerokosc) const
         if (p.szerokosci[i] == szerokosc)
             return p.wysokosci[i];
     int wysokosc = 0;
-    const int wewnatrz = std::max(szerokosc, minimumWidth()) - zapas().width();
-    if (p.stan.lamanieSlow)
-        wysokosc = std::max(static_cast<int>(std::ceil(rozmiarTekstu(wewnatrz).height())) + zapas().height(),
-                            minimumHeight());
-    else
+    if (p.stan.lamanieSlow) {
+        const QSize z = zapas();
+        const int wewnatrz = std::max(szerokosc, minimumWidth()) - z.width();
+        wysokosc = std::max(rozmiarTekstu(wewnatrz).height() + z.height(), minimumHeight());
+    } else {
         wysokosc = QLabel::heightForWidth(szerokosc);
+    }
     p.szerokosci[p.nastepny] = szerokosc;
     p.wysokosci[p.nastepny] = wysokosc;
     p.nastepny = (p.nastepny + 1) % SZEROKOSCI;
@@ -602,10 +626,14 @@ void EtykietaZawijana::paintEvent(QPaintEvent* e)
         QLabel::paintEvent(e);
         return;
     }
-    // The text's room, as QLabel finds it: the box less the margin and the indent.
+    const QTextOption opcja = opcjaUkladu();
+    // The text's room, as QLabel finds it: the box less the margin and the indent. Without
+    // an indent of its own a framed label draws half an x in from the frame.
     QRect obszar = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
-    const int w = wciecie();
-    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    int w = indent();
+    if (w < 0 && frameWidth())
+        w = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    const Qt::Alignment a = opcja.alignment();
     if (w > 0)
         obszar.adjust(a & Qt::AlignLeft ? w : 0, a & Qt::AlignTop ? w : 0, a & Qt::AlignRight ? -w : 0,
                       a & Qt::AlignBottom ? -w : 0);
@@ -613,10 +641,7 @@ void EtykietaZawijana::paintEvent(QPaintEvent* e)
     drawFrame(&malarz);
     QStyleOption opcjaStylu;
     opcjaStylu.initFrom(this);
-    malarz.setPen(opcjaStylu.palette.color(foregroundRole()));
-    QTextOption opcja(a);
-    opcja.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    opcja.setTextDirection(layoutDirection());
+    malarz.setPen(QPen(opcjaStylu.palette.brush(foregroundRole()), malarz.pen().widthF()));
     malarz.drawText(QRectF(obszar), text(), opcja);
 }
 

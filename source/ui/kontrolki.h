@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTextOption>
 #include <QToolButton>
 #include <QWidget>
 #include <cstdint>
@@ -257,7 +258,9 @@ private:
 // web address, a path), so such a word never makes the label, and what holds it, wider: its
 // minimum width is a few characters, not its longest word. The label lays such text out and
 // draws it itself, the way QLabel does but for that one break, so a text whose words all
-// fit wraps exactly as in any wrapped label.
+// fit wraps and looks exactly as in any wrapped label: in the text's own direction (a
+// right-to-left title is aligned and ordered as such whatever the window's direction) and
+// with QLabel's tab stops, measured as they are drawn.
 class EtykietaZawijana : public QLabel {
     Q_OBJECT
 public:
@@ -306,12 +309,16 @@ private:
     // Whether the label draws the text itself when a word does not fit: wrapped plain text
     // that QLabel draws without a text control (not selectable).
     bool czyLamieSlowa() const;
-    // The indent QLabel leaves on the side the text is aligned to.
+    // How the text is laid out, measured and drawn alike: its own direction, the alignment
+    // on screen that follows from it, tab stops where QLabel keeps them, words broken only
+    // when one does not fit a line.
+    QTextOption opcjaUkladu() const;
+    // The indent QLabel counts in its hints on the side the text is aligned to.
     int wciecie() const;
     // Room the box, the margin and the indent take across and down.
     QSize zapas() const;
-    // The text's size laid out at the width, words wider than it broken.
-    QSizeF rozmiarTekstu(int szerokosc) const;
+    // The text's size laid out at the width, words wider than it broken, in whole pixels.
+    QSize rozmiarTekstu(int szerokosc) const;
     // QLabel's preferred size, found the same way with words broken.
     QSize rozmiarZLamaniem() const;
 

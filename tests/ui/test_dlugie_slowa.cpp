@@ -43,6 +43,27 @@ int wierszeZTekstem(QLabel& etykieta)
     return wiersze;
 }
 
+// The box around what the label drew (every pixel but the background's): where the text went.
+QRect poleTuszu(QLabel& etykieta)
+{
+    const QImage obraz = etykieta.grab().toImage();
+    const QRgb tlo = obraz.pixel(0, obraz.height() - 1);
+    QRect pole;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            if (obraz.pixel(x, y) != tlo)
+                pole |= QRect(x, y, 1, 1);
+    return pole;
+}
+
+// The same box as "left..right x top..bottom", for a failure's message.
+std::string tusz(QLabel& etykieta)
+{
+    const QRect pole = poleTuszu(etykieta);
+    return std::to_string(pole.left()) + ".." + std::to_string(pole.right()) + " x " + std::to_string(pole.top()) + ".."
+           + std::to_string(pole.bottom());
+}
+
 } // namespace
 
 TEST(EtykietaZawijana, AWordWiderThanTheLabelIsBrokenAndDrawnWhole)
@@ -96,19 +117,43 @@ TEST(EtykietaZawijana, AShortWordedTextWrapsAsAnyWrappedLabel)
         QStringLiteral("First line\nsecond line, a little longer\n\nafter an empty one"),
         QStringLiteral("Words-with-hyphens and a/path/with/slashes,   spaces  "),
         QStringLiteral("Zażółć gęślą jaźń: łódź, źrebię"),
+        // Right to left, whatever the window's direction: aligned right, the punctuation at
+        // the text's end, on the left.
+        QStringLiteral("#7: שלום עולם!!!"),
+        QStringLiteral("#7: إصلاح الخطأ في صفحة الدخول، مرة أخرى!"),
+        // Mixed: each takes the direction of its first letter.
+        QStringLiteral("#12: Fix the שלום עולם header (again)"),
+        QStringLiteral("#12: תיקון the login page בכותרת, again"),
+        // Tabs keep their stops, in the measure as on the screen.
+        QStringLiteral("#7: a\tb\tc"),
+        QStringLiteral("Name:\tvalue\tand a few more words\tafter tabs\tto wrap"),
     };
-    for (const QFont& czcionka : {QApplication::font(), gruba, duza}) {
+    struct Wariant {
+        QFont czcionka;
+        Qt::LayoutDirection kierunek; // the window's, which is not the text's
+        bool ramka; // a frame, and the indent QLabel leaves inside it
+    };
+    const Wariant warianty[] = {{QApplication::font(), Qt::LeftToRight, false},
+                                {gruba, Qt::LeftToRight, false},
+                                {gruba, Qt::RightToLeft, false},
+                                {duza, Qt::LeftToRight, false},
+                                {QApplication::font(), Qt::LeftToRight, true}};
+    for (const auto& [czcionka, kierunek, ramka] : warianty) {
         for (const QString& tekst : teksty) {
             EtykietaZawijana etykieta;
-            etykieta.setTextFormat(Qt::PlainText);
-            etykieta.setFont(czcionka);
-            etykieta.setText(tekst);
             QLabel wzor;
             wzor.setWordWrap(true);
-            wzor.setTextFormat(Qt::PlainText);
-            wzor.setFont(czcionka);
-            wzor.setText(tekst);
-            const std::string opis = tekst.toStdString() + " " + std::to_string(czcionka.pixelSize());
+            for (QLabel* l : {static_cast<QLabel*>(&etykieta), &wzor}) {
+                l->setTextFormat(Qt::PlainText);
+                l->setFont(czcionka);
+                l->setLayoutDirection(kierunek);
+                if (ramka)
+                    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+                l->setText(tekst);
+            }
+            const std::string opis = tekst.toStdString() + " (" + czcionka.toString().toStdString()
+                                     + (kierunek == Qt::RightToLeft ? ", right to left" : "")
+                                     + (ramka ? ", framed)" : ")");
             EXPECT_EQ(etykieta.sizeHint(), wzor.sizeHint()) << opis;
             EXPECT_EQ(etykieta.minimumSizeHint().height(), wzor.minimumSizeHint().height()) << opis;
             // The same lines at every width that holds the longest word, drawn the same.
@@ -116,15 +161,66 @@ TEST(EtykietaZawijana, AShortWordedTextWrapsAsAnyWrappedLabel)
             for (int szerokosc : {najdluzsze, najdluzsze + 7, 120, 177, 300, 1000}) {
                 if (szerokosc < najdluzsze)
                     continue;
-                ASSERT_EQ(etykieta.heightForWidth(szerokosc), wzor.heightForWidth(szerokosc)) << opis << szerokosc;
+                ASSERT_EQ(etykieta.heightForWidth(szerokosc), wzor.heightForWidth(szerokosc))
+                    << opis << ' ' << szerokosc;
                 etykieta.resize(szerokosc, wzor.heightForWidth(szerokosc));
                 wzor.resize(etykieta.size());
-                EXPECT_EQ(etykieta.grab().toImage(), wzor.grab().toImage()) << opis << szerokosc;
+                EXPECT_EQ(tusz(etykieta), tusz(wzor)) << opis << ' ' << szerokosc;
+                EXPECT_TRUE(etykieta.grab().toImage() == wzor.grab().toImage()) << opis << ' ' << szerokosc;
             }
             // Narrower than its longest word, it breaks the word rather than run past its edge.
+            // (A QLabel's narrowest width holds a tab's stop too, not only the longest word.)
+            if (tekst.contains(QLatin1Char('\t')))
+                continue;
             EXPECT_LT(etykieta.minimumSizeHint().width(), najdluzsze) << opis;
             EXPECT_GT(etykieta.heightForWidth(najdluzsze - 10), wzor.heightForWidth(najdluzsze - 10)) << opis;
         }
+    }
+}
+
+// Where a QLabel draws tabs otherwise than it measures them (measuring as if every text ran
+// left to right from the left edge), the label measures what it draws: its height holds
+// every line it draws and no more, and it draws as a QLabel does.
+TEST(EtykietaZawijana, TabsAreMeasuredAsTheyAreDrawnInEveryDirectionAndAlignment)
+{
+    const QString poPrawej = QStringLiteral("#7: שלום\tעולם\tמה\tשלומך היום, חבר");
+    const QString poLewej = QStringLiteral("#7: a\tb\tc and a few\twords more\tto wrap");
+    const std::pair<QString, Qt::Alignment> przypadki[] = {
+        {poPrawej, Qt::AlignLeft}, // drawn from the right edge, with tab stops
+        {poPrawej, Qt::AlignRight}, // drawn from the left edge, tabs as spaces
+        {poLewej, Qt::AlignHCenter}, // centred, tabs as spaces
+    };
+    for (const auto& [tekst, wyrownanie] : przypadki) {
+        EtykietaZawijana etykieta;
+        QLabel wzor;
+        wzor.setWordWrap(true);
+        for (QLabel* l : {static_cast<QLabel*>(&etykieta), &wzor}) {
+            l->setTextFormat(Qt::PlainText);
+            l->setAlignment(wyrownanie | Qt::AlignTop);
+            l->setText(tekst);
+        }
+        const int wiersz = etykieta.fontMetrics().lineSpacing();
+        int inneUQLabel = 0;
+        for (int szerokosc = 40; szerokosc <= 400; szerokosc += 9) {
+            const std::string opis = tekst.toStdString() + " " + std::to_string(wyrownanie) + " "
+                                     + std::to_string(szerokosc);
+            const int wysokosc = etykieta.heightForWidth(szerokosc);
+            inneUQLabel += wysokosc != wzor.heightForWidth(szerokosc);
+            // In a taller box, the last line drawn is the last line measured.
+            etykieta.resize(szerokosc, wysokosc + 3 * wiersz);
+            wzor.resize(etykieta.size());
+            const QRect pole = poleTuszu(etykieta);
+            EXPECT_LT(pole.bottom(), wysokosc) << opis;
+            EXPECT_GE(pole.bottom(), wysokosc - wiersz) << opis;
+            EXPECT_EQ(tusz(etykieta), tusz(wzor)) << opis;
+            EXPECT_TRUE(etykieta.grab().toImage() == wzor.grab().toImage()) << opis;
+        }
+        // Its preferred size holds the lines drawn at its width.
+        const QSize rozmiar = etykieta.sizeHint();
+        EXPECT_EQ(rozmiar.height(), etykieta.heightForWidth(rozmiar.width()))
+            << tekst.toStdString() << ' ' << wyrownanie;
+        // The case is one that QLabel itself measures wrong at some widths.
+        EXPECT_GT(inneUQLabel, 0) << tekst.toStdString() << ' ' << wyrownanie;
     }
 }
 
