@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/aktywnosc.h"
+#include "core/filtr_aktywnosci.h"
+#include "core/lista_aktywnosci.h"
 
 #include <QString>
 #include <QStringList>

@@ -111,15 +111,14 @@ std::tm platformowyCzasLokalny(std::int64_t czas)
 // file again on every call, which a load of thousands of stored times pays for each one.
 // A log's times come close together, so an hour whose two ends stand equally far from
 // local time is remembered, and its times are worked out without the platform: no zone
-// changes its offset twice within an hour. The activity filter's worker threads make
-// dates too, so each thread keeps its own.
+// changes its offset twice within an hour.
 std::tm czasLokalny(std::int64_t czas)
 {
-    thread_local bool ustawiona = false;
-    thread_local bool zTZ = false;
-    thread_local std::string ostatnieTZ;
-    thread_local std::optional<std::int64_t> godzina; // the hour remembered
-    thread_local std::optional<std::int64_t> przesuniecie; // none in an hour where it changes
+    static bool ustawiona = false;
+    static bool zTZ = false;
+    static std::string ostatnieTZ;
+    static std::optional<std::int64_t> godzina; // the hour remembered
+    static std::optional<std::int64_t> przesuniecie; // none in an hour where it changes
 
     const char* tz = std::getenv("TZ");
     if (!ustawiona || zTZ != (tz != nullptr) || (tz && ostatnieTZ != tz)) {

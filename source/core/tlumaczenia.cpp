@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <map>
-#include <mutex>
 
 TabelaTekstow TabelaTekstow::zTekstu(const QByteArray& tekst)
 {
@@ -42,13 +41,9 @@ namespace {
 struct Jezyki {
     QString biezacy = QStringLiteral("en");
     std::map<QString, TabelaTekstow> tabele;
-    // The activity filter's worker threads look texts up too; a table, once read, stays
-    // where it is, so only finding or reading one needs the lock.
-    std::mutex blokada;
 
     const TabelaTekstow& tabela(const QString& kod)
     {
-        const std::lock_guard<std::mutex> zablokowane(blokada);
         auto it = tabele.find(kod);
         if (it != tabele.end())
             return it->second;

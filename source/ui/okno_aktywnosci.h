@@ -2,6 +2,7 @@
 
 #include "core/aktywnosc.h"
 #include "core/filtr_aktywnosci.h"
+#include "core/lista_aktywnosci.h"
 #include "ui/nawigacja_stron.h"
 
 #include <QObject>

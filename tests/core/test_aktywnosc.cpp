@@ -1182,11 +1182,10 @@ protected:
     bool czyElementZawiera(SlowaFiltruNaMiejscu&, std::size_t) const override { throw std::bad_alloc(); }
 };
 
-// A pass long enough for several threads to share it, each taking blocks of records in
-// turn, passes what each record's own test passes, in order, after what the result held;
-// a record whose search fails stops the pass, leaves the result as it was, and the failure
-// reaches the caller.
-TEST_F(Log, APassSharedByThreadsKeepsTheOrderAndHandsOnAFailure)
+// A long pass, over thousands of batches and one left part-filled, passes what each
+// record's own test passes, in order, after what the result held; a record whose search
+// fails stops the pass, leaves the result as it was, and the failure reaches the caller.
+TEST_F(Log, ALongPassKeepsTheOrderAndHandsOnAFailure)
 {
     std::vector<Wpis*> karty;
     for (int i = 0; i < 1200; ++i) {
@@ -1202,10 +1201,12 @@ TEST_F(Log, APassSharedByThreadsKeepsTheOrderAndHandsOnAFailure)
         // Hours apart, some in summer time.
         log().dodajAktywnoscWpisDodano(chwila + PunktCzasu(i) * 10007, karty[i]);
     }
+    log().dodajAktywnoscProjektZmienionoNazwe(chwila, "Alfa", "Zebra");
     std::vector<Aktywnosc*> rekordy;
     for (std::uint64_t i = 0; i < log().liczbaAktywnosci(); ++i)
         rekordy.push_back(log().pobierzAktywnoscOIndeksie(i));
-    ASSERT_GT(rekordy.size(), 5u * 4096) << "several threads' blocks";
+    ASSERT_GT(rekordy.size(), 20000u);
+    ASSERT_NE(rekordy.size() % 16, 0u) << "a last batch part-filled";
 
     Aktywnosc* const juz = rekordy.back();
     const QStringList slowa[] = {{"zebra"}, {"l"}, {"zzz"}, {"2024.07"}, {"7"}, {"card", "19"}, {"#1100:"}};
@@ -1225,7 +1226,7 @@ TEST_F(Log, APassSharedByThreadsKeepsTheOrderAndHandsOnAFailure)
             EXPECT_EQ(wektora, oczekiwane);
         }
 
-    // In a long pass and in a short one that one thread makes alone.
+    // In a long pass and in one shorter than a batch.
     NieudanaAktywnosc nieudana;
     rekordy.insert(rekordy.begin() + std::ptrdiff_t(rekordy.size() * 3 / 4), &nieudana);
     const std::vector<Aktywnosc*> krotkie{rekordy[0], rekordy[1], &nieudana, rekordy[2]};

@@ -17,7 +17,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -180,7 +179,7 @@ TEST(Narzedzia, DataJakoTekst)
 // The date text against the platform's own local time, over zones with summer time, with
 // offsets of half and three quarters of an hour, with leap seconds and as a rule of TZ
 // itself: through each change of offset the platform finds, at random times over the whole range,
-// after each change of TZ, and on another thread.
+// and after each change of TZ.
 TEST(Narzedzia, DataJakoTekstJakCzasLokalnyPlatformy)
 {
     const auto platformy = [](std::int64_t czas) {
@@ -236,9 +235,6 @@ TEST(Narzedzia, DataJakoTekstJakCzasLokalnyPlatformy)
                 ADD_FAILURE() << strefa << " at " << t << ": " << Narzedzia::dataJakoTekst(t).toStdString() << " not "
                               << platformy(t).toStdString();
         EXPECT_EQ(Narzedzia::dataJakoTekst(1679796000), platformy(1679796000)) << strefa;
-        QString naWatku;
-        std::thread([&] { naWatku = Narzedzia::dataJakoTekst(1679796000); }).join();
-        EXPECT_EQ(naWatku, platformy(1679796000)) << strefa;
     }
     qunsetenv("TZ");
     tzset();
