@@ -147,8 +147,9 @@ bool Aktywnosc::czyZawieraSlowaNaMiejscu(SlowaFiltruNaMiejscu& s) const
     if (s.slowa_.empty())
         return true;
 
-    // Each text is made once for the record, when a word first needs it.
-    std::optional<QString> data;
+    // The date is written once for the record, when a word first needs it.
+    char16_t data[48];
+    qsizetype dlugoscDaty = -1;
     for (std::size_t i = 0; i < s.slowa_.size(); ++i) {
         if (s.czyZawieraTlumaczenia(i, kluczTypuAktywnosci()))
             continue;
@@ -162,9 +163,9 @@ bool Aktywnosc::czyZawieraSlowaNaMiejscu(SlowaFiltruNaMiejscu& s) const
                 continue;
         }
         if (slowo.wDacie) {
-            if (!data)
-                data = dataUtworzeniaJakoTekst();
-            if (s.czyZawiera(i, *data))
+            if (dlugoscDaty < 0)
+                dlugoscDaty = Narzedzia::dataJakoZnaki(dataUtworzenia(), data);
+            if (slowo.szukane.czyZawiera(QStringView(data, dlugoscDaty)))
                 continue;
         }
         if (czyElementZawiera(s, i))

@@ -144,7 +144,7 @@ std::tm czasLokalny(std::int64_t czas)
 
 } // namespace
 
-QString Narzedzia::dataJakoTekst(PunktCzasu czas)
+qsizetype Narzedzia::dataJakoZnaki(PunktCzasu czas, char16_t (&tekst)[48])
 {
     int rok = 0;
     int miesiac = 0;
@@ -163,7 +163,7 @@ QString Narzedzia::dataJakoTekst(PunktCzasu czas)
     } else {
         const QDateTime dt = QDateTime::fromSecsSinceEpoch(czas);
         if (!dt.isValid())
-            return {};
+            return 0;
         const QDate d = dt.date();
         const QTime t = dt.time();
         rok = d.year();
@@ -173,9 +173,7 @@ QString Narzedzia::dataJakoTekst(PunktCzasu czas)
         minuta = t.minute();
         sekunda = t.second();
     }
-    // "%d.%02d.%02d %02d:%02d:%02d", written by hand: a filter for digits makes the date of
-    // nearly every record in the log.
-    char16_t tekst[48];
+    // "%d.%02d.%02d %02d:%02d:%02d", written by hand.
     qsizetype n = 0;
     char cyfryRoku[16];
     const char* koniec = std::to_chars(cyfryRoku, cyfryRoku + sizeof cyfryRoku, rok).ptr;
@@ -188,7 +186,13 @@ QString Narzedzia::dataJakoTekst(PunktCzasu czas)
         tekst[n++] = char16_t(u'0' + liczba / 10);
         tekst[n++] = char16_t(u'0' + liczba % 10);
     }
-    return QString(reinterpret_cast<const QChar*>(tekst), n);
+    return n;
+}
+
+QString Narzedzia::dataJakoTekst(PunktCzasu czas)
+{
+    char16_t tekst[48];
+    return QString(reinterpret_cast<const QChar*>(tekst), dataJakoZnaki(czas, tekst));
 }
 
 namespace {

@@ -88,6 +88,9 @@ public:
 
     // "2024.03.05 09:04:00" in the local zone; the year is not padded.
     static QString dataJakoTekst(PunktCzasu czas);
+    // The same text written into `tekst`, with its length (0 where there is no text), for
+    // a search that makes no text: a filter for digits reads the date of nearly every record.
+    static qsizetype dataJakoZnaki(PunktCzasu czas, char16_t (&tekst)[48]);
 
     // The typed JSON member readers, for a tree of the JSON library and for a view of the
     // project file. They zero the output first; a float, array, object or null counts as
