@@ -305,8 +305,13 @@ bool AktywnoscWpisu::czyPasujeDoMasek(std::uint64_t maskaTypowWpisow, std::uint6
 
 void AktywnoscWpisu::wyprzedzTekstyDoFiltru() const
 {
-    // The title, searched as the element's.
+    // The title, searched as the element's, and the card, whose number is (its first two
+    // cache lines hold the number and what finds it).
     __builtin_prefetch(tytul_.constData());
+    if (wpis_) {
+        __builtin_prefetch(wpis_);
+        __builtin_prefetch(reinterpret_cast<const char*>(wpis_) + 64);
+    }
 }
 
 std::uint64_t AktywnoscWpisu::typyWpisowDlaMasek() const
