@@ -170,27 +170,6 @@ QString Aktywnosc::tekstDoFiltru() const
     return maleLitery(QStringList(std::begin(czesci), std::end(czesci)).join(u'\n'));
 }
 
-bool Aktywnosc::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
-{
-    // Mostly a translated name that many records share.
-    return slowa.czyZawieraZnany(i, nowaWartoscJakoTekst());
-}
-
-bool Aktywnosc::czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
-{
-    return slowa.czyZawieraZnany(i, poprzedniaWartoscJakoTekst());
-}
-
-bool Aktywnosc::czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
-{
-    return slowa.czyZawiera(i, element());
-}
-
-bool Aktywnosc::czyPodelementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
-{
-    return slowa.czyZawiera(i, podelement());
-}
-
 bool Aktywnosc::czyZawieraSlowa(const QStringList& slowa) const
 {
     if (slowa.isEmpty())

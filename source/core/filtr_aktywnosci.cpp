@@ -177,6 +177,27 @@ bool Aktywnosc::czyZawieraSlowaNaMiejscu(SlowaFiltruNaMiejscu& s) const
     return true;
 }
 
+bool Aktywnosc::czyNowaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    // Mostly a translated name that many records share.
+    return slowa.czyZawieraZnany(i, nowaWartoscJakoTekst());
+}
+
+bool Aktywnosc::czyPoprzedniaWartoscZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return slowa.czyZawieraZnany(i, poprzedniaWartoscJakoTekst());
+}
+
+bool Aktywnosc::czyElementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return slowa.czyZawiera(i, element());
+}
+
+bool Aktywnosc::czyPodelementZawiera(SlowaFiltruNaMiejscu& slowa, std::size_t i) const
+{
+    return slowa.czyZawiera(i, podelement());
+}
+
 bool SlowaFiltruNaMiejscu::czyZawieraNumer(std::size_t i, std::u16string_view przed, std::uint64_t liczba, char16_t po)
 {
     char16_t numer[48];
