@@ -112,19 +112,28 @@ bool ramkaZnana(const QWidget* okno)
     return czyRamkaOkna(okno->frameGeometry(), okno->geometry());
 }
 
-// The frame around a window: the one the window manager gave it, or, while the window reports
-// none (before it first shows, or a frame that is no frame), a title bar and borders as the
-// style draws them.
-QMargins ramkaOkna(const QWidget* okno)
+// A title bar and borders as the style draws them: the frame of a window that reports none.
+QMargins ramkaStylu(const QWidget* okno)
 {
-    const QRect ramka = okno->frameGeometry();
-    const QRect wnetrze = okno->geometry();
-    if (ramkaZnana(okno))
-        return {wnetrze.left() - ramka.left(), wnetrze.top() - ramka.top(), ramka.right() - wnetrze.right(),
-                ramka.bottom() - wnetrze.bottom()};
     const QStyle* styl = okno->style();
     const int brzeg = styl->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     return {brzeg, styl->pixelMetric(QStyle::PM_TitleBarHeight) + brzeg, brzeg, brzeg};
+}
+
+// The frame around a window: the one the window manager gave it, or, while the window reports
+// none (before it first shows, or a frame that is no frame), the style's.
+QRect ramkaWokol(const QWidget* okno)
+{
+    return ramkaWokolOkna(okno->frameGeometry(), okno->geometry(), ramkaStylu(okno));
+}
+
+// The same as margins around the window's area.
+QMargins ramkaOkna(const QWidget* okno)
+{
+    const QRect ramka = ramkaWokol(okno);
+    const QRect wnetrze = okno->geometry();
+    return {wnetrze.left() - ramka.left(), wnetrze.top() - ramka.top(), ramka.right() - wnetrze.right(),
+            ramka.bottom() - wnetrze.bottom()};
 }
 
 const QWidget* oknoRodzica(const QWidget* okno)
@@ -177,7 +186,7 @@ void zmiescNaEkranie(QWidget* okno)
     // Over the parent's frame as it stands: centred on a reported frame that is no frame (a
     // pixel at the parent's corner), the window would stand over the parent's corner.
     if (nadRodzicem)
-        ramka.moveCenter(ramkaWokolOkna(rodzic->frameGeometry(), rodzic->geometry(), ramkaOkna(rodzic)).center());
+        ramka.moveCenter(ramkaWokol(rodzic).center());
 
     // The screen it opens on: where it stands, or else its parent's, or its own.
     const QScreen* ekran = nullptr;
