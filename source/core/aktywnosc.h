@@ -1,19 +1,15 @@
 #pragma once
 
-#include "core/male_litery.h"
 #include "core/narzedzia.h"
 #include "core/wezel_json.h"
 #include "core/wpis.h"
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-#include <vector>
 
 class Dokument;
 class ElementListyKontrolnej;
