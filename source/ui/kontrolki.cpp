@@ -429,19 +429,31 @@ void PrzyciskLinku::ustawAdres(const QString& tekst, const QString& adres)
 
 // ------------------------------------------------------- EtykietaZawijana ---
 
-namespace {
-
-// The narrowest a label that breaks words asks to be, in average characters.
-constexpr int ZNAKOW_NAJMNIEJ = 4;
-
-} // namespace
-
 EtykietaZawijana::EtykietaZawijana(QWidget* rodzic) : QLabel(rodzic)
 {
     setWordWrap(true);
 }
 
-bool EtykietaZawijana::czyLamieSlowa() const
+void EtykietaZawijana::ustawLamanieSlow(bool lamanie)
+{
+    if (lamanie == lamanieSlow_)
+        return;
+    lamanieSlow_ = lamanie;
+    updateGeometry();
+    update();
+}
+
+void EtykietaZawijana::ustawMaksymalnaLiczbeLinii(int liczba)
+{
+    liczba = std::max(liczba, 0);
+    if (liczba == maksymalnaLiczbaLinii_)
+        return;
+    maksymalnaLiczbaLinii_ = liczba;
+    updateGeometry();
+    update();
+}
+
+bool EtykietaZawijana::czyUkladaSam() const
 {
     constexpr Qt::TextInteractionFlags zaznaczanie = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
                                                      | Qt::TextEditable;
@@ -451,8 +463,11 @@ bool EtykietaZawijana::czyLamieSlowa() const
 
 EtykietaZawijana::Pomiar& EtykietaZawijana::pomiar() const
 {
-    Stan teraz{text(),   font(),   contentsMargins(), alignment(),    wordWrap(),   czyLamieSlowa(),
-               indent(), margin(), minimumWidth(),    maximumWidth(), textFormat(), logicalDpiY()};
+    const bool sam = czyUkladaSam();
+    Stan teraz{text(),       font(),       contentsMargins(),   alignment(),
+               wordWrap(),   sam,          sam && lamanieSlow_, sam ? maksymalnaLiczbaLinii_ : 0,
+               indent(),     margin(),     minimumWidth(),      maximumWidth(),
+               textFormat(), logicalDpiY()};
     if (pomiary_[ostatni_].jestStan && pomiary_[ostatni_].stan == teraz)
         return pomiary_[ostatni_];
     for (int i = 0; i < TEKSTY; ++i)
@@ -463,28 +478,21 @@ EtykietaZawijana::Pomiar& EtykietaZawijana::pomiar() const
     ostatni_ = nastepnyPomiar_;
     nastepnyPomiar_ = (nastepnyPomiar_ + 1) % TEKSTY;
     Pomiar& p = pomiary_[ostatni_];
-    p = Pomiar{};
+    if (teraz.ukladaSam)
+        p.tekst.ustaw(teraz.tekst, {teraz.czcionka, teraz.wyrownanie, teraz.lamanieSlow, teraz.maksymalnaLiczbaLinii},
+                      this);
     p.stan = std::move(teraz);
     p.jestStan = true;
+    p.saRozmiary = false;
+    p.liczba = 0;
+    p.nastepny = 0;
     return p;
 }
 
-QTextOption EtykietaZawijana::opcjaUkladu() const
+Qt::Alignment EtykietaZawijana::wyrownanieNaEkranie() const
 {
-    // As QLabel takes plain text: the direction is the text's own, its first strong letter's,
-    // and a leading alignment puts the text on that direction's side.
-    const Qt::LayoutDirection kierunek = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    const Qt::Alignment a = QStyle::visualAlignment(kierunek, alignment());
-    QTextOption opcja(a);
-    opcja.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    opcja.setTextDirection(kierunek);
-    // QLabel keeps tab stops, eight x's apart, only on a line aligned to the side the text
-    // starts from; anywhere else a tab is a space, and no tab stop distance says so to the
-    // painter.
-    const bool odPoczatku = kierunek == Qt::RightToLeft ? bool(a & Qt::AlignRight) : bool(a & Qt::AlignLeft);
-    if (odPoczatku)
-        opcja.setTabStopDistance(qRound(QFontMetricsF(font()).horizontalAdvance(QLatin1Char('x')) * 8));
-    return opcja;
+    // As QLabel takes plain text: a leading side is the text's own direction's.
+    return QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
 }
 
 int EtykietaZawijana::wciecie() const
@@ -500,7 +508,7 @@ QSize EtykietaZawijana::zapas() const
     int poziomo = 2 * margin();
     int pionowo = poziomo;
     if (const int w = wciecie(); w > 0) {
-        const Qt::Alignment a = opcjaUkladu().alignment();
+        const Qt::Alignment a = wyrownanieNaEkranie();
         if (a & (Qt::AlignLeft | Qt::AlignRight))
             poziomo += w;
         if (a & (Qt::AlignTop | Qt::AlignBottom))
@@ -514,73 +522,27 @@ void EtykietaZawijana::zmierzRozmiary(Pomiar& p) const
 {
     if (p.saRozmiary)
         return;
-    // Both come from one pass of Qt's own measuring.
-    p.minimalny = QLabel::minimumSizeHint();
-    p.rozmiar = QLabel::sizeHint();
     p.saRozmiary = true;
-    if (!p.stan.lamanieSlow)
+    if (!p.stan.ukladaSam) {
+        // Both come from one pass of Qt's own measuring.
+        p.minimalny = QLabel::minimumSizeHint();
+        p.rozmiar = QLabel::sizeHint();
         return;
-    // Wrapped at no width at all, QLabel puts every word on a line of its own: its minimum
-    // width is the longest word's.
-    const QSize z = zapas();
-    const int najdluzszeSlowo = p.minimalny.width() - z.width();
-    const int najwezszy = std::max(fontMetrics().averageCharWidth() * ZNAKOW_NAJMNIEJ + z.width(), minimumWidth());
-    p.minimalny.setWidth(std::min(p.minimalny.width(), najwezszy));
-    // QLabel tries its text at up to 80 characters, then at half and a quarter of that; a
-    // word wider than a width tried is broken there instead of widening the hint. QLabel
-    // also measures tabs as if the text ran left to right from the left edge, which is not
-    // how it draws them in any other alignment or direction.
-    const int proba = std::min(fontMetrics().averageCharWidth() * 80, maximumWidth()) - z.width();
-    if (najdluzszeSlowo > proba / 4 || (minimumWidth() > 0 && najdluzszeSlowo > minimumWidth() - z.width())
-        || p.stan.tekst.contains(QLatin1Char('\t')))
-        p.rozmiar = rozmiarZLamaniem();
-}
-
-QSize EtykietaZawijana::rozmiarTekstu(int szerokosc) const
-{
-    // Laid out as QPainter::drawText lays out a wrapped text, so that it measures what
-    // paintEvent draws: a line feed starts a line, a carriage return is a space, and so is a
-    // tab without tab stops.
-    const QTextOption opcja = opcjaUkladu();
-    QString tekst = text();
-    tekst.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    tekst.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    if (opcja.tabStopDistance() < 0)
-        tekst.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    QTextLayout uklad(tekst, font());
-    uklad.setTextOption(opcja);
-    uklad.setCacheEnabled(true);
-    const qreal odstep = QFontMetricsF(font()).leading();
-    qreal wysokosc = -odstep;
-    qreal najszersza = 0;
-    uklad.beginLayout();
-    for (QTextLine linia = uklad.createLine(); linia.isValid(); linia = uklad.createLine()) {
-        linia.setLineWidth(std::max(szerokosc, 0));
-        wysokosc = std::ceil(wysokosc + odstep);
-        linia.setPosition(QPointF(0, wysokosc));
-        wysokosc += linia.ascent() + linia.descent();
-        najszersza = std::max(najszersza, linia.naturalTextWidth());
     }
-    uklad.endLayout();
-    // In whole pixels, as QLabel reads it.
-    return {static_cast<int>(std::ceil(najszersza)), static_cast<int>(std::ceil(std::max<qreal>(wysokosc, 0)))};
-}
-
-QSize EtykietaZawijana::rozmiarZLamaniem() const
-{
+    // What QLabel finds, from the text laid out as it is drawn: preferred, the width given
+    // by the minimum width or else tried at up to 80 characters; at the narrowest, the
+    // longest word (or a few characters where words break) and one line of the text at
+    // its widest.
     const QSize z = zapas();
-    const int wiersz = fontMetrics().lineSpacing();
-    int szerokosc = minimumWidth();
-    const bool proba = szerokosc <= 0;
-    if (proba)
-        szerokosc = std::min(fontMetrics().averageCharWidth() * 80, maximumWidth());
-    szerokosc -= z.width();
-    QSize tekst = rozmiarTekstu(szerokosc);
-    if (proba && tekst.height() < 4 * wiersz && tekst.width() > szerokosc / 2)
-        tekst = rozmiarTekstu(szerokosc / 2);
-    if (proba && tekst.height() < 2 * wiersz && tekst.width() > szerokosc / 4)
-        tekst = rozmiarTekstu(szerokosc / 4);
-    return (tekst + z).expandedTo(minimumSize());
+    const TekstZawijany& t = p.tekst;
+    const QSize tekst = minimumWidth() > 0
+                            ? t.rozmiar(minimumWidth() - z.width())
+                            : t.rozmiarPreferowany(std::min(fontMetrics().averageCharWidth() * 80, maximumWidth())
+                                                   - z.width());
+    p.rozmiar = (tekst + z).expandedTo(minimumSize());
+    const int najwezszy = std::max(t.najmniejszaSzerokosc() + z.width(), minimumWidth());
+    const int jednaLinia = std::max(t.rozmiar(QWIDGETSIZE_MAX - z.width()).height() + z.height(), minimumHeight());
+    p.minimalny = {najwezszy, std::min(jednaLinia, p.rozmiar.height())};
 }
 
 QSize EtykietaZawijana::sizeHint() const
@@ -606,10 +568,10 @@ int EtykietaZawijana::heightForWidth(int szerokosc) const
         if (p.szerokosci[i] == szerokosc)
             return p.wysokosci[i];
     int wysokosc = 0;
-    if (p.stan.lamanieSlow) {
+    if (p.stan.ukladaSam) {
         const QSize z = zapas();
         const int wewnatrz = std::max(szerokosc, minimumWidth()) - z.width();
-        wysokosc = std::max(rozmiarTekstu(wewnatrz).height() + z.height(), minimumHeight());
+        wysokosc = std::max(p.tekst.rozmiar(wewnatrz).height() + z.height(), minimumHeight());
     } else {
         wysokosc = QLabel::heightForWidth(szerokosc);
     }
@@ -622,18 +584,18 @@ int EtykietaZawijana::heightForWidth(int szerokosc) const
 
 void EtykietaZawijana::paintEvent(QPaintEvent* e)
 {
-    if (!czyLamieSlowa()) {
+    Pomiar& p = pomiar();
+    if (!p.stan.ukladaSam) {
         QLabel::paintEvent(e);
         return;
     }
-    const QTextOption opcja = opcjaUkladu();
     // The text's room, as QLabel finds it: the box less the margin and the indent. Without
     // an indent of its own a framed label draws half an x in from the frame.
     QRect obszar = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
     int w = indent();
     if (w < 0 && frameWidth())
         w = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
-    const Qt::Alignment a = opcja.alignment();
+    const Qt::Alignment a = wyrownanieNaEkranie();
     if (w > 0)
         obszar.adjust(a & Qt::AlignLeft ? w : 0, a & Qt::AlignTop ? w : 0, a & Qt::AlignRight ? -w : 0,
                       a & Qt::AlignBottom ? -w : 0);
@@ -642,7 +604,7 @@ void EtykietaZawijana::paintEvent(QPaintEvent* e)
     QStyleOption opcjaStylu;
     opcjaStylu.initFrom(this);
     malarz.setPen(QPen(opcjaStylu.palette.brush(foregroundRole()), malarz.pen().widthF()));
-    malarz.drawText(QRectF(obszar), text(), opcja);
+    p.tekst.rysuj(malarz, obszar);
 }
 
 // --------------------------------------------------------- WykresSlupkowy ---

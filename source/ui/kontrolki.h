@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/toolkit/tekst_zawijany.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -254,17 +256,22 @@ private:
 // titles again, so the measures of the last few texts are kept, each with everything its
 // answers depend on (text, font, box, wrapping, widest width).
 //
-// Wrapped plain text also breaks inside a word that is wider than the label on its own (a
-// web address, a path), so such a word never makes the label, and what holds it, wider: its
-// minimum width is a few characters, not its longest word. The label lays such text out and
-// draws it itself, the way QLabel does but for that one break, so a text whose words all
-// fit wraps and looks exactly as in any wrapped label: in the text's own direction (a
-// right-to-left title is aligned and ordered as such whatever the window's direction) and
-// with QLabel's tab stops, measured as they are drawn.
+// Wrapped plain text (not selectable) is laid out and drawn by the rule every wrapped text of
+// a card follows (TekstZawijany), which is a wrapped QLabel's but for one break: a user's
+// text also breaks inside a word that is wider than the label on its own (a web address, a
+// path), so such a word never makes the label, and what holds it, wider: its minimum width
+// is a few characters, not its longest word. The program's own texts (dates, states, field
+// names) break between words only, as in any label.
 class EtykietaZawijana : public QLabel {
     Q_OBJECT
 public:
     explicit EtykietaZawijana(QWidget* rodzic = nullptr);
+
+    // Whether a word wider than the label is broken inside (by default: yes).
+    void ustawLamanieSlow(bool lamanie);
+    // Shows at most this many lines (0, the default: no limit); the text below them is cut
+    // off.
+    void ustawMaksymalnaLiczbeLinii(int liczba);
 
     int heightForWidth(int szerokosc) const override;
     QSize sizeHint() const override;
@@ -281,7 +288,9 @@ private:
         QMargins ramka;
         Qt::Alignment wyrownanie;
         bool zawijanie = false;
+        bool ukladaSam = false;
         bool lamanieSlow = false;
+        int maksymalnaLiczbaLinii = 0;
         int wciecie = 0;
         int margines = 0;
         int minimalnaSzerokosc = 0;
@@ -301,27 +310,23 @@ private:
         int wysokosci[SZEROKOSCI] = {};
         int liczba = 0;
         int nastepny = 0;
+        TekstZawijany tekst; // laid out as the label shows it, when it lays the text out itself
     };
     // The measures of the label as it is now; the oldest text's make room for a new one.
     Pomiar& pomiar() const;
     void zmierzRozmiary(Pomiar& p) const;
 
-    // Whether the label draws the text itself when a word does not fit: wrapped plain text
-    // that QLabel draws without a text control (not selectable).
-    bool czyLamieSlowa() const;
-    // How the text is laid out, measured and drawn alike: its own direction, the alignment
-    // on screen that follows from it, tab stops where QLabel keeps them, words broken only
-    // when one does not fit a line.
-    QTextOption opcjaUkladu() const;
+    // Whether the label lays out and draws the text itself: wrapped plain text that QLabel
+    // draws without a text control (not selectable).
+    bool czyUkladaSam() const;
     // The indent QLabel counts in its hints on the side the text is aligned to.
     int wciecie() const;
     // Room the box, the margin and the indent take across and down.
     QSize zapas() const;
-    // The text's size laid out at the width, words wider than it broken, in whole pixels.
-    QSize rozmiarTekstu(int szerokosc) const;
-    // QLabel's preferred size, found the same way with words broken.
-    QSize rozmiarZLamaniem() const;
+    Qt::Alignment wyrownanieNaEkranie() const;
 
+    bool lamanieSlow_ = true;
+    int maksymalnaLiczbaLinii_ = 0;
     static constexpr int TEKSTY = 4;
     mutable Pomiar pomiary_[TEKSTY];
     mutable int ostatni_ = 0;

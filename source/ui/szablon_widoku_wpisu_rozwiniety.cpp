@@ -74,10 +74,13 @@ SzablonWidokuWpisuRozwiniety::SzablonWidokuWpisuRozwiniety(Wpis* wpis, WidokWpis
 // ---------------------------------------------------------------------------------------
 // Widgets
 
-EtykietaTekstu* SzablonWidokuWpisuRozwiniety::tworzEtykiete(const char* id, QWidget* rodzic)
+EtykietaZawijana* SzablonWidokuWpisuRozwiniety::tworzEtykiete(const char* id, QWidget* rodzic, bool tekstUzytkownika)
 {
-    auto* etykieta = new EtykietaTekstu(rodzic);
+    auto* etykieta = new EtykietaZawijana(rodzic);
     etykieta->setObjectName(QString::fromLatin1(id));
+    etykieta->setTextFormat(Qt::PlainText);
+    etykieta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    etykieta->ustawLamanieSlow(tekstUzytkownika);
     return etykieta;
 }
 
@@ -111,7 +114,7 @@ void SzablonWidokuWpisuRozwiniety::tworzUI()
     gornyPasek_ = new GornyPasekIkonSzablonuWpisu(wpis, widokWpisu(), false, this);
     uklad_->addWidget(gornyPasek_);
 
-    twTytul_ = tworzEtykiete("twTytul", this);
+    twTytul_ = tworzEtykiete("twTytul", this, true);
     twTytul_->ustawMaksymalnaLiczbeLinii(NAJWIECEJ_LINII_TYTULU);
     QFont czcionka = twTytul_->font();
     czcionka.setWeight(QFont::Black);
@@ -120,7 +123,7 @@ void SzablonWidokuWpisuRozwiniety::tworzUI()
 
     liniaPrzedOpisem_ = new HorizontalLine(QStringLiteral("liniaPrzedOpisem"), this);
     uklad_->addWidget(liniaPrzedOpisem_);
-    twOpis_ = tworzEtykiete("twOpis", this);
+    twOpis_ = tworzEtykiete("twOpis", this, true);
     twOpis_->ustawMaksymalnaLiczbeLinii(NAJWIECEJ_LINII_OPISU);
     uklad_->addWidget(twOpis_);
 
@@ -132,9 +135,9 @@ void SzablonWidokuWpisuRozwiniety::tworzUI()
     tabela->setVerticalSpacing(2);
     tabela->setColumnStretch(1, 1);
     const auto wiersz = [this, szczegoly, tabela](const char* idTytulu, const char* klucz, const char* idWartosci) {
-        EtykietaTekstu* tytul = tworzEtykiete(idTytulu, szczegoly);
+        EtykietaZawijana* tytul = tworzEtykiete(idTytulu, szczegoly, false);
         teksty::ustawTekst(tytul, klucz);
-        EtykietaTekstu* wartosc = tworzEtykiete(idWartosci, szczegoly);
+        EtykietaZawijana* wartosc = tworzEtykiete(idWartosci, szczegoly, false);
         const int w = tabela->rowCount();
         tabela->addWidget(tytul, w, 0, Qt::AlignTop);
         tabela->addWidget(wartosc, w, 1);
@@ -151,7 +154,7 @@ void SzablonWidokuWpisuRozwiniety::tworzUI()
 
     // Checklist
     uklad_->addWidget(new HorizontalLine(QStringLiteral("liniaPrzedListaKontrolna"), this));
-    twListaKontrolnaTytul_ = tworzEtykiete("twListaKontrolnaTytul", this);
+    twListaKontrolnaTytul_ = tworzEtykiete("twListaKontrolnaTytul", this, false);
     uklad_->addWidget(twListaKontrolnaTytul_);
     widokListyKontrolnej_ = new WidokListyKontrolnej(this);
     uklad_->addWidget(widokListyKontrolnej_);
@@ -169,7 +172,7 @@ void SzablonWidokuWpisuRozwiniety::tworzUI()
 
     // Links and stored files
     uklad_->addWidget(new HorizontalLine(QStringLiteral("liniaPrzedLinkami"), this));
-    twLinkiTytul_ = tworzEtykiete("twLinkiTytul", this);
+    twLinkiTytul_ = tworzEtykiete("twLinkiTytul", this, false);
     uklad_->addWidget(twLinkiTytul_);
     widokListyLinkow_ = new WidokListyLinkow(this);
     uklad_->addWidget(widokListyLinkow_);
@@ -185,7 +188,7 @@ void SzablonWidokuWpisuRozwiniety::tworzUI()
 
     // Comments
     uklad_->addWidget(new HorizontalLine(QStringLiteral("liniaPrzedKomentarzami"), this));
-    twKomentarzeTytul_ = tworzEtykiete("twKomentarzeTytul", this);
+    twKomentarzeTytul_ = tworzEtykiete("twKomentarzeTytul", this, false);
     uklad_->addWidget(twKomentarzeTytul_);
     listaKomentarzy_ = new ListaKomentarzy(this);
     uklad_->addWidget(listaKomentarzy_);

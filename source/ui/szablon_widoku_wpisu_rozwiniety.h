@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class EtykietaTekstu;
+class EtykietaZawijana;
 class GornyPasekIkonSzablonuWpisu;
 class HorizontalLine;
 class ListaKomentarzy;
@@ -69,7 +69,8 @@ public:
 
 private:
     void tworzUI();
-    EtykietaTekstu* tworzEtykiete(const char* id, QWidget* rodzic);
+    // A wrapped label of plain text; only a user's text breaks inside a word too wide for it.
+    EtykietaZawijana* tworzEtykiete(const char* id, QWidget* rodzic, bool tekstUzytkownika);
     QPushButton* tworzPrzycisk(const char* id, const char* klucz);
     QToolButton* tworzPrzyciskObrazkowy(QWidget* rodzic, const char* id, const char* obraz, const char* podpowiedz);
     void ustawTekstTytulu(std::uint64_t nr, const QString& tytul);
@@ -81,13 +82,13 @@ private:
 
     UkladKolumny* uklad_ = nullptr;
     GornyPasekIkonSzablonuWpisu* gornyPasek_ = nullptr;
-    EtykietaTekstu* twTytul_ = nullptr;
+    EtykietaZawijana* twTytul_ = nullptr;
     HorizontalLine* liniaPrzedOpisem_ = nullptr;
-    EtykietaTekstu* twOpis_ = nullptr;
-    EtykietaTekstu* twDataUtworzeniaWartosc_ = nullptr;
-    EtykietaTekstu* twDataModyfikacjiWartosc_ = nullptr;
-    EtykietaTekstu* twStatusWartosc_ = nullptr;
-    EtykietaTekstu* twOszacowanieWartosc_ = nullptr;
+    EtykietaZawijana* twOpis_ = nullptr;
+    EtykietaZawijana* twDataUtworzeniaWartosc_ = nullptr;
+    EtykietaZawijana* twDataModyfikacjiWartosc_ = nullptr;
+    EtykietaZawijana* twStatusWartosc_ = nullptr;
+    EtykietaZawijana* twOszacowanieWartosc_ = nullptr;
     QLabel* twListaKontrolnaTytul_ = nullptr;
     WidokListyKontrolnej* widokListyKontrolnej_ = nullptr;
     PanelDodajElementListyKontrolnej* panelDodajElement_ = nullptr;

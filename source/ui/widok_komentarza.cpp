@@ -2,7 +2,7 @@
 
 #include "core/komentarz.h"
 #include "core/konfiguracja.h"
-#include "ui/toolkit/przyciski_zawijane.h"
+#include "ui/kontrolki.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
 #include "ui/toolkit/uklad_kolumny.h"
@@ -24,8 +24,10 @@ WidokKomentarza::WidokKomentarza(const QString& idWidzetu, Komentarz* komentarz,
     twNumer->setTextFormat(Qt::PlainText);
     uklad->addWidget(twNumer);
 
-    auto* twTresc = new EtykietaTekstu(this);
+    auto* twTresc = new EtykietaZawijana(this);
     twTresc->setObjectName(QStringLiteral("twTresc"));
+    twTresc->setTextFormat(Qt::PlainText);
+    twTresc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     twTresc->setText(komentarz->tresc());
     uklad->addWidget(twTresc);
 

@@ -2,78 +2,236 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The lines of a text at the width of so many x's of the application font.
-QStringList linie(const QString& tekst, int znakow)
+// Texts a user writes on a card: right to left (its punctuation at its end, on the left),
+// Arabic (joined letters), mixed both ways, tabbed, with line feeds and blank lines.
+const QString tekstyUzytkownika[] = {
+    QStringLiteral("האם זה עובד?"),
+    QStringLiteral("إصلاح الخطأ في صفحة الدخول، مرة أخرى! ثم اختبار الصفحة كلها من جديد"),
+    QStringLiteral("Fix the שלום עולם header (again) before the release"),
+    QStringLiteral("תיקון the login page בכותרת, again and again"),
+    QStringLiteral("a\tb\tc\td"),
+    QStringLiteral("Name:\tvalue\tand a few more words\tafter tabs\tto wrap"),
+    QStringLiteral("שלום\tעולם\tמה\tשלומך היום, חבר"),
+    QStringLiteral("First line\n\nafter an empty one\n"),
+    QStringLiteral("  leading blanks and trailing ones  "),
+    QString(),
+};
+
+// The same plain colours on a button and on the label it is compared with.
+void ustawKolory(QWidget& w)
 {
-    TekstZawijany t;
-    t.ustawTekst(tekst);
-    const QFont czcionka = QApplication::font();
-    const int szerokosc = QFontMetrics(czcionka).horizontalAdvance(QString(znakow, QLatin1Char('x')));
-    QStringList wynik;
-    for (const auto& [poczatek, dlugosc] : t.linie(szerokosc, czcionka))
-        wynik << tekst.mid(poczatek, dlugosc);
-    return wynik;
+    QPalette paleta = w.palette();
+    for (const QPalette::ColorRole tlo : {QPalette::Window, QPalette::Button})
+        paleta.setColor(tlo, Qt::black);
+    for (const QPalette::ColorRole tekst : {QPalette::WindowText, QPalette::ButtonText})
+        paleta.setColor(tekst, Qt::white);
+    w.setPalette(paleta);
 }
 
-TEST(TekstZawijany, BreaksAtSpacesThenAnywhereKeepingLineFeedsAndLeadingBlanks)
+// A QLabel showing the text as a wrapped label of the same font does, leading and top.
+void ustawWzor(QLabel& wzor, const QWidget& przycisk, const QString& tekst)
 {
-    const QString x10 = QString(10, QLatin1Char('x'));
-    struct {
-        QString tekst;
-        int znakow;
-        QStringList linie;
-    } const przypadki[] = {
-        {QString(), 10, {QString()}},
-        {QStringLiteral("xxx xxx"), 10, {QStringLiteral("xxx xxx")}},
-        {QStringLiteral("xxxx xxxx xxxx"), 10, {QStringLiteral("xxxx xxxx"), QStringLiteral("xxxx")}},
-        {x10 + x10 + QStringLiteral("xx"), 10, {x10, x10, QStringLiteral("xx")}},
-        {QStringLiteral("xx ") + x10 + x10, 10, {QStringLiteral("xx"), x10, x10}},
-        {QStringLiteral("a\n\nb\n"), 10, {QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}},
-        {QStringLiteral("  x  "), 10, {QStringLiteral("  x")}},
-    };
-    for (const auto& p : przypadki)
-        EXPECT_EQ(linie(p.tekst, p.znakow), p.linie) << p.tekst.toStdString();
+    ustawKolory(wzor);
+    wzor.setFont(przycisk.font());
+    wzor.setTextFormat(Qt::PlainText);
+    wzor.setWordWrap(true);
+    wzor.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // An empty text too, not only a label never given one.
+    wzor.setText(QStringLiteral("x"));
+    wzor.setText(tekst);
 }
 
-// A broken word's pieces are measured as they are drawn, whole: none runs past the width.
-TEST(TekstZawijany, PiecesOfABrokenWordFitTheWidthAsDrawn)
+// The box around every pixel of the image that is not the background's (its last row's
+// first pixel: below the text).
+QRect poleTuszu(const QImage& obraz)
+{
+    const QRgb tlo = obraz.pixel(0, obraz.height() - 1);
+    QRect pole;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            if (obraz.pixel(x, y) != tlo)
+                pole |= QRect(x, y, 1, 1);
+    return pole;
+}
+
+std::string opis(const QRect& r)
+{
+    return std::to_string(r.left()) + ".." + std::to_string(r.right()) + " x " + std::to_string(r.top()) + ".."
+           + std::to_string(r.bottom());
+}
+
+// Where a button's text area lies: how far in from each side (the bottom's counted below the
+// text or the mark beside it, whichever reaches lower), and where that mark ends.
+struct Obszar {
+    int lewa = 0;
+    int gora = 0;
+    int prawa = 0;
+    int dol = 0;
+    int dolZnaku = 0;
+};
+
+// A button of the text at two widths against a QLabel of its text area: the same height of
+// text, the same ink, the same pixels.
+void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Obszar& o, const std::string& co)
+{
+    QLabel wzor;
+    ustawWzor(wzor, przycisk, tekst);
+    ustawKolory(przycisk);
+    // QLabel measures tabs as if every text ran left to right, and draws a right-to-left
+    // text with tabs taller than it measures it; the button measures what it draws.
+    const bool qlabelMierzyInaczej = tekst.contains(QLatin1Char('\t')) && tekst.isRightToLeft();
+    for (const int szerokosc : {400, 130}) {
+        const std::string gdzie = co + tekst.toStdString() + " at " + std::to_string(szerokosc);
+        const int szerokoscTekstu = szerokosc - o.lewa - o.prawa;
+        const int wysokosc = przycisk.heightForWidth(szerokosc);
+        const int wysokoscWzoru = std::max(o.gora + wzor.heightForWidth(szerokoscTekstu), o.dolZnaku) + o.dol;
+        if (qlabelMierzyInaczej)
+            EXPECT_GE(wysokosc, wysokoscWzoru) << gdzie;
+        else
+            EXPECT_EQ(wysokosc, wysokoscWzoru) << gdzie;
+        przycisk.resize(szerokosc, wysokosc);
+        const QRect obszar(o.lewa, o.gora, szerokoscTekstu, wysokosc - o.gora - o.dol);
+        wzor.resize(obszar.size());
+        const QImage tekstPrzycisku = przycisk.grab().toImage().copy(obszar);
+        const QImage tekstEtykiety = wzor.grab().toImage();
+        const QRect tusz = poleTuszu(tekstPrzycisku);
+        EXPECT_EQ(opis(tusz), opis(poleTuszu(tekstEtykiety))) << gdzie;
+        EXPECT_TRUE(tekstPrzycisku == tekstEtykiety) << gdzie;
+        // The last line drawn is the last line measured (when it shows anything).
+        if (!tekst.section(QLatin1Char('\n'), -1).trimmed().isEmpty() && o.gora + tusz.bottom() + 1 >= o.dolZnaku)
+            EXPECT_GT(tusz.bottom(), obszar.height() - przycisk.fontMetrics().lineSpacing()) << gdzie;
+    }
+}
+
+} // namespace
+
+// The text of the card's buttons wraps and is drawn as a QLabel of their text area would
+// show it: in its own direction, shaped, with the label's tab stops, and lines with tabs
+// wrapping too.
+TEST(CheckBoxZawijany, TheLabelIsLaidOutAndDrawnAsAWrappedQLabelOfItsTextArea)
+{
+    for (const QString& tekst : tekstyUzytkownika) {
+        CheckBoxZawijany pole;
+        pole.ustawTekst(tekst);
+        // The text stands beside the indicator, their middles level on the first line.
+        QStyleOptionButton opcje;
+        opcje.initFrom(&pole);
+        const QStyle* s = pole.style();
+        const int znacznik = s->pixelMetric(QStyle::PM_IndicatorHeight, &opcje, &pole);
+        const int lewa = s->pixelMetric(QStyle::PM_IndicatorWidth, &opcje, &pole)
+                         + s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcje, &pole);
+        const int linia = pole.fontMetrics().height();
+        porownajZEtykieta(pole, tekst,
+                          {.lewa = lewa,
+                           .gora = std::max(0, (znacznik - linia) / 2),
+                           .dolZnaku = std::max(0, (linia - znacznik) / 2) + znacznik},
+                          "");
+    }
+}
+
+TEST(PrzyciskAdresu, TheTextIsLaidOutAndDrawnAsAWrappedQLabelOfItsTextArea)
+{
+    QPixmap obraz(16, 16);
+    obraz.fill(Qt::red);
+    for (const bool zObrazem : {false, true}) {
+        for (const QString& tekst : tekstyUzytkownika) {
+            PrzyciskAdresu przycisk;
+            if (zObrazem) {
+                przycisk.setIcon(QIcon(obraz));
+                przycisk.setIconSize(obraz.size());
+            }
+            przycisk.ustawTekst(tekst);
+            // Two pixels all round, and the image with four more before the text, its middle
+            // level with the first line's.
+            const int linia = przycisk.fontMetrics().height();
+            porownajZEtykieta(przycisk, tekst,
+                              {.lewa = zObrazem ? 2 + 16 + 4 : 2,
+                               .gora = 2 + (zObrazem ? std::max(0, (16 - linia) / 2) : 0),
+                               .prawa = 2,
+                               .dol = 2,
+                               .dolZnaku = zObrazem ? 2 + std::max(0, (linia - 16) / 2) + 16 : 0},
+                              zObrazem ? "with an image: " : "");
+        }
+    }
+}
+
+// A word wider than the button is broken inside, and no piece runs past the text's edge.
+TEST(PrzyciskAdresu, AWordWiderThanTheButtonIsBrokenAndDrawnWhole)
 {
     QString adres = QStringLiteral("https://example.org/");
     while (adres.size() < 240)
         adres += QStringLiteral("abcdefghij0123456789");
-    for (const QFont& czcionka : {QApplication::font(), [] {
-                                      QFont f = QApplication::font();
-                                      f.setWeight(QFont::Black);
-                                      f.setPixelSize(17);
-                                      return f;
-                                  }()}) {
-        TekstZawijany t;
-        t.ustawTekst(QStringLiteral("See ") + adres);
-        const QFontMetrics miara(czcionka);
-        for (int szerokosc = 60; szerokosc <= 300; szerokosc += 7)
-            for (const auto& [poczatek, dlugosc] : t.linie(szerokosc, czcionka))
-                ASSERT_LE(miara.horizontalAdvance(t.tekst().mid(poczatek, dlugosc)), szerokosc)
-                    << szerokosc << ' ' << t.tekst().mid(poczatek, dlugosc).toStdString();
+    for (const QString& tekst : {adres, QStringLiteral("See ") + adres + QStringLiteral(" for the details")}) {
+        PrzyciskAdresu przycisk;
+        przycisk.ustawTekst(tekst);
+        const QFontMetrics miara = przycisk.fontMetrics();
+        EXPECT_LE(przycisk.minimumSizeHint().width(), 4 + miara.averageCharWidth() * 4);
+        EXPECT_LT(przycisk.sizeHint().width(), miara.horizontalAdvance(adres));
+        for (int szerokosc = 60; szerokosc <= 300; szerokosc += 37) {
+            const int wysokosc = przycisk.heightForWidth(szerokosc);
+            EXPECT_GE(wysokosc, miara.horizontalAdvance(adres) / szerokosc * miara.height()) << szerokosc;
+            przycisk.resize(szerokosc, wysokosc);
+            // Drawn into a wider image, nothing lands right of the text's edge, and the last
+            // line shows.
+            ustawKolory(przycisk);
+            QImage obraz(szerokosc + 50, wysokosc, QImage::Format_RGB32);
+            obraz.fill(Qt::black);
+            przycisk.render(&obraz);
+            QRect tusz;
+            for (int y = 0; y < obraz.height(); ++y)
+                for (int x = 0; x < obraz.width(); ++x)
+                    if (obraz.pixel(x, y) != qRgb(0, 0, 0))
+                        tusz |= QRect(x, y, 1, 1);
+            EXPECT_LE(tusz.right(), szerokosc - 2) << szerokosc;
+            EXPECT_GE(tusz.bottom(), wysokosc - 2 - miara.height()) << szerokosc;
+        }
     }
 }
 
-TEST(TekstZawijany, HeightFollowsTheWidth)
+// The measures kept for the widths asked before follow a new text, font and format.
+TEST(TekstZawijany, KeptMeasuresFollowEveryChange)
 {
-    TekstZawijany t;
-    t.ustawTekst(QStringLiteral("one two three four five six seven eight nine ten"));
     const QFont czcionka = QApplication::font();
-    const int linia = QFontMetrics(czcionka).lineSpacing();
-    EXPECT_EQ(t.wysokosc(100000, czcionka), linia);
-    EXPECT_GT(t.wysokosc(60, czcionka), 3 * linia);
-    EXPECT_EQ(t.wysokosc(100000, czcionka), linia) << "a narrow width leaves nothing behind";
-    t.ustawTekst(QStringLiteral("one"));
-    EXPECT_EQ(t.wysokosc(60, czcionka), linia);
+    QFont duza = czcionka;
+    duza.setPixelSize(30);
+    QLabel wzor;
+    wzor.setWordWrap(true);
+    wzor.setTextFormat(Qt::PlainText);
+    wzor.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TekstZawijany t;
+    const auto porownaj = [&](const char* krok) {
+        for (const int szerokosc : {60, 100000, 60, 150, 100000})
+            EXPECT_EQ(t.rozmiar(szerokosc).height(), wzor.heightForWidth(szerokosc)) << krok << ' ' << szerokosc;
+    };
+    const QString dlugi = QStringLiteral("one two three four five six seven eight nine ten");
+    t.ustaw(dlugi, {czcionka, Qt::AlignLeft | Qt::AlignTop, true, 0}, nullptr);
+    wzor.setText(dlugi);
+    porownaj("text");
+    t.ustaw(QStringLiteral("one"), {czcionka, Qt::AlignLeft | Qt::AlignTop, true, 0}, nullptr);
+    wzor.setText(QStringLiteral("one"));
+    porownaj("new text");
+    t.ustaw(QStringLiteral("one"), {duza, Qt::AlignLeft | Qt::AlignTop, true, 0}, nullptr);
+    wzor.setFont(duza);
+    porownaj("new font");
+    // At most two lines of it.
+    t.ustaw(dlugi, {duza, Qt::AlignLeft | Qt::AlignTop, true, 2}, nullptr);
+    wzor.setText(QStringLiteral("one two"));
+    EXPECT_EQ(t.rozmiar(100000).height(), wzor.heightForWidth(100000));
+    wzor.setText(QStringLiteral("one\ntwo"));
+    EXPECT_EQ(t.rozmiar(60).height(), wzor.heightForWidth(100000));
 }
 
 TEST(CheckBoxZawijany, TextIsPlainAndTheWholeBoxToggles)
@@ -106,5 +264,3 @@ TEST(CheckBoxZawijany, SizeFollowsANewStyleOfTheIndicator)
     pole.setStyleSheet(QString());
     EXPECT_EQ(pole.heightForWidth(szerokosc), przed);
 }
-
-} // namespace

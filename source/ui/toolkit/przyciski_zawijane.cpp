@@ -9,13 +9,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-// What a text that fits a few words per line asks for, in average characters.
-constexpr int ZNAKOW_W_LINII_PREFEROWANEJ = 40;
-constexpr int ZNAKOW_W_LINII_NAJMNIEJSZEJ = 4;
 
 // Width as offered, height for that width.
 QSizePolicy zasadyZawijania()
@@ -26,217 +21,48 @@ QSizePolicy zasadyZawijania()
 }
 
 // The button's text as plain text: an ampersand in it makes no shortcut.
-void ustawTekstPrzycisku(QAbstractButton* przycisk, TekstZawijany& zawijany, const QString& tekst)
+void ustawTekstPrzycisku(QAbstractButton* przycisk, const QString& tekst)
 {
-    if (tekst == przycisk->text() && tekst == zawijany.tekst())
+    if (tekst == przycisk->text())
         return;
-    zawijany.ustawTekst(tekst);
     przycisk->setText(tekst);
     przycisk->setShortcut(QKeySequence());
     przycisk->updateGeometry();
     przycisk->update();
 }
 
+// How a user's text is laid out in a button: as a QLabel's leading, top-aligned text.
+TekstZawijany::Format formatPrzycisku(const QWidget* przycisk)
+{
+    return {przycisk->font(), Qt::AlignLeft | Qt::AlignTop, true, 0};
+}
+
+// The width the text prefers when the button leaves it the rest of this much.
+int szerokoscProby(const QWidget* przycisk, int zajete)
+{
+    return std::min(przycisk->fontMetrics().averageCharWidth() * 80, przycisk->maximumWidth()) - zajete;
+}
+
+// A mark (an indicator, an image) and the first line of the text share their middle: how far
+// down each of them starts.
+struct Przesuniecia {
+    int znaku = 0;
+    int tekstu = 0;
+};
+
+Przesuniecia przesuniecia(int wysokoscZnaku, int wysokoscLinii)
+{
+    return {std::max(0, (wysokoscLinii - wysokoscZnaku) / 2), std::max(0, (wysokoscZnaku - wysokoscLinii) / 2)};
+}
+
+// Height of a mark beside a text of this height.
+int wysokoscZeZnakiem(int wysokoscZnaku, int wysokoscLinii, int wysokoscTekstu)
+{
+    const Przesuniecia o = przesuniecia(wysokoscZnaku, wysokoscLinii);
+    return std::max(o.znaku + wysokoscZnaku, o.tekstu + wysokoscTekstu);
+}
+
 } // namespace
-
-// ---------------------------------------------------------------------------------------
-// TekstZawijany
-
-void TekstZawijany::ustawTekst(const QString& tekst)
-{
-    tekst_ = tekst;
-    zmierzony_ = false;
-}
-
-void TekstZawijany::zmierz(const QFont& czcionka) const
-{
-    if (zmierzony_ && czcionka == czcionka_)
-        return;
-    czcionka_ = czcionka;
-    zmierzony_ = true;
-    slowa_.clear();
-    const QFontMetrics miara(czcionka);
-    const qsizetype n = tekst_.size();
-    const auto spacja = [this](qsizetype i) { return tekst_.at(i) != QLatin1Char('\n') && tekst_.at(i).isSpace(); };
-    qsizetype i = 0;
-    int linia = 0;
-    szerokoscNaturalna_ = 0;
-    while (i < n) {
-        Slowo s;
-        s.poczatek = i;
-        while (i < n && tekst_.at(i) != QLatin1Char('\n') && !spacja(i))
-            ++i;
-        s.dlugosc = i - s.poczatek;
-        while (i < n && spacja(i))
-            ++i;
-        s.zeSpacjami = i - s.poczatek;
-        if (i < n && tekst_.at(i) == QLatin1Char('\n')) {
-            s.koniecLinii = true;
-            ++i;
-        }
-        // Sums of the characters' advances: no shaping, close enough to break lines.
-        for (qsizetype j = s.poczatek; j < s.poczatek + s.zeSpacjami; ++j) {
-            const int z = miara.horizontalAdvance(tekst_.at(j));
-            if (j < s.poczatek + s.dlugosc)
-                s.szerokosc += z;
-            s.szerokoscZeSpacjami += z;
-        }
-        szerokoscNaturalna_ = std::max(szerokoscNaturalna_, linia + s.szerokosc);
-        linia = s.koniecLinii ? 0 : linia + s.szerokoscZeSpacjami;
-        slowa_.push_back(s);
-    }
-}
-
-std::vector<std::pair<qsizetype, qsizetype>> TekstZawijany::linie(int szerokosc, const QFont& czcionka) const
-{
-    zmierz(czcionka);
-    szerokosc = std::max(szerokosc, 1);
-    std::vector<std::pair<qsizetype, qsizetype>> wynik;
-    qsizetype poczatek = -1; // of the line being filled; -1 while it is empty
-    qsizetype koniec = 0;
-    int zajete = 0;
-    const auto zamknij = [&] {
-        wynik.emplace_back(poczatek < 0 ? koniec : poczatek, poczatek < 0 ? 0 : koniec - poczatek);
-        poczatek = -1;
-        zajete = 0;
-    };
-    const QFontMetrics miara(czcionka);
-    for (const Slowo& s : slowa_) {
-        if (poczatek >= 0 && zajete + s.szerokosc > szerokosc)
-            zamknij();
-        if (poczatek < 0 && s.szerokosc > szerokosc) {
-            // A word wider than the line is broken between its characters.
-            qsizetype i = s.poczatek;
-            const qsizetype k = s.poczatek + s.dlugosc;
-            while (i < k) {
-                int w = 0;
-                qsizetype j = i;
-                while (j < k) {
-                    const int z = miara.horizontalAdvance(tekst_.at(j));
-                    if (j > i && w + z > szerokosc)
-                        break;
-                    w += z;
-                    ++j;
-                }
-                // The piece is drawn whole, and a whole run can be wider than its
-                // characters' rounded advances add up to: the last would be cut off.
-                for (w = miara.horizontalAdvance(tekst_.mid(i, j - i)); j > i + 1 && w > szerokosc;)
-                    w = miara.horizontalAdvance(tekst_.mid(i, --j - i));
-                poczatek = i;
-                koniec = j;
-                zajete = w;
-                i = j;
-                if (i < k)
-                    zamknij();
-            }
-            zajete += s.szerokoscZeSpacjami - s.szerokosc;
-        } else {
-            if (poczatek < 0)
-                poczatek = s.poczatek;
-            koniec = s.poczatek + s.dlugosc;
-            zajete += s.szerokoscZeSpacjami;
-        }
-        if (s.koniecLinii) {
-            koniec = s.poczatek + s.dlugosc;
-            if (poczatek < 0)
-                poczatek = s.poczatek;
-            zamknij();
-        }
-    }
-    if (poczatek >= 0 || wynik.empty() || (!slowa_.empty() && slowa_.back().koniecLinii))
-        zamknij();
-    return wynik;
-}
-
-int TekstZawijany::wysokosc(int szerokosc, const QFont& czcionka) const
-{
-    return static_cast<int>(linie(szerokosc, czcionka).size()) * QFontMetrics(czcionka).lineSpacing();
-}
-
-int TekstZawijany::szerokoscNaturalna(const QFont& czcionka) const
-{
-    zmierz(czcionka);
-    return szerokoscNaturalna_;
-}
-
-void TekstZawijany::rysuj(QPainter& p, const QPoint& lewyGorny, int szerokosc, const QFont& czcionka,
-                          bool podkreslony) const
-{
-    const QFontMetrics miara(czcionka);
-    int y = lewyGorny.y() + miara.ascent();
-    QFont doRysowania = czcionka;
-    doRysowania.setUnderline(podkreslony);
-    p.setFont(doRysowania);
-    for (const auto& [poczatek, dlugosc] : linie(szerokosc, czcionka)) {
-        if (dlugosc > 0)
-            p.drawText(lewyGorny.x(), y, tekst_.mid(poczatek, dlugosc));
-        y += miara.lineSpacing();
-    }
-}
-
-// ---------------------------------------------------------------------------------------
-// EtykietaTekstu
-
-EtykietaTekstu::EtykietaTekstu(QWidget* rodzic) : QLabel(rodzic)
-{
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setSizePolicy(zasadyZawijania());
-}
-
-void EtykietaTekstu::ustawMaksymalnaLiczbeLinii(int liczba)
-{
-    maksymalnaLiczbaLinii_ = std::max(liczba, 0);
-    updateGeometry();
-}
-
-const TekstZawijany& EtykietaTekstu::tekstZawijany() const
-{
-    if (tekst_.tekst() != text())
-        tekst_.ustawTekst(text());
-    return tekst_;
-}
-
-int EtykietaTekstu::wysokoscTekstu(int szerokosc) const
-{
-    const auto linie = static_cast<int>(tekstZawijany().linie(szerokosc, font()).size());
-    const int pokazane = maksymalnaLiczbaLinii_ > 0 ? std::min(linie, maksymalnaLiczbaLinii_) : linie;
-    return pokazane * fontMetrics().lineSpacing();
-}
-
-int EtykietaTekstu::heightForWidth(int szerokosc) const
-{
-    const QMargins m = contentsMargins();
-    const int ramka = 2 * margin();
-    return wysokoscTekstu(szerokosc - m.left() - m.right() - ramka) + m.top() + m.bottom() + ramka;
-}
-
-QSize EtykietaTekstu::sizeHint() const
-{
-    const QMargins m = contentsMargins();
-    const int srednia = fontMetrics().averageCharWidth();
-    const int szerokosc = std::min(tekstZawijany().szerokoscNaturalna(font()), srednia * ZNAKOW_W_LINII_PREFEROWANEJ)
-                          + m.left() + m.right() + 2 * margin() + 1;
-    return {szerokosc, heightForWidth(szerokosc)};
-}
-
-QSize EtykietaTekstu::minimumSizeHint() const
-{
-    const QMargins m = contentsMargins();
-    return {fontMetrics().averageCharWidth() * ZNAKOW_W_LINII_NAJMNIEJSZEJ + m.left() + m.right() + 2 * margin(),
-            fontMetrics().lineSpacing() + m.top() + m.bottom() + 2 * margin()};
-}
-
-void EtykietaTekstu::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    drawFrame(&p);
-    const QRect obszar = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
-    p.setClipRect(obszar);
-    p.setPen(palette().color(foregroundRole()));
-    tekstZawijany().rysuj(p, obszar.topLeft(), obszar.width(), font());
-}
 
 // ---------------------------------------------------------------------------------------
 // CheckBoxZawijany
@@ -248,7 +74,13 @@ CheckBoxZawijany::CheckBoxZawijany(QWidget* rodzic) : QCheckBox(rodzic)
 
 void CheckBoxZawijany::ustawTekst(const QString& tekst)
 {
-    ustawTekstPrzycisku(this, tekst_, tekst);
+    ustawTekstPrzycisku(this, tekst);
+}
+
+const TekstZawijany& CheckBoxZawijany::tekst() const
+{
+    tekst_.ustaw(text(), formatPrzycisku(this), this);
+    return tekst_;
 }
 
 void CheckBoxZawijany::zmierzZnacznik() const
@@ -290,21 +122,21 @@ bool CheckBoxZawijany::event(QEvent* e)
 
 int CheckBoxZawijany::heightForWidth(int szerokosc) const
 {
-    return std::max(wysokoscZnacznika(), tekst_.wysokosc(szerokosc - szerokoscZnacznika(), font()));
+    return wysokoscZeZnakiem(wysokoscZnacznika(), fontMetrics().height(),
+                             tekst().rozmiar(szerokosc - szerokoscZnacznika()).height());
 }
 
 QSize CheckBoxZawijany::sizeHint() const
 {
-    const int srednia = fontMetrics().averageCharWidth();
-    const int szerokosc = szerokoscZnacznika()
-                          + std::min(tekst_.szerokoscNaturalna(font()), srednia * ZNAKOW_W_LINII_PREFEROWANEJ) + 1;
+    const int znacznik = szerokoscZnacznika();
+    const int szerokosc = znacznik + tekst().rozmiarPreferowany(szerokoscProby(this, znacznik)).width();
     return {szerokosc, heightForWidth(szerokosc)};
 }
 
 QSize CheckBoxZawijany::minimumSizeHint() const
 {
-    return {szerokoscZnacznika() + fontMetrics().averageCharWidth() * ZNAKOW_W_LINII_NAJMNIEJSZEJ,
-            std::max(wysokoscZnacznika(), fontMetrics().height())};
+    return {szerokoscZnacznika() + tekst().najmniejszaSzerokosc(),
+            wysokoscZeZnakiem(wysokoscZnacznika(), fontMetrics().height(), fontMetrics().height())};
 }
 
 void CheckBoxZawijany::paintEvent(QPaintEvent*)
@@ -313,16 +145,17 @@ void CheckBoxZawijany::paintEvent(QPaintEvent*)
     QStyleOptionButton opcje;
     initStyleOption(&opcje);
     opcje.text.clear();
-    const int wysokoscLinii = fontMetrics().height();
     const int wysokosc = wysokoscZnacznika();
-    const int szerokosc = style()->pixelMetric(QStyle::PM_IndicatorWidth, &opcje, this);
-    // Beside the first line of the text.
-    opcje.rect = QRect(0, std::max(0, (wysokoscLinii - wysokosc) / 2), szerokosc, wysokosc);
+    const Przesuniecia o = przesuniecia(wysokosc, fontMetrics().height());
+    // Beside the first line of the text, on the side the box's direction puts it.
+    const QRect znacznik(0, o.znaku, style()->pixelMetric(QStyle::PM_IndicatorWidth, &opcje, this), wysokosc);
+    opcje.rect = QStyle::visualRect(layoutDirection(), rect(), znacznik);
     p.drawPrimitive(QStyle::PE_IndicatorCheckBox, opcje);
 
     const int lewa = szerokoscZnacznika();
+    const QRect obszar(lewa, o.tekstu, width() - lewa, height() - o.tekstu);
     p.setPen(palette().color(foregroundRole()));
-    tekst_.rysuj(p, QPoint(lewa, std::max(0, (wysokosc - wysokoscLinii) / 2)), width() - lewa, font());
+    tekst().rysuj(p, QStyle::visualRect(layoutDirection(), rect(), obszar));
 }
 
 bool CheckBoxZawijany::hitButton(const QPoint& punkt) const
@@ -343,7 +176,13 @@ PrzyciskAdresu::PrzyciskAdresu(QWidget* rodzic) : QAbstractButton(rodzic)
 
 void PrzyciskAdresu::ustawTekst(const QString& tekst)
 {
-    ustawTekstPrzycisku(this, tekst_, tekst);
+    ustawTekstPrzycisku(this, tekst);
+}
+
+const TekstZawijany& PrzyciskAdresu::tekst() const
+{
+    tekst_.ustaw(text(), formatPrzycisku(this), this);
+    return tekst_;
 }
 
 int PrzyciskAdresu::szerokoscObrazu() const
@@ -351,39 +190,29 @@ int PrzyciskAdresu::szerokoscObrazu() const
     return icon().isNull() ? 0 : iconSize().width() + ODSTEP;
 }
 
-int PrzyciskAdresu::heightForWidth(int szerokosc) const
+int PrzyciskAdresu::wysokoscObrazu() const
 {
-    const Przesuniecia o = przesuniecia();
-    const int tekst = tekst_.wysokosc(szerokosc - 2 * DOPELNIENIE - szerokoscObrazu(), font());
-    return 2 * DOPELNIENIE + std::max(o.obrazu + o.wysokoscObrazu, o.tekstu + tekst);
+    return icon().isNull() ? 0 : iconSize().height();
 }
 
-PrzyciskAdresu::Przesuniecia PrzyciskAdresu::przesuniecia() const
+int PrzyciskAdresu::heightForWidth(int szerokosc) const
 {
-    // The image and the first line of the text share their middle.
-    Przesuniecia o;
-    if (icon().isNull())
-        return o;
-    const int linia = fontMetrics().height();
-    o.wysokoscObrazu = iconSize().height();
-    o.obrazu = std::max(0, (linia - o.wysokoscObrazu) / 2);
-    o.tekstu = std::max(0, (o.wysokoscObrazu - linia) / 2);
-    return o;
+    const int tekst = this->tekst().rozmiar(szerokosc - 2 * DOPELNIENIE - szerokoscObrazu()).height();
+    return 2 * DOPELNIENIE + wysokoscZeZnakiem(wysokoscObrazu(), fontMetrics().height(), tekst);
 }
 
 QSize PrzyciskAdresu::sizeHint() const
 {
-    const int srednia = fontMetrics().averageCharWidth();
-    const int szerokosc = 2 * DOPELNIENIE + szerokoscObrazu()
-                          + std::min(tekst_.szerokoscNaturalna(font()), srednia * ZNAKOW_W_LINII_PREFEROWANEJ) + 1;
+    const int zajete = 2 * DOPELNIENIE + szerokoscObrazu();
+    const int szerokosc = zajete + tekst().rozmiarPreferowany(szerokoscProby(this, zajete)).width();
     return {szerokosc, heightForWidth(szerokosc)};
 }
 
 QSize PrzyciskAdresu::minimumSizeHint() const
 {
-    const int obraz = icon().isNull() ? 0 : iconSize().height();
-    return {2 * DOPELNIENIE + szerokoscObrazu() + fontMetrics().averageCharWidth() * ZNAKOW_W_LINII_NAJMNIEJSZEJ,
-            2 * DOPELNIENIE + std::max(obraz, fontMetrics().height())};
+    const int linia = fontMetrics().height();
+    return {2 * DOPELNIENIE + szerokoscObrazu() + tekst().najmniejszaSzerokosc(),
+            2 * DOPELNIENIE + wysokoscZeZnakiem(wysokoscObrazu(), linia, linia)};
 }
 
 void PrzyciskAdresu::paintEvent(QPaintEvent*)
@@ -393,18 +222,20 @@ void PrzyciskAdresu::paintEvent(QPaintEvent*)
     tlo.initFrom(this);
     style()->drawPrimitive(QStyle::PE_Widget, &tlo, &p, this);
 
-    const Przesuniecia o = przesuniecia();
-    int lewa = DOPELNIENIE;
+    // The image, then the text, from the side the button's direction starts at.
+    const Przesuniecia o = przesuniecia(wysokoscObrazu(), fontMetrics().height());
+    const int lewa = DOPELNIENIE + szerokoscObrazu();
     if (!icon().isNull()) {
+        const QRect miejsce(DOPELNIENIE, DOPELNIENIE + o.znaku, iconSize().width(), iconSize().height());
         const QPixmap obraz = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
-        p.drawPixmap(lewa, DOPELNIENIE + o.obrazu, obraz);
-        lewa += szerokoscObrazu();
+        p.drawPixmap(QStyle::visualRect(layoutDirection(), rect(), miejsce).topLeft(), obraz);
     }
     const int gora = DOPELNIENIE + o.tekstu;
+    const QRect obszar(lewa, gora, width() - lewa - DOPELNIENIE, height() - gora - DOPELNIENIE);
 
     const bool wskazany = (underMouse() || hasFocus()) && isEnabled();
     p.setPen(wskazany ? wyglad::kolor(paleta::LINK_NAJECHANY) : palette().color(foregroundRole()));
-    tekst_.rysuj(p, QPoint(lewa, gora), width() - lewa - DOPELNIENIE, font(), underMouse());
+    tekst().rysuj(p, QStyle::visualRect(layoutDirection(), rect(), obszar), underMouse());
 }
 
 bool PrzyciskAdresu::event(QEvent* e)
