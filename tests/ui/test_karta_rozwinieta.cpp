@@ -90,7 +90,23 @@ TEST_F(KartaRozwinieta, ShowsTheWidgetsInOrderAndTheCardsValues)
     wpis->opis(QStringLiteral("line\n").repeated(600));
     for (const auto& [id, linie] : {std::pair{"twTytul", 50}, std::pair{"twOpis", 500}}) {
         auto* etykieta = znajdz<QLabel>(s, id);
-        EXPECT_EQ(etykieta->heightForWidth(300), linie * etykieta->fontMetrics().lineSpacing()) << id;
+        QLabel wzor;
+        wzor.setFont(etykieta->font());
+        wzor.setWordWrap(true);
+        wzor.setText(QStringLiteral("line\n").repeated(linie - 1) + QStringLiteral("line"));
+        const int wysokosc = wzor.heightForWidth(300);
+        EXPECT_EQ(etykieta->heightForWidth(300), wysokosc) << id;
+        // Given more room, it still draws no line past the last.
+        etykieta->resize(300, 2 * wysokosc);
+        const QImage obraz = etykieta->grab().toImage();
+        const QRgb tlo = obraz.pixel(0, obraz.height() - 1);
+        int dol = -1;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                if (obraz.pixel(x, y) != tlo)
+                    dol = y;
+        EXPECT_LT(dol, wysokosc) << id;
+        EXPECT_GT(dol, wysokosc - etykieta->fontMetrics().lineSpacing()) << id;
     }
     wpis->opis(QString());
 
