@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,18 @@ const QString tekstyUzytkownika[] = {
     QStringLiteral("  leading blanks and trailing ones  "),
     QString(),
 };
+
+// Each text in a window running left to right, and the first few in one running right to
+// left too.
+std::vector<std::pair<QString, Qt::LayoutDirection>> zKierunkami()
+{
+    std::vector<std::pair<QString, Qt::LayoutDirection>> wynik;
+    for (const QString& tekst : tekstyUzytkownika)
+        wynik.emplace_back(tekst, Qt::LeftToRight);
+    for (int i = 0; i < 5; ++i)
+        wynik.emplace_back(tekstyUzytkownika[i], Qt::RightToLeft);
+    return wynik;
+}
 
 // The same plain colours on a button and on the label it is compared with.
 void ustawKolory(QWidget& w)
@@ -84,12 +97,16 @@ struct Obszar {
 };
 
 // A button of the text at two widths against a QLabel of its text area: the same height of
-// text, the same ink, the same pixels.
-void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Obszar& o, const std::string& co)
+// text, the same ink, the same pixels. In a right-to-left window the area is mirrored.
+void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Obszar& o, std::string co)
 {
     QLabel wzor;
     ustawWzor(wzor, przycisk, tekst);
     ustawKolory(przycisk);
+    if (przycisk.layoutDirection() == Qt::RightToLeft) {
+        wzor.setLayoutDirection(Qt::RightToLeft);
+        co += "in a right-to-left window: ";
+    }
     // QLabel measures tabs as if every text ran left to right, and draws a right-to-left
     // text with tabs taller than it measures it; the button measures what it draws.
     const bool qlabelMierzyInaczej = tekst.contains(QLatin1Char('\t')) && tekst.isRightToLeft();
@@ -103,7 +120,8 @@ void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Ob
         else
             EXPECT_EQ(wysokosc, wysokoscWzoru) << gdzie;
         przycisk.resize(szerokosc, wysokosc);
-        const QRect obszar(o.lewa, o.gora, szerokoscTekstu, wysokosc - o.gora - o.dol);
+        const QRect obszar = QStyle::visualRect(przycisk.layoutDirection(), przycisk.rect(),
+                                                QRect(o.lewa, o.gora, szerokoscTekstu, wysokosc - o.gora - o.dol));
         wzor.resize(obszar.size());
         const QImage tekstPrzycisku = przycisk.grab().toImage().copy(obszar);
         const QImage tekstEtykiety = wzor.grab().toImage();
@@ -123,8 +141,9 @@ void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Ob
 // wrapping too.
 TEST(CheckBoxZawijany, TheLabelIsLaidOutAndDrawnAsAWrappedQLabelOfItsTextArea)
 {
-    for (const QString& tekst : tekstyUzytkownika) {
+    for (const auto& [tekst, kierunek] : zKierunkami()) {
         CheckBoxZawijany pole;
+        pole.setLayoutDirection(kierunek);
         pole.ustawTekst(tekst);
         // The text stands beside the indicator, their middles level on the first line.
         QStyleOptionButton opcje;
@@ -147,8 +166,9 @@ TEST(PrzyciskAdresu, TheTextIsLaidOutAndDrawnAsAWrappedQLabelOfItsTextArea)
     QPixmap obraz(16, 16);
     obraz.fill(Qt::red);
     for (const bool zObrazem : {false, true}) {
-        for (const QString& tekst : tekstyUzytkownika) {
+        for (const auto& [tekst, kierunek] : zKierunkami()) {
             PrzyciskAdresu przycisk;
+            przycisk.setLayoutDirection(kierunek);
             if (zObrazem) {
                 przycisk.setIcon(QIcon(obraz));
                 przycisk.setIconSize(obraz.size());
