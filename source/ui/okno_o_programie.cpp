@@ -87,13 +87,15 @@ QPlainTextEdit* poleLicencji(QWidget* rodzic, bool stalaSzerokosc)
     return eb;
 }
 
-// The components the program is built with: name, description, web address and the
-// embedded licence texts (res/licencje/, copied from the Debian packages by
-// tools/licencje.sh). Libraries used only by the tests and benchmarks are not shipped and
-// not listed.
+// The components the program is built with: name, description in English and in Polish,
+// web address and the embedded licence texts (res/licencje/, copied from the Debian
+// packages by tools/licencje.sh). Both descriptions stand in one row, so the two languages
+// list the same components in the same order. Libraries used only by the tests and
+// benchmarks are not shipped and not listed.
 struct Technologia {
     const char* nazwa;
-    const char* opis;
+    const char* opisAngielski;
+    const char* opisPolski;
     const char* adres;
     std::vector<const char*> licencje;
 };
@@ -103,31 +105,42 @@ const std::vector<Technologia>& technologie()
     static const std::vector<Technologia> lista = {
         {"C++ and GCC",
          "The C++20 language, compiled by GCC 12 with its standard library libstdc++",
+         "Język C++20 i kompilator GCC 12 wraz z biblioteką standardową libstdc++",
          "https://gcc.gnu.org/",
          {"gcc.txt", "gpl-3.txt"}},
         {"Qt 6",
          "The widget toolkit: Qt Core, Qt GUI and Qt Widgets, linked dynamically (LGPLv3)",
+         "Biblioteka interfejsu graficznego: moduły Qt Core, Qt GUI i Qt Widgets, łączone dynamicznie (LGPLv3)",
          "https://www.qt.io/",
          {"qt6.txt", "lgpl-3.txt", "gpl-3.txt"}},
         {"nlohmann/json",
          "JSON for Modern C++: reads and writes the project and configuration files",
+         "JSON for Modern C++: odczytuje i zapisuje pliki projektów oraz plik konfiguracyjny",
          "https://github.com/nlohmann/json",
          {"nlohmann-json.txt"}},
         {"simdjson",
          "A fast JSON parser: reads the project files",
+         "Szybki parser formatu JSON: odczytuje pliki projektów",
          "https://simdjson.org/",
          {"simdjson.txt", "apache-2.0.txt"}},
-        {"libzip", "A library for ZIP archives: packs the OpenDocument reports", "https://libzip.org/", {"libzip.txt"}},
+        {"libzip",
+         "A library for ZIP archives: packs the OpenDocument reports",
+         "Biblioteka do obsługi archiwów ZIP: pakuje raporty w formacie OpenDocument",
+         "https://libzip.org/",
+         {"libzip.txt"}},
         {"zlib",
          "A compression library: the CRC-32 checksums of the report archives",
+         "Biblioteka kompresji danych: oblicza sumy kontrolne CRC-32 archiwów z raportami",
          "https://zlib.net/",
          {"zlib.txt"}},
         {"SDL2",
          "Simple DirectMedia Layer: the per-user folder of the configuration file",
+         "Simple DirectMedia Layer: wyznacza folder użytkownika, w którym przechowywany jest plik konfiguracyjny",
          "https://www.libsdl.org/",
          {"sdl2.txt"}},
         {"Material Design Icons",
          "The pictures of the program's icons",
+         "Rysunki ikon programu",
          "https://github.com/jossef/material-design-icons-iconfont",
          {"material-design-icons.txt"}},
     };
@@ -279,24 +292,27 @@ OknoTechnologie::OknoTechnologie(int szerokosc, int wysokosc, QWidget* oknoNadrz
 void OknoTechnologie::wczytajStrony()
 {
     for (const Technologia& t : technologie()) {
-        QString tekst = QString::fromUtf8(t.nazwa) + u'\n' + QString::fromUtf8(t.opis) + u'\n'
-                        + QString::fromUtf8(t.adres) + u'\n';
+        // The address and the licence texts, the same in both languages.
+        QString reszta = QString::fromUtf8(t.adres) + u'\n';
         for (const char* plik : t.licencje) {
             QString licencja = tekstWbudowany(QStringLiteral(":/res/licencje/") + QString::fromLatin1(plik));
             if (!licencja.endsWith(u'\n'))
                 licencja += u'\n';
             // One blank line between two licence texts.
-            if (!tekst.endsWith(QStringLiteral("\n\n")) && plik != t.licencje.front())
-                tekst += u'\n';
-            tekst += licencja;
+            if (!reszta.endsWith(QStringLiteral("\n\n")) && plik != t.licencje.front())
+                reszta += u'\n';
+            reszta += licencja;
         }
-        strony_.emplace_back(tekst);
+        const QString nazwa = QString::fromUtf8(t.nazwa) + u'\n';
+        stronyAngielskie_.emplace_back(nazwa + QString::fromUtf8(t.opisAngielski) + u'\n' + reszta);
+        stronyPolskie_.emplace_back(nazwa + QString::fromUtf8(t.opisPolski) + u'\n' + reszta);
     }
 }
 
 void OknoTechnologie::tworzUI()
 {
     const OknoPomocnicze o = tworzOkno("oknoTechnologie", "TECH_WIN_TITLE", u"o_programie", [this] { zapomnijOkno(); });
+    polskie_ = Konfiguracja::instancjaLubDomyslna().jezyk == "pl";
     QVBoxLayout* uklad = o.korzen->uklad();
     uklad->setContentsMargins(4, 4, 4, 4);
     uklad->addWidget(etykietaFormularza(o.korzen, "_opisOkna", "TECH_WIN_DESCRIPTION"));
@@ -327,7 +343,7 @@ void OknoTechnologie::tworzUI()
     dodajWierszZamknij(o.korzen, uklad);
     aktualizujMenu();
     podlaczListeStron(
-        menu_, [this] { return strony_.size(); }, [this](int indeks) { wczytajStrone(indeks); });
+        menu_, [this] { return strony().size(); }, [this](int indeks) { wczytajStrone(indeks); });
     ustawRozmiarPoczatkowy(o.okno, QSize(szerokosc_, wysokosc_));
 }
 
@@ -344,16 +360,16 @@ void OknoTechnologie::aktualizujMenu()
     if (!menu_)
         return;
     menu_->clear();
-    for (const Strona& s : strony_)
+    for (const Strona& s : strony())
         menu_->addItem(s.tytul);
 }
 
 void OknoTechnologie::wczytajStrone(int indeks)
 {
     logi::debug(QStringLiteral("Wczytaj strone ") + QString::number(indeks));
-    if (!okno() || indeks < 0 || static_cast<std::size_t>(indeks) >= strony_.size())
+    if (!okno() || indeks < 0 || static_cast<std::size_t>(indeks) >= strony().size())
         return;
-    const Strona& s = strony_[static_cast<std::size_t>(indeks)];
+    const Strona& s = strony()[static_cast<std::size_t>(indeks)];
     nazwaTechnologii_->setText(s.nazwa);
     urlTechnologii_->ustawAdres(s.adresWWW, s.adresWWW);
     ebLicencja_->setPlainText(s.linieLicencji.join(u'\n'));

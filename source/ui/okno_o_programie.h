@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -62,7 +63,9 @@ private:
 };
 
 // The components the program is built with: a list of their names; for the chosen one its
-// description, web address and licence text.
+// description, web address and licence text. The descriptions are in Polish when the
+// interface language is exactly "pl" when the window is built, else in English; an open
+// window keeps them after a language change, as the licence window keeps its agreement.
 class OknoTechnologie : public ObiektOknaInformacyjnego {
     Q_OBJECT
 public:
@@ -80,19 +83,27 @@ public:
     OknoTechnologie(int szerokosc, int wysokosc, QWidget* oknoNadrzedne);
 
     void wyswietl(QWidget* oknoNadrzedne);
-    // Appends the built-in entries to `strony`, in list order.
+    // Appends the built-in entries to the English and to the Polish list, in list order.
     void wczytajStrony();
     void aktualizujMenu();
     // Shows entry `indeks`; an index outside the list changes nothing.
     void wczytajStrone(int indeks);
 
-    const std::vector<Strona>& strony() const { return strony_; }
+    // The entries in the language of the window's last building.
+    const std::vector<Strona>& strony() const { return polskie_ ? stronyPolskie_ : stronyAngielskie_; }
+    // The entries of language `jezyk`: Polish for exactly "pl", else English.
+    const std::vector<Strona>& strony(const std::string& jezyk) const
+    {
+        return jezyk == "pl" ? stronyPolskie_ : stronyAngielskie_;
+    }
 
 private:
     void tworzUI();
     void zapomnijOkno();
 
-    std::vector<Strona> strony_;
+    std::vector<Strona> stronyAngielskie_;
+    std::vector<Strona> stronyPolskie_;
+    bool polskie_ = false;
 
     // Valid while the window exists.
     QListWidget* menu_ = nullptr;

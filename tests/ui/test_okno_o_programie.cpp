@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <chrono>
 #include <thread>
@@ -295,10 +296,89 @@ TEST_F(OknoOProgramieTest, TechnologiesShowEachEntryWithItsAddressAndLicence)
     EXPECT_EQ(licencja->toPlainText(), tekst);
 }
 
+TEST_F(OknoOProgramieTest, TechnologiesDescribeTheSameComponentsInEachLanguage)
+{
+    const OknoTechnologie technologie(800, 600, nullptr);
+    const std::vector<OknoTechnologie::Strona>& angielskie = technologie.strony("en");
+    const std::vector<OknoTechnologie::Strona>& polskie = technologie.strony("pl");
+    ASSERT_GE(angielskie.size(), 6U);
+    ASSERT_EQ(polskie.size(), angielskie.size());
+    QString wszystkiePolskie;
+    for (std::size_t i = 0; i < angielskie.size(); ++i) {
+        const OknoTechnologie::Strona& en = angielskie[i];
+        const OknoTechnologie::Strona& pl = polskie[i];
+        SCOPED_TRACE(en.tytul.toStdString());
+        // Names, addresses and the components' own licence texts are the same in both.
+        EXPECT_EQ(pl.tytul, en.tytul);
+        EXPECT_EQ(pl.adresWWW, en.adresWWW);
+        EXPECT_EQ(pl.linieLicencji, en.linieLicencji);
+        EXPECT_FALSE(en.nazwa.trimmed().isEmpty());
+        EXPECT_FALSE(pl.nazwa.trimmed().isEmpty());
+        EXPECT_NE(pl.nazwa, en.nazwa) << "a description left in English";
+        wszystkiePolskie += pl.nazwa;
+    }
+    // Read as UTF-8: Polish letters, not their bytes taken one by one.
+    EXPECT_TRUE(wszystkiePolskie.contains(QRegularExpression(QStringLiteral("[ąćęłńóśźż]"))))
+        << wszystkiePolskie.toStdString();
+}
+
+TEST_F(OknoOProgramieTest, TechnologiesShowTheDescriptionsOfTheLanguageAtTheirBuilding)
+{
+    tworz();
+    const OknoTechnologie wzor(800, 600, nullptr);
+    auto opisy = [](QWidget* okno) {
+        auto* menu = okno->findChild<QListWidget*>(QStringLiteral("_menu"));
+        auto* nazwa = okno->findChild<QLabel*>(QStringLiteral("_nazwaTechnologii"));
+        QStringList wynik;
+        for (int i = 0; menu && nazwa && i < menu->count(); ++i) {
+            menu->setCurrentRow(i);
+            wynik << nazwa->text();
+        }
+        return wynik;
+    };
+    auto oczekiwane = [&wzor](const char* jezyk) {
+        QStringList wynik;
+        for (const OknoTechnologie::Strona& s : wzor.strony(jezyk))
+            wynik << s.nazwa;
+        return wynik;
+    };
+    const struct {
+        const char* jezyk;
+        const char* jezykOpisow;
+    } przypadki[] = {{"pl", "pl"}, {"PL", "en"}, {"en", "en"}, {"de", "en"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.jezyk);
+        konf().jezyk = p.jezyk;
+        glowne_->wyswietlOknoTechnologii(glowne_->okno());
+        QWidget* okno = otwarteOkno("oknoTechnologie");
+        ASSERT_NE(okno, nullptr);
+        EXPECT_EQ(w<QLabel>(okno, "_nazwaTechnologii")->text(), oczekiwane(p.jezykOpisow).front()) << "the first entry";
+        EXPECT_EQ(opisy(okno), oczekiwane(p.jezykOpisow));
+        okno->close();
+    }
+
+    // An open window keeps its language, for every entry chosen after the change too;
+    // reopened, it follows.
+    konf().jezyk = "en";
+    glowne_->wyswietlOknoTechnologii(glowne_->okno());
+    QWidget* okno = otwarteOkno("oknoTechnologie");
+    ASSERT_NE(okno, nullptr);
+    konf().jezyk = "pl";
+    ustawJezyk("pl");
+    glowne_->aktualizujTlumaczenie();
+    EXPECT_EQ(opisy(okno), oczekiwane("en"));
+    QTest::mouseClick(w(okno, "_btZamknij"), Qt::LeftButton);
+    glowne_->wyswietlOknoTechnologii(glowne_->okno());
+    okno = otwarteOkno("oknoTechnologie");
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(opisy(okno), oczekiwane("pl"));
+}
+
 TEST_F(OknoOProgramieTest, TechnologiesShowEachComponentsWholeDescriptionInANarrowWindow)
 {
     for (const QString& jezyk : {QStringLiteral("en"), QStringLiteral("pl")}) {
         ustawJezyk(jezyk);
+        konf().jezyk = jezyk.toStdString();
         tworz();
         glowne_->wyswietlOknoTechnologii(glowne_->okno());
         QWidget* okno = otwarteOkno("oknoTechnologie");

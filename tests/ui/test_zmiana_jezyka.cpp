@@ -8,13 +8,16 @@
 #include "ui/okno_edytuj_wpis.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <map>
 
 // What a change of the interface language in the settings window does to the windows that
 // stay open meanwhile: every text given to a widget as a key follows; what was composed
-// (counts, the licence agreement) and the captions that the windows keep stay as they were.
+// (counts, the licence agreement, the technologies' descriptions) and the captions that the
+// windows keep stay as they were.
 
 namespace {
 
@@ -145,6 +148,12 @@ TEST_F(ZmianaJezykaTest, KeyedTextsOfOpenWindowsFollowAndComposedTextsStay)
     }
     auto* licencja = okna_["oknoLicencji"]->findChild<QPlainTextEdit*>(QStringLiteral("_ebLicencja"));
     const QString umowa = licencja->toPlainText();
+    auto* technologie = okna_["oknoTechnologie"]->findChild<QListWidget*>(QStringLiteral("_menu"));
+    auto* opisTechnologii = okna_["oknoTechnologie"]->findChild<QLabel*>(QStringLiteral("_nazwaTechnologii"));
+    technologie->setCurrentRow(1);
+    const QString opisDrugiej = opisTechnologii->text();
+    technologie->setCurrentRow(0);
+    const QString opisPierwszej = opisTechnologii->text();
     auto* wykres = okna_["oknoStatystyki"]->findChild<WykresSlupkowy*>(QStringLiteral("_wykresLiczbaWpisowWgStatusu"));
     const QString opisSlupka = wykres->slupki().front().opis;
 
@@ -156,8 +165,12 @@ TEST_F(ZmianaJezykaTest, KeyedTextsOfOpenWindowsFollowAndComposedTextsStay)
         ASSERT_NE(polski, angielskie[i]) << "a text the same in both languages shows nothing";
         EXPECT_EQ(tekst(t), t.nadaza ? polski : angielskie[i]);
     }
-    // Composed once: the agreement of the language at the building, a bar's name with its count.
+    // Composed once: the agreement and the technologies' descriptions of the language at the
+    // building (an entry chosen after the change too), a bar's name with its count.
     EXPECT_EQ(licencja->toPlainText(), umowa);
+    EXPECT_EQ(opisTechnologii->text(), opisPierwszej);
+    technologie->setCurrentRow(1);
+    EXPECT_EQ(opisTechnologii->text(), opisDrugiej);
     EXPECT_EQ(wykres->slupki().front().opis, opisSlupka);
 
     przelaczJezyk(QStringLiteral("English"));
