@@ -140,7 +140,7 @@ const std::vector<Technologia>& technologie()
          {"sdl2.txt"}},
         {"Material Design Icons",
          "The pictures of the program's icons",
-         "Rysunki ikon programu",
+         "Ikony używane w programie",
          "https://github.com/jossef/material-design-icons-iconfont",
          {"material-design-icons.txt"}},
     };
