@@ -16,6 +16,8 @@
 #include "ui/okno_wpisow.h"
 #include "ui/przenoszenie_wpisow.h"
 #include "ui/szablon_widoku_wpisu_zwiniety.h"
+#include "ui/toolkit/ekran.h"
+#include "ui/toolkit/motyw.h"
 #include "ui/widok_wpisu.h"
 
 #include <QApplication>
@@ -205,6 +207,24 @@ protected:
 
 private:
     std::unique_ptr<Konfiguracja> konfiguracja_;
+};
+
+// The board at a DPI of the program's own; the screen's again after each test.
+class TablicaDpiTest : public TablicaTest {
+protected:
+    void TearDown() override
+    {
+        TablicaTest::TearDown();
+        ekran::ustawNadpisanieDpi(0);
+        wyglad::powiadomOZmianieMotywu();
+    }
+
+    void ustawDpi(int dpi)
+    {
+        ASSERT_TRUE(ekran::ustawNadpisanieDpi(dpi));
+        wyglad::powiadomOZmianieMotywu();
+        ulozOkno();
+    }
 };
 
 } // namespace testy

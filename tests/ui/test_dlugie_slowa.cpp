@@ -1,11 +1,10 @@
 #include "tablica_fixture.h"
+#include "tusz_tekstu.h"
 
 #include "core/globalna_lista_komentarzy.h"
 #include "core/globalna_lista_linkow.h"
 #include "core/lista_kontrolna.h"
 #include "ui/kontrolki.h"
-#include "ui/toolkit/ekran.h"
-#include "ui/toolkit/motyw.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,17 +42,10 @@ int wierszeZTekstem(QLabel& etykieta)
     return wiersze;
 }
 
-// The box around what the label drew (every pixel but the background's): where the text went.
+// The box around what the label drew: where the text went.
 QRect poleTuszu(QLabel& etykieta)
 {
-    const QImage obraz = etykieta.grab().toImage();
-    const QRgb tlo = obraz.pixel(0, obraz.height() - 1);
-    QRect pole;
-    for (int y = 0; y < obraz.height(); ++y)
-        for (int x = 0; x < obraz.width(); ++x)
-            if (obraz.pixel(x, y) != tlo)
-                pole |= QRect(x, y, 1, 1);
-    return pole;
+    return testy::poleTuszu(etykieta.grab().toImage());
 }
 
 // The same box as "left..right x top..bottom", for a failure's message.
@@ -226,22 +218,8 @@ TEST(EtykietaZawijana, TabsAreMeasuredAsTheyAreDrawnInEveryDirectionAndAlignment
 
 namespace {
 
-class DlugieSlowaTest : public TablicaTest {
+class DlugieSlowaTest : public TablicaDpiTest {
 protected:
-    void TearDown() override
-    {
-        TablicaTest::TearDown();
-        ekran::ustawNadpisanieDpi(0);
-        wyglad::powiadomOZmianieMotywu();
-    }
-
-    void ustawDpi(int dpi)
-    {
-        ASSERT_TRUE(ekran::ustawNadpisanieDpi(dpi));
-        wyglad::powiadomOZmianieMotywu();
-        ulozOkno();
-    }
-
     // The board wide enough that every list is wider than its content's floor.
     void poszerz()
     {

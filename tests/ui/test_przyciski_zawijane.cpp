@@ -1,3 +1,4 @@
+#include "tusz_tekstu.h"
 #include "ui/toolkit/przyciski_zawijane.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
+
+using testy::poleTuszu;
 
 namespace {
 
@@ -65,19 +68,6 @@ void ustawWzor(QLabel& wzor, const QWidget& przycisk, const QString& tekst)
     // An empty text too, not only a label never given one.
     wzor.setText(QStringLiteral("x"));
     wzor.setText(tekst);
-}
-
-// The box around every pixel of the image that is not the background's (its last row's
-// first pixel: below the text).
-QRect poleTuszu(const QImage& obraz)
-{
-    const QRgb tlo = obraz.pixel(0, obraz.height() - 1);
-    QRect pole;
-    for (int y = 0; y < obraz.height(); ++y)
-        for (int x = 0; x < obraz.width(); ++x)
-            if (obraz.pixel(x, y) != tlo)
-                pole |= QRect(x, y, 1, 1);
-    return pole;
 }
 
 std::string opis(const QRect& r)

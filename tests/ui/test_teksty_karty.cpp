@@ -1,11 +1,10 @@
 #include "tablica_fixture.h"
+#include "tusz_tekstu.h"
 
 #include "core/globalna_lista_komentarzy.h"
 #include "core/globalna_lista_linkow.h"
 #include "core/lista_kontrolna.h"
 #include "ui/kontrolki.h"
-#include "ui/toolkit/ekran.h"
-#include "ui/toolkit/motyw.h"
 #include "ui/toolkit/przyciski_zawijane.h"
 
 #include <QLabel>
@@ -31,26 +30,12 @@ const QString mieszanyOdPrawej = QStringLiteral("תיקון the login page בכ�
 const QString zTabulatorami = QStringLiteral("a\tb\tc\td and\tsome more\twords");
 const QString odPrawejZTabulatorami = QStringLiteral("שלום\tעולם\tמה\tשלומך היום, חבר");
 
-class TekstyKartyTest : public TablicaTest {
+class TekstyKartyTest : public TablicaDpiTest {
 protected:
     static void SetUpTestSuite()
     {
         if (!wyglad::czyMotywZastosowany())
             wyglad::zastosujMotyw();
-    }
-
-    void TearDown() override
-    {
-        TablicaTest::TearDown();
-        ekran::ustawNadpisanieDpi(0);
-        wyglad::powiadomOZmianieMotywu();
-    }
-
-    void ustawDpi(int dpi)
-    {
-        ASSERT_TRUE(ekran::ustawNadpisanieDpi(dpi));
-        wyglad::powiadomOZmianieMotywu();
-        ulozOkno();
     }
 
     // A card holding every kind of such text, expanded in the in-progress list.
@@ -74,18 +59,6 @@ protected:
         return v;
     }
 };
-
-// The box around what the image shows but its last row's first pixel: where the text went.
-QRect poleTuszu(const QImage& obraz)
-{
-    const QRgb tlo = obraz.pixel(0, obraz.height() - 1);
-    QRect pole;
-    for (int y = 0; y < obraz.height(); ++y)
-        for (int x = 0; x < obraz.width(); ++x)
-            if (obraz.pixel(x, y) != tlo)
-                pole |= QRect(x, y, 1, 1);
-    return pole;
-}
 
 // QLabel measures tabs as if every text ran left to right: it draws a right-to-left text
 // with tabs taller than it measures it, which the card's labels do not copy.
