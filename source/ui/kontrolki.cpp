@@ -15,8 +15,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTextLayout>
-#include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
-#include <QTextOption>
 #include <QToolButton>
 #include <QWidget>
 #include <cstdint>
