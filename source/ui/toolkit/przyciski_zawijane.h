@@ -47,7 +47,7 @@ private:
     mutable int wysokoscZnacznika_ = -1;
 };
 
-// A flat button that stands for an address: an image at its left and a wrapping text,
+// A flat button that stands for an address: an image, then a wrapping text from the same side,
 // drawn in the link colour and underlined under the pointer (style "LINK_BUTTON").
 class PrzyciskAdresu : public QAbstractButton {
     Q_OBJECT
