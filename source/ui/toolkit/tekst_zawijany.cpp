@@ -160,6 +160,9 @@ QSize TekstZawijany::rozmiarPreferowany(int szerokoscProby) const
         r = rozmiar(szerokoscProby / 2);
     if (r.height() < 2 * wiersz && r.width() > szerokoscProby / 4)
         r = rozmiar(szerokoscProby / 4);
+    // As tall as the lines it makes at that width: a line as wide as its widest can still
+    // break sooner, where a glyph's ink reaches past its advance.
+    r.setHeight(rozmiar(r.width()).height());
     probaPreferowanego_ = szerokoscProby;
     preferowany_ = r;
     return r;
