@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 // ---------------------------------------------------------------------------------------
 // PodpisListy
@@ -29,14 +31,23 @@ PodpisListy::PodpisListy(QWidget* rodzic) : QLabel(rodzic)
     setTextFormat(Qt::PlainText);
 }
 
+namespace {
+
+constexpr QChar wielokropek(0x2026);
+
+} // namespace
+
 void PodpisListy::ustawCzesci(const QString& tytul, const QString& liczby)
 {
     tytul_ = tytul;
     liczby_ = liczby;
     setText(tytul + liczby);
-    // The counts and the limit always stay readable: the column is never narrower.
+    // The counts and the limit always stay readable, after an ellipsis that stands for the
+    // title: the column is never narrower. Rounded up, as a face's advances are fractions of
+    // a pixel and the text must fit as drawn.
     const int ramka = width() - obszarTekstu().width();
-    setMinimumWidth(fontMetrics().horizontalAdvance(QString(QChar(0x2026)) + liczby) + std::max(0, ramka));
+    const qreal potrzeba = QFontMetricsF(font()).horizontalAdvance(wielokropek + liczby);
+    setMinimumWidth(int(std::ceil(potrzeba)) + std::max(0, ramka));
     aktualizujPodpowiedz();
 }
 
@@ -50,12 +61,20 @@ QRect PodpisListy::obszarTekstu() const
 
 QString PodpisListy::widocznyTekst() const
 {
-    const QFontMetrics fm = fontMetrics();
-    const int miejsce = obszarTekstu().width();
+    const QFontMetricsF fm(font());
+    const qreal miejsce = obszarTekstu().width();
     if (fm.horizontalAdvance(text()) <= miejsce || text() != tytul_ + liczby_)
         return text();
-    const int naTytul = miejsce - fm.horizontalAdvance(liczby_);
-    return fm.elidedText(tytul_, Qt::ElideRight, std::max(0, naTytul)) + liczby_;
+    // The counts stay whole and the title gives way, a whole letter at a time. Where not even
+    // one letter fits beside the ellipsis, the ellipsis alone stands for the title: Qt gives
+    // no ellipsis at all when its own measure of it exceeds the room by a fraction of a pixel
+    // (the counts would read as a caption without a title), and a title of one character
+    // whole even where it does not fit.
+    const QString tytul = fm.elidedText(tytul_, Qt::ElideRight,
+                                        std::max<qreal>(0, miejsce - fm.horizontalAdvance(liczby_)));
+    if (tytul.isEmpty() || fm.horizontalAdvance(tytul + liczby_) > miejsce)
+        return wielokropek + liczby_;
+    return tytul + liczby_;
 }
 
 void PodpisListy::aktualizujPodpowiedz()

@@ -24,7 +24,8 @@ class Wpis;
 
 // A board list's caption: the list's title, then its counts and limit. Where the whole text
 // does not fit, the title is shortened with an ellipsis so that the counts stay readable,
-// and the whole caption becomes the tooltip. text() is always the whole caption.
+// and the whole caption becomes the tooltip. At its narrowest the caption shows an ellipsis
+// for the title and the counts whole. text() is always the whole caption.
 class PodpisListy : public QLabel {
     Q_OBJECT
 

@@ -167,55 +167,73 @@ TEST_F(MagazynPlikow, AFullCounterCopiesNothing)
 
 // Adding a file again under the name its link already has writes no record, so it needs no
 // room in the log: a full log still takes it (the copy is replaced and the card stamped,
-// nothing else changes). One that renames the link is refused before anything is copied.
-TEST_F(MagazynPlikow, AFullLogTakesAFileAddedAgainOnlyWhenItsLinkKeepsItsName)
+// nothing else changes). One that renames the link writes one record: a full log refuses
+// it before anything is copied, and a log with room for exactly one takes it.
+TEST_F(MagazynPlikow, AFileAddedAgainNeedsRoomOnlyForTheRecordItWrites)
 {
     const struct {
         const char* nazwaLinku; // given when the file was first added
         const char* nazwa; // given when it is added again
-        bool rekord; // adding it again renames the link
+        const char* nowaNazwa; // the link's name when it is renamed, or null
     } przypadki[] = {
-        {"Report", "Report", false}, {"", "", false},      {"", "  ", false},
-        {"Report", "Other", true},   {"Report", "", true}, {"", "Report", true},
+        {"Report", "Report", nullptr}, // the same name
+        {"", "", nullptr}, // the file's name both times
+        {"", "  ", nullptr},
+        {"Report", "Other", "Other"},
+        {"Report", "", "report.pdf"}, // back to the file's name
+        {"", "Report", "Report"},
     };
     const QString zrodlo = plik("src/report.pdf", "old");
     std::uint64_t numer = 20;
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(std::string("'") + p.nazwaLinku + "' then '" + p.nazwa + "'");
-        Wpis* w = dok.tworzWpisWGlobalnejLiscie(&dok.globalnaListaNowe);
-        w->nrWpisu(numer++);
-        Link* l = dodajPlikDoMagazynu(dok, w, zrodlo, QString::fromUtf8(p.nazwaLinku), TERAZ);
-        ASSERT_NE(l, nullptr);
-        const QString nazwaPrzed = l->nazwa();
-        const std::uint64_t rekordy = dok.aktywnosci.liczbaAktywnosci();
-        const std::uint64_t linki = dok.linki.liczbaLinkow();
-        const std::uint64_t id = dok.aktywnosci.ostatnieIDAktywnosci;
-        const std::uint64_t nr = dok.aktywnosci.ostatniNrAktywnosci;
-        dok.aktywnosci.ostatnieIDAktywnosci = UINT64_MAX;
-        dok.aktywnosci.ostatniNrAktywnosci = UINT64_MAX;
-        plik("src/report.pdf", "new");
+    for (const std::uint64_t wolne : {0u, 1u}) {
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string("'") + p.nazwaLinku + "' then '" + p.nazwa + "', room for "
+                         + std::to_string(wolne));
+            Wpis* w = dok.tworzWpisWGlobalnejLiscie(&dok.globalnaListaNowe);
+            w->nrWpisu(numer++);
+            Link* l = dodajPlikDoMagazynu(dok, w, zrodlo, QString::fromUtf8(p.nazwaLinku), TERAZ);
+            ASSERT_NE(l, nullptr);
+            const QString nazwaPrzed = l->nazwa();
+            const std::uint64_t rekordy = dok.aktywnosci.liczbaAktywnosci();
+            const std::uint64_t linki = dok.linki.liczbaLinkow();
+            const std::uint64_t id = dok.aktywnosci.ostatnieIDAktywnosci;
+            const std::uint64_t nr = dok.aktywnosci.ostatniNrAktywnosci;
+            dok.aktywnosci.ostatnieIDAktywnosci = UINT64_MAX - wolne;
+            dok.aktywnosci.ostatniNrAktywnosci = UINT64_MAX - wolne;
+            plik("src/report.pdf", "new");
 
-        if (p.rekord) {
-            EXPECT_THROW(dodajPlikDoMagazynu(dok, w, zrodlo, QString::fromUtf8(p.nazwa), TERAZ + 60),
-                         WyczerpanyLicznik);
-        } else {
-            Link* znowu = nullptr;
-            EXPECT_NO_THROW(znowu = dodajPlikDoMagazynu(dok, w, zrodlo, QString::fromUtf8(p.nazwa), TERAZ + 60));
-            EXPECT_EQ(znowu, l);
+            const bool rekord = p.nowaNazwa != nullptr;
+            const bool przyjete = !rekord || wolne >= 1;
+            if (przyjete) {
+                Link* znowu = nullptr;
+                EXPECT_NO_THROW(znowu = dodajPlikDoMagazynu(dok, w, zrodlo, QString::fromUtf8(p.nazwa), TERAZ + 60));
+                EXPECT_EQ(znowu, l);
+            } else {
+                EXPECT_THROW(dodajPlikDoMagazynu(dok, w, zrodlo, QString::fromUtf8(p.nazwa), TERAZ + 60),
+                             WyczerpanyLicznik);
+            }
+            const bool przemianowane = rekord && przyjete;
+            EXPECT_EQ(l->nazwa(), przemianowane ? QString::fromUtf8(p.nowaNazwa) : nazwaPrzed);
+            EXPECT_EQ(w->liczbaLinkow(), 1u);
+            EXPECT_EQ(dok.linki.liczbaLinkow(), linki);
+            ASSERT_EQ(dok.aktywnosci.liczbaAktywnosci(), rekordy + przemianowane);
+            if (przemianowane) {
+                const Aktywnosc* a = dok.aktywnosci.pobierzAktywnoscOIndeksie(rekordy);
+                EXPECT_EQ(a->typAktywnosci(), TypAktywnosci::wpisZmieninoNazweLinku);
+                EXPECT_EQ(a->poprzedniaWartoscJakoTekst(), nazwaPrzed);
+                EXPECT_EQ(a->nowaWartoscJakoTekst(), QString::fromUtf8(p.nowaNazwa));
+                EXPECT_EQ(a->dataUtworzenia(), TERAZ + 60);
+            }
+            EXPECT_EQ(dok.aktywnosci.ostatnieIDAktywnosci, UINT64_MAX - wolne + przemianowane);
+            EXPECT_EQ(w->dataModyfikacji(), przyjete ? TERAZ + 60 : TERAZ);
+            QFile kopia(magazyn + QString::number(w->nrWpisu()) + QStringLiteral("/report.pdf"));
+            ASSERT_TRUE(kopia.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kopia.readAll(), przyjete ? "new" : "old");
+
+            dok.aktywnosci.ostatnieIDAktywnosci = id;
+            dok.aktywnosci.ostatniNrAktywnosci = nr;
+            plik("src/report.pdf", "old");
         }
-        EXPECT_EQ(l->nazwa(), nazwaPrzed);
-        EXPECT_EQ(w->liczbaLinkow(), 1u);
-        EXPECT_EQ(dok.linki.liczbaLinkow(), linki);
-        EXPECT_EQ(dok.aktywnosci.liczbaAktywnosci(), rekordy);
-        EXPECT_EQ(dok.aktywnosci.ostatnieIDAktywnosci, UINT64_MAX);
-        EXPECT_EQ(w->dataModyfikacji(), p.rekord ? TERAZ : TERAZ + 60);
-        QFile kopia(magazyn + QString::number(w->nrWpisu()) + QStringLiteral("/report.pdf"));
-        ASSERT_TRUE(kopia.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kopia.readAll(), p.rekord ? "old" : "new");
-
-        dok.aktywnosci.ostatnieIDAktywnosci = id;
-        dok.aktywnosci.ostatniNrAktywnosci = nr;
-        plik("src/report.pdf", "old");
     }
 }
 

@@ -179,7 +179,7 @@ TEST(Narzedzia, DataJakoTekst)
 // The date text against the platform's own local time, over zones with summer time, with
 // offsets of half and three quarters of an hour, with leap seconds and as a rule of TZ
 // itself: through each change of offset the platform finds, at random times over the whole range,
-// and after each change of TZ.
+// after each change of TZ and with TZ unset.
 TEST(Narzedzia, DataJakoTekstJakCzasLokalnyPlatformy)
 {
     const auto platformy = [](std::int64_t czas) {
@@ -236,9 +236,20 @@ TEST(Narzedzia, DataJakoTekstJakCzasLokalnyPlatformy)
                               << platformy(t).toStdString();
         EXPECT_EQ(Narzedzia::dataJakoTekst(1679796000), platformy(1679796000)) << strefa;
     }
-    qunsetenv("TZ");
-    tzset();
-    EXPECT_EQ(Narzedzia::dataJakoTekst(1679796000), platformy(1679796000));
+    // Unset, TZ gives the machine's own zone, whichever it is. It is unset after each of three
+    // zones whose offsets all differ, so at least two differ from the machine's as well: a date
+    // that kept the zone before would show.
+    int inne = 0;
+    for (const char* strefa : {"", "Asia/Kathmandu", "America/St_Johns"}) {
+        qputenv("TZ", strefa);
+        tzset();
+        const QString wStrefie = Narzedzia::dataJakoTekst(1679796000);
+        qunsetenv("TZ");
+        tzset();
+        EXPECT_EQ(Narzedzia::dataJakoTekst(1679796000), platformy(1679796000)) << "TZ unset after " << strefa;
+        inne += wStrefie != platformy(1679796000);
+    }
+    EXPECT_GE(inne, 2);
     qputenv("TZ", stary);
     tzset();
 }

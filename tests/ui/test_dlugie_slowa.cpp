@@ -160,12 +160,15 @@ TEST(EtykietaZawijana, AShortWordedTextWrapsAsAnyWrappedLabel)
                 EXPECT_EQ(tusz(etykieta), tusz(wzor)) << opis << ' ' << szerokosc;
                 EXPECT_TRUE(etykieta.grab().toImage() == wzor.grab().toImage()) << opis << ' ' << szerokosc;
             }
-            // Narrower than its longest word, it breaks the word rather than run past its edge.
+            // Narrower than its longest word, it breaks the word rather than run past its edge,
+            // so it takes no fewer lines than a QLabel, which lets the word run past. Whether the
+            // break costs a line depends on the face: the word's end may join the next line.
             // (A QLabel's narrowest width holds a tab's stop too, not only the longest word.)
             if (tekst.contains(QLatin1Char('\t')))
                 continue;
             EXPECT_LT(etykieta.minimumSizeHint().width(), najdluzsze) << opis;
-            EXPECT_GT(etykieta.heightForWidth(najdluzsze - 10), wzor.heightForWidth(najdluzsze - 10)) << opis;
+            const int wezszy = najdluzsze * 2 / 3;
+            EXPECT_GE(etykieta.heightForWidth(wezszy), wzor.heightForWidth(wezszy)) << opis;
         }
     }
 }

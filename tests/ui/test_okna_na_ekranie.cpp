@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -143,6 +145,52 @@ TEST(RamkaWokolOkna, AReportedFrameCountsOnlyWhenItFramesTheWindow)
     for (const auto& p : przypadki) {
         EXPECT_EQ(ramkaWokolOkna(p.zgloszona, wnetrze, oszacowanie), p.wynik) << tekst(p.zgloszona);
         EXPECT_EQ(czyRamkaOkna(p.zgloszona, wnetrze), p.wynik == p.zgloszona) << tekst(p.zgloszona);
+    }
+}
+
+// A window opened over its parent is centred on the parent's reported frame only when the
+// parent reports one; over a parent not shown yet, or one whose platform gives it no frame,
+// on the parent's area with the frame the style draws. Offscreen a window reports a frame as
+// soon as it exists (showing the window over it creates it), so the parent that is not shown
+// is also kept off the screen, and the other gets no frame.
+TEST(ZmiescNaEkranie, AWindowIsCentredOnItsParentsFrameOrOnTheStylesWhereTheParentReportsNone)
+{
+    const QRect obszar = QGuiApplication::primaryScreen()->availableGeometry();
+    const QStyle* styl = QApplication::style();
+    const int brzeg = styl->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int pasekTytulu = styl->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QMargins ramkaStylu(brzeg, pasekTytulu + brzeg, brzeg, brzeg);
+    // Centred on the parent's area alone, the window would stand half a title bar lower:
+    // more than rounding can explain.
+    ASSERT_GT(pasekTytulu / 2, 2);
+
+    enum class Rodzic { niepokazany, bezRamki, zRamka };
+    for (const Rodzic r : {Rodzic::niepokazany, Rodzic::bezRamki, Rodzic::zRamka}) {
+        const std::string opis = r == Rodzic::niepokazany ? "not shown yet"
+                                 : r == Rodzic::bezRamki  ? "no frame reported"
+                                                          : "a frame reported";
+        QWidget rodzic(nullptr, r == Rodzic::bezRamki ? Qt::FramelessWindowHint : Qt::WindowFlags());
+        rodzic.setGeometry(obszar.left() + 120, obszar.top() + 90, 420, 300);
+        if (r == Rodzic::niepokazany) {
+            rodzic.setAttribute(Qt::WA_DontShowOnScreen);
+        } else {
+            rodzic.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&rodzic)) << opis;
+        }
+        ASSERT_EQ(rodzic.frameGeometry() != rodzic.geometry(), r == Rodzic::zRamka) << opis;
+        const QRect ramkaRodzica = r == Rodzic::zRamka ? rodzic.frameGeometry()
+                                                       : rodzic.geometry().marginsAdded(ramkaStylu);
+
+        QPointer<OknoDialogu> okno = new OknoDialogu(&rodzic, nullptr);
+        okno->resize(200, 120);
+        okno->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno)) << opis;
+        const QPoint odchylenie = okno->frameGeometry().center() - ramkaRodzica.center();
+        EXPECT_LE(odchylenie.manhattanLength(), 2)
+            << opis << ": " << tekst(okno->frameGeometry()) << " over " << tekst(ramkaRodzica);
+        okno->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(okno.isNull()) << opis;
     }
 }
 
