@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -65,16 +66,18 @@ QString PodpisListy::widocznyTekst() const
     const qreal miejsce = obszarTekstu().width();
     if (fm.horizontalAdvance(text()) <= miejsce || text() != tytul_ + liczby_)
         return text();
-    // The counts stay whole and the title gives way, a whole letter at a time. Where not even
-    // one letter fits beside the ellipsis, the ellipsis alone stands for the title: Qt gives
-    // no ellipsis at all when its own measure of it exceeds the room by a fraction of a pixel
-    // (the counts would read as a caption without a title), and a title of one character
-    // whole even where it does not fit.
-    const QString tytul = fm.elidedText(tytul_, Qt::ElideRight,
-                                        std::max<qreal>(0, miejsce - fm.horizontalAdvance(liczby_)));
-    if (tytul.isEmpty() || fm.horizontalAdvance(tytul + liczby_) > miejsce)
-        return wielokropek + liczby_;
-    return tytul + liczby_;
+    // The counts stay whole and the title gives way, a whole letter at a time, each shorter
+    // title measured with the ellipsis and the counts as they are drawn together (Qt's own
+    // elision measures the title apart, and in some faces keeps a letter too many or gives no
+    // ellipsis at all). Where not even one letter fits, the ellipsis alone stands for it.
+    QTextBoundaryFinder litery(QTextBoundaryFinder::Grapheme, tytul_);
+    litery.toEnd();
+    for (qsizetype koniec = litery.toPreviousBoundary(); koniec > 0; koniec = litery.toPreviousBoundary()) {
+        QString krotszy = tytul_.first(koniec) + wielokropek + liczby_;
+        if (fm.horizontalAdvance(krotszy) <= miejsce)
+            return krotszy;
+    }
+    return wielokropek + liczby_;
 }
 
 void PodpisListy::aktualizujPodpowiedz()
