@@ -5,7 +5,6 @@
 #include "core/identyfikatory.h"
 #include "core/komentarz.h"
 #include "core/link.h"
-#include "core/lista_aktywnosci.h"
 #include "core/lista_kontrolna.h"
 #include "core/male_litery.h"
 #include "core/tlumaczenia.h"

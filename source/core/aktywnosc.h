@@ -15,7 +15,6 @@ class Dokument;
 class ElementListyKontrolnej;
 class Komentarz;
 class Link;
-class ListaAktywnosci;
 class SlowaFiltruNaMiejscu;
 
 // The kind of an activity record: one bit per record class, stored in files as that

@@ -131,13 +131,7 @@ bool SlowaFiltruNaMiejscu::czyZawieraZnany(std::size_t i, const QString& tekst)
         z.sprawdzone = 0;
         z.znalezione = 0;
     }
-    const std::uint64_t bit = std::uint64_t{1} << i;
-    if ((z.sprawdzone & bit) == 0) {
-        z.sprawdzone |= bit;
-        if (czyZawiera(i, tekst))
-            z.znalezione |= bit;
-    }
-    return (z.znalezione & bit) != 0;
+    return zapamietane(z.sprawdzone, z.znalezione, i, [&] { return czyZawiera(i, tekst); });
 }
 
 // The window filters the whole log on a keystroke: making every record's texts would cost
@@ -341,7 +335,7 @@ void filtrujRekordy(const std::vector<Aktywnosc*>& zrodlo, SlowaFiltruNaMiejscu&
 QStringList slowaFiltruAktywnosci(const QString& tekstFiltru)
 {
     // simplified() turns every run of white space into one space.
-    return tekstFiltru.toLower().simplified().split(u' ', Qt::SkipEmptyParts);
+    return maleLitery(tekstFiltru).simplified().split(u' ', Qt::SkipEmptyParts);
 }
 
 void filtrujAktywnosci(const AbstrakcyjnaListaAktywnosci& zrodlo, const QString& tekstFiltru,
@@ -354,17 +348,16 @@ void filtrujAktywnosci(const AbstrakcyjnaListaAktywnosci& zrodlo, const QString&
 namespace {
 
 // Whether every record passing the words and masks `nowe…` passes `stare…` as well: each old
-// word lies within a new one (compared as the bytes searched), and the new masks take no bit
-// the old ones lack (every mask test asks for a bit of the mask).
-bool czyZaweza(const std::vector<std::string>& stareSlowa, std::uint64_t staraMaskaWpisow,
-               std::uint64_t staraMaskaAktywnosci, const std::vector<std::string>& noweSlowa,
-               std::uint64_t nowaMaskaWpisow, std::uint64_t nowaMaskaAktywnosci)
+// word lies within a new one (compared unit by unit, as they are searched), and the new masks
+// take no bit the old ones lack (every mask test asks for a bit of the mask).
+bool czyZaweza(const QStringList& stareSlowa, std::uint64_t staraMaskaWpisow, std::uint64_t staraMaskaAktywnosci,
+               const QStringList& noweSlowa, std::uint64_t nowaMaskaWpisow, std::uint64_t nowaMaskaAktywnosci)
 {
     if ((nowaMaskaWpisow & ~staraMaskaWpisow) != 0 || (nowaMaskaAktywnosci & ~staraMaskaAktywnosci) != 0)
         return false;
-    return std::all_of(stareSlowa.begin(), stareSlowa.end(), [&](const std::string& stare) {
+    return std::all_of(stareSlowa.begin(), stareSlowa.end(), [&](const QString& stare) {
         return std::any_of(noweSlowa.begin(), noweSlowa.end(),
-                           [&](const std::string& nowe) { return nowe.find(stare) != std::string::npos; });
+                           [&](const QString& nowe) { return nowe.contains(stare); });
     });
 }
 
@@ -377,22 +370,26 @@ void PamiecFiltruAktywnosci::zapomnij()
     zrodlo_ = nullptr;
 }
 
-std::vector<Aktywnosc*> PamiecFiltruAktywnosci::wolnaPamiec(ListaAktywnosci& wynik,
-                                                            const AbstrakcyjnaListaAktywnosci& zrodlo)
+void PamiecFiltruAktywnosci::wezZapas(std::vector<Aktywnosc*>& cel)
 {
-    if (&wynik != &zrodlo) {
-        std::vector<Aktywnosc*> listy = wynik.oddajPamiec();
-        if (listy.capacity() > 0)
-            zapas_.push_back(std::move(listy));
-    }
     if (zapas_.empty())
-        return {};
+        return;
     const auto najwieksza = std::max_element(zapas_.begin(), zapas_.end(),
                                              [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
-    std::vector<Aktywnosc*> v = std::move(*najwieksza);
+    cel.swap(*najwieksza);
     zapas_.erase(najwieksza);
-    v.clear();
-    return v;
+    cel.clear();
+}
+
+void PamiecFiltruAktywnosci::zachowajZapas(std::vector<Aktywnosc*>&& pamiec)
+{
+    if (pamiec.capacity() == 0)
+        return;
+    pamiec.clear();
+    zapas_.push_back(std::move(pamiec));
+    if (zapas_.size() > NAJWIECEJ_ZAPASOW)
+        zapas_.erase(std::min_element(zapas_.begin(), zapas_.end(),
+                                      [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); }));
 }
 
 void PamiecFiltruAktywnosci::oddajPamiec(std::shared_ptr<std::vector<Aktywnosc*>>&& aktywnosci)
@@ -400,19 +397,19 @@ void PamiecFiltruAktywnosci::oddajPamiec(std::shared_ptr<std::vector<Aktywnosc*>
     // A result a list still shares goes with the list.
     if (!aktywnosci || aktywnosci.use_count() > 1)
         return;
-    // Two of the biggest are enough for the next pass and the one after it.
-    constexpr std::size_t NAJWIECEJ = 2;
-    zapas_.push_back(std::move(*aktywnosci));
+    zachowajZapas(std::move(*aktywnosci));
     aktywnosci.reset();
-    if (zapas_.size() > NAJWIECEJ)
-        zapas_.erase(std::min_element(zapas_.begin(), zapas_.end(),
-                                      [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); }));
 }
 
 void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, const QString& tekstFiltru,
                                      std::uint64_t maskaTypowWpisow, std::uint64_t maskaTypowAktywnosci,
                                      ListaAktywnosci& wynik)
 {
+    // Room for every result and storage kept (and for one storage more, for a moment), made
+    // before anything changes: from there on only the pass itself can fail.
+    wyniki_.reserve(LICZBA_WYNIKOW);
+    zapas_.reserve(NAJWIECEJ_ZAPASOW + 1);
+
     if (zrodlo_ != &zrodlo || stanZrodla_ != zrodlo.stanZawartosci()
         || pokolenieTekstow_ != pokolenieTekstowAktywnosci()) {
         for (Wynik& w : wyniki_)
@@ -423,10 +420,7 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
         pokolenieTekstow_ = pokolenieTekstowAktywnosci();
     }
 
-    const QStringList slowaTekstu = slowaFiltruAktywnosci(tekstFiltru);
-    std::vector<std::string> slowa;
-    for (const QString& slowo : slowaTekstu)
-        slowa.push_back(Narzedzia::tekstJakoUtf8(slowo));
+    const QStringList slowa = slowaFiltruAktywnosci(tekstFiltru);
 
     const auto doPrzodu = [this](std::vector<Wynik>::iterator it) {
         std::rotate(wyniki_.begin(), it, it + 1);
@@ -454,19 +448,24 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
             && (!baza || w.aktywnosci->size() < baza->aktywnosci->size()))
             baza = &w;
 
-    Wynik nowy{slowa, maskaTypowWpisow, maskaTypowAktywnosci,
-               std::make_shared<std::vector<Aktywnosc*>>(wolnaPamiec(wynik, zrodlo))};
+    Wynik nowy{slowa, maskaTypowWpisow, maskaTypowAktywnosci, std::make_shared<std::vector<Aktywnosc*>>()};
     std::vector<Aktywnosc*>& przepuszczone = *nowy.aktywnosci;
-    SlowaFiltruNaMiejscu naMiejscu(slowaTekstu);
-    if (baza) {
-        przepuszczone.reserve(baza->aktywnosci->size());
-        filtrujRekordy(*baza->aktywnosci, naMiejscu, maskaTypowWpisow, maskaTypowAktywnosci, przepuszczone);
-    } else {
-        // Room for a log that grows a little before the next pass.
-        const std::uint64_t n = zrodlo.liczbaAktywnosci();
-        if (przepuszczone.capacity() < n)
-            przepuszczone.reserve(n + n / 8);
-        zrodlo.filtrujDo(naMiejscu, maskaTypowWpisow, maskaTypowAktywnosci, przepuszczone);
+    wezZapas(przepuszczone);
+    try {
+        SlowaFiltruNaMiejscu naMiejscu(slowa);
+        if (baza) {
+            przepuszczone.reserve(baza->aktywnosci->size());
+            filtrujRekordy(*baza->aktywnosci, naMiejscu, maskaTypowWpisow, maskaTypowAktywnosci, przepuszczone);
+        } else {
+            // Room for a log that grows a little before the next pass.
+            const std::uint64_t n = zrodlo.liczbaAktywnosci();
+            if (przepuszczone.capacity() < n)
+                przepuszczone.reserve(n + n / 8);
+            zrodlo.filtrujDo(naMiejscu, maskaTypowWpisow, maskaTypowAktywnosci, przepuszczone);
+        }
+    } catch (...) {
+        oddajPamiec(std::move(nowy.aktywnosci));
+        throw;
     }
 
     if (wyniki_.size() >= LICZBA_WYNIKOW) {
@@ -474,5 +473,8 @@ void PamiecFiltruAktywnosci::filtruj(const AbstrakcyjnaListaAktywnosci& zrodlo, 
         wyniki_.pop_back();
     }
     wyniki_.insert(wyniki_.begin(), std::move(nowy));
+    // The list's own storage is taken only now: until the pass has succeeded, the list still
+    // shows what it held.
+    zachowajZapas(wynik.oddajPamiec());
     wynik.ustawWspolne(wyniki_.front().aktywnosci);
 }

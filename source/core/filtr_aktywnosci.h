@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,13 +34,7 @@ public:
         if (i >= 64)
             return czyZawiera(i, tekst());
         ZnanaWartosc& z = znanaWartosc(rodzaj, wartosc);
-        const std::uint64_t bit = std::uint64_t{1} << i;
-        if ((z.sprawdzone & bit) == 0) {
-            z.sprawdzone |= bit;
-            if (czyZawiera(i, tekst()))
-                z.znalezione |= bit;
-        }
-        return (z.znalezione & bit) != 0;
+        return zapamietane(z.sprawdzone, z.znalezione, i, [&] { return czyZawiera(i, tekst()); });
     }
     // Whether word `i` occurs in the lower-cased `tekst`.
     bool czyZawiera(std::size_t i, const QString& tekst);
@@ -89,6 +82,20 @@ private:
     };
     static constexpr std::size_t LICZBA_ZNANYCH = 64;
 
+    // The answer for word `i` remembered in the bits `sprawdzone` and `znalezione`, searched
+    // by `szukaj` when not known yet. It is marked known only once the search has answered: a
+    // search that fails (a text that could not be made) is made again when asked again.
+    template <class F>
+    static bool zapamietane(std::uint64_t& sprawdzone, std::uint64_t& znalezione, std::size_t i, F&& szukaj)
+    {
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if ((sprawdzone & bit) == 0) {
+            if (szukaj())
+                znalezione |= bit;
+            sprawdzone |= bit;
+        }
+        return (znalezione & bit) != 0;
+    }
     // The same for a text of ASCII characters only, `przed` and the digits of `liczba`, which
     // lower-cases to itself.
     bool czyZawieraNumer(std::size_t i, std::u16string_view przed, std::uint64_t liczba, char16_t po = 0);
@@ -171,7 +178,8 @@ void filtrujAktywnosci(const AbstrakcyjnaListaAktywnosci& zrodlo, const QString&
 // no toggle was turned on since, only that kept result's records are tested again; the
 // same text and masks give their kept result back. A change of the source's records, of
 // the texts they are searched in (pokolenieTekstowAktywnosci) or zapomnij() drops them all.
-// The list given a result shares it with the filter instead of copying it.
+// The list given a result shares it with the filter instead of copying it. A pass that
+// fails leaves the list and the kept results as they were.
 class PamiecFiltruAktywnosci {
 public:
     static constexpr std::size_t LICZBA_WYNIKOW = 6;
@@ -183,17 +191,23 @@ public:
 
 private:
     struct Wynik {
-        std::vector<std::string> slowa; // in UTF-8, as they are searched
+        // As they are searched: lower-cased, compared unit by unit. Texts that differ only in
+        // units that an encoding would write alike (a lone surrogate, U+FFFD) are told apart.
+        QStringList slowa;
         std::uint64_t maskaTypowWpisow;
         std::uint64_t maskaTypowAktywnosci;
         std::shared_ptr<std::vector<Aktywnosc*>> aktywnosci;
     };
 
     // Dropped results that no list shares keep their storage for the next ones: a big log's
-    // result takes megabytes, and fresh memory costs more to fill than the pass itself. The
-    // list about to get the new result gives its own storage too (`wynik`, unless it is the
-    // source).
-    std::vector<Aktywnosc*> wolnaPamiec(ListaAktywnosci& wynik, const AbstrakcyjnaListaAktywnosci& zrodlo);
+    // result takes megabytes, and fresh memory costs more to fill than the pass itself. So
+    // does the storage of the list given a new result, once the pass has succeeded. Two of
+    // the biggest are enough for the next pass and the one after it.
+    static constexpr std::size_t NAJWIECEJ_ZAPASOW = 2;
+    // The biggest storage kept, emptied, into the empty `cel`; nothing when none is kept.
+    void wezZapas(std::vector<Aktywnosc*>& cel);
+    // Neither fails: filtruj makes room for them before it changes anything.
+    void zachowajZapas(std::vector<Aktywnosc*>&& pamiec);
     void oddajPamiec(std::shared_ptr<std::vector<Aktywnosc*>>&& aktywnosci);
 
     const AbstrakcyjnaListaAktywnosci* zrodlo_ = nullptr;

@@ -1,6 +1,7 @@
 #include "core/filtr_wpisow.h"
 
 #include "core/globalna_lista_wpisow.h"
+#include "core/male_litery.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
 
@@ -95,7 +96,7 @@ bool pasuje(const Wpis& w, const std::vector<SlowoFiltru>& slowa)
 
 void FiltrWpisow::ustaw(const QString& tekst, std::uint64_t maskaTypow)
 {
-    tekst_ = tekst.toLower();
+    tekst_ = maleLitery(tekst);
     maskaTypow_ = maskaTypow;
 }
 

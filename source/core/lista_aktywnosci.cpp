@@ -120,10 +120,11 @@ void ListaAktywnosci::ustawWszystkieZ(const AbstrakcyjnaListaAktywnosci& zrodlo)
 {
     if (&zrodlo == this)
         return;
-    wspolne_.reset();
+    // Grown first, so that a list that cannot be stays as it was.
     const std::uint64_t n = zrodlo.liczbaAktywnosci();
     if (aktywnosci_.capacity() < n)
         aktywnosci_.reserve(n + n / 8);
+    wspolne_.reset();
     aktywnosci_.clear();
     for (std::uint64_t i = 0; i < n; ++i)
         aktywnosci_.push_back(zrodlo.pobierzAktywnoscOIndeksie(i));

@@ -74,10 +74,11 @@ public:
     // it is changed itself.
     void ustawWspolne(std::shared_ptr<const std::vector<Aktywnosc*>> aktywnosci);
     // Holds every record of `zrodlo`, in its order, knowing what it knows of their masks.
+    // When it fails, the list holds what it held.
     void ustawWszystkieZ(const AbstrakcyjnaListaAktywnosci& zrodlo);
-    // Its own storage, emptied, for a list about to be set anew to be built in: a big log's
-    // list takes megabytes, and fresh memory costs more to fill than a pass over the log.
-    // The list is left empty.
+    // Its own storage, emptied, for a later list to be built in: a big log's list takes
+    // megabytes, and fresh memory costs more to fill than a pass over the log. The list is
+    // left empty, so only a list about to be set anew gives it.
     std::vector<Aktywnosc*> oddajPamiec();
 
 private:

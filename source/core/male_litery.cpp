@@ -37,7 +37,27 @@ QString maleLitery(QStringView tekst)
     QString wynik(tekst.size(), Qt::Uninitialized);
     if (malymiLiterami(tekst, reinterpret_cast<char16_t*>(wynik.data())))
         return wynik;
-    return tekst.toString().toLower();
+    // QString::toLower keeps a lone half of a pair or makes it U+FFFD by what stands before
+    // and after it. Kept here wherever it stands, texts lower-cased apart give what they give
+    // lower-cased joined, and a word lower-cased alone what it gives within a text.
+    wynik.clear();
+    qsizetype poczatek = 0;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst[i];
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        wynik += tekst.sliced(poczatek, i - poczatek).toString().toLower();
+        wynik += c;
+        poczatek = i + 1;
+    }
+    if (poczatek == 0)
+        return tekst.toString().toLower();
+    wynik += tekst.sliced(poczatek).toString().toLower();
+    return wynik;
 }
 
 bool malymiLiterami(QStringView tekst, char16_t* cel)

@@ -4,6 +4,7 @@
 #include "core/filtr_aktywnosci.h"
 #include "core/konfiguracja.h"
 #include "core/logi.h"
+#include "core/male_litery.h"
 #include "core/tlumaczenia.h"
 #include "core/wpis.h"
 #include "ui/kontrolki.h"
@@ -217,7 +218,7 @@ void OknoAktywnosci::filtruj()
 {
     // Without a window the filter last applied stays.
     if (okno_) {
-        tekstFiltru_ = elFiltrTekstowy_->text().toLower();
+        tekstFiltru_ = maleLitery(elFiltrTekstowy_->text());
         maskaTypowWpisow_ = 0;
         maskaTypowAktywnosci_ = 0;
         for (const Przelacznik& p : przelaczniki_)

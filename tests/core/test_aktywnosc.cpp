@@ -7,13 +7,93 @@
 #include "core/lista_kontrolna.h"
 #include "core/tlumaczenia.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <new>
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
 
 namespace {
+
+// Allocations through operator new left until the one that fails; 0 when none is to fail.
+std::uint64_t doAwarii = 0;
+
+void* przydziel(std::size_t rozmiar)
+{
+    if (doAwarii != 0 && --doAwarii == 0)
+        throw std::bad_alloc();
+    if (void* p = std::malloc(rozmiar != 0 ? rozmiar : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+// The suite's own allocation, so that a test can make one fail as a full memory would.
+void* operator new(std::size_t rozmiar)
+{
+    return przydziel(rozmiar);
+}
+void* operator new[](std::size_t rozmiar)
+{
+    return przydziel(rozmiar);
+}
+void* operator new(std::size_t rozmiar, const std::nothrow_t&) noexcept
+{
+    try {
+        return przydziel(rozmiar);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t rozmiar, const std::nothrow_t&) noexcept
+{
+    try {
+        return przydziel(rozmiar);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+// While it lives, the n-th allocation through operator new from its making fails with
+// std::bad_alloc.
+class AwariaPamieci {
+public:
+    explicit AwariaPamieci(std::uint64_t n) { doAwarii = n; }
+    ~AwariaPamieci() { doAwarii = 0; }
+
+    AwariaPamieci(const AwariaPamieci&) = delete;
+    AwariaPamieci& operator=(const AwariaPamieci&) = delete;
+};
 
 // 2024.03.05 14:02:09 in Warsaw (the tests' zone).
 constexpr PunktCzasu chwila = 1709643729;
@@ -1283,6 +1363,163 @@ TEST_F(Log, ListsShareResultsAndTheFilterTakesTheStorageItReplaces)
     innaPamiec.filtruj(sama, QStringLiteral("beta"), wszystkieTypyWpisow, wszystkieTypyAktywnosci, sama);
     ASSERT_EQ(sama.liczbaAktywnosci(), 1u);
     EXPECT_EQ(sama.pobierzAktywnoscOIndeksie(0), wszystkie.back());
+}
+
+// A pass that fails, at any of its allocations, leaves the list it was to fill showing what
+// it showed, whether its own records or a kept result it shares, and leaves the kept results
+// sound: the pass made again, and each step after it, gives what a full pass gives.
+TEST_F(Log, AFailedPassLeavesTheListAsItWas)
+{
+    for (int i = 0; i < 37; ++i)
+        log().dodajAktywnoscWpisDodano(chwila + i, karta);
+    log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Login", "Log in page");
+    log().dodajAktywnoscProjektZmienionoNazwe(chwila, "Alfa", "Beta");
+    ASSERT_EQ(log().liczbaAktywnosci(), 39u);
+    const auto rekordy = [](const AbstrakcyjnaListaAktywnosci& l) {
+        std::vector<Aktywnosc*> r;
+        for (std::uint64_t i = 0; i < l.liczbaAktywnosci(); ++i)
+            r.push_back(l.pobierzAktywnoscOIndeksie(i));
+        return r;
+    };
+
+    PamiecFiltruAktywnosci pamiec;
+    ListaAktywnosci okno;
+    const char* const kroki[] = {"", "l", "lo", "log in", "beta", "l", "", "page", "zzz", "", "#a3"};
+    std::size_t awarie = 0;
+    for (const char* krok : kroki) {
+        const QString tekst = QString::fromUtf8(krok);
+        SCOPED_TRACE(krok);
+        ListaAktywnosci pelne;
+        filtrujAktywnosci(log(), tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, pelne);
+        const std::vector<Aktywnosc*> przed = rekordy(okno);
+        // The first allocation to fail, then the second, until the pass gets through.
+        for (std::uint64_t n = 1;; ++n) {
+            ASSERT_LT(n, 100u);
+            bool udana = true;
+            {
+                AwariaPamieci awaria(n);
+                try {
+                    pamiec.filtruj(log(), tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, okno);
+                } catch (const std::bad_alloc&) {
+                    udana = false;
+                }
+            }
+            if (udana)
+                break;
+            ++awarie;
+            ASSERT_EQ(rekordy(okno), przed) << "allocation " << n << " failed";
+        }
+        EXPECT_EQ(rekordy(okno), rekordy(pelne));
+    }
+    // Most steps allocate more than once; the steps given a kept result back do not at all.
+    EXPECT_GT(awarie, 2 * std::size(kroki));
+}
+
+// A value whose text could not be made is not taken as searched: asked again, its text is
+// made and searched, and only then remembered.
+TEST(SlowaFiltru, AValueWhoseTextFailedIsSearchedWhenAskedAgain)
+{
+    SlowaFiltruNaMiejscu slowa(QStringList{"started"});
+    static const char rodzaj = 0;
+    int zrobione = 0;
+    const auto tekst = [&] {
+        if (++zrobione == 1)
+            throw std::bad_alloc();
+        return QStringLiteral("Started");
+    };
+    EXPECT_THROW(slowa.czyZawieraWartosci(0, &rodzaj, 8, tekst), std::bad_alloc);
+    EXPECT_TRUE(slowa.czyZawieraWartosci(0, &rodzaj, 8, tekst));
+    EXPECT_TRUE(slowa.czyZawieraWartosci(0, &rodzaj, 8, tekst));
+    EXPECT_EQ(zrobione, 2);
+}
+
+// Halves of pairs and the replacement character are searched as what they are, a lone half
+// kept as it is wherever it stands in a text or a word: the kept results, the pass in place
+// and each record's own test agree on each such text, whichever such text was filtered
+// before it.
+TEST_F(Log, LoneHalvesOfPairsAndTheReplacementCharacterAgreeOnEveryPath)
+{
+    const QString gorna(QChar(0xD83D)), dolna(QChar(0xDE00)), zastepczy(QChar(0xFFFD));
+    const QString usmiech = gorna + dolna; // 😀
+    const QString deseret = QString::fromUtf8("\xf0\x90\x90\x80"); // a capital whose lower case is a pair too
+    Link* polowki = dok->linki.dodajLink(karta, TypLinku::adresWWW, "ex.com/" + dolna, "Name " + gorna);
+    Komentarz* uwaga = dok->komentarze.dodajKomentarz(karta, "Note " + dolna);
+    ElementListyKontrolnej* pozycja = karta->listaKontrolna().dodajElement("Item " + gorna);
+    // By their number, from 0.
+    log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Login", "Smile " + usmiech);
+    log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Half x" + gorna, "Done");
+    log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Odd " + dolna + "y", "Y" + zastepczy);
+    log().dodajAktywnoscProjektZmienionoNazwe(chwila, "Old" + zastepczy, "New " + dolna + gorna);
+    log().dodajAktywnoscWpisDodanoElementListyKontrolnej(chwila, karta, pozycja);
+    log().dodajAktywnoscWpisDodanoKomentarz(chwila, karta, uwaga);
+    log().dodajAktywnoscWpisDodanoLink(chwila, karta, polowki);
+    log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, deseret, "Plain");
+    std::vector<Aktywnosc*> wszystkie;
+    for (std::uint64_t i = 0; i < log().liczbaAktywnosci(); ++i)
+        wszystkie.push_back(log().pobierzAktywnoscOIndeksie(i));
+    ASSERT_EQ(wszystkie.size(), 8u);
+
+    struct Przypadek {
+        QString tekst;
+        std::vector<std::size_t> oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {gorna, {0, 1, 3, 4, 6}},
+        {dolna, {0, 2, 3, 5, 6}},
+        {zastepczy, {2, 3}},
+        {usmiech, {0}},
+        {"X" + gorna, {1}},
+        {dolna + "Y", {2}},
+        {"ODD " + dolna + "Y", {2}},
+        {dolna + gorna, {3}},
+        {"y" + zastepczy, {2}},
+        {zastepczy + gorna, {}},
+        {gorna + " " + zastepczy, {3}},
+        {usmiech + " " + zastepczy, {}},
+        {"/" + dolna + ")", {6}},
+        {gorna + " (", {6}},
+        {QString(QChar(0xD801)), {7}},
+        {QString(QChar(0xDC00)), {}},
+        {QString(QChar(0xDC28)), {7}},
+        {deseret, {7}},
+    };
+    const auto numery = [&](const std::vector<Aktywnosc*>& rekordy) {
+        std::vector<std::size_t> n;
+        for (Aktywnosc* a : rekordy)
+            n.push_back(std::size_t(std::find(wszystkie.begin(), wszystkie.end(), a) - wszystkie.begin()));
+        return n;
+    };
+    const auto rekordy = [](const ListaAktywnosci& l) {
+        std::vector<Aktywnosc*> w;
+        for (std::uint64_t i = 0; i < l.liczbaAktywnosci(); ++i)
+            w.push_back(l.pobierzAktywnoscOIndeksie(i));
+        return w;
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << "text " << (&p - przypadki));
+        const QStringList slowa = slowaFiltruAktywnosci(p.tekst);
+        SlowaFiltruNaMiejscu naMiejscu(slowa);
+        std::vector<Aktywnosc*> wlasne, wMiejscu;
+        for (Aktywnosc* a : wszystkie) {
+            if (a->czySpelniaWarunkiFiltru(slowa, wszystkieTypyWpisow, wszystkieTypyAktywnosci))
+                wlasne.push_back(a);
+            if (a->czyZawieraSlowaNaMiejscu(naMiejscu))
+                wMiejscu.push_back(a);
+        }
+        EXPECT_EQ(numery(wlasne), p.oczekiwane);
+        EXPECT_EQ(numery(wMiejscu), p.oczekiwane);
+        ListaAktywnosci pelne;
+        filtrujAktywnosci(log(), p.tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, pelne);
+        EXPECT_EQ(numery(rekordy(pelne)), p.oczekiwane);
+        // After every such text, its result kept.
+        for (const Przypadek& przed : przypadki) {
+            PamiecFiltruAktywnosci pamiec;
+            ListaAktywnosci okno;
+            pamiec.filtruj(log(), przed.tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, okno);
+            pamiec.filtruj(log(), p.tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, okno);
+            EXPECT_EQ(numery(rekordy(okno)), p.oczekiwane) << "after text " << (&przed - przypadki);
+        }
+    }
 }
 
 // --- loading ---------------------------------------------------------------------

@@ -475,6 +475,24 @@ TEST_F(Plansza, FiltrTekstowZPelnaZamianaLiter)
     }
 }
 
+// A lone half of a pair has no case: it stays what it is in the card's texts and in the
+// filter's words alike, wherever it stands, and is not taken for U+FFFD.
+TEST_F(Plansza, FiltrTekstowZostawiaPolowkiPar)
+{
+    const QString gorna(QChar(0xD83D)), dolna(QChar(0xDE00)), zastepczy(QChar(0xFFFD));
+    karta(dok->globalnaListaNowe, "Ab" + dolna + "C" + gorna + "d");
+    const struct {
+        QString tekst;
+        std::size_t liczba;
+    } przypadki[] = {{"AB" + dolna + "C", 1}, {"ab" + dolna + "c", 1}, {gorna + "D", 1},  {dolna, 1},
+                     {"ab" + zastepczy, 0},   {zastepczy, 0},          {gorna + dolna, 0}};
+    for (const auto& p : przypadki) {
+        dok->ustawOpcjeFiltrowaniaWpisow(p.tekst, wszystkieTypy);
+        dok->filtrujOknoNowe();
+        EXPECT_EQ(okna.nowe->listaWpisow.size(), p.liczba) << (&p - przypadki);
+    }
+}
+
 // The filter sees every change of the texts it searches, made through the card or its
 // comments, at the next pass.
 TEST_F(Plansza, FiltrWidziKazdaZmianeTekstowKarty)

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
@@ -39,6 +38,56 @@ TEST(MaleLitery, TekstyZOdmowa)
     EXPECT_TRUE(malymiLiterami(QString(), bufor));
 }
 
+namespace {
+
+// The text lower-cased by QString::toLower one character at a time, a lone half of a pair
+// kept as it is.
+QString znakPoZnaku(const QString& t)
+{
+    QString w;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+            w += t.mid(i, 2).toLower();
+            ++i;
+        } else if (t[i].isSurrogate()) {
+            w += t[i];
+        } else {
+            w += QString(t[i]).toLower();
+        }
+    }
+    return w;
+}
+
+} // namespace
+
+// A lone half of a pair has no case and stays as it is wherever it stands, where
+// QString::toLower makes it U+FFFD after a character that changes (unless it is a high half
+// at the end): texts lower-cased apart then give what they give lower-cased joined.
+TEST(MaleLitery, PolowkaParyZostajeGdziekolwiekStoi)
+{
+    const QString gorna(QChar(0xD83D)), dolna(QChar(0xDE00));
+    const QString teksty[] = {
+        gorna,
+        dolna,
+        "A" + dolna,
+        "A" + gorna + "b",
+        "Ab" + dolna + gorna,
+        dolna + gorna + "C",
+        "X" + gorna + dolna + "Y",
+        "İ" + dolna,
+        QString::fromUtf8("\xf0\x90\x90\x80") + dolna + QString::fromUtf8("\xf0\x90\x90\x80"),
+        QString::fromUtf8("Zażółć 😀 İ"),
+    };
+    for (const QString& t : teksty) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_EQ(maleLitery(t), znakPoZnaku(t));
+        for (const QString& u : teksty)
+            EXPECT_EQ(maleLitery(t + u'\n' + u), maleLitery(t) + u'\n' + maleLitery(u));
+    }
+    EXPECT_EQ(maleLitery("A" + dolna + "B"), "a" + dolna + "b");
+    EXPECT_EQ(maleLitery(QString::fromUtf8("Zażółć 😀 İ")), QString::fromUtf8("Zażółć 😀 İ").toLower());
+}
+
 // Looking for a word in a text lower-cased on the fly answers as the lower-cased text does,
 // also where a unit before, inside or after the match lower-cases to two units or is half
 // of a pair.
@@ -61,7 +110,7 @@ TEST(MaleLitery, ZawieraJakTekstPoToLower)
 // lower-cased text, wherever the match, a unit that lower-cases to two units (U+0130) or half
 // of a pair falls against the steps; also for a first letter that three units lower-case to
 // (k: K, k and the Kelvin sign), a word that starts with half of a pair, and one that starts
-// with the replacement character a lone half lower-cases to.
+// with the replacement character, which a lone half is not taken for.
 TEST(MaleLitery, SzukaneSlowoJakTekstPoToLower)
 {
     const char16_t alfabet[] = {u'a', u'b', u'l',   u'L', u'k',   u'K', 0x212A, u'ł', u'Ł', u' ', 0x130, u'i',  0x307,
@@ -78,7 +127,7 @@ TEST(MaleLitery, SzukaneSlowoJakTekstPoToLower)
                          QString::fromUtf8("i̇"), QString::fromUtf8("😀"), QString(QChar(0xDE00)),
                          QString(QChar(0xFFFD)), QStringLiteral("é l"),  QStringLiteral("x")};
     for (int i = 0; i < 20; ++i)
-        slowa.append(losowy(1 + int(los() % 3)).toLower());
+        slowa.append(maleLitery(losowy(1 + int(los() % 3))));
 
     std::vector<QString> teksty = {QString(),
                                    QStringLiteral("abcdefgl"),
@@ -96,12 +145,7 @@ TEST(MaleLitery, SzukaneSlowoJakTekstPoToLower)
             const bool oczekiwane = czyMaleLiteryZawieraja(t, s);
             trafienia += oczekiwane;
             ASSERT_EQ(szukane.czyZawiera(t), oczekiwane) << t.toStdString() << " / " << s.toStdString();
-            // QString::toLower itself answers a lone half of a pair at the end differently when
-            // the text grows, depending on whether it may change the text in place.
-            const bool zPolowamiPar = std::any_of(t.begin(), t.end(), [](QChar c) { return c.isSurrogate(); });
-            if (!zPolowamiPar || t.toLower().size() == t.size()) {
-                ASSERT_EQ(oczekiwane, t.toLower().contains(s)) << t.toStdString() << " / " << s.toStdString();
-            }
+            ASSERT_EQ(oczekiwane, znakPoZnaku(t).contains(s)) << t.toStdString() << " / " << s.toStdString();
         }
     }
     // Both answers occur often.

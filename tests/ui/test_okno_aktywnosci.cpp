@@ -321,6 +321,34 @@ TEST_F(OknoAktywnosciTest, WordsTypedAgainFindWhatWasRecordedSinceTheLastOpening
     EXPECT_EQ(wpisz(QStringLiteral("login")), rekordy({0, 2}));
 }
 
+// A lone half of a pair in the filter box (half of an emoji taken back) is searched as what it
+// is, after a capital too: it finds the records that hold it, and neither it nor U+FFFD is
+// taken for the other, the results kept between keystrokes included.
+TEST_F(OknoAktywnosciTest, AHalfOfAPairInTheFilterIsSearchedAsItIs)
+{
+    tworz();
+    const QString gorna(QChar(0xD83D)), dolna(QChar(0xDE00)), zastepczy(QChar(0xFFFD));
+    Wpis* k = karta(TypWpisu::blad, QStringLiteral("Login"));
+    dok().aktywnosci.dodajAktywnoscWpisZmienionoTytul(1700000000, k, "Login", "Smile " + gorna + dolna);
+    dok().aktywnosci.dodajAktywnoscWpisZmienionoTytul(1700000060, k, "Odd " + dolna + "y", "Y" + zastepczy);
+    kliknij("ibAktywnosci");
+    const struct {
+        QString tekst;
+        std::vector<Aktywnosc*> pokazane;
+    } kroki[] = {
+        {gorna + dolna, rekordy({0})},
+        {gorna, rekordy({0})},
+        {zastepczy, rekordy({1})},
+        {gorna, rekordy({0})},
+        {"ODD " + dolna + "Y", rekordy({1})},
+        {dolna, rekordy({0, 1})},
+    };
+    for (const auto& krok : kroki) {
+        w<QLineEdit>("_elFiltrTekstowy")->setText(krok.tekst);
+        EXPECT_EQ(pokazane(), krok.pokazane) << (&krok - kroki);
+    }
+}
+
 TEST_F(OknoAktywnosciTest, WithFilteringOnTheButtonTheListWaitsForIt)
 {
     konf().filtrujTylkoPoKliknieciuPrzycisku = true;
