@@ -2,8 +2,8 @@
 // board list window shows it, with the program's theme applied: expanding it and folding
 // it again, each against the same step on a plain card (the same title and description,
 // nothing else) measured in the same run, and each against the plain card expanded and
-// folded with Qt's bare widgets for the same items beside it; and building its collapsed
-// view.
+// folded with Qt's bare widgets for the same items beside it, or with plain wrapped labels
+// for their texts; and building its collapsed view.
 // Each measured step includes the event passes that lay out and paint the window and the
 // deletion of the replaced template. The ratios are printed after the table.
 //
@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -128,8 +129,17 @@ BENCHMARK(BM_Fold)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecon
 // labels and a button, each with the item's texts, in one column; then the bare widgets
 // deleted and the plain card folded. It is what the same number of widgets costs to build,
 // style, lay out, paint and delete, without any of the card's own code.
+// Argument 1 shows each checklist item's and link's text in a plain wrapped QLabel instead
+// (beside an empty check box for an item), as the card's texts wrap: what the card's own
+// wrapped texts would cost as plain labels.
 void rozwinIZwinGoleWidzety(benchmark::State& state, bool mierzRozwiniecie)
 {
+    const bool etykiety = state.range(0) != 0;
+    const auto etykieta = [](const QString& tekst, QWidget* rodzic) {
+        auto* e = new QLabel(tekst, rodzic);
+        e->setWordWrap(true);
+        return e;
+    };
     WidokWpisu* widok = nowyWidok(kartaZwykla);
     dokonczZdarzenia();
     QElapsedTimer t;
@@ -141,19 +151,32 @@ void rozwinIZwinGoleWidzety(benchmark::State& state, bool mierzRozwiniecie)
         const ListaKontrolna& lk = karta->listaKontrolna();
         for (std::uint64_t i = 0; i < lk.liczbaElementow(); ++i) {
             auto* element = new QWidget(lista);
-            auto* u = new QVBoxLayout(element);
-            auto* pole = new QCheckBox(lk.pobierzElementOIndeksie(i)->nazwa(), element);
+            const QString& nazwa = lk.pobierzElementOIndeksie(i)->nazwa();
+            auto* pole = new QCheckBox(etykiety ? QString() : nazwa, element);
             pole->setChecked(lk.pobierzElementOIndeksie(i)->czyZaznaczony());
-            u->addWidget(pole);
+            if (etykiety) {
+                auto* u = new QHBoxLayout(element);
+                u->addWidget(pole, 0, Qt::AlignTop);
+                u->addWidget(etykieta(nazwa, element), 1);
+            } else {
+                (new QVBoxLayout(element))->addWidget(pole);
+            }
             uklad->addWidget(element);
         }
         for (std::uint64_t i = 0; i < karta->liczbaLinkow(); ++i) {
             auto* element = new QWidget(lista);
             auto* u = new QVBoxLayout(element);
-            auto* przycisk = new QPushButton(karta->pobierzLinkOIndeksie(i)->nazwa(), element);
-            przycisk->setFlat(true);
-            przycisk->setToolTip(karta->pobierzLinkOIndeksie(i)->cel());
-            u->addWidget(przycisk);
+            const Link* link = karta->pobierzLinkOIndeksie(i);
+            if (etykiety) {
+                QLabel* e = etykieta(link->nazwa(), element);
+                e->setToolTip(link->cel());
+                u->addWidget(e);
+            } else {
+                auto* przycisk = new QPushButton(link->nazwa(), element);
+                przycisk->setFlat(true);
+                przycisk->setToolTip(link->cel());
+                u->addWidget(przycisk);
+            }
             uklad->addWidget(element);
         }
         for (std::uint64_t i = 0; i < karta->liczbaKomentarzy(); ++i) {
@@ -185,13 +208,13 @@ void BM_ExpandFloor(benchmark::State& state)
 {
     rozwinIZwinGoleWidzety(state, true);
 }
-BENCHMARK(BM_ExpandFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpandFloor)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FoldFloor(benchmark::State& state)
 {
     rozwinIZwinGoleWidzety(state, false);
 }
-BENCHMARK(BM_FoldFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoldFloor)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Builds the card's collapsed view and shows it (its destruction is not measured).
 void BM_BuildCollapsed(benchmark::State& state)
@@ -239,12 +262,17 @@ int main(int argc, char** argv)
         }
         for (const char* krok : {"Expand", "Fold"}) {
             const double duza = raport.czas(std::string("BM_") + krok + "/1");
-            const double podloga = raport.czas(std::string("BM_") + krok + "Floor");
+            const double podloga = raport.czas(std::string("BM_") + krok + "Floor/0");
+            const double etykiety = raport.czas(std::string("BM_") + krok + "Floor/1");
             const double zwykla = raport.czas(std::string("BM_") + krok + "/0");
             if (duza > 0 && podloga > 0 && zwykla > 0)
                 std::printf("%s: big card %.1f ms / plain card with bare Qt widgets for its items %.1f ms = %.2f"
                             " (the plain card with the bare widgets: %.2f x the plain card)\n",
                             krok, duza, podloga, duza / podloga, podloga / zwykla);
+            if (duza > 0 && etykiety > 0)
+                std::printf("%s: big card %.1f ms / plain card with its item texts in plain wrapped labels %.1f ms"
+                            " = %.2f\n",
+                            krok, duza, etykiety, duza / etykiety);
         }
         ::benchmark::Shutdown();
     }
