@@ -105,10 +105,11 @@ void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Ob
         const int szerokoscTekstu = szerokosc - o.lewa - o.prawa;
         const int wysokosc = przycisk.heightForWidth(szerokosc);
         const int wysokoscWzoru = std::max(o.gora + wzor.heightForWidth(szerokoscTekstu), o.dolZnaku) + o.dol;
-        if (qlabelMierzyInaczej)
+        if (qlabelMierzyInaczej) {
             EXPECT_GE(wysokosc, wysokoscWzoru) << gdzie;
-        else
+        } else {
             EXPECT_EQ(wysokosc, wysokoscWzoru) << gdzie;
+        }
         przycisk.resize(szerokosc, wysokosc);
         const QRect obszar = QStyle::visualRect(przycisk.layoutDirection(), przycisk.rect(),
                                                 QRect(o.lewa, o.gora, szerokoscTekstu, wysokosc - o.gora - o.dol));
@@ -119,8 +120,9 @@ void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Ob
         EXPECT_EQ(opis(tusz), opis(poleTuszu(tekstEtykiety))) << gdzie;
         EXPECT_TRUE(tekstPrzycisku == tekstEtykiety) << gdzie;
         // The last line drawn is the last line measured (when it shows anything).
-        if (!tekst.section(QLatin1Char('\n'), -1).trimmed().isEmpty() && o.gora + tusz.bottom() + 1 >= o.dolZnaku)
+        if (!tekst.section(QLatin1Char('\n'), -1).trimmed().isEmpty() && o.gora + tusz.bottom() + 1 >= o.dolZnaku) {
             EXPECT_GT(tusz.bottom(), obszar.height() - przycisk.fontMetrics().lineSpacing()) << gdzie;
+        }
     }
 }
 

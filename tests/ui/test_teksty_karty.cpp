@@ -94,10 +94,11 @@ void porownajZQLabel(QLabel& etykieta, const std::string& co)
     const std::string opis = co + " " + etykieta.objectName().toStdString() + ": " + etykieta.text().toStdString();
     for (const int szerokosc : {przed.width(), std::max(wzor.minimumSizeHint().width(), przed.width() * 2 / 3)}) {
         const int wysokosc = etykieta.heightForWidth(szerokosc);
-        if (qlabelMierzyInaczej(etykieta.text()))
+        if (qlabelMierzyInaczej(etykieta.text())) {
             EXPECT_GE(wysokosc, wzor.heightForWidth(szerokosc)) << opis << " at " << szerokosc;
-        else
+        } else {
             EXPECT_EQ(wysokosc, wzor.heightForWidth(szerokosc)) << opis << " at " << szerokosc;
+        }
         etykieta.resize(szerokosc, wysokosc);
         wzor.resize(etykieta.size());
         const QImage obraz = etykieta.grab().toImage();
