@@ -98,6 +98,15 @@ public:
 // 2024.03.05 14:02:09 in Warsaw (the tests' zone).
 constexpr PunktCzasu chwila = 1709643729;
 constexpr PunktCzasu czasWczytania = 1700000000;
+
+// A list's records, in its order.
+std::vector<Aktywnosc*> rekordyListy(const AbstrakcyjnaListaAktywnosci& l)
+{
+    std::vector<Aktywnosc*> r;
+    for (std::uint64_t i = 0; i < l.liczbaAktywnosci(); ++i)
+        r.push_back(l.pobierzAktywnoscOIndeksie(i));
+    return r;
+}
 constexpr std::uint64_t wszystkieTypyWpisow = 63;
 constexpr std::uint64_t wszystkieTypyAktywnosci = 0x1ffff;
 const char* const uuidElementu = "0c6a1f0e-8d3b-4a57-9a0e-2f4b7c1d9e11";
@@ -1053,12 +1062,6 @@ TEST_F(Log, KeptResultsGiveWhatAFullPassGives)
 
     PamiecFiltruAktywnosci pamiec;
     const AbstrakcyjnaListaAktywnosci* zrodlo = &log();
-    const auto rekordy = [](const ListaAktywnosci& l) {
-        std::vector<Aktywnosc*> r;
-        for (std::uint64_t i = 0; i < l.liczbaAktywnosci(); ++i)
-            r.push_back(l.pobierzAktywnoscOIndeksie(i));
-        return r;
-    };
     std::size_t rozne = 0;
     std::vector<Aktywnosc*> poprzednie;
     for (const Krok& k : kroki) {
@@ -1077,9 +1080,9 @@ TEST_F(Log, KeptResultsGiveWhatAFullPassGives)
         ListaAktywnosci zapamietane, pelne;
         pamiec.filtruj(*zrodlo, tekst, k.typy, k.rodzaje, zapamietane);
         filtrujAktywnosci(*zrodlo, tekst, k.typy, k.rodzaje, pelne);
-        EXPECT_EQ(rekordy(zapamietane), rekordy(pelne));
-        rozne += rekordy(pelne) != poprzednie;
-        poprzednie = rekordy(pelne);
+        EXPECT_EQ(rekordyListy(zapamietane), rekordyListy(pelne));
+        rozne += rekordyListy(pelne) != poprzednie;
+        poprzednie = rekordyListy(pelne);
     }
     // The steps do change what passes, most of the time.
     EXPECT_GT(rozne, std::size(kroki) / 2);
@@ -1125,26 +1128,20 @@ TEST_F(Log, AnEmptyTextPassesWhatEachRecordsMasksPass)
     };
     const AbstrakcyjnaListaAktywnosci* listy[] = {
         &log(), &karta->listaAktywnosci(), &blad->listaAktywnosci(), &ustawiona, &dodawana, &oproznionaIDodana};
-    const auto rekordy = [](const AbstrakcyjnaListaAktywnosci& l) {
-        std::vector<Aktywnosc*> r;
-        for (std::uint64_t i = 0; i < l.liczbaAktywnosci(); ++i)
-            r.push_back(l.pobierzAktywnoscOIndeksie(i));
-        return r;
-    };
     PamiecFiltruAktywnosci pamiec;
     for (const auto& m : maski)
         for (std::size_t nr = 0; nr < std::size(listy); ++nr) {
             const AbstrakcyjnaListaAktywnosci* l = listy[nr];
             SCOPED_TRACE(testing::Message() << "masks " << m.typy << ", " << m.rodzaje << ", list " << nr);
             std::vector<Aktywnosc*> oczekiwane;
-            for (Aktywnosc* a : rekordy(*l))
+            for (Aktywnosc* a : rekordyListy(*l))
                 if (a->czySpelniaWarunkiFiltru({}, m.typy, m.rodzaje))
                     oczekiwane.push_back(a);
             ListaAktywnosci pelne, zapamietane;
             filtrujAktywnosci(*l, QStringLiteral(" "), m.typy, m.rodzaje, pelne);
             pamiec.filtruj(*l, QString(), m.typy, m.rodzaje, zapamietane);
-            EXPECT_EQ(rekordy(pelne), oczekiwane);
-            EXPECT_EQ(rekordy(zapamietane), oczekiwane);
+            EXPECT_EQ(rekordyListy(pelne), oczekiwane);
+            EXPECT_EQ(rekordyListy(zapamietane), oczekiwane);
             if (l != &ustawiona) {
                 EXPECT_EQ(l->czyKazdaPasujeDoMasek(m.typy, m.rodzaje), oczekiwane.size() == l->liczbaAktywnosci());
             }
@@ -1155,7 +1152,7 @@ TEST_F(Log, AnEmptyTextPassesWhatEachRecordsMasksPass)
     ListaAktywnosci calyLog;
     calyLog.ustawWszystkieZ(log());
     calyLog.ustawWszystkieZ(calyLog);
-    EXPECT_EQ(rekordy(calyLog), wszystkie);
+    EXPECT_EQ(rekordyListy(calyLog), wszystkie);
     EXPECT_TRUE(calyLog.czyKazdaPasujeDoMasek(funkBladWyd, wszystkieTypyAktywnosci));
     EXPECT_FALSE(calyLog.czyKazdaPasujeDoMasek(bit(TypWpisu::blad), wszystkieTypyAktywnosci));
     EXPECT_TRUE(oproznionaIDodana.czyKazdaPasujeDoMasek(0, bit(TypAktywnosci::projektZmienionoNazwe)));
@@ -1327,23 +1324,17 @@ TEST_F(Log, ListsShareResultsAndTheFilterTakesTheStorageItReplaces)
     for (int i = 0; i < 40; ++i)
         log().dodajAktywnoscWpisDodano(chwila + i, karta);
     log().dodajAktywnoscProjektZmienionoNazwe(chwila, "Alfa", "Beta");
-    const auto rekordy = [](const AbstrakcyjnaListaAktywnosci& l) {
-        std::vector<Aktywnosc*> r;
-        for (std::uint64_t i = 0; i < l.liczbaAktywnosci(); ++i)
-            r.push_back(l.pobierzAktywnoscOIndeksie(i));
-        return r;
-    };
-    const std::vector<Aktywnosc*> wszystkie = rekordy(log());
+    const std::vector<Aktywnosc*> wszystkie = rekordyListy(log());
 
     auto wspolne = std::make_shared<const std::vector<Aktywnosc*>>(wszystkie.begin(), wszystkie.begin() + 3);
     ListaAktywnosci a, b;
     a.ustawWspolne(wspolne);
     b = a;
     b.dodajAktywnosc(wszystkie.back());
-    EXPECT_EQ(rekordy(a), *wspolne);
+    EXPECT_EQ(rekordyListy(a), *wspolne);
     EXPECT_EQ(wspolne->size(), 3u);
-    EXPECT_EQ(rekordy(b).size(), 4u);
-    EXPECT_EQ(rekordy(b).back(), wszystkie.back());
+    EXPECT_EQ(rekordyListy(b).size(), 4u);
+    EXPECT_EQ(rekordyListy(b).back(), wszystkie.back());
 
     PamiecFiltruAktywnosci pamiec;
     ListaAktywnosci okno;
@@ -1354,7 +1345,7 @@ TEST_F(Log, ListsShareResultsAndTheFilterTakesTheStorageItReplaces)
         ListaAktywnosci pelne;
         filtrujAktywnosci(log(), tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, pelne);
         pamiec.filtruj(log(), tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, okno);
-        EXPECT_EQ(rekordy(okno), rekordy(pelne));
+        EXPECT_EQ(rekordyListy(okno), rekordyListy(pelne));
     }
 
     ListaAktywnosci sama;
@@ -1375,12 +1366,6 @@ TEST_F(Log, AFailedPassLeavesTheListAsItWas)
     log().dodajAktywnoscWpisZmienionoTytul(chwila, karta, "Login", "Log in page");
     log().dodajAktywnoscProjektZmienionoNazwe(chwila, "Alfa", "Beta");
     ASSERT_EQ(log().liczbaAktywnosci(), 39u);
-    const auto rekordy = [](const AbstrakcyjnaListaAktywnosci& l) {
-        std::vector<Aktywnosc*> r;
-        for (std::uint64_t i = 0; i < l.liczbaAktywnosci(); ++i)
-            r.push_back(l.pobierzAktywnoscOIndeksie(i));
-        return r;
-    };
 
     PamiecFiltruAktywnosci pamiec;
     ListaAktywnosci okno;
@@ -1391,7 +1376,7 @@ TEST_F(Log, AFailedPassLeavesTheListAsItWas)
         SCOPED_TRACE(krok);
         ListaAktywnosci pelne;
         filtrujAktywnosci(log(), tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, pelne);
-        const std::vector<Aktywnosc*> przed = rekordy(okno);
+        const std::vector<Aktywnosc*> przed = rekordyListy(okno);
         // The first allocation to fail, then the second, until the pass gets through.
         for (std::uint64_t n = 1;; ++n) {
             ASSERT_LT(n, 100u);
@@ -1407,9 +1392,9 @@ TEST_F(Log, AFailedPassLeavesTheListAsItWas)
             if (udana)
                 break;
             ++awarie;
-            ASSERT_EQ(rekordy(okno), przed) << "allocation " << n << " failed";
+            ASSERT_EQ(rekordyListy(okno), przed) << "allocation " << n << " failed";
         }
-        EXPECT_EQ(rekordy(okno), rekordy(pelne));
+        EXPECT_EQ(rekordyListy(okno), rekordyListy(pelne));
     }
     // Most steps allocate more than once; the steps given a kept result back do not at all.
     EXPECT_GT(awarie, 2 * std::size(kroki));
@@ -1489,12 +1474,6 @@ TEST_F(Log, LoneHalvesOfPairsAndTheReplacementCharacterAgreeOnEveryPath)
             n.push_back(std::size_t(std::find(wszystkie.begin(), wszystkie.end(), a) - wszystkie.begin()));
         return n;
     };
-    const auto rekordy = [](const ListaAktywnosci& l) {
-        std::vector<Aktywnosc*> w;
-        for (std::uint64_t i = 0; i < l.liczbaAktywnosci(); ++i)
-            w.push_back(l.pobierzAktywnoscOIndeksie(i));
-        return w;
-    };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(testing::Message() << "text " << (&p - przypadki));
         const QStringList slowa = slowaFiltruAktywnosci(p.tekst);
@@ -1510,14 +1489,14 @@ TEST_F(Log, LoneHalvesOfPairsAndTheReplacementCharacterAgreeOnEveryPath)
         EXPECT_EQ(numery(wMiejscu), p.oczekiwane);
         ListaAktywnosci pelne;
         filtrujAktywnosci(log(), p.tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, pelne);
-        EXPECT_EQ(numery(rekordy(pelne)), p.oczekiwane);
+        EXPECT_EQ(numery(rekordyListy(pelne)), p.oczekiwane);
         // After every such text, its result kept.
         for (const Przypadek& przed : przypadki) {
             PamiecFiltruAktywnosci pamiec;
             ListaAktywnosci okno;
             pamiec.filtruj(log(), przed.tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, okno);
             pamiec.filtruj(log(), p.tekst, wszystkieTypyWpisow, wszystkieTypyAktywnosci, okno);
-            EXPECT_EQ(numery(rekordy(okno)), p.oczekiwane) << "after text " << (&przed - przypadki);
+            EXPECT_EQ(numery(rekordyListy(okno)), p.oczekiwane) << "after text " << (&przed - przypadki);
         }
     }
 }
