@@ -487,12 +487,6 @@ EtykietaZawijana::Pomiar& EtykietaZawijana::pomiar() const
     return p;
 }
 
-Qt::Alignment EtykietaZawijana::wyrownanieNaEkranie() const
-{
-    // As QLabel takes plain text: a leading side is the text's own direction's.
-    return QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
-}
-
 int EtykietaZawijana::wciecie() const
 {
     if (indent() < 0 && frameWidth())
@@ -500,13 +494,13 @@ int EtykietaZawijana::wciecie() const
     return indent();
 }
 
-QSize EtykietaZawijana::zapas() const
+QSize EtykietaZawijana::zapas(const TekstZawijany& tekst) const
 {
     // As QLabel counts them: the margin on both sides, and the indent on the aligned side.
     int poziomo = 2 * margin();
     int pionowo = poziomo;
     if (const int w = wciecie(); w > 0) {
-        const Qt::Alignment a = wyrownanieNaEkranie();
+        const Qt::Alignment a = tekst.wyrownanieNaEkranie();
         if (a & (Qt::AlignLeft | Qt::AlignRight))
             poziomo += w;
         if (a & (Qt::AlignTop | Qt::AlignBottom))
@@ -531,12 +525,10 @@ void EtykietaZawijana::zmierzRozmiary(Pomiar& p) const
     // by the minimum width or else tried at up to 80 characters; at the narrowest, the
     // longest word (or a few characters where words break) and one line of the text at
     // its widest.
-    const QSize z = zapas();
+    const QSize z = zapas(p.tekst);
     const TekstZawijany& t = p.tekst;
-    const QSize tekst = minimumWidth() > 0
-                            ? t.rozmiar(minimumWidth() - z.width())
-                            : t.rozmiarPreferowany(std::min(fontMetrics().averageCharWidth() * 80, maximumWidth())
-                                                   - z.width());
+    const QSize tekst = minimumWidth() > 0 ? t.rozmiar(minimumWidth() - z.width())
+                                           : t.rozmiarPreferowany(maximumWidth(), z.width());
     p.rozmiar = (tekst + z).expandedTo(minimumSize());
     const int najwezszy = std::max(t.najmniejszaSzerokosc() + z.width(), minimumWidth());
     const int jednaLinia = std::max(t.rozmiar(QWIDGETSIZE_MAX - z.width()).height() + z.height(), minimumHeight());
@@ -567,7 +559,7 @@ int EtykietaZawijana::heightForWidth(int szerokosc) const
             return p.wysokosci[i];
     int wysokosc = 0;
     if (p.stan.ukladaSam) {
-        const QSize z = zapas();
+        const QSize z = zapas(p.tekst);
         const int wewnatrz = std::max(szerokosc, minimumWidth()) - z.width();
         wysokosc = std::max(p.tekst.rozmiar(wewnatrz).height() + z.height(), minimumHeight());
     } else {
@@ -593,7 +585,7 @@ void EtykietaZawijana::paintEvent(QPaintEvent* e)
     int w = indent();
     if (w < 0 && frameWidth())
         w = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
-    const Qt::Alignment a = wyrownanieNaEkranie();
+    const Qt::Alignment a = p.tekst.wyrownanieNaEkranie();
     if (w > 0)
         obszar.adjust(a & Qt::AlignLeft ? w : 0, a & Qt::AlignTop ? w : 0, a & Qt::AlignRight ? -w : 0,
                       a & Qt::AlignBottom ? -w : 0);

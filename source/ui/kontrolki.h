@@ -320,9 +320,8 @@ private:
     bool czyUkladaSam() const;
     // The indent QLabel counts in its hints on the side the text is aligned to.
     int wciecie() const;
-    // Room the box, the margin and the indent take across and down.
-    QSize zapas() const;
-    Qt::Alignment wyrownanieNaEkranie() const;
+    // Room the box, the margin and the indent take across and down, for the text as laid out.
+    QSize zapas(const TekstZawijany& tekst) const;
 
     bool lamanieSlow_ = true;
     int maksymalnaLiczbaLinii_ = 0;

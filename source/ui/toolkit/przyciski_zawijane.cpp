@@ -37,12 +37,6 @@ TekstZawijany::Format formatPrzycisku(const QWidget* przycisk)
     return {przycisk->font(), Qt::AlignLeft | Qt::AlignTop, true, 0};
 }
 
-// The width the text prefers when the button leaves it the rest of this much.
-int szerokoscProby(const QWidget* przycisk, int zajete)
-{
-    return std::min(przycisk->fontMetrics().averageCharWidth() * 80, przycisk->maximumWidth()) - zajete;
-}
-
 // A mark (an indicator, an image) and the first line of the text share their middle: how far
 // down each of them starts.
 struct Przesuniecia {
@@ -129,7 +123,7 @@ int CheckBoxZawijany::heightForWidth(int szerokosc) const
 QSize CheckBoxZawijany::sizeHint() const
 {
     const int znacznik = szerokoscZnacznika();
-    const int szerokosc = znacznik + tekst().rozmiarPreferowany(szerokoscProby(this, znacznik)).width();
+    const int szerokosc = znacznik + tekst().rozmiarPreferowany(maximumWidth(), znacznik).width();
     return {szerokosc, heightForWidth(szerokosc)};
 }
 
@@ -204,7 +198,7 @@ int PrzyciskAdresu::heightForWidth(int szerokosc) const
 QSize PrzyciskAdresu::sizeHint() const
 {
     const int zajete = 2 * DOPELNIENIE + szerokoscObrazu();
-    const int szerokosc = zajete + tekst().rozmiarPreferowany(szerokoscProby(this, zajete)).width();
+    const int szerokosc = zajete + tekst().rozmiarPreferowany(maximumWidth(), zajete).width();
     return {szerokosc, heightForWidth(szerokosc)};
 }
 

@@ -41,12 +41,22 @@ QTextOption::WrapMode TekstZawijany::zawijanie() const
     return format_.lamanieSlow ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap;
 }
 
+Qt::LayoutDirection TekstZawijany::kierunek() const
+{
+    // As QLabel takes plain text: the direction is the text's own, its first strong letter's.
+    return tekst_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+Qt::Alignment TekstZawijany::wyrownanieNaEkranie() const
+{
+    // A leading alignment puts the text on its direction's side.
+    return QStyle::visualAlignment(kierunek(), format_.wyrownanie);
+}
+
 QTextOption TekstZawijany::opcja() const
 {
-    // As QLabel takes plain text: the direction is the text's own, its first strong letter's,
-    // and a leading alignment puts the text on that direction's side.
-    const Qt::LayoutDirection kierunek = tekst_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    const Qt::Alignment a = QStyle::visualAlignment(kierunek, format_.wyrownanie);
+    const Qt::LayoutDirection kierunek = this->kierunek();
+    const Qt::Alignment a = wyrownanieNaEkranie();
     QTextOption opcja(a);
     opcja.setWrapMode(zawijanie());
     opcja.setTextDirection(kierunek);
@@ -149,12 +159,15 @@ int TekstZawijany::najmniejszaSzerokosc() const
                     QFontMetrics(format_.czcionka, urzadzenie_).averageCharWidth() * ZNAKOW_NAJMNIEJ);
 }
 
-QSize TekstZawijany::rozmiarPreferowany(int szerokoscProby) const
+QSize TekstZawijany::rozmiarPreferowany(int najszerszy, int zajete) const
 {
+    // As QLabel guesses a good shape: tried at up to 80 average characters, then at half and
+    // a quarter of that while it would stay short and wide.
+    const QFontMetrics miara(format_.czcionka, urzadzenie_);
+    const int szerokoscProby = std::min(miara.averageCharWidth() * 80, najszerszy) - zajete;
     if (szerokoscProby == probaPreferowanego_)
         return preferowany_;
-    // As QLabel guesses a good shape: not much more than a few lines as wide as it may be.
-    const int wiersz = QFontMetrics(format_.czcionka, urzadzenie_).lineSpacing();
+    const int wiersz = miara.lineSpacing();
     QSize r = rozmiar(szerokoscProby);
     if (r.height() < 4 * wiersz && r.width() > szerokoscProby / 2)
         r = rozmiar(szerokoscProby / 2);

@@ -52,10 +52,12 @@ public:
     int najdluzszeSlowo() const;
     // The narrowest it can be shown: its longest word, or where words break a few characters.
     int najmniejszaSzerokosc() const;
-    // What a wrapped QLabel prefers: the text tried at the width, then at half and a quarter
-    // of it while it would stay short and wide.
-    QSize rozmiarPreferowany(int szerokoscProby) const;
+    // What a wrapped QLabel prefers for it in a widget at most `najszerszy` wide, of which
+    // `zajete` is not the text's (its box, margins, an indicator or an image).
+    QSize rozmiarPreferowany(int najszerszy, int zajete) const;
 
+    // The alignment on screen that follows from the text's own direction.
+    Qt::Alignment wyrownanieNaEkranie() const;
     // The direction, the alignment on screen, the tab stops and the wrapping it is laid out
     // and drawn with.
     QTextOption opcja() const;
@@ -70,6 +72,7 @@ private:
         bool uciety = false; // lines past the last shown were left out
     };
     QTextOption::WrapMode zawijanie() const;
+    Qt::LayoutDirection kierunek() const;
     QTextLayout& uklad() const;
     Pomiar zmierz(int szerokosc, QTextOption::WrapMode zawijanie) const;
     const Pomiar& pomiar(int szerokosc) const;
