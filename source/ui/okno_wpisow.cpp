@@ -43,11 +43,18 @@ void PodpisListy::ustawCzesci(const QString& tytul, const QString& liczby)
     tytul_ = tytul;
     liczby_ = liczby;
     setText(tytul + liczby);
+    ustawNajmniejszaSzerokosc();
+}
+
+void PodpisListy::ustawNajmniejszaSzerokosc()
+{
     // The counts and the limit always stay readable, after an ellipsis that stands for the
     // title: the column is never narrower. Rounded up, as a face's advances are fractions of
-    // a pixel and the text must fit as drawn.
+    // a pixel and the text must fit as drawn. The style's padding is known once polished,
+    // and a hidden list's caption is not polished until it is first shown.
+    ensurePolished();
     const int ramka = width() - obszarTekstu().width();
-    const qreal potrzeba = QFontMetricsF(font()).horizontalAdvance(wielokropek + liczby);
+    const qreal potrzeba = QFontMetricsF(font()).horizontalAdvance(wielokropek + liczby_);
     setMinimumWidth(int(std::ceil(potrzeba)) + std::max(0, ramka));
     aktualizujPodpowiedz();
 }
@@ -99,6 +106,14 @@ void PodpisListy::resizeEvent(QResizeEvent* e)
 {
     QLabel::resizeEvent(e);
     aktualizujPodpowiedz();
+}
+
+void PodpisListy::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    // A new DPI, face or size changes what the counts need, and a new polish the padding.
+    if ((e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) && !text().isEmpty())
+        ustawNajmniejszaSzerokosc();
 }
 
 // ---------------------------------------------------------------------------------------

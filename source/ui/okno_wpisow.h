@@ -41,8 +41,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void ustawNajmniejszaSzerokosc();
     void aktualizujPodpowiedz();
 
     QString tytul_;

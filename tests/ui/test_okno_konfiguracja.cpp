@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -748,6 +750,83 @@ TEST_F(OknoKonfiguracjaTest, ADpiOrFontChangeLeavesTheWindowsAsAFullRepolishWoul
         EXPECT_TRUE(edycja->okno()->grab().toImage() == obrazDialogu);
     }
     QGuiApplication::styleHints()->setCursorFlashTime(miganie);
+}
+
+// One card in each of the six lists and a limit on the one in progress, so that every
+// caption has counts and one has a limit too.
+void zapelnijListy(GlowneOkno* g)
+{
+    Dokument* d = g->dokument();
+    for (GlobalnaListaWpisow* lista :
+         {&d->globalnaListaArchiwum, &d->globalnaListaZrobione, &d->globalnaListaWTrakcie,
+          &d->globalnaListaZaakceptowane, &d->globalnaListaNowe, &d->globalnaListaUsuniete})
+        d->tworzWpisWGlobalnejLiscie(lista)->tytul(QStringLiteral("Card"));
+    g->findChild<OknoWpisow*>(QStringLiteral("oknoWpisowWTrakcie"))->ograniczenieListyWpisow(6);
+    d->filtrujWszystkieOknaWpisow();
+}
+
+// The narrowest width each list's caption asks for, by the list's id.
+std::map<QString, int> najwezszePodpisy(GlowneOkno* g)
+{
+    std::map<QString, int> m;
+    for (OknoWpisow* o : g->findChildren<OknoWpisow*>())
+        m[o->objectName()] = o->caption()->minimumWidth();
+    return m;
+}
+
+// A DPI, face or size changed while the program runs: each caption asks for the width that
+// a board built afresh with the same settings asks for, and at the window's narrowest keeps
+// its counts whole after an ellipsis.
+TEST_F(OknoKonfiguracjaTest, AfterADpiOrFontChangeEachCaptionAsksWhatAFreshBoardAsks)
+{
+    zapelnijListy(tablica->glowne);
+    ulozOkno();
+    const QSize rozmiar = tablica->okno->size();
+    struct Zmiana {
+        const char* dpi; // empty: the screen's
+        const char* rozmiar;
+        const char* kroj; // empty: the theme's
+    };
+    for (const Zmiana z : {Zmiana{"150", "10", ""}, Zmiana{"200", "10", ""}, Zmiana{"", "10", ""}, Zmiana{"", "20", ""},
+                           Zmiana{"", "10", "DejaVu Sans Mono"}, Zmiana{"", "10", ""}}) {
+        SCOPED_TRACE(std::string(z.dpi) + " DPI, " + z.rozmiar + " pt, face " + z.kroj);
+        otworz();
+        if (*z.dpi)
+            wybierz("cbDPI", QLatin1String(z.dpi));
+        else
+            w<QComboBox>("cbDPI")->setCurrentIndex(0);
+        wybierz("_cbRozmiar", QLatin1String(z.rozmiar));
+        if (*z.kroj)
+            wybierz("_cbFont", QLatin1String(z.kroj));
+        else
+            w<QComboBox>("_cbFont")->setCurrentIndex(0);
+        kliknij("btOK");
+        ulozOkno();
+
+        auto* swieze = new GlowneOkno(1300, 700, {"zelvaro"});
+        zapelnijListy(swieze);
+        swieze->wyswietl();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(swieze->okno()));
+        ulozOkno();
+        const auto oczekiwane = najwezszePodpisy(swieze);
+        delete swieze->okno();
+        przetworzUsuwanie();
+        ASSERT_EQ(oczekiwane.size(), 6u);
+        EXPECT_EQ(najwezszePodpisy(tablica->glowne), oczekiwane);
+
+        tablica->okno->resize(0, rozmiar.height());
+        ulozOkno();
+        for (OknoWpisow* o : tablica->glowne->findChildren<OknoWpisow*>()) {
+            PodpisListy* podpis = o->caption();
+            const QString liczby = podpis->text().mid(podpis->text().indexOf(QStringLiteral(" (")));
+            const QString widoczny = podpis->widocznyTekst();
+            EXPECT_TRUE(widoczny.endsWith(liczby)) << widoczny.toStdString();
+            EXPECT_LE(QFontMetricsF(podpis->font()).horizontalAdvance(widoczny), podpis->obszarTekstu().width())
+                << widoczny.toStdString();
+        }
+        tablica->okno->resize(rozmiar);
+        ulozOkno();
+    }
 }
 
 // ---------------------------------------------------------------------------------------
