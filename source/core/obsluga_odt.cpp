@@ -210,6 +210,25 @@ QByteArray ObslugaODT::kodujDlaODTXML(const QString& tekst)
 {
     QByteArray wynik;
     wynik.reserve(tekst.size() + tekst.size() / 8 + 8);
+    // Readers take each run of spaces, tabs, CRs and LFs in a paragraph's characters for
+    // one space and drop it at the paragraph's start; some drop it at the end too, and
+    // beside a line break or tab. So a space stays plain only between two characters
+    // written as themselves; every other space is held back and written as <text:s/>.
+    qsizetype spacje = 0;
+    bool poZnaku = false; // the last thing written is a character that is not white space
+    const auto dopiszSpacje = [&](bool przedZnakiem) {
+        if (spacje == 0)
+            return;
+        if (poZnaku && przedZnakiem) {
+            wynik += ' ';
+            --spacje;
+        }
+        if (spacje == 1)
+            wynik += "<text:s/>";
+        else if (spacje > 1)
+            wynik += "<text:s text:c=\"" + QByteArray::number(spacje) + "\"/>";
+        spacje = 0;
+    };
     const qsizetype n = tekst.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t j = tekst[i].unicode();
@@ -220,7 +239,16 @@ QByteArray ObslugaODT::kodujDlaODTXML(const QString& tekst)
         } else if (QChar::isSurrogate(j)) {
             continue; // half a pair has no UTF-8 form
         }
-        // One pass gives what the replacements in the order &, ", ', <, >, line feed
+        if (z == U' ') {
+            ++spacje;
+            continue;
+        }
+        if (czyZnakZabronionyWXML(z))
+            continue; // dropped: the spaces around it stay one run
+        const bool bialy = z == U'\t' || z == U'\n' || z == U'\r';
+        dopiszSpacje(!bialy);
+        poZnaku = !bialy;
+        // One pass gives what the replacements in the order &, ", ', <, >, line feed, tab
         // give: no replacement produces a character that a later one looks for first.
         switch (z) {
         case U'&': wynik += "&amp;"; break;
@@ -229,11 +257,11 @@ QByteArray ObslugaODT::kodujDlaODTXML(const QString& tekst)
         case U'<': wynik += "&lt;"; break;
         case U'>': wynik += "&gt;"; break;
         case U'\n': wynik += "<text:line-break/>"; break;
-        default:
-            if (!czyZnakZabronionyWXML(z))
-                dopiszUtf8(wynik, z);
+        case U'\t': wynik += "<text:tab/>"; break;
+        default: dopiszUtf8(wynik, z);
         }
     }
+    dopiszSpacje(false);
     return wynik;
 }
 

@@ -21,8 +21,10 @@ public:
     virtual QByteArray dopiszStatystyki(Dokument& dokument);
     // One row of the statistics table: the translated label and the value.
     virtual QByteArray dodajWierszTabeliStatystyk(std::string_view kluczEtykiety, const QString& wartosc);
-    // The text as UTF-8 escaped for XML content; a line feed becomes a line break, and
-    // characters XML cannot carry are dropped so that the report always opens.
+    // The text as UTF-8 escaped for XML content of one whole paragraph; a line feed becomes
+    // a line break, a tab a tab element, and every space a reader would collapse a space
+    // element, so the text reads back as typed. Characters XML cannot carry are dropped so
+    // that the report always opens.
     virtual QByteArray kodujDlaODTXML(const QString& tekst);
     virtual void generujDokumentWpisu(Wpis& wpis);
     virtual void generujDokumentStatystyk(Dokument& dokument);

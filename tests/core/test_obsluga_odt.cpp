@@ -173,7 +173,12 @@ TEST(KodowanieODT, EscapesInOrderBreaksLinesAndDropsWhatXmlForbids)
         {QStringLiteral("a<b & c's \"q\" >"), "a&lt;b &amp; c&apos;s &quot;q&quot; &gt;"},
         {QStringLiteral("&lt;"), "&amp;lt;"}, // "&" first: an entity in the text stays text
         {QStringLiteral("one\ntwo\n"), "one<text:line-break/>two<text:line-break/>"},
-        {QStringLiteral("tab\tcr\r"), "tab\tcr\r"},
+        {QStringLiteral("tab\tcr\r"), "tab<text:tab/>cr\r"},
+        // A space between two characters stays plain; a run's others become space elements.
+        {QStringLiteral("a b  c   d"), "a b <text:s/>c <text:s text:c=\"2\"/>d"},
+        {QStringLiteral("  x "), "<text:s text:c=\"2\"/>x<text:s/>"},
+        {QStringLiteral("a \n b"), "a<text:s/><text:line-break/><text:s/>b"},
+        {QStringLiteral("a\r b"), "a\r<text:s/>b"},
         {QString::fromUtf8("zażółć €"), QByteArray("zażółć €")},
         {QString::fromUtf8("\xF0\x9F\x98\x80"), QByteArray("\xF0\x9F\x98\x80")}, // beyond 16 bits
         // Dropped: C0 controls but tab, LF, CR; U+FFFE, U+FFFF; half a surrogate pair.
@@ -184,6 +189,87 @@ TEST(KodowanieODT, EscapesInOrderBreaksLinesAndDropsWhatXmlForbids)
     };
     for (const auto& [tekst, oczekiwany] : przypadki)
         EXPECT_EQ(odt.kodujDlaODTXML(tekst), oczekiwany) << tekst.toStdString();
+}
+
+// Reads a paragraph's content back by the strictest white-space rules readers apply: each
+// run of spaces, tabs, CRs and LFs in the characters is one space, kept only after a
+// character of the text and before another or a space element; elements give the
+// characters they stand for. A space that survives this survives every reader.
+QString odczytajAkapit(const QByteArray& tresc)
+{
+    QXmlStreamReader r("<text:p xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">" + tresc + "</text:p>");
+    enum Rodzaj { tekst, bialy, element }; // white space of the characters, or given by an element
+    struct Znak {
+        QChar z;
+        Rodzaj rodzaj;
+    };
+    std::vector<Znak> znaki;
+    while (r.readNext() != QXmlStreamReader::EndDocument && !r.hasError()) {
+        if (r.isCharacters()) {
+            for (QChar z : r.text())
+                znaki.push_back({z, z == u' ' || z == u'\t' || z == u'\r' || z == u'\n' ? bialy : tekst});
+        } else if (r.isStartElement() && r.name() != u"p") {
+            if (r.name() == u"s") {
+                const auto c = r.attributes().value(QStringLiteral("text:c"));
+                znaki.insert(znaki.end(), c.isEmpty() ? 1 : c.toInt(), {u' ', element});
+            } else if (r.name() == u"tab") {
+                znaki.push_back({u'\t', element});
+            } else if (r.name() == u"line-break") {
+                znaki.push_back({u'\n', element});
+            } else {
+                ADD_FAILURE() << "unexpected element " << r.name().toString().toStdString();
+            }
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString() << " in " << tresc.toStdString();
+    QString wynik;
+    for (std::size_t i = 0; i < znaki.size(); ++i) {
+        if (znaki[i].rodzaj != bialy) {
+            wynik += znaki[i].z;
+            continue;
+        }
+        const std::size_t poczatek = i;
+        while (i + 1 < znaki.size() && znaki[i + 1].rodzaj == bialy)
+            ++i;
+        const bool poZnaku = poczatek > 0 && znaki[poczatek - 1].rodzaj == tekst;
+        const bool przedZnakiem = i + 1 < znaki.size() && (znaki[i + 1].rodzaj == tekst || znaki[i + 1].z == u' ');
+        if (poZnaku && przedZnakiem)
+            wynik += u' ';
+    }
+    return wynik;
+}
+
+TEST(KodowanieODT, TabsAndRunsOfSpacesReadBackAsTyped)
+{
+    ObslugaODT odt;
+    const QString zabronione = zJednostek({0x01, 0x0B, 0x1F, 0xFFFE});
+    const QString przypadki[] = {
+        QStringLiteral("#16: a\tb\tc\td"),
+        QStringLiteral("two  spaces, three   spaces"),
+        QStringLiteral("line one\n    indented four"),
+        QStringLiteral("\tleading tab"),
+        QStringLiteral("   leading spaces"),
+        QStringLiteral("#16:  a title with a leading space"),
+        QStringLiteral("trailing space "),
+        QStringLiteral("trailing spaces   "),
+        QStringLiteral(" "),
+        QStringLiteral("     "),
+        QStringLiteral("\t"),
+        QStringLiteral("\t\t"),
+        QStringLiteral("a\t b \tc \t d"),
+        QStringLiteral("end of line \n  next\n\n \n"),
+        QStringLiteral("col1\tcol2\t\tcol4\n\tindented by a tab"),
+        QStringLiteral("<a>  &  'b'\t\"c\" "),
+        QString::fromUtf8("\xF0\x9F\x98\x80  zażółć \xF0\x9F\x98\x80"),
+        u' ' + zabronione + QStringLiteral(" x") + zabronione + u' ',
+        QStringLiteral("a ") + zabronione + QStringLiteral(" b") + zabronione + QStringLiteral("c"),
+    };
+    for (const QString& tekst : przypadki) {
+        QString oczekiwany = tekst;
+        for (QChar z : zabronione)
+            oczekiwany.remove(z);
+        EXPECT_EQ(odczytajAkapit(odt.kodujDlaODTXML(tekst)), oczekiwany) << odt.kodujDlaODTXML(tekst).toStdString();
+    }
 }
 
 TEST_F(Raporty, TheCardReportPackage)
