@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using testy::liniePoPrawej;
 using testy::poleTuszu;
+using testy::tabulatoryOdPrawej;
 
 namespace {
 
@@ -98,9 +100,12 @@ void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Ob
         co += "in a right-to-left window: ";
     }
     // QLabel measures tabs as if every text ran left to right, and draws a right-to-left
-    // text with tabs taller than it measures it; the button measures what it draws.
+    // text with tabs taller than it measures it; the button measures what it draws. It also
+    // moves such a line that ends in a tab by a tab stop, past the edge: the button's lines
+    // are a QLabel's of each line alone.
     const bool qlabelMierzyInaczej = tekst.contains(QLatin1Char('\t')) && tekst.isRightToLeft();
     for (const int szerokosc : {400, 130}) {
+        wzor.setText(tekst);
         const std::string gdzie = co + tekst.toStdString() + " at " + std::to_string(szerokosc);
         const int szerokoscTekstu = szerokosc - o.lewa - o.prawa;
         const int wysokosc = przycisk.heightForWidth(szerokosc);
@@ -114,6 +119,8 @@ void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Ob
         const QRect obszar = QStyle::visualRect(przycisk.layoutDirection(), przycisk.rect(),
                                                 QRect(o.lewa, o.gora, szerokoscTekstu, wysokosc - o.gora - o.dol));
         wzor.resize(obszar.size());
+        if (tabulatoryOdPrawej(tekst, wzor.alignment()))
+            wzor.setText(liniePoPrawej(tekst, wzor.font(), &wzor, szerokoscTekstu));
         const QImage tekstPrzycisku = przycisk.grab().toImage().copy(obszar);
         const QImage tekstEtykiety = wzor.grab().toImage();
         const QRect tusz = poleTuszu(tekstPrzycisku);
@@ -275,4 +282,53 @@ TEST(CheckBoxZawijany, SizeFollowsANewStyleOfTheIndicator)
     EXPECT_GT(pole.minimumSizeHint().width(), 150);
     pole.setStyleSheet(QString());
     EXPECT_EQ(pole.heightForWidth(szerokosc), przed);
+}
+
+// A right-to-left text of words between tabs keeps QLabel's tab stops, counted from the
+// right edge. A QLabel moves a line that ends in a tab left by that tab, a whole tab stop,
+// and the line's last word goes past the edge; the text is drawn line by line from the right
+// edge, every word inside its area and in its order, as a QLabel draws each line alone.
+TEST(TekstZawijany, EveryWordOfARightToLeftTextWithTabsIsDrawnInsideItsAreaInOrder)
+{
+    const QString slowa = QStringLiteral("אחד\tשניים\tשלושה\tארבעה\tחמישה\tשישה\tשבעה\tשמונה\tתשעה\tעשרה\tאחד עשר");
+    const QFont czcionka = QApplication::font();
+    // Room around the area, wider than a tab stop, where a line moved past its edge shows.
+    const int zapas = 10 * QFontMetrics(czcionka).horizontalAdvance(QLatin1Char('x'));
+    for (const QString& tekst : {slowa, slowa + QLatin1Char('\n') + slowa}) {
+        int pozaUQLabel = 0;
+        for (const int szerokosc : {70, 110, 150, 200, 260, 330, 420, 600}) {
+            const std::string opis = tekst.toStdString() + " at " + std::to_string(szerokosc);
+            TekstZawijany t;
+            t.ustaw(tekst, {czcionka, Qt::AlignLeft | Qt::AlignTop, true, 0}, nullptr);
+            const QRect obszar(zapas, zapas, szerokosc, t.rozmiar(szerokosc).height());
+            QImage obraz(obszar.marginsAdded(QMargins(zapas, zapas, zapas, zapas)).size(), QImage::Format_RGB32);
+            obraz.fill(Qt::black);
+            {
+                QPainter p(&obraz);
+                p.setPen(Qt::white);
+                t.rysuj(p, obszar);
+            }
+            EXPECT_TRUE(obszar.contains(poleTuszu(obraz))) << opis;
+
+            // Line by line as a QLabel of the area (in the same font) draws each line alone.
+            QLabel wzor;
+            ustawWzor(wzor, wzor, liniePoPrawej(tekst, czcionka, nullptr, szerokosc));
+            wzor.setAutoFillBackground(true);
+            wzor.resize(obszar.size());
+            QImage linie(obraz.size(), QImage::Format_RGB32);
+            linie.fill(Qt::black);
+            wzor.render(&linie, obszar.topLeft());
+            EXPECT_TRUE(obraz == linie) << opis;
+
+            // A QLabel of the whole text with the same room around it.
+            QLabel etykieta;
+            ustawWzor(etykieta, etykieta, tekst);
+            etykieta.setAutoFillBackground(true);
+            etykieta.setMargin(zapas);
+            etykieta.resize(obraz.size());
+            pozaUQLabel += !obszar.contains(poleTuszu(etykieta.grab().toImage()));
+        }
+        // The case is one that QLabel draws past the edge at some widths.
+        EXPECT_GT(pozaUQLabel, 0) << tekst.toStdString();
+    }
 }
