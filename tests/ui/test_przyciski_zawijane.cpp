@@ -1,4 +1,5 @@
 #include "tusz_tekstu.h"
+#include "ui/kontrolki.h"
 #include "ui/toolkit/przyciski_zawijane.h"
 
 #include <QApplication>
@@ -330,5 +331,47 @@ TEST(TekstZawijany, EveryWordOfARightToLeftTextWithTabsIsDrawnInsideItsAreaInOrd
         }
         // The case is one that QLabel draws past the edge at some widths.
         EXPECT_GT(pozaUQLabel, 0) << tekst.toStdString();
+    }
+}
+
+// QPainter::drawText takes U+009C for the end of a text's first variant and draws nothing
+// past it. The card's widgets draw the whole text, U+009C itself of no width, and measure it
+// as they draw it: as they show the text without it.
+TEST(TekstZawijany, ATextHoldingU009CIsDrawnWholeAndMeasuredAsDrawn)
+{
+    const QString teksty[] = {
+        QStringLiteral("Price list: the new one, with words enough to wrap over a few lines"),
+        QStringLiteral("שלום\tעולם\tמה\tשלומך היום, חבר"),
+    };
+    const auto porownaj = [](QWidget& z, QWidget& bez, const std::string& opis) {
+        ustawKolory(z);
+        ustawKolory(bez);
+        EXPECT_EQ(z.sizeHint(), bez.sizeHint()) << opis;
+        EXPECT_EQ(z.minimumSizeHint(), bez.minimumSizeHint()) << opis;
+        for (const int szerokosc : {60, 120, 250, 600}) {
+            const int wysokosc = bez.heightForWidth(szerokosc);
+            EXPECT_EQ(z.heightForWidth(szerokosc), wysokosc) << opis << " at " << szerokosc;
+            z.resize(szerokosc, wysokosc);
+            bez.resize(szerokosc, wysokosc);
+            EXPECT_TRUE(z.grab().toImage() == bez.grab().toImage()) << opis << " at " << szerokosc;
+        }
+    };
+    for (const QString& bez : teksty) {
+        QString z = bez;
+        z.insert(bez.indexOf(QLatin1Char(' ')), QChar(0x9C));
+        const std::string opis = bez.toStdString();
+        EtykietaZawijana etykieta[2];
+        CheckBoxZawijany pole[2];
+        PrzyciskAdresu przycisk[2];
+        for (int i = 0; i < 2; ++i) {
+            etykieta[i].setTextFormat(Qt::PlainText);
+            etykieta[i].setAutoFillBackground(true);
+            etykieta[i].setText(i ? bez : z);
+            pole[i].ustawTekst(i ? bez : z);
+            przycisk[i].ustawTekst(i ? bez : z);
+        }
+        porownaj(etykieta[0], etykieta[1], "label: " + opis);
+        porownaj(pole[0], pole[1], "check box: " + opis);
+        porownaj(przycisk[0], przycisk[1], "address button: " + opis);
     }
 }

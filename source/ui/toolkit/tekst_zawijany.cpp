@@ -75,12 +75,15 @@ QTextLayout& TekstZawijany::uklad() const
     if (uklad_)
         return *uklad_;
     // The text as QPainter::drawText lays it out: a line feed starts a line, a carriage
-    // return is a space, and so is a tab without tab stops. The text is drawn as it is laid
-    // out here.
+    // return is a space, and so is a tab without tab stops. drawText would end the text at
+    // U+009C (for it, the separator of a shorter variant), so a zero width non-joiner stands
+    // in for it: both are marks of no width that join no letters and give no line break. The
+    // text is drawn as it is laid out here.
     const QTextOption o = opcja();
     QString tekst = tekst_;
     tekst.replace(QLatin1Char('\n'), QChar::LineSeparator);
     tekst.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    tekst.replace(QChar(0x9C), QChar(0x200C));
     if (o.tabStopDistance() < 0)
         tekst.replace(QLatin1Char('\t'), QLatin1Char(' '));
     uklad_ = std::make_unique<QTextLayout>(tekst, format_.czcionka, urzadzenie_);

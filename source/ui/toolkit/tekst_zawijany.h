@@ -17,9 +17,10 @@ class QTextLayout;
 // one rule: in the text's own direction (a right-to-left text is aligned and ordered as
 // such whatever the window's direction), shaped, with QLabel's tab stops where it keeps
 // them, and measured as it is drawn. The departures: where words may be broken, a word
-// wider than the line is broken inside instead of running past the edge; and a right-to-left
+// wider than the line is broken inside instead of running past the edge; a right-to-left
 // line that ends in a tab starts at the right edge its tab stops count from, where QLabel
-// moves it a tab stop in and its last word past the other edge.
+// moves it a tab stop in and its last word past the other edge; and the whole text is drawn,
+// where QLabel stops at U+009C.
 //
 // Layouts ask for the height at several widths, several times each: the text is shaped
 // once and only its lines are found again for a new width, and the last few answers are
