@@ -134,6 +134,42 @@ void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Ob
     }
 }
 
+// The check box's text stands beside the indicator, their middles level on the first line.
+Obszar obszarTekstu(const CheckBoxZawijany& pole)
+{
+    QStyleOptionButton opcje;
+    opcje.initFrom(&pole);
+    const QStyle* s = pole.style();
+    const int znacznik = s->pixelMetric(QStyle::PM_IndicatorHeight, &opcje, &pole);
+    const int linia = pole.fontMetrics().height();
+    return {.lewa = s->pixelMetric(QStyle::PM_IndicatorWidth, &opcje, &pole)
+                    + s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcje, &pole),
+            .gora = std::max(0, (znacznik - linia) / 2),
+            .dolZnaku = std::max(0, (linia - znacznik) / 2) + znacznik};
+}
+
+// An address button's image, 16 pixels square.
+void ustawObraz(PrzyciskAdresu& przycisk)
+{
+    QPixmap obraz(16, 16);
+    obraz.fill(Qt::red);
+    przycisk.setIcon(QIcon(obraz));
+    przycisk.setIconSize(obraz.size());
+}
+
+// Two pixels all round, and the image with four more before the text, its middle level with
+// the first line's.
+Obszar obszarTekstu(const PrzyciskAdresu& przycisk)
+{
+    const bool zObrazem = !przycisk.icon().isNull();
+    const int linia = przycisk.fontMetrics().height();
+    return {.lewa = zObrazem ? 2 + 16 + 4 : 2,
+            .gora = 2 + (zObrazem ? std::max(0, (16 - linia) / 2) : 0),
+            .prawa = 2,
+            .dol = 2,
+            .dolZnaku = zObrazem ? 2 + std::max(0, (linia - 16) / 2) + 16 : 0};
+}
+
 } // namespace
 
 // The text of the card's buttons wraps and is drawn as a QLabel of their text area would
@@ -145,45 +181,20 @@ TEST(CheckBoxZawijany, TheLabelIsLaidOutAndDrawnAsAWrappedQLabelOfItsTextArea)
         CheckBoxZawijany pole;
         pole.setLayoutDirection(kierunek);
         pole.ustawTekst(tekst);
-        // The text stands beside the indicator, their middles level on the first line.
-        QStyleOptionButton opcje;
-        opcje.initFrom(&pole);
-        const QStyle* s = pole.style();
-        const int znacznik = s->pixelMetric(QStyle::PM_IndicatorHeight, &opcje, &pole);
-        const int lewa = s->pixelMetric(QStyle::PM_IndicatorWidth, &opcje, &pole)
-                         + s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcje, &pole);
-        const int linia = pole.fontMetrics().height();
-        porownajZEtykieta(pole, tekst,
-                          {.lewa = lewa,
-                           .gora = std::max(0, (znacznik - linia) / 2),
-                           .dolZnaku = std::max(0, (linia - znacznik) / 2) + znacznik},
-                          "");
+        porownajZEtykieta(pole, tekst, obszarTekstu(pole), "");
     }
 }
 
 TEST(PrzyciskAdresu, TheTextIsLaidOutAndDrawnAsAWrappedQLabelOfItsTextArea)
 {
-    QPixmap obraz(16, 16);
-    obraz.fill(Qt::red);
     for (const bool zObrazem : {false, true}) {
         for (const auto& [tekst, kierunek] : zKierunkami()) {
             PrzyciskAdresu przycisk;
             przycisk.setLayoutDirection(kierunek);
-            if (zObrazem) {
-                przycisk.setIcon(QIcon(obraz));
-                przycisk.setIconSize(obraz.size());
-            }
+            if (zObrazem)
+                ustawObraz(przycisk);
             przycisk.ustawTekst(tekst);
-            // Two pixels all round, and the image with four more before the text, its middle
-            // level with the first line's.
-            const int linia = przycisk.fontMetrics().height();
-            porownajZEtykieta(przycisk, tekst,
-                              {.lewa = zObrazem ? 2 + 16 + 4 : 2,
-                               .gora = 2 + (zObrazem ? std::max(0, (16 - linia) / 2) : 0),
-                               .prawa = 2,
-                               .dol = 2,
-                               .dolZnaku = zObrazem ? 2 + std::max(0, (linia - 16) / 2) + 16 : 0},
-                              zObrazem ? "with an image: " : "");
+            porownajZEtykieta(przycisk, tekst, obszarTekstu(przycisk), zObrazem ? "with an image: " : "");
         }
     }
 }
@@ -373,5 +384,84 @@ TEST(TekstZawijany, ATextHoldingU009CIsDrawnWholeAndMeasuredAsDrawn)
         porownaj(etykieta[0], etykieta[1], "label: " + opis);
         porownaj(pole[0], pole[1], "check box: " + opis);
         porownaj(przycisk[0], przycisk[1], "address button: " + opis);
+    }
+}
+
+// A wrapped QLabel tries its text at 80 average characters, or the widest it may be, less its
+// margins: the room its text has. So do the label less its margins, and the check box and the
+// address button less their indicator or image and padding: each prefers the width a QLabel
+// of its text area prefers, and is as tall as its text at that width.
+TEST(TekstZawijany, ThePreferredSizeIsAQLabelsOfTheTextArea)
+{
+    const QString slowa = QStringLiteral(
+        "Plan the review of the estimates before the release notes go out, and ask the team "
+        "which of the older cards still matter; a short word or two, then some longer ones: "
+        "documentation, configuration, responsibilities and a final check of everything. ");
+    const int dlugosci[] = {12, 50, 90, 160, 400};
+    const auto tekstDlugosci = [&](int dlugosc) { return slowa.repeated(2).left(dlugosc).trimmed(); };
+    const auto wzorObszaru = [](QLabel& wzor, const QWidget& w, const QString& tekst, const QMargins& marginesy) {
+        ustawWzor(wzor, w, tekst);
+        wzor.setContentsMargins(marginesy);
+        wzor.setMaximumWidth(w.maximumWidth());
+    };
+
+    // The label: its margin, its box's margins and the widest it may be.
+    struct Marginesy {
+        int margines;
+        QMargins ramka;
+        int najszerszy;
+    };
+    const Marginesy marginesy[] = {{0, {}, QWIDGETSIZE_MAX},           {5, {}, QWIDGETSIZE_MAX},
+                                   {20, {}, QWIDGETSIZE_MAX},          {0, {3, 1, 9, 2}, QWIDGETSIZE_MAX},
+                                   {6, {4, 0, 4, 0}, QWIDGETSIZE_MAX}, {5, {}, 200}};
+    for (const int dlugosc : dlugosci) {
+        const QString tekst = tekstDlugosci(dlugosc);
+        for (const auto& [margines, ramka, najszerszy] : marginesy) {
+            const std::string opis = std::to_string(dlugosc) + " characters, margin " + std::to_string(margines)
+                                     + ", box " + std::to_string(ramka.left()) + ", widest "
+                                     + std::to_string(najszerszy);
+            EtykietaZawijana etykieta;
+            QLabel wzor;
+            wzor.setWordWrap(true);
+            for (QLabel* l : {static_cast<QLabel*>(&etykieta), &wzor}) {
+                l->setTextFormat(Qt::PlainText);
+                l->setMargin(margines);
+                l->setContentsMargins(ramka);
+                l->setMaximumWidth(najszerszy);
+                l->setText(tekst);
+            }
+            const QSize rozmiar = etykieta.sizeHint();
+            EXPECT_EQ(rozmiar.width(), wzor.sizeHint().width()) << "label, " << opis;
+            EXPECT_EQ(rozmiar.height(), wzor.heightForWidth(rozmiar.width())) << "label, " << opis;
+        }
+    }
+
+    // The buttons, against a QLabel whose margins are their room beside the text.
+    for (const int dlugosc : dlugosci) {
+        const QString tekst = tekstDlugosci(dlugosc);
+        for (const int najszerszy : {QWIDGETSIZE_MAX, 200}) {
+            const std::string opis = std::to_string(dlugosc) + " characters, widest " + std::to_string(najszerszy);
+            CheckBoxZawijany pole;
+            PrzyciskAdresu przycisk;
+            PrzyciskAdresu zObrazem;
+            ustawObraz(zObrazem);
+            const std::pair<QAbstractButton*, Obszar> przyciski[] = {
+                {&pole, obszarTekstu(pole)}, {&przycisk, obszarTekstu(przycisk)}, {&zObrazem, obszarTekstu(zObrazem)}};
+            for (const auto& [b, o] : przyciski) {
+                b->setMaximumWidth(najszerszy);
+                if (auto* p = qobject_cast<CheckBoxZawijany*>(b))
+                    p->ustawTekst(tekst);
+                else
+                    static_cast<PrzyciskAdresu*>(b)->ustawTekst(tekst);
+                QLabel wzor;
+                wzorObszaru(wzor, *b, tekst, QMargins(o.lewa, 0, o.prawa, 0));
+                const QSize rozmiar = b->sizeHint();
+                const std::string co = b->metaObject()->className()
+                                       + std::string(b->icon().isNull() ? "" : " with an image") + ", " + opis;
+                EXPECT_EQ(rozmiar.width(), wzor.sizeHint().width()) << co;
+                EXPECT_EQ(rozmiar.height(), std::max(o.gora + wzor.heightForWidth(rozmiar.width()), o.dolZnaku) + o.dol)
+                    << co;
+            }
+        }
     }
 }
