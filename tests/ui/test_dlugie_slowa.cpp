@@ -175,7 +175,9 @@ TEST(EtykietaZawijana, AShortWordedTextWrapsAsAnyWrappedLabel)
 
 // Where a QLabel draws tabs otherwise than it measures them (measuring as if every text ran
 // left to right from the left edge), the label measures what it draws: its height holds
-// every line it draws and no more, and it draws as a QLabel does.
+// every line it draws and no more, and it draws as a QLabel does. Where a QLabel keeps tab
+// stops from the right edge, it also moves a line that ends in a tab by that tab, past the
+// left edge; the label draws the line from the right edge, as a QLabel shows that line alone.
 TEST(EtykietaZawijana, TabsAreMeasuredAsTheyAreDrawnInEveryDirectionAndAlignment)
 {
     const QString poPrawej = QStringLiteral("#7: שלום\tעולם\tמה\tשלומך היום, חבר");
@@ -204,11 +206,14 @@ TEST(EtykietaZawijana, TabsAreMeasuredAsTheyAreDrawnInEveryDirectionAndAlignment
             // In a taller box, the last line drawn is the last line measured.
             etykieta.resize(szerokosc, wysokosc + 3 * wiersz);
             wzor.resize(etykieta.size());
+            if (tabulatoryOdPrawej(tekst, wyrownanie))
+                wzor.setText(liniePoPrawej(tekst, wzor.font(), &wzor, szerokosc));
             const QRect pole = poleTuszu(etykieta);
             EXPECT_LT(pole.bottom(), wysokosc) << opis;
             EXPECT_GE(pole.bottom(), wysokosc - wiersz) << opis;
             EXPECT_EQ(tusz(etykieta), tusz(wzor)) << opis;
             EXPECT_TRUE(etykieta.grab().toImage() == wzor.grab().toImage()) << opis;
+            wzor.setText(tekst);
         }
         // Its preferred size holds the lines drawn at its width.
         const QSize rozmiar = etykieta.sizeHint();

@@ -1,4 +1,5 @@
 #include "tusz_tekstu.h"
+#include "ui/kontrolki.h"
 #include "ui/toolkit/przyciski_zawijane.h"
 
 #include <QApplication>
@@ -15,7 +16,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using testy::liniePoPrawej;
 using testy::poleTuszu;
+using testy::tabulatoryOdPrawej;
 
 namespace {
 
@@ -98,9 +101,12 @@ void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Ob
         co += "in a right-to-left window: ";
     }
     // QLabel measures tabs as if every text ran left to right, and draws a right-to-left
-    // text with tabs taller than it measures it; the button measures what it draws.
+    // text with tabs taller than it measures it; the button measures what it draws. It also
+    // moves such a line that ends in a tab by a tab stop, past the edge: the button's lines
+    // are a QLabel's of each line alone.
     const bool qlabelMierzyInaczej = tekst.contains(QLatin1Char('\t')) && tekst.isRightToLeft();
     for (const int szerokosc : {400, 130}) {
+        wzor.setText(tekst);
         const std::string gdzie = co + tekst.toStdString() + " at " + std::to_string(szerokosc);
         const int szerokoscTekstu = szerokosc - o.lewa - o.prawa;
         const int wysokosc = przycisk.heightForWidth(szerokosc);
@@ -114,6 +120,8 @@ void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Ob
         const QRect obszar = QStyle::visualRect(przycisk.layoutDirection(), przycisk.rect(),
                                                 QRect(o.lewa, o.gora, szerokoscTekstu, wysokosc - o.gora - o.dol));
         wzor.resize(obszar.size());
+        if (tabulatoryOdPrawej(tekst, wzor.alignment()))
+            wzor.setText(liniePoPrawej(tekst, wzor.font(), &wzor, szerokoscTekstu));
         const QImage tekstPrzycisku = przycisk.grab().toImage().copy(obszar);
         const QImage tekstEtykiety = wzor.grab().toImage();
         const QRect tusz = poleTuszu(tekstPrzycisku);
@@ -124,6 +132,42 @@ void porownajZEtykieta(QAbstractButton& przycisk, const QString& tekst, const Ob
             EXPECT_GT(tusz.bottom(), obszar.height() - przycisk.fontMetrics().lineSpacing()) << gdzie;
         }
     }
+}
+
+// The check box's text stands beside the indicator, their middles level on the first line.
+Obszar obszarTekstu(const CheckBoxZawijany& pole)
+{
+    QStyleOptionButton opcje;
+    opcje.initFrom(&pole);
+    const QStyle* s = pole.style();
+    const int znacznik = s->pixelMetric(QStyle::PM_IndicatorHeight, &opcje, &pole);
+    const int linia = pole.fontMetrics().height();
+    return {.lewa = s->pixelMetric(QStyle::PM_IndicatorWidth, &opcje, &pole)
+                    + s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcje, &pole),
+            .gora = std::max(0, (znacznik - linia) / 2),
+            .dolZnaku = std::max(0, (linia - znacznik) / 2) + znacznik};
+}
+
+// An address button's image, 16 pixels square.
+void ustawObraz(PrzyciskAdresu& przycisk)
+{
+    QPixmap obraz(16, 16);
+    obraz.fill(Qt::red);
+    przycisk.setIcon(QIcon(obraz));
+    przycisk.setIconSize(obraz.size());
+}
+
+// Two pixels all round, and the image with four more before the text, its middle level with
+// the first line's.
+Obszar obszarTekstu(const PrzyciskAdresu& przycisk)
+{
+    const bool zObrazem = !przycisk.icon().isNull();
+    const int linia = przycisk.fontMetrics().height();
+    return {.lewa = zObrazem ? 2 + 16 + 4 : 2,
+            .gora = 2 + (zObrazem ? std::max(0, (16 - linia) / 2) : 0),
+            .prawa = 2,
+            .dol = 2,
+            .dolZnaku = zObrazem ? 2 + std::max(0, (linia - 16) / 2) + 16 : 0};
 }
 
 } // namespace
@@ -137,45 +181,20 @@ TEST(CheckBoxZawijany, TheLabelIsLaidOutAndDrawnAsAWrappedQLabelOfItsTextArea)
         CheckBoxZawijany pole;
         pole.setLayoutDirection(kierunek);
         pole.ustawTekst(tekst);
-        // The text stands beside the indicator, their middles level on the first line.
-        QStyleOptionButton opcje;
-        opcje.initFrom(&pole);
-        const QStyle* s = pole.style();
-        const int znacznik = s->pixelMetric(QStyle::PM_IndicatorHeight, &opcje, &pole);
-        const int lewa = s->pixelMetric(QStyle::PM_IndicatorWidth, &opcje, &pole)
-                         + s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcje, &pole);
-        const int linia = pole.fontMetrics().height();
-        porownajZEtykieta(pole, tekst,
-                          {.lewa = lewa,
-                           .gora = std::max(0, (znacznik - linia) / 2),
-                           .dolZnaku = std::max(0, (linia - znacznik) / 2) + znacznik},
-                          "");
+        porownajZEtykieta(pole, tekst, obszarTekstu(pole), "");
     }
 }
 
 TEST(PrzyciskAdresu, TheTextIsLaidOutAndDrawnAsAWrappedQLabelOfItsTextArea)
 {
-    QPixmap obraz(16, 16);
-    obraz.fill(Qt::red);
     for (const bool zObrazem : {false, true}) {
         for (const auto& [tekst, kierunek] : zKierunkami()) {
             PrzyciskAdresu przycisk;
             przycisk.setLayoutDirection(kierunek);
-            if (zObrazem) {
-                przycisk.setIcon(QIcon(obraz));
-                przycisk.setIconSize(obraz.size());
-            }
+            if (zObrazem)
+                ustawObraz(przycisk);
             przycisk.ustawTekst(tekst);
-            // Two pixels all round, and the image with four more before the text, its middle
-            // level with the first line's.
-            const int linia = przycisk.fontMetrics().height();
-            porownajZEtykieta(przycisk, tekst,
-                              {.lewa = zObrazem ? 2 + 16 + 4 : 2,
-                               .gora = 2 + (zObrazem ? std::max(0, (16 - linia) / 2) : 0),
-                               .prawa = 2,
-                               .dol = 2,
-                               .dolZnaku = zObrazem ? 2 + std::max(0, (linia - 16) / 2) + 16 : 0},
-                              zObrazem ? "with an image: " : "");
+            porownajZEtykieta(przycisk, tekst, obszarTekstu(przycisk), zObrazem ? "with an image: " : "");
         }
     }
 }
@@ -275,4 +294,174 @@ TEST(CheckBoxZawijany, SizeFollowsANewStyleOfTheIndicator)
     EXPECT_GT(pole.minimumSizeHint().width(), 150);
     pole.setStyleSheet(QString());
     EXPECT_EQ(pole.heightForWidth(szerokosc), przed);
+}
+
+// A right-to-left text of words between tabs keeps QLabel's tab stops, counted from the
+// right edge. A QLabel moves a line that ends in a tab left by that tab, a whole tab stop,
+// and the line's last word goes past the edge; the text is drawn line by line from the right
+// edge, every word inside its area and in its order, as a QLabel draws each line alone.
+TEST(TekstZawijany, EveryWordOfARightToLeftTextWithTabsIsDrawnInsideItsAreaInOrder)
+{
+    const QString slowa = QStringLiteral("אחד\tשניים\tשלושה\tארבעה\tחמישה\tשישה\tשבעה\tשמונה\tתשעה\tעשרה\tאחד עשר");
+    const QFont czcionka = QApplication::font();
+    // Room around the area, wider than a tab stop, where a line moved past its edge shows.
+    const int zapas = 10 * QFontMetrics(czcionka).horizontalAdvance(QLatin1Char('x'));
+    for (const QString& tekst : {slowa, slowa + QLatin1Char('\n') + slowa}) {
+        int pozaUQLabel = 0;
+        for (const int szerokosc : {70, 110, 150, 200, 260, 330, 420, 600}) {
+            const std::string opis = tekst.toStdString() + " at " + std::to_string(szerokosc);
+            TekstZawijany t;
+            t.ustaw(tekst, {czcionka, Qt::AlignLeft | Qt::AlignTop, true, 0}, nullptr);
+            const QRect obszar(zapas, zapas, szerokosc, t.rozmiar(szerokosc).height());
+            QImage obraz(obszar.marginsAdded(QMargins(zapas, zapas, zapas, zapas)).size(), QImage::Format_RGB32);
+            obraz.fill(Qt::black);
+            {
+                QPainter p(&obraz);
+                p.setPen(Qt::white);
+                t.rysuj(p, obszar);
+            }
+            EXPECT_TRUE(obszar.contains(poleTuszu(obraz))) << opis;
+
+            // Line by line as a QLabel of the area (in the same font) draws each line alone.
+            QLabel wzor;
+            ustawWzor(wzor, wzor, liniePoPrawej(tekst, czcionka, nullptr, szerokosc));
+            wzor.setAutoFillBackground(true);
+            wzor.resize(obszar.size());
+            QImage linie(obraz.size(), QImage::Format_RGB32);
+            linie.fill(Qt::black);
+            wzor.render(&linie, obszar.topLeft());
+            EXPECT_TRUE(obraz == linie) << opis;
+
+            // A QLabel of the whole text with the same room around it.
+            QLabel etykieta;
+            ustawWzor(etykieta, etykieta, tekst);
+            etykieta.setAutoFillBackground(true);
+            etykieta.setMargin(zapas);
+            etykieta.resize(obraz.size());
+            pozaUQLabel += !obszar.contains(poleTuszu(etykieta.grab().toImage()));
+        }
+        // The case is one that QLabel draws past the edge at some widths.
+        EXPECT_GT(pozaUQLabel, 0) << tekst.toStdString();
+    }
+}
+
+// QPainter::drawText takes U+009C for the end of a text's first variant and draws nothing
+// past it. The card's widgets draw the whole text, U+009C itself of no width, and measure it
+// as they draw it: as they show the text without it.
+TEST(TekstZawijany, ATextHoldingU009CIsDrawnWholeAndMeasuredAsDrawn)
+{
+    const QString teksty[] = {
+        QStringLiteral("Price list: the new one, with words enough to wrap over a few lines"),
+        QStringLiteral("שלום\tעולם\tמה\tשלומך היום, חבר"),
+    };
+    const auto porownaj = [](QWidget& z, QWidget& bez, const std::string& opis) {
+        ustawKolory(z);
+        ustawKolory(bez);
+        EXPECT_EQ(z.sizeHint(), bez.sizeHint()) << opis;
+        EXPECT_EQ(z.minimumSizeHint(), bez.minimumSizeHint()) << opis;
+        for (const int szerokosc : {60, 120, 250, 600}) {
+            const int wysokosc = bez.heightForWidth(szerokosc);
+            EXPECT_EQ(z.heightForWidth(szerokosc), wysokosc) << opis << " at " << szerokosc;
+            z.resize(szerokosc, wysokosc);
+            bez.resize(szerokosc, wysokosc);
+            EXPECT_TRUE(z.grab().toImage() == bez.grab().toImage()) << opis << " at " << szerokosc;
+        }
+    };
+    for (const QString& bez : teksty) {
+        QString z = bez;
+        z.insert(bez.indexOf(QLatin1Char(' ')), QChar(0x9C));
+        const std::string opis = bez.toStdString();
+        EtykietaZawijana etykieta[2];
+        CheckBoxZawijany pole[2];
+        PrzyciskAdresu przycisk[2];
+        for (int i = 0; i < 2; ++i) {
+            etykieta[i].setTextFormat(Qt::PlainText);
+            etykieta[i].setAutoFillBackground(true);
+            etykieta[i].setText(i ? bez : z);
+            pole[i].ustawTekst(i ? bez : z);
+            przycisk[i].ustawTekst(i ? bez : z);
+        }
+        porownaj(etykieta[0], etykieta[1], "label: " + opis);
+        porownaj(pole[0], pole[1], "check box: " + opis);
+        porownaj(przycisk[0], przycisk[1], "address button: " + opis);
+    }
+}
+
+// A wrapped QLabel tries its text at 80 average characters, or the widest it may be, less its
+// margins: the room its text has. So do the label less its margins, and the check box and the
+// address button less their indicator or image and padding: each prefers the width a QLabel
+// of its text area prefers, and is as tall as its text at that width.
+TEST(TekstZawijany, ThePreferredSizeIsAQLabelsOfTheTextArea)
+{
+    const QString slowa = QStringLiteral(
+        "Plan the review of the estimates before the release notes go out, and ask the team "
+        "which of the older cards still matter; a short word or two, then some longer ones: "
+        "documentation, configuration, responsibilities and a final check of everything. ");
+    const int dlugosci[] = {12, 50, 90, 160, 400};
+    const auto tekstDlugosci = [&](int dlugosc) { return slowa.repeated(2).left(dlugosc).trimmed(); };
+    const auto wzorObszaru = [](QLabel& wzor, const QWidget& w, const QString& tekst, const QMargins& marginesy) {
+        ustawWzor(wzor, w, tekst);
+        wzor.setContentsMargins(marginesy);
+        wzor.setMaximumWidth(w.maximumWidth());
+    };
+
+    // The label: its margin, its box's margins and the widest it may be.
+    struct Marginesy {
+        int margines;
+        QMargins ramka;
+        int najszerszy;
+    };
+    const Marginesy marginesy[] = {{0, {}, QWIDGETSIZE_MAX},           {5, {}, QWIDGETSIZE_MAX},
+                                   {20, {}, QWIDGETSIZE_MAX},          {0, {3, 1, 9, 2}, QWIDGETSIZE_MAX},
+                                   {6, {4, 0, 4, 0}, QWIDGETSIZE_MAX}, {5, {}, 200}};
+    for (const int dlugosc : dlugosci) {
+        const QString tekst = tekstDlugosci(dlugosc);
+        for (const auto& [margines, ramka, najszerszy] : marginesy) {
+            const std::string opis = std::to_string(dlugosc) + " characters, margin " + std::to_string(margines)
+                                     + ", box " + std::to_string(ramka.left()) + ", widest "
+                                     + std::to_string(najszerszy);
+            EtykietaZawijana etykieta;
+            QLabel wzor;
+            wzor.setWordWrap(true);
+            for (QLabel* l : {static_cast<QLabel*>(&etykieta), &wzor}) {
+                l->setTextFormat(Qt::PlainText);
+                l->setMargin(margines);
+                l->setContentsMargins(ramka);
+                l->setMaximumWidth(najszerszy);
+                l->setText(tekst);
+            }
+            const QSize rozmiar = etykieta.sizeHint();
+            EXPECT_EQ(rozmiar.width(), wzor.sizeHint().width()) << "label, " << opis;
+            EXPECT_EQ(rozmiar.height(), wzor.heightForWidth(rozmiar.width())) << "label, " << opis;
+        }
+    }
+
+    // The buttons, against a QLabel whose margins are their room beside the text.
+    for (const int dlugosc : dlugosci) {
+        const QString tekst = tekstDlugosci(dlugosc);
+        for (const int najszerszy : {QWIDGETSIZE_MAX, 200}) {
+            const std::string opis = std::to_string(dlugosc) + " characters, widest " + std::to_string(najszerszy);
+            CheckBoxZawijany pole;
+            PrzyciskAdresu przycisk;
+            PrzyciskAdresu zObrazem;
+            ustawObraz(zObrazem);
+            const std::pair<QAbstractButton*, Obszar> przyciski[] = {
+                {&pole, obszarTekstu(pole)}, {&przycisk, obszarTekstu(przycisk)}, {&zObrazem, obszarTekstu(zObrazem)}};
+            for (const auto& [b, o] : przyciski) {
+                b->setMaximumWidth(najszerszy);
+                if (auto* p = qobject_cast<CheckBoxZawijany*>(b))
+                    p->ustawTekst(tekst);
+                else
+                    static_cast<PrzyciskAdresu*>(b)->ustawTekst(tekst);
+                QLabel wzor;
+                wzorObszaru(wzor, *b, tekst, QMargins(o.lewa, 0, o.prawa, 0));
+                const QSize rozmiar = b->sizeHint();
+                const std::string co = b->metaObject()->className()
+                                       + std::string(b->icon().isNull() ? "" : " with an image") + ", " + opis;
+                EXPECT_EQ(rozmiar.width(), wzor.sizeHint().width()) << co;
+                EXPECT_EQ(rozmiar.height(), std::max(o.gora + wzor.heightForWidth(rozmiar.width()), o.dolZnaku) + o.dol)
+                    << co;
+            }
+        }
+    }
 }

@@ -29,6 +29,9 @@ const QString mieszany = QStringLiteral("Fix the שלום עולם header (again
 const QString mieszanyOdPrawej = QStringLiteral("תיקון the login page בכותרת, again");
 const QString zTabulatorami = QStringLiteral("a\tb\tc\td and\tsome more\twords");
 const QString odPrawejZTabulatorami = QStringLiteral("שלום\tעולם\tמה\tשלומך היום, חבר");
+// Words between tabs whose lines end in a tab at many widths.
+const QString slowaMiedzyTabulatorami = QStringLiteral(
+    "אחד\tשניים\tשלושה\tארבעה\tחמישה\tשישה\tשבעה\tשמונה\tתשעה\tעשרה\tאחד עשר");
 
 class TekstyKartyTest : public TablicaDpiTest {
 protected:
@@ -86,13 +89,15 @@ public:
 };
 
 // The card's label at its own width and a narrower one that still holds every word: as
-// tall as the plain label, and drawn pixel for pixel as it is.
+// tall as the plain label, and drawn pixel for pixel as it is (a right-to-left text with tab
+// stops, as it draws each of its lines alone).
 void porownajZQLabel(QLabel& etykieta, const std::string& co)
 {
     Wzor wzor(etykieta);
     const QSize przed = etykieta.size();
     const std::string opis = co + " " + etykieta.objectName().toStdString() + ": " + etykieta.text().toStdString();
     for (const int szerokosc : {przed.width(), std::max(wzor.minimumSizeHint().width(), przed.width() * 2 / 3)}) {
+        wzor.setText(etykieta.text());
         const int wysokosc = etykieta.heightForWidth(szerokosc);
         if (qlabelMierzyInaczej(etykieta.text())) {
             EXPECT_GE(wysokosc, wzor.heightForWidth(szerokosc)) << opis << " at " << szerokosc;
@@ -101,6 +106,10 @@ void porownajZQLabel(QLabel& etykieta, const std::string& co)
         }
         etykieta.resize(szerokosc, wysokosc);
         wzor.resize(etykieta.size());
+        // Where QLabel moves a line that ends in a tab, past the edge: a QLabel of each line.
+        if (tabulatoryOdPrawej(etykieta.text(), etykieta.alignment()))
+            wzor.setText(liniePoPrawej(etykieta.text(), wzor.font(), &wzor,
+                                       etykieta.contentsRect().width() - 2 * etykieta.margin()));
         const QImage obraz = etykieta.grab().toImage();
         EXPECT_EQ(poleTuszu(obraz), poleTuszu(wzor.grab().toImage())) << opis << " at " << szerokosc;
         EXPECT_TRUE(obraz == wzor.grab().toImage()) << opis << " at " << szerokosc;
@@ -228,4 +237,43 @@ TEST_F(TekstyKartyTest, ACardsOwnTextsKeepTheirWordsWholeInANarrowColumn)
     ASSERT_NE(obszar, nullptr);
     EXPECT_GE(v->width(), v->minimumSizeHint().width());
     EXPECT_GE(obszar->viewport()->width() + obszar->horizontalScrollBar()->maximum(), v->width());
+}
+
+// A right-to-left text of words between tabs in a card's title, description and comment, folded
+// and expanded: a plain label moves a line that ends in a tab by a tab stop and loses its last
+// word past the edge; the card's labels draw each line from the right edge, every word inside.
+TEST_F(TekstyKartyTest, ARightToLeftTextWithTabsShowsEveryWordInTheCard)
+{
+    ustawDpi(96);
+    tablica->okno->resize(1600, 900);
+    ulozOkno();
+    Wpis* w = dodajWpis(dok().globalnaListaWTrakcie, slowaMiedzyTabulatorami);
+    w->status(StatusWpisu::rozpoczety);
+    w->opis(slowaMiedzyTabulatorami + QLatin1Char('\n') + slowaMiedzyTabulatorami);
+    dok().komentarze.dodajKomentarz(w, slowaMiedzyTabulatorami);
+    dok().filtrujWszystkieOknaWpisow();
+    ulozOkno();
+    WidokWpisu* v = widok(tablica->wTrakcie, w);
+    auto* tytul = v->findChild<EtykietaZawijana*>(QStringLiteral("twTytul"));
+    ASSERT_NE(tytul, nullptr);
+    porownajZQLabel(*tytul, "folded");
+
+    v->ustawSzablonRozwiniety();
+    przetworzUsuwanie();
+    ulozOkno();
+    ASSERT_FALSE(v->czyZwiniety());
+    int etykiety = 0;
+    for (const char* id : {"twTytul", "twOpis", "twTresc"}) {
+        auto* e = v->findChild<EtykietaZawijana*>(QString::fromLatin1(id));
+        ASSERT_NE(e, nullptr) << id;
+        ASSERT_TRUE(e->text().contains(slowaMiedzyTabulatorami)) << id;
+        porownajZQLabel(*e, "expanded");
+        // Nothing past the text's area, and at the card's width the lines are wrapped.
+        const QRect obszar = e->contentsRect().marginsRemoved(
+            QMargins(e->margin(), e->margin(), e->margin(), e->margin()));
+        EXPECT_TRUE(obszar.contains(poleTuszu(e->grab().toImage()))) << id;
+        EXPECT_GE(e->height(), 2 * e->fontMetrics().lineSpacing()) << id;
+        ++etykiety;
+    }
+    EXPECT_EQ(etykiety, 3);
 }

@@ -75,11 +75,15 @@ QTextLayout& TekstZawijany::uklad() const
     if (uklad_)
         return *uklad_;
     // The text as QPainter::drawText lays it out: a line feed starts a line, a carriage
-    // return is a space, and so is a tab without tab stops.
+    // return is a space, and so is a tab without tab stops. drawText would end the text at
+    // U+009C (for it, the separator of a shorter variant), so a zero width non-joiner stands
+    // in for it: both are marks of no width that join no letters and give no line break. The
+    // text is drawn as it is laid out here.
     const QTextOption o = opcja();
     QString tekst = tekst_;
     tekst.replace(QLatin1Char('\n'), QChar::LineSeparator);
     tekst.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    tekst.replace(QChar(0x9C), QChar(0x200C));
     if (o.tabStopDistance() < 0)
         tekst.replace(QLatin1Char('\t'), QLatin1Char(' '));
     uklad_ = std::make_unique<QTextLayout>(tekst, format_.czcionka, urzadzenie_);
@@ -87,6 +91,52 @@ QTextLayout& TekstZawijany::uklad() const
     // Shaped once: every width after the first only finds the lines again.
     uklad_->setCacheEnabled(true);
     return *uklad_;
+}
+
+void TekstZawijany::rysujUklad(QPainter& p, const QRectF& pole, QTextLayout& u) const
+{
+    // Lines laid out and placed down as QPainter::drawText does it; across, the layout aligns
+    // each line by its text alone.
+    if (u.textOption().wrapMode() != zawijanie()) {
+        QTextOption o = u.textOption();
+        o.setWrapMode(zawijanie());
+        u.setTextOption(o);
+    }
+    const qreal odstep = QFontMetricsF(format_.czcionka, urzadzenie_).leading();
+    qreal wysokosc = -odstep;
+    qreal szerokosc = 0;
+    u.beginLayout();
+    for (QTextLine linia = u.createLine(); linia.isValid(); linia = u.createLine()) {
+        linia.setLineWidth(std::max<qreal>(pole.width(), 0));
+        wysokosc = std::ceil(wysokosc + odstep);
+        linia.setPosition(QPointF(0, wysokosc));
+        wysokosc += linia.ascent() + linia.descent();
+        szerokosc = std::max(szerokosc, linia.naturalTextWidth());
+        // What falls below the area is not drawn.
+        if (wysokosc >= pole.height())
+            break;
+    }
+    u.endLayout();
+    const Qt::Alignment a = wyrownanieNaEkranie();
+    qreal y = 0;
+    if (a & Qt::AlignBottom)
+        y = pole.height() - wysokosc;
+    else if (a & Qt::AlignVCenter)
+        y = (pole.height() - wysokosc) / 2;
+    qreal x = 0;
+    if (a & Qt::AlignRight)
+        x = pole.width() - szerokosc;
+    else if (a & Qt::AlignHCenter)
+        x = (pole.width() - szerokosc) / 2;
+    // Clipped to the area where the text does not fit, as drawText clips it.
+    const bool przytnij = !pole.contains(QRectF(pole.x() + x, pole.y() + y, szerokosc, wysokosc));
+    if (przytnij) {
+        p.save();
+        p.setClipRect(pole, Qt::IntersectClip);
+    }
+    u.draw(&p, QPointF(pole.x(), pole.y() + y));
+    if (przytnij)
+        p.restore();
 }
 
 TekstZawijany::Pomiar TekstZawijany::zmierz(int szerokosc, QTextOption::WrapMode zawijanie) const
@@ -201,6 +251,22 @@ void TekstZawijany::rysuj(QPainter& p, const QRect& obszar, bool podkreslony) co
     }
     QFont czcionka = format_.czcionka;
     czcionka.setUnderline(podkreslony || czcionka.underline());
-    p.setFont(czcionka);
-    p.drawText(QRectF(pole), tekst_, opcja());
+    QTextLayout& u = uklad();
+    // QPainter::drawText moves a right-to-left line that ends in white space left by that
+    // space; a tab there moves it by a whole tab stop, and the line's last word goes past the
+    // edge. A right-to-left text with tab stops is drawn from its own layout instead, each
+    // line from the right edge that the tab stops count from.
+    const QTextOption& o = u.textOption();
+    if (o.textDirection() != Qt::RightToLeft || o.tabStopDistance() < 0 || !u.text().contains(QLatin1Char('\t'))) {
+        p.setFont(czcionka);
+        p.drawText(QRectF(pole), u.text(), opcja());
+    } else if (czcionka.underline() == format_.czcionka.underline()) {
+        rysujUklad(p, QRectF(pole), u);
+    } else {
+        // Underlined only while pointed at: laid out for that while alone.
+        QTextLayout podkreslonyUklad(u.text(), czcionka, urzadzenie_);
+        podkreslonyUklad.setTextOption(o);
+        podkreslonyUklad.setCacheEnabled(true);
+        rysujUklad(p, QRectF(pole), podkreslonyUklad);
+    }
 }

@@ -9,14 +9,18 @@
 class QPainter;
 class QPaintDevice;
 class QRect;
+class QRectF;
 class QTextLayout;
 
 // A plain text wrapped the way a wrapped QLabel wraps and draws it, for every widget that
 // shows such a text (labels, check boxes, address buttons), so that they all lay it out by
 // one rule: in the text's own direction (a right-to-left text is aligned and ordered as
 // such whatever the window's direction), shaped, with QLabel's tab stops where it keeps
-// them, and measured as it is drawn. The one departure: where words may be broken, a word
-// wider than the line is broken inside instead of running past the edge.
+// them, and measured as it is drawn. The departures: where words may be broken, a word
+// wider than the line is broken inside instead of running past the edge; a right-to-left
+// line that ends in a tab starts at the right edge its tab stops count from, where QLabel
+// moves it a tab stop in and its last word past the other edge; and the whole text is drawn,
+// where QLabel stops at U+009C.
 //
 // Layouts ask for the height at several widths, several times each: the text is shaped
 // once and only its lines are found again for a new width, and the last few answers are
@@ -74,6 +78,7 @@ private:
     QTextOption::WrapMode zawijanie() const;
     Qt::LayoutDirection kierunek() const;
     QTextLayout& uklad() const;
+    void rysujUklad(QPainter& p, const QRectF& pole, QTextLayout& u) const;
     Pomiar zmierz(int szerokosc, QTextOption::WrapMode zawijanie) const;
     const Pomiar& pomiar(int szerokosc) const;
 
