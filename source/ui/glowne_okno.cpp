@@ -47,12 +47,26 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
 
 const QString prefiksTytulu = QStringLiteral("Zelvaro - ");
 constexpr qsizetype maksDlugoscNazwy = 40;
+
+// A main window's rectangle as the configuration keeps it: its frame's top-left corner (none
+// while the platform is still to place it) and the size of its area.
+struct GeometriaOkna {
+    std::optional<QPoint> pozycja;
+    QSize rozmiar;
+};
+
+// Maximised, minimised or full screen: the window returns to its own rectangle from these.
+bool pozaWlasnaGeometria(Qt::WindowStates stan)
+{
+    return stan & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+}
 
 // The top-level window of the main window: hands its close request, its closing and the
 // files dropped on it to the controller.
@@ -61,6 +75,42 @@ public:
     OknoGlowneUI() : QWidget(nullptr, Qt::Window) { setAcceptDrops(true); }
 
     QPointer<GlowneOkno> glowne;
+
+    // X11 reports a window that was moved or resized after it was made and before it was mapped
+    // at a wrong position for a moment after mapping it, and a resize of ours in that moment
+    // sends it there. So the window is fitted to the screen before its platform window is made:
+    // here, or, for one that opens maximised, before it is maximised.
+    void setVisible(bool widoczne) override
+    {
+        if (widoczne && !pokazane_ && !pozaWlasnaGeometria(windowState()))
+            umiesc();
+        QWidget::setVisible(widoczne);
+    }
+
+    // Maximises the window before it first shows, which makes its platform window. The window
+    // manager returns to the rectangle the window has then when the user restores it.
+    void maksymalizujPrzedPokazaniem()
+    {
+        umiesc();
+        // Until the window is restored, its content does not size it: just mapped, the window's
+        // maximised size may not have arrived yet, and the content, laid out anew once the frame
+        // is known, would resize it, which ends its maximised state.
+        if (QLayout* uklad = layout())
+            uklad->setSizeConstraint(QLayout::SetNoConstraint);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+
+    // The rectangle the window returns to when it is restored: the one it has now.
+    void zapamietajWlasnaGeometrie(std::optional<QPoint> pozycja) { wlasna_ = {pozycja, size()}; }
+
+    // The rectangle to store: the window's own, or, while it is maximised or minimised, the one
+    // it had before.
+    GeometriaOkna geometriaDoZapisu() const
+    {
+        if (pozaWlasnaGeometria(windowState()) && wlasna_)
+            return *wlasna_;
+        return {pos(), size()};
+    }
 
 protected:
     bool event(QEvent* e) override
@@ -113,13 +163,92 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         QWidget::showEvent(e);
-        // The restored geometry may come from a bigger screen.
-        if (!std::exchange(umieszczone_, true))
-            zmiescNaEkranie(this);
+        // Again with the frame that a platform may report as soon as the window exists.
+        if (!std::exchange(pokazane_, true) && !pozaWlasnaGeometria(windowState()))
+            umiesc();
+    }
+
+    void changeEvent(QEvent* e) override
+    {
+        QWidget::changeEvent(e);
+        if (e->type() == QEvent::WindowStateChange && !pozaWlasnaGeometria(windowState()))
+            if (QLayout* uklad = layout(); uklad && uklad->sizeConstraint() == QLayout::SetNoConstraint)
+                uklad->setSizeConstraint(QLayout::SetDefaultConstraint);
+    }
+
+    void moveEvent(QMoveEvent* e) override
+    {
+        QWidget::moveEvent(e);
+        poZmianieGeometrii();
+    }
+
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        poZmianieGeometrii();
     }
 
 private:
-    bool umieszczone_ = false;
+    bool pokazane_ = false;
+    bool oprawione_ = false;
+    std::optional<GeometriaOkna> wlasna_;
+
+    void poZmianieGeometrii()
+    {
+        // Maximised or minimised, the window keeps the rectangle it returns to; and just mapped
+        // maximised, before its size has arrived, a resize of ours would end its maximised state.
+        if (!isVisible() || pozaWlasnaGeometria(windowState()))
+            return;
+        // Fitted to the screen with the frame the style draws, the content may take the room
+        // that the window manager's frame leaves.
+        if (!oprawione_ && czyRamkaOkna(frameGeometry(), geometry())) {
+            oprawione_ = true;
+            aktualizujMinimumTresci();
+        }
+        zapamietajWlasnaGeometrie(pos());
+    }
+
+    // The content asks again for the room it needs within the screen, less the frame as the
+    // window knows it now.
+    void aktualizujMinimumTresci()
+    {
+        if (QLayout* uklad = layout())
+            for (int i = 0; i < uklad->count(); ++i)
+                if (QWidget* w = uklad->itemAt(i)->widget())
+                    w->updateGeometry();
+    }
+
+    // The size the content needs, as the window is laid out now.
+    void ustalMinimum()
+    {
+        ensurePolished();
+        aktualizujMinimumTresci();
+        if (QLayout* uklad = layout())
+            uklad->activate();
+    }
+
+    // Fits the window to the screen it opens on (the restored geometry may come from a bigger
+    // one) and places its frame where the fit put it.
+    void umiesc()
+    {
+        const QRect przed = geometry();
+        ustalMinimum();
+        const QRect ramka = zmiescNaEkranie(this);
+        const std::optional<QPoint> pozycja = testAttribute(Qt::WA_Moved) ? std::optional(ramka.topLeft())
+                                                                          : std::nullopt;
+        if (pozycja && geometry() != przed) {
+            // Before the window exists, move() places its frame. Once it exists, X11 places it
+            // by its area after a resize (static gravity): a title bar could be above the screen.
+            move(*pozycja);
+            if (QWindow* w = windowHandle()) {
+                // Hidden, the window changed its size on our side only: the platform's window
+                // takes it here, or else when it shows, by its area.
+                w->resize(size());
+                w->setFramePosition(*pozycja);
+            }
+        }
+        zapamietajWlasnaGeometrie(pozycja);
+    }
 
     static std::vector<std::string> lokalnePliki(const QMimeData* dane)
     {
@@ -833,17 +962,18 @@ void GlowneOkno::poUruchomieniu()
         wczytajProjekt(QDir::cleanPath(QDir::current().absoluteFilePath(argument)).toStdString());
     }
 
-    if (!okno_)
+    auto* okno = static_cast<OknoGlowneUI*>(okno_.data());
+    if (!okno)
         return;
     if (k.oknoX != Konfiguracja::pozycjaNieustawiona || k.oknoY != Konfiguracja::pozycjaNieustawiona) {
-        const QPoint teraz = okno_->pos();
-        okno_->move(k.oknoX != Konfiguracja::pozycjaNieustawiona ? k.oknoX : teraz.x(),
-                    k.oknoY != Konfiguracja::pozycjaNieustawiona ? k.oknoY : teraz.y());
+        const QPoint teraz = okno->pos();
+        okno->move(k.oknoX != Konfiguracja::pozycjaNieustawiona ? k.oknoX : teraz.x(),
+                   k.oknoY != Konfiguracja::pozycjaNieustawiona ? k.oknoY : teraz.y());
     }
     if (k.oknoSzerokosc > 0 && k.oknoWysokosc > 0)
-        okno_->resize(k.oknoSzerokosc, k.oknoWysokosc);
+        okno->resize(k.oknoSzerokosc, k.oknoWysokosc);
     if (k.stanOkna == 2)
-        okno_->setWindowState(okno_->windowState() | Qt::WindowMaximized);
+        okno->maksymalizujPrzedPokazaniem();
 }
 
 void GlowneOkno::przedZamknieciem()
@@ -855,10 +985,12 @@ void GlowneOkno::przedZamknieciem()
         k.plikDoOtwarcia = dokument_->nazwaPlikuProjektu();
     const Qt::WindowStates stan = okno_->windowState();
     k.stanOkna = (stan & Qt::WindowMinimized) ? 3 : (stan & Qt::WindowMaximized) ? 2 : 1;
-    k.oknoX = okno_->pos().x();
-    k.oknoY = okno_->pos().y();
-    k.oknoSzerokosc = okno_->width();
-    k.oknoWysokosc = okno_->height();
+    // A maximised window keeps the user's own rectangle for when it is restored.
+    const GeometriaOkna g = static_cast<const OknoGlowneUI*>(okno_.data())->geometriaDoZapisu();
+    k.oknoX = g.pozycja ? g.pozycja->x() : Konfiguracja::pozycjaNieustawiona;
+    k.oknoY = g.pozycja ? g.pozycja->y() : Konfiguracja::pozycjaNieustawiona;
+    k.oknoSzerokosc = g.rozmiar.width();
+    k.oknoWysokosc = g.rozmiar.height();
 }
 
 void GlowneOkno::obsluzProsbeOZamkniecie(bool& mozeZamknac)

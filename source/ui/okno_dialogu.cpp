@@ -175,7 +175,7 @@ QRect zmiescRamke(const QRect& ramka, QSize minimum, const QRect& obszar)
     return r;
 }
 
-void zmiescNaEkranie(QWidget* okno)
+QRect zmiescNaEkranie(QWidget* okno)
 {
     const QWidget* rodzic = oknoRodzica(okno);
     const bool umieszczone = okno->testAttribute(Qt::WA_Moved);
@@ -198,7 +198,7 @@ void zmiescNaEkranie(QWidget* okno)
     if (!ekran)
         ekran = (rodzic ? rodzic : okno)->screen();
     if (!ekran)
-        return;
+        return ramka;
 
     const QRect r = zmiescRamke(ramka, okno->minimumSize().grownBy(m), ekran->availableGeometry());
     okno->resize(r.size().shrunkBy(m));
@@ -207,6 +207,7 @@ void zmiescNaEkranie(QWidget* okno)
         // move() places the frame's corner once the frame is known, the window's own before.
         okno->move(ramkaZnana(okno) ? r.topLeft() : r.topLeft() + QPoint(m.left(), m.top()));
     }
+    return r;
 }
 
 namespace {

@@ -93,7 +93,8 @@ QRect zmiescRamke(const QRect& ramka, QSize minimum, const QRect& obszar);
 // screen it opens on, frame included (content that cannot shrink that far scrolls). A window
 // with a parent that the program did not place stands centred over the parent's window; a
 // window that nobody placed is left where the platform puts it, only its size bounded.
-void zmiescNaEkranie(QWidget* okno);
+// Returns the frame it gave the window (its position means nothing for an unplaced window).
+QRect zmiescNaEkranie(QWidget* okno);
 
 // Tells the theme that the DPI, the font face or the size changed (wyglad::powiadomOZmianieMotywu)
 // and brings every open top-level window that grows with it back inside the available area of

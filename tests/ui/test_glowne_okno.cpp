@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QToolButton>
 #include <QUrl>
+#include <array>
 #include <clocale>
 #include <iostream>
 
@@ -396,6 +397,36 @@ TEST_F(GlowneOknoTest, ClosingAnUnmodifiedProjectStoresTheGeometry)
     EXPECT_EQ(konf().oknoWysokosc, 500);
 }
 
+// Maximised or minimised, the window stores the rectangle it is restored to, not the screen it
+// covers: the user's own size comes back at the next start.
+TEST_F(GlowneOknoTest, AMaximisedOrMinimisedWindowStoresTheRectangleItIsRestoredTo)
+{
+    GlowneOkno& g = tworz();
+    QWidget* okno = g.okno();
+    const struct {
+        QPoint pozycja; // where the user moves the window first
+        bool minimalizuj; // and minimises it once it is maximised
+        int zapisanyStan;
+    } przypadki[] = {{{40, 30}, false, 2}, {{60, 50}, true, 3}};
+    for (const auto& p : przypadki) {
+        okno->setWindowState(Qt::WindowNoState);
+        okno->move(p.pozycja);
+        okno->resize(900, 500);
+        QApplication::processEvents();
+        const QRect wlasna(okno->pos(), okno->size());
+        ASSERT_EQ(wlasna, QRect(p.pozycja, QSize(900, 500)));
+        okno->setWindowState(Qt::WindowMaximized);
+        // The platform gives the maximised window the screen.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QRect(okno->pos(), okno->size()) != wlasna; }));
+        if (p.minimalizuj)
+            okno->setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+        g.przedZamknieciem();
+        EXPECT_EQ(konf().stanOkna, p.zapisanyStan);
+        EXPECT_EQ((std::array{konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc}),
+                  (std::array{wlasna.x(), wlasna.y(), wlasna.width(), wlasna.height()}));
+    }
+}
+
 TEST_F(GlowneOknoTest, ClosingAModifiedProjectAsks)
 {
     GlowneOkno& g = tworz();
@@ -653,12 +684,28 @@ TEST_F(GlowneOknoTest, StartUpRestoresTheSavedGeometry)
     konf().oknoY = 35;
     konf().oknoSzerokosc = 800;
     konf().oknoWysokosc = 450;
-    konf().stanOkna = 2;
-    tworz({"zelvaro"}, false);
-    EXPECT_EQ(glowne_->okno()->pos(), QPoint(25, 35));
-    EXPECT_EQ(glowne_->okno()->size(), QSize(800, 450));
-    EXPECT_TRUE(glowne_->okno()->windowState() & Qt::WindowMaximized);
-    delete glowne_->okno();
+    for (const int stan : {1, 2}) {
+        konf().stanOkna = stan;
+        tworz({"zelvaro"}, false);
+        QWidget* okno = glowne_->okno();
+        EXPECT_EQ(static_cast<bool>(okno->windowState() & Qt::WindowMaximized), stan == 2);
+        if (stan == 1) {
+            // Fitted to the screen when it shows.
+            EXPECT_EQ(okno->pos(), QPoint(25, 35));
+            EXPECT_EQ(okno->size(), QSize(800, 450));
+        } else {
+            // Fitted before it is maximised, to the rectangle it is restored to. This screen is
+            // narrower than the board needs: the window goes left as far as it must.
+            glowne_->przedZamknieciem();
+            const QRect ekran = okno->screen()->availableGeometry();
+            EXPECT_EQ(konf().oknoY, 35);
+            EXPECT_EQ(konf().oknoWysokosc, 450);
+            EXPECT_LE(konf().oknoX, 25);
+            EXPECT_GE(konf().oknoX, ekran.left());
+            EXPECT_LE(konf().oknoX + konf().oknoSzerokosc, ekran.right() + 1);
+        }
+        delete okno;
+    }
 
     // The smallest 32-bit integer leaves the position to the platform.
     konf().oknoX = Konfiguracja::pozycjaNieustawiona;

@@ -233,6 +233,70 @@ TEST_F(OknaNaEkranie, TheMainWindowRestoresASavedGeometryWithinTheScreenAndStore
     }
 }
 
+// A window started maximised is restored to the saved rectangle, fitted to the screen like any
+// other start, and stores it at once: a second start from what the first stored changes nothing.
+TEST_F(OknaNaEkranie, AWindowStartedMaximisedIsRestoredToTheSavedRectangleAndStoresIt)
+{
+    konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    // A size the window's content allows on this screen, whatever the fonts make it need.
+    tworz({"zelvaro"}, false);
+    pokaz();
+    const QSize rozmiar = glowne_->okno()->minimumSize().expandedTo({600, 400});
+    delete glowne_->okno();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    constexpr int nieustawiona = Konfiguracja::pozycjaNieustawiona;
+    const QRect wlasne(ekran.topLeft() + QPoint(40, 30), rozmiar);
+    const bool wlasneSieMiesci = ekran.contains(wlasne.adjusted(-10, -40, 10, 10));
+    const QRect przypadki[] = {
+        wlasne,
+        {QPoint(nieustawiona, nieustawiona), rozmiar}, // placed by the platform
+        {151, 177, 2560, 1400}, // saved on a bigger screen
+        {QPoint(-300, -200), rozmiar}, // past the top left
+        {QPoint(5000, 4000), rozmiar}, // on a screen that is gone
+    };
+    for (const QRect& p : przypadki) {
+        const std::string opis = "saved " + tekst(p);
+        QRect zapisane = p;
+        for (int start = 0; start < 2; ++start) {
+            konf().oknoX = zapisane.x();
+            konf().oknoY = zapisane.y();
+            konf().oknoSzerokosc = zapisane.width();
+            konf().oknoWysokosc = zapisane.height();
+            konf().stanOkna = 2;
+            tworz({"zelvaro"}, false);
+            pokaz();
+            QWidget* okno = glowne_->okno();
+            EXPECT_TRUE(okno->windowState() & Qt::WindowMaximized) << opis;
+            glowne_->przedZamknieciem();
+            EXPECT_EQ(konf().stanOkna, 2) << opis;
+            const QRect teraz(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc);
+            if (start == 1 || (p == wlasne && wlasneSieMiesci)) {
+                EXPECT_EQ(tekst(teraz), tekst(zapisane)) << opis << ", start " << start;
+            } else if (p.x() == nieustawiona) {
+                EXPECT_EQ(teraz.topLeft(), p.topLeft()) << opis;
+            } else {
+                EXPECT_TRUE(ekran.contains(teraz.topLeft())) << opis << ": " << tekst(teraz);
+                EXPECT_LE(teraz.width(), ekran.width()) << opis << ": " << tekst(teraz);
+                EXPECT_LE(teraz.height(), ekran.height()) << opis << ": " << tekst(teraz);
+            }
+
+            // Restored, it has the rectangle it stored, on the screen.
+            const QRect zmaksymalizowane = okno->frameGeometry();
+            okno->setWindowState(Qt::WindowNoState);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return okno->frameGeometry() != zmaksymalizowane; })) << opis;
+            naEkranie(okno, opis + ", restored");
+            if (teraz.x() != nieustawiona) {
+                EXPECT_EQ(tekst(QRect(okno->pos(), okno->size())), tekst(teraz)) << opis << ", restored";
+            }
+            zapisane = teraz;
+            delete okno;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
 TEST_F(OknaNaEkranie, EveryWindowOpensOnTheScreenInBothLanguagesAndAtALargeDpi)
 {
     konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
