@@ -157,6 +157,16 @@ protected:
 
     QString wybrany(const char* idListy) { return w<QComboBox>(idListy)->currentText(); }
 
+    // A DPI from the list (empty: the screen's) and a font size, as the user picks them.
+    void wybierzDpiIRozmiar(const char* dpi, const char* rozmiar)
+    {
+        if (*dpi)
+            wybierz("cbDPI", QLatin1String(dpi));
+        else
+            w<QComboBox>("cbDPI")->setCurrentIndex(0);
+        wybierz("_cbRozmiar", QLatin1String(rozmiar));
+    }
+
     // The theme notification sets the application font again: a sentinel face shows whether it came.
     static void oznaczCzcionke()
     {
@@ -725,11 +735,7 @@ TEST_F(OknoKonfiguracjaTest, ADpiOrFontChangeLeavesTheWindowsAsAFullRepolishWoul
     for (const Zmiana z : {Zmiana{"150", "10"}, Zmiana{"72", "16"}, Zmiana{"", "8"}, Zmiana{"", "10"}}) {
         SCOPED_TRACE(std::string(z.dpi) + " DPI, " + z.rozmiar + " pt");
         otworz();
-        if (*z.dpi)
-            wybierz("cbDPI", QLatin1String(z.dpi));
-        else
-            w<QComboBox>("cbDPI")->setCurrentIndex(0);
-        wybierz("_cbRozmiar", QLatin1String(z.rozmiar));
+        wybierzDpiIRozmiar(z.dpi, z.rozmiar);
         kliknij("btOK");
         ulozOkno();
         const QStringList glowne = stanWidzetow(tablica->okno);
@@ -791,11 +797,7 @@ TEST_F(OknoKonfiguracjaTest, AfterADpiOrFontChangeEachCaptionAsksWhatAFreshBoard
                            Zmiana{"", "10", "DejaVu Sans Mono"}, Zmiana{"", "10", ""}}) {
         SCOPED_TRACE(std::string(z.dpi) + " DPI, " + z.rozmiar + " pt, face " + z.kroj);
         otworz();
-        if (*z.dpi)
-            wybierz("cbDPI", QLatin1String(z.dpi));
-        else
-            w<QComboBox>("cbDPI")->setCurrentIndex(0);
-        wybierz("_cbRozmiar", QLatin1String(z.rozmiar));
+        wybierzDpiIRozmiar(z.dpi, z.rozmiar);
         if (*z.kroj)
             wybierz("_cbFont", QLatin1String(z.kroj));
         else
