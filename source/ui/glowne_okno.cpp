@@ -26,6 +26,7 @@
 #include "ui/przenoszenie_wpisow.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/skala.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
 
@@ -404,11 +405,20 @@ void GlowneOkno::tworzGUI()
     przenoszenieWpisow_->setObjectName(QStringLiteral("przenoszenieWpisow"));
 }
 
-QToolButton* GlowneOkno::tworzPrzyciskObrazkowy(const char* id, const char* obraz, const char* podpowiedz)
+QToolButton* GlowneOkno::tworzPrzyciskObrazkowy(const char* id, const char* obraz, const char* podpowiedz,
+                                                std::optional<int> lewyMargines)
 {
     auto* przycisk = new FlatImageButton(QString::fromLatin1(id), QString::fromLatin1(obraz), ukladGlowny_.get());
-    const int p = piksele(4);
-    wyglad::ustawDopelnienie(przycisk, QMargins(p, p, p, p));
+    skala::wedlugSkali(przycisk, [przycisk, lewyMargines] {
+        const int p = piksele(4);
+        const QMargins dopelnienie(p, p, p, p);
+        // a toolbar button: 3 points above and below, 0 on the right
+        if (lewyMargines)
+            wyglad::ustawMarginesyIDopelnienie(przycisk, QMargins(piksele(*lewyMargines), piksele(3), 0, piksele(3)),
+                                               dopelnienie);
+        else
+            wyglad::ustawDopelnienie(przycisk, dopelnienie);
+    });
     teksty::ustawPodpowiedz(przycisk, podpowiedz);
     return przycisk;
 }
@@ -443,9 +453,8 @@ void GlowneOkno::tworzPasekNarzedzi(QBoxLayout* uklad)
         {"ibPomoc", "pomoc", "MAINWIN_BTN_TOOLTIP_HELP", 2, nullptr},
     };
     for (const Opis& opis : opisy) {
-        QToolButton* przycisk = tworzPrzyciskObrazkowy(opis.id, opis.obraz, opis.podpowiedz);
-        // 3 points above and below, 2 on the left (8 before a group), 0 on the right
-        wyglad::ustawMarginesy(przycisk, QMargins(piksele(opis.lewyMargines), piksele(3), 0, piksele(3)));
+        // 2 points on the left, 8 before a group
+        QToolButton* przycisk = tworzPrzyciskObrazkowy(opis.id, opis.obraz, opis.podpowiedz, opis.lewyMargines);
         wiersz->addWidget(przycisk, 0, Qt::AlignLeft | Qt::AlignVCenter);
         if (opis.klik)
             connect(przycisk, &QToolButton::clicked, this, opis.klik);
@@ -457,8 +466,10 @@ void GlowneOkno::tworzPasekNarzedzi(QBoxLayout* uklad)
 void GlowneOkno::tworzWierszInformacjiIFiltru(QBoxLayout* uklad)
 {
     auto* wiersz = new QHBoxLayout;
-    wiersz->setContentsMargins(piksele(2), 0, piksele(2), piksele(2));
-    wiersz->setSpacing(piksele(2));
+    skala::wedlugSkali(wiersz, [wiersz] {
+        wiersz->setContentsMargins(piksele(2), 0, piksele(2), piksele(2));
+        wiersz->setSpacing(piksele(2));
+    });
     wiersz->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* etykiety = new QVBoxLayout;

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,7 +174,9 @@ private:
     void tworzAkcje();
     // The activity window, on first use.
     void tworzOknoAktywnosci();
-    QToolButton* tworzPrzyciskObrazkowy(const char* id, const char* obraz, const char* podpowiedz);
+    // An image button padded 4 points; a toolbar button has a margin of `lewyMargines` points on its left.
+    QToolButton* tworzPrzyciskObrazkowy(const char* id, const char* obraz, const char* podpowiedz,
+                                        std::optional<int> lewyMargines = std::nullopt);
     void filtrujPoZmianie();
     // The unsaved-changes question; `dalej` continues the command after Yes (once saved) or No.
     void zapytajONiezapisaneZmiany(std::function<void()> dalej, bool zamknijPotem, bool nowyProjektPotem,

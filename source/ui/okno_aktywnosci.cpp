@@ -10,6 +10,7 @@
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/skala.h"
 #include "ui/toolkit/teksty.h"
 #include "ui/widok_aktywnosci.h"
 #include "ui/widok_listy_aktywnosci.h"
@@ -156,7 +157,7 @@ void OknoAktywnosci::tworzPasekFiltru(QVBoxLayout* uklad, QWidget* rodzic)
     pole->setAlignment(Qt::AlignCenter);
     pole->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The sixteen toggles must not squeeze the field below a few words.
-    pole->setMinimumWidth(pole->fontMetrics().averageCharWidth() * 14);
+    skala::wedlugSkali(pole, [pole] { pole->setMinimumWidth(pole->fontMetrics().averageCharWidth() * 14); });
     teksty::ustawPodpowiedz(pole, "ACTIVITY_LOG_WIN_EDIT_TEXT_FILTER_TOOLTIP");
     connect(pole, &QLineEdit::textChanged, this, [this] { filtrujPoZmianie(); });
     wiersz->addWidget(pole, 2);

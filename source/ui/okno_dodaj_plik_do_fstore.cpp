@@ -30,7 +30,7 @@ void OknoDodajPlikDoFStore::tworzWlasneWidgety(QVBoxLayout* uklad)
     QLabel* opis = etykietaFormularza(rodzic, "twOpisFunkcji", "ADD_FILE_WIN_LABEL_FILE_STORE_DESCRIPTION_TITLE");
     opis->setWordWrap(true);
     opis->setMaximumWidth(szerokosc());
-    opis->setMinimumWidth(std::min(minimalnaSzerokoscTekstu(opis), szerokosc()));
+    ustawMinimalnaSzerokoscTekstu(opis, szerokosc());
     uklad->addWidget(opis);
     dodajOdstep(uklad);
     tworzWierszCelu(uklad, "ADD_FILE_WIN_LABEL_FILE_TARGET_TITLE");

@@ -9,6 +9,7 @@
 #include "ui/teksty_wbudowane.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/skala.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
 
@@ -42,24 +43,11 @@ public:
         setObjectName(QStringLiteral("_twTytulNazwaProgramu"));
         setTextFormat(Qt::PlainText);
         setText(QStringLiteral("Zelvaro"));
-        ustawRozmiar();
-    }
-
-protected:
-    bool event(QEvent* e) override
-    {
-        const bool wynik = QLabel::event(e);
-        if (e->type() == QEvent::ApplicationFontChange)
-            ustawRozmiar();
-        return wynik;
-    }
-
-private:
-    void ustawRozmiar()
-    {
-        QFont czcionka;
-        czcionka.setPixelSize(ekran::piksele(16));
-        setFont(czcionka);
+        skala::wedlugSkali(this, [this] {
+            QFont czcionka;
+            czcionka.setPixelSize(ekran::piksele(16));
+            setFont(czcionka);
+        });
     }
 };
 

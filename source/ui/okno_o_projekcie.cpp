@@ -9,8 +9,8 @@
 #include "ui/okno_dialogu.h"
 #include "ui/okno_komunikatu.h"
 #include "ui/tekst_edytora.h"
-#include "ui/toolkit/ekran.h"
 #include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/skala.h"
 #include "ui/toolkit/styl.h"
 #include "ui/toolkit/teksty.h"
 
@@ -154,11 +154,13 @@ QWidget* OknoOProjekcie::tworzZakladkeUstawien(QWidget* rodzic)
     wierszOgraniczenia->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     wierszOgraniczenia->addWidget(etykietaFormularza(gbOgraniczenie, "_twTytulOgraniczenieKartWTrakcie",
                                                      "ABOUT_PROJECT_WIN_LABEL_LIMIT_IN_PROGRESS_CARDS_TITLE"));
-    wierszOgraniczenia->addSpacing(ekran::piksele(3));
+    skala::dodajOdstep(wierszOgraniczenia, 3);
     auto* ograniczenie = new DigitEditLine(QStringLiteral("_delOgraniczenieKartWTrakcie"),
                                            QString::number(dokument_ ? dokument_->ograniczenieListyWTrakcie : 0),
                                            gbOgraniczenie);
-    ograniczenie->setMaximumWidth(ograniczenie->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+    skala::wedlugSkali(ograniczenie, [ograniczenie] {
+        ograniczenie->setMaximumWidth(ograniczenie->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+    });
     // Any edit may have put the text right again.
     connect(ograniczenie, &QLineEdit::textEdited, this, [this] { oznaczBladOgraniczenia(false); });
     wierszOgraniczenia->addWidget(ograniczenie);

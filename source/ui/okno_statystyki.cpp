@@ -13,6 +13,7 @@
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/kolory.h"
 #include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/skala.h"
 #include "ui/toolkit/teksty.h"
 
 #include <QGridLayout>
@@ -268,7 +269,8 @@ void OknoStatystyki::tworzUI()
     auto* ukladTresci = new QVBoxLayout(tresc);
     ukladTresci->setContentsMargins(0, 0, 0, 0);
     auto* wiersz = new QHBoxLayout;
-    wiersz->setSpacing(ekran::piksele(9)); // keeps the longest value clear of the charts
+    // keeps the longest value clear of the charts
+    skala::wedlugSkali(wiersz, [wiersz] { wiersz->setSpacing(ekran::piksele(9)); });
     ukladTresci->addLayout(wiersz);
     ukladTresci->addStretch(1);
 

@@ -7,9 +7,9 @@
 #include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/okno_komunikatu.h"
-#include "ui/toolkit/ekran.h"
 #include "ui/toolkit/kolory.h"
 #include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/skala.h"
 #include "ui/toolkit/teksty.h"
 
 #include <QHBoxLayout>
@@ -41,10 +41,11 @@ const char* przyrostekPodpowiedziOszacowania(OszacowanieWpisu o)
 
 } // namespace
 
-int OknoZalacznikaWpisu::minimalnaSzerokoscTekstu(const QWidget* w)
+void OknoZalacznikaWpisu::ustawMinimalnaSzerokoscTekstu(QWidget* w, int najwiecej)
 {
     // Narrower, a long wrapped text would make the window's minimum very tall.
-    return w->fontMetrics().averageCharWidth() * 24;
+    skala::wedlugSkali(
+        w, [w, najwiecej] { w->setMinimumWidth(std::min(w->fontMetrics().averageCharWidth() * 24, najwiecej)); });
 }
 
 OknoZalacznikaWpisu::OknoZalacznikaWpisu(int szerokosc, int wysokosc, QWidget* oknoNadrzedne, Dokument* dokument,
@@ -113,7 +114,7 @@ void OknoZalacznikaWpisu::tworzUI()
     tytul->setObjectName(QStringLiteral("twNumerITytulWpisu"));
     tytul->setTextFormat(Qt::PlainText); // a title is shown as typed, never as markup
     tytul->setWordWrap(true);
-    tytul->setMinimumWidth(minimalnaSzerokoscTekstu(tytul));
+    ustawMinimalnaSzerokoscTekstu(tytul);
     tytul->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     wierszNaglowka->addWidget(ikonaTypu, 0, Qt::AlignVCenter);
     wierszNaglowka->addWidget(ikonaOszacowania, 0, Qt::AlignVCenter);
@@ -242,7 +243,7 @@ constexpr quint32 KOLOR_BLEDU = 0x00CD5C5C;
 
 void OknoZalacznikaZCelem::dodajOdstep(QVBoxLayout* uklad)
 {
-    uklad->addSpacerItem(new QSpacerItem(0, ekran::piksele(12), QSizePolicy::Minimum, QSizePolicy::Fixed));
+    skala::dodajOdstep(uklad, 12);
 }
 
 void OknoZalacznikaZCelem::tworzWierszCelu(QVBoxLayout* uklad, const char* kluczTytulu)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class Dokument;
@@ -62,8 +63,8 @@ protected:
     bool chronione(const std::function<void()>& dzialanie);
     QPushButton* btAnuluj() const;
     int szerokosc() const { return szerokosc_; }
-    // The least width a wrapped text of the form is given.
-    static int minimalnaSzerokoscTekstu(const QWidget* w);
+    // Gives a wrapped text of the form its least width, at most `najwiecej`; it follows the font.
+    static void ustawMinimalnaSzerokoscTekstu(QWidget* w, int najwiecej = QWIDGETSIZE_MAX);
 
     bool eventFilter(QObject* obiekt, QEvent* e) override;
     int wysokosc() const { return wysokosc_; }

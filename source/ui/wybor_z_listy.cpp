@@ -1,6 +1,7 @@
 #include "ui/wybor_z_listy.h"
 
 #include "ui/toolkit/ekran.h"
+#include "ui/toolkit/skala.h"
 #include "ui/toolkit/teksty.h"
 
 #include <QComboBox>
@@ -18,7 +19,7 @@ WyborZListy::WyborZListy(const QString& idEtykiety, std::string_view kluczEtykie
     etykieta_->setObjectName(idEtykiety);
     etykieta_->setTextFormat(Qt::PlainText);
     teksty::ustawTekst(etykieta_, kluczEtykiety);
-    etykieta_->setContentsMargins(0, 0, ekran::piksele(5), 0);
+    skala::wedlugSkali(etykieta_, [e = etykieta_] { e->setContentsMargins(0, 0, ekran::piksele(5), 0); });
     lista_->setObjectName(idListy);
 
     uklad->addWidget(etykieta_);

@@ -8,7 +8,11 @@
 #include "support/test_support.h"
 #include "ui/dialog_pliku.h"
 #include "ui/lista_okien_wpisu.h"
+#include "ui/okno_dodaj_komentarz.h"
+#include "ui/okno_dodaj_link.h"
+#include "ui/okno_dodaj_plik_do_fstore.h"
 #include "ui/okno_edytuj_wpis.h"
+#include "ui/okno_o_projekcie.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/jezyk_interfejsu.h"
 #include "ui/toolkit/motyw.h"
@@ -828,6 +832,84 @@ TEST_F(OknoKonfiguracjaTest, AfterADpiOrFontChangeEachCaptionAsksWhatAFreshBoard
         }
         tablica->okno->resize(rozmiar);
         ulozOkno();
+    }
+}
+
+// What every named widget of a window asks for at the least (its minimum size and minimum
+// size hint), by id; an id that repeats is told apart by its place in the window.
+void najmniejszeRozmiary(std::map<QString, QString>& m, const QString& nazwaOkna, QWidget* okno)
+{
+    QList<QWidget*> widzety = okno->findChildren<QWidget*>();
+    widzety.prepend(okno);
+    std::map<QString, int> powtorzenia;
+    for (QWidget* w : widzety) {
+        if (w->objectName().isEmpty())
+            continue;
+        const QString klucz = nazwaOkna + u'/' + w->objectName() + u'#'
+                              + QString::number(powtorzenia[w->objectName()]++);
+        const QSize min = w->minimumSize();
+        const QSize wskazowka = w->minimumSizeHint();
+        m[klucz] = QStringLiteral("min %1x%2, hint %3x%4")
+                       .arg(min.width())
+                       .arg(min.height())
+                       .arg(wskazowka.width())
+                       .arg(wskazowka.height());
+    }
+}
+
+// The main window with a card in each list, and over it the windows a user can keep open
+// while changing the settings: add comment, add link and add stored file for its first
+// card, and about project. What each named widget of them asks for at the least.
+std::map<QString, QString> najmniejszeRozmiaryOkien(GlowneOkno* g)
+{
+    Dokument* d = g->dokument();
+    Wpis* wpis = d->globalnaListaNowe.wpisOIndeksie(0);
+    std::map<QString, QString> m;
+    najmniejszeRozmiary(m, QStringLiteral("main"), g->okno());
+    najmniejszeRozmiary(m, QStringLiteral("comment"), g->listaOkienDodawaniaKomentarza()->wyswietlOkno(wpis)->okno());
+    najmniejszeRozmiary(m, QStringLiteral("link"), g->listaOkienDodawaniaLinkow()->wyswietlOkno(wpis)->okno());
+    najmniejszeRozmiary(m, QStringLiteral("file"), g->listaOkienDodawaniaPlikowDoFStore()->wyswietlOkno(wpis)->okno());
+    g->wyswietlOknoOProjekcie();
+    najmniejszeRozmiary(m, QStringLiteral("project"), g->findChild<OknoOProjekcie*>()->okno());
+    return m;
+}
+
+// A DPI or font size changed while the program runs reaches every widget of the main window
+// and of every open window that is not modal: each asks for what the same window built
+// afresh with the same settings asks for. The windows stay open through every change.
+TEST_F(OknoKonfiguracjaTest, AfterADpiOrFontChangeEveryNamedWidgetAsksWhatAFreshWindowAsks)
+{
+    zapelnijListy(tablica->glowne);
+    ulozOkno();
+    najmniejszeRozmiaryOkien(tablica->glowne); // opens them
+    ulozOkno();
+    struct Zmiana {
+        const char* dpi; // empty: the screen's
+        const char* rozmiar;
+    };
+    for (const Zmiana z : {Zmiana{"150", "10"}, Zmiana{"200", "10"}, Zmiana{"", "10"}, Zmiana{"", "20"}}) {
+        SCOPED_TRACE(std::string(z.dpi) + " DPI, " + z.rozmiar + " pt");
+        otworz();
+        wybierzDpiIRozmiar(z.dpi, z.rozmiar);
+        kliknij("btOK");
+        ulozOkno();
+        const auto po = najmniejszeRozmiaryOkien(tablica->glowne);
+
+        auto* swieze = new GlowneOkno(1300, 700, {"zelvaro"});
+        for (OknoWpisow* o : swieze->findChildren<OknoWpisow*>())
+            swieze->wyswietlOknoWpisow(o, true);
+        zapelnijListy(swieze);
+        swieze->wyswietl();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(swieze->okno()));
+        najmniejszeRozmiaryOkien(swieze);
+        ulozOkno();
+        const auto oczekiwane = najmniejszeRozmiaryOkien(swieze);
+        delete swieze->okno();
+        przetworzUsuwanie();
+
+        ASSERT_EQ(po.size(), oczekiwane.size());
+        for (const auto& [klucz, rozmiar] : oczekiwane)
+            EXPECT_EQ(po.at(klucz).toStdString(), rozmiar.toStdString()) << klucz.toStdString();
     }
 }
 

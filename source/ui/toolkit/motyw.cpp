@@ -4,6 +4,7 @@
 #include "ui/toolkit/kolory.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/paleta.h"
+#include "ui/toolkit/skala.h"
 #include "ui/toolkit/styl.h"
 
 #include <QApplication>
@@ -476,6 +477,8 @@ void powiadomOZmianieMotywu()
                 break;
             }
     obrazy::odswiezObrazy();
+    BezNowegoArkusza bezArkusza;
+    skala::przelicz();
 }
 
 } // namespace wyglad

@@ -49,7 +49,8 @@ QFont czcionkaMotywu();
 const QStringList& klasyZDlugosciamiWEm();
 
 // Tells the program that the DPI override, the font face or the size changed: the font,
-// the sizes the style sheet gives in em and every image set through obrazy::ustawObraz follow.
+// the sizes the style sheet gives in em, every image set through obrazy::ustawObraz and
+// every size given through skala::wedlugSkali follow.
 void powiadomOZmianieMotywu();
 
 } // namespace wyglad

@@ -44,6 +44,8 @@ std::map<QString, Pudelko>& pudelka()
 // application's sheet is next set.
 constexpr qsizetype NAJWIECEJ_WIDZETOW_DLA_NOWEGO_ARKUSZA = 300;
 
+int bezNowegoArkusza = 0; // BezNowegoArkusza alive
+
 QString tekstMarginesow(const QMargins& m)
 {
     // Built for every button of every card view: plain appends, no format parsing.
@@ -79,7 +81,7 @@ void ustawPudelko(QWidget* w)
     }
     w->setProperty(WLASCIWOSC_PUDELKA, klucz);
     if (!pudelko.wArkuszu && czyMotywZastosowany()) {
-        if (QApplication::allWidgets().size() > NAJWIECEJ_WIDZETOW_DLA_NOWEGO_ARKUSZA) {
+        if (bezNowegoArkusza > 0 || QApplication::allWidgets().size() > NAJWIECEJ_WIDZETOW_DLA_NOWEGO_ARKUSZA) {
             w->setStyleSheet(pudelko.regula); // re-polishes the widget
             return;
         }
@@ -150,6 +152,25 @@ void ustawDopelnienie(QWidget* w, const QMargins& dopelnienie)
         return;
     w->setProperty(WLASCIWOSC_DOPELNIENIA, QVariant::fromValue(dopelnienie));
     ustawPudelko(w);
+}
+
+void ustawMarginesyIDopelnienie(QWidget* w, const QMargins& marginesy, const QMargins& dopelnienie)
+{
+    if (!w)
+        return;
+    w->setProperty(WLASCIWOSC_MARGINESOW, QVariant::fromValue(marginesy));
+    w->setProperty(WLASCIWOSC_DOPELNIENIA, QVariant::fromValue(dopelnienie));
+    ustawPudelko(w);
+}
+
+BezNowegoArkusza::BezNowegoArkusza()
+{
+    ++bezNowegoArkusza;
+}
+
+BezNowegoArkusza::~BezNowegoArkusza()
+{
+    --bezNowegoArkusza;
 }
 
 QString regulyPudelek()

@@ -39,6 +39,19 @@ QString styl(const QWidget* w);
 // sheet, so thousands of buttons with the same margins share it.
 void ustawMarginesy(QWidget* w, const QMargins& marginesy);
 void ustawDopelnienie(QWidget* w, const QMargins& dopelnienie);
+// Both at once: one box, one re-polish.
+void ustawMarginesyIDopelnienie(QWidget* w, const QMargins& marginesy, const QMargins& dopelnienie);
+
+// While one lives, a box the application's sheet lacks reaches its widget through the
+// widget's own sheet, as on a big board: a change that re-polishes only what it touches
+// must not re-polish every widget halfway through.
+class BezNowegoArkusza {
+public:
+    BezNowegoArkusza();
+    ~BezNowegoArkusza();
+    BezNowegoArkusza(const BezNowegoArkusza&) = delete;
+    BezNowegoArkusza& operator=(const BezNowegoArkusza&) = delete;
+};
 
 // The rules of every box set so far (appended to the application style sheet).
 QString regulyPudelek();
