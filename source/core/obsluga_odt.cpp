@@ -214,6 +214,7 @@ QByteArray ObslugaODT::kodujDlaODTXML(const QString& tekst)
     // one space and drop it at the paragraph's start; some drop it at the end too, and
     // beside a line break or tab. So a space stays plain only between two characters
     // written as themselves; every other space is held back and written as <text:s/>.
+    // A CR is one such space: written raw, a reader would fold it into the run as well.
     qsizetype spacje = 0;
     bool poZnaku = false; // the last thing written is a character that is not white space
     const auto dopiszSpacje = [&](bool przedZnakiem) {
@@ -239,13 +240,13 @@ QByteArray ObslugaODT::kodujDlaODTXML(const QString& tekst)
         } else if (QChar::isSurrogate(j)) {
             continue; // half a pair has no UTF-8 form
         }
-        if (z == U' ') {
+        if (z == U' ' || z == U'\r') { // the board shows a CR as a space
             ++spacje;
             continue;
         }
         if (czyZnakZabronionyWXML(z))
             continue; // dropped: the spaces around it stay one run
-        const bool bialy = z == U'\t' || z == U'\n' || z == U'\r';
+        const bool bialy = z == U'\t' || z == U'\n';
         dopiszSpacje(!bialy);
         poZnaku = !bialy;
         // One pass gives what the replacements in the order &, ", ', <, >, line feed, tab

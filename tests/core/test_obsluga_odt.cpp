@@ -173,12 +173,13 @@ TEST(KodowanieODT, EscapesInOrderBreaksLinesAndDropsWhatXmlForbids)
         {QStringLiteral("a<b & c's \"q\" >"), "a&lt;b &amp; c&apos;s &quot;q&quot; &gt;"},
         {QStringLiteral("&lt;"), "&amp;lt;"}, // "&" first: an entity in the text stays text
         {QStringLiteral("one\ntwo\n"), "one<text:line-break/>two<text:line-break/>"},
-        {QStringLiteral("tab\tcr\r"), "tab<text:tab/>cr\r"},
+        {QStringLiteral("tab\tcr\r"), "tab<text:tab/>cr<text:s/>"},
         // A space between two characters stays plain; a run's others become space elements.
         {QStringLiteral("a b  c   d"), "a b <text:s/>c <text:s text:c=\"2\"/>d"},
         {QStringLiteral("  x "), "<text:s text:c=\"2\"/>x<text:s/>"},
         {QStringLiteral("a \n b"), "a<text:s/><text:line-break/><text:s/>b"},
-        {QStringLiteral("a\r b"), "a\r<text:s/>b"},
+        {QStringLiteral("a\r b"), "a <text:s/>b"}, // a CR is a space of the run
+        {QStringLiteral("a\rb"), "a b"},
         {QString::fromUtf8("zażółć €"), QByteArray("zażółć €")},
         {QString::fromUtf8("\xF0\x9F\x98\x80"), QByteArray("\xF0\x9F\x98\x80")}, // beyond 16 bits
         // Dropped: C0 controls but tab, LF, CR; U+FFFE, U+FFFF; half a surrogate pair.
@@ -263,11 +264,18 @@ TEST(KodowanieODT, TabsAndRunsOfSpacesReadBackAsTyped)
         QString::fromUtf8("\xF0\x9F\x98\x80  zażółć \xF0\x9F\x98\x80"),
         u' ' + zabronione + QStringLiteral(" x") + zabronione + u' ',
         QStringLiteral("a ") + zabronione + QStringLiteral(" b") + zabronione + QStringLiteral("c"),
+        // A CR reads back as the space the board shows for it.
+        QStringLiteral("two\r\rcrs"),
+        QStringLiteral("\rlead"),
+        QStringLiteral("a\r\nb"),
+        QStringLiteral("end\r"),
+        QStringLiteral("a\rb \r c\r") + zabronione + QStringLiteral("\rd"),
     };
     for (const QString& tekst : przypadki) {
         QString oczekiwany = tekst;
         for (QChar z : zabronione)
             oczekiwany.remove(z);
+        oczekiwany.replace(u'\r', u' ');
         EXPECT_EQ(odczytajAkapit(odt.kodujDlaODTXML(tekst)), oczekiwany) << odt.kodujDlaODTXML(tekst).toStdString();
     }
 }
