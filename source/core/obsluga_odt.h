@@ -23,8 +23,8 @@ public:
     virtual QByteArray dodajWierszTabeliStatystyk(std::string_view kluczEtykiety, const QString& wartosc);
     // The text as UTF-8 escaped for XML content of one whole paragraph; a line feed becomes
     // a line break, a tab a tab element, and every space a reader would collapse a space
-    // element (a CR counts as a space), so the text reads back as the board shows it. Characters XML cannot carry are
-    // dropped so that the report always opens.
+    // element (a CR counts as a space), so the text reads back as the board shows it.
+    // Characters XML cannot carry are dropped so that the report always opens.
     virtual QByteArray kodujDlaODTXML(const QString& tekst);
     virtual void generujDokumentWpisu(Wpis& wpis);
     virtual void generujDokumentStatystyk(Dokument& dokument);
