@@ -171,6 +171,20 @@ protected:
         wybierz("_cbRozmiar", QLatin1String(rozmiar));
     }
 
+    // Through the settings window: a DPI and a font size as above and a face (empty: the
+    // theme's), then OK; the windows laid out after it.
+    void zmienWyglad(const char* dpi, const char* rozmiar, const char* kroj = "")
+    {
+        otworz();
+        wybierzDpiIRozmiar(dpi, rozmiar);
+        if (*kroj)
+            wybierz("_cbFont", QLatin1String(kroj));
+        else
+            w<QComboBox>("_cbFont")->setCurrentIndex(0);
+        kliknij("btOK");
+        ulozOkno();
+    }
+
     // The theme notification sets the application font again: a sentinel face shows whether it came.
     static void oznaczCzcionke()
     {
@@ -738,10 +752,7 @@ TEST_F(OknoKonfiguracjaTest, ADpiOrFontChangeLeavesTheWindowsAsAFullRepolishWoul
     };
     for (const Zmiana z : {Zmiana{"150", "10"}, Zmiana{"72", "16"}, Zmiana{"", "8"}, Zmiana{"", "10"}}) {
         SCOPED_TRACE(std::string(z.dpi) + " DPI, " + z.rozmiar + " pt");
-        otworz();
-        wybierzDpiIRozmiar(z.dpi, z.rozmiar);
-        kliknij("btOK");
-        ulozOkno();
+        zmienWyglad(z.dpi, z.rozmiar);
         const QStringList glowne = stanWidzetow(tablica->okno);
         const QStringList dialog = stanWidzetow(edycja->okno());
         const QImage obrazGlownego = tablica->okno->grab().toImage();
@@ -800,14 +811,7 @@ TEST_F(OknoKonfiguracjaTest, AfterADpiOrFontChangeEachCaptionAsksWhatAFreshBoard
     for (const Zmiana z : {Zmiana{"150", "10", ""}, Zmiana{"200", "10", ""}, Zmiana{"", "10", ""}, Zmiana{"", "20", ""},
                            Zmiana{"", "10", "DejaVu Sans Mono"}, Zmiana{"", "10", ""}}) {
         SCOPED_TRACE(std::string(z.dpi) + " DPI, " + z.rozmiar + " pt, face " + z.kroj);
-        otworz();
-        wybierzDpiIRozmiar(z.dpi, z.rozmiar);
-        if (*z.kroj)
-            wybierz("_cbFont", QLatin1String(z.kroj));
-        else
-            w<QComboBox>("_cbFont")->setCurrentIndex(0);
-        kliknij("btOK");
-        ulozOkno();
+        zmienWyglad(z.dpi, z.rozmiar, z.kroj);
 
         auto* swieze = new GlowneOkno(1300, 700, {"zelvaro"});
         zapelnijListy(swieze);
@@ -889,10 +893,7 @@ TEST_F(OknoKonfiguracjaTest, AfterADpiOrFontChangeEveryNamedWidgetAsksWhatAFresh
     };
     for (const Zmiana z : {Zmiana{"150", "10"}, Zmiana{"200", "10"}, Zmiana{"", "10"}, Zmiana{"", "20"}}) {
         SCOPED_TRACE(std::string(z.dpi) + " DPI, " + z.rozmiar + " pt");
-        otworz();
-        wybierzDpiIRozmiar(z.dpi, z.rozmiar);
-        kliknij("btOK");
-        ulozOkno();
+        zmienWyglad(z.dpi, z.rozmiar);
         const auto po = najmniejszeRozmiaryOkien(tablica->glowne);
 
         auto* swieze = new GlowneOkno(1300, 700, {"zelvaro"});
