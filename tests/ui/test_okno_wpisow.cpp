@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <algorithm>
+#include <functional>
 #include <set>
 
 using namespace testy;
@@ -300,6 +302,64 @@ TEST_F(OknoWpisowTest, CaptionCountsAndAlertWithACardLimit)
     o->ograniczenieListyWpisow(0);
     EXPECT_EQ(o->caption()->text(), QStringLiteral("In progress (2/5)"));
     EXPECT_EQ(o->captionStyle(), QStringLiteral("DOCK_WINDOW_CAPTION"));
+}
+
+// The caption is never narrower than its ellipsis and counts inside its padding. A new
+// padding from its style, however the style brings it, moves that narrowest width as a new
+// font does: to what a caption built afresh with that padding asks.
+TEST_F(OknoWpisowTest, TheCaptionsNarrowestFollowsANewPaddingOfItsStyle)
+{
+    OknoWpisow* o = tablica->wTrakcie;
+    o->ograniczenieListyWpisow(6);
+    PodpisListy* podpis = o->caption();
+    const QString styl = wyglad::styl(podpis);
+    const QString caly = podpis->text();
+    const qsizetype poczatekLiczb = caly.indexOf(QStringLiteral(" ("));
+    ASSERT_GT(poczatekLiczb, 0) << caly.toStdString();
+    const int przed = podpis->minimumWidth();
+    const QString arkusz = qApp->styleSheet();
+    const auto przywrocArkusz = qScopeGuard([&] { qApp->setStyleSheet(arkusz); });
+    const QString dopelnienie = QStringLiteral("padding: 3px 40px 3px 25px;");
+
+    // Each way a style gives the caption a padding, and takes it back.
+    struct Sposob {
+        const char* opis;
+        QString arkuszAplikacji; // the application's sheet through the case
+        std::function<void(QWidget*, bool)> ustaw;
+    };
+    const Sposob sposoby[] = {
+        {"its own style sheet", arkusz,
+         [&](QWidget* w, bool jest) { w->setStyleSheet(jest ? dopelnienie : QString()); }},
+        {"a rule of the application's style sheet", arkusz,
+         [&](QWidget*, bool jest) {
+             qApp->setStyleSheet(
+                 arkusz + (jest ? QStringLiteral("QWidget[styleId=\"%1\"] { %2 }").arg(styl, dopelnienie) : QString()));
+         }},
+        // As the program sets a widget's look: a new style id, re-polished.
+        {"a style id the application's sheet matches",
+         arkusz + QStringLiteral("QWidget[styleId=\"SZEROKI_PODPIS\"] { %1 }").arg(dopelnienie),
+         [&](QWidget* w, bool jest) { wyglad::ustawStyl(w, jest ? QStringLiteral("SZEROKI_PODPIS") : styl); }},
+    };
+    for (const Sposob& sposob : sposoby) {
+        qApp->setStyleSheet(sposob.arkuszAplikacji);
+        ulozOkno();
+        ASSERT_EQ(podpis->minimumWidth(), przed) << sposob.opis;
+        sposob.ustaw(podpis, true);
+        ulozOkno();
+        const int po = podpis->minimumWidth();
+        EXPECT_GT(po, przed) << sposob.opis;
+        {
+            PodpisListy swiezy(podpis->parentWidget());
+            swiezy.setObjectName(podpis->objectName());
+            wyglad::ustawStyl(&swiezy, styl);
+            sposob.ustaw(&swiezy, true);
+            swiezy.ustawCzesci(caly.left(poczatekLiczb), caly.mid(poczatekLiczb));
+            EXPECT_EQ(po, swiezy.minimumWidth()) << sposob.opis;
+        }
+        sposob.ustaw(podpis, false);
+        ulozOkno();
+        EXPECT_EQ(podpis->minimumWidth(), przed) << sposob.opis << ", taken back";
+    }
 }
 
 TEST_F(OknoWpisowTest, PageFieldShowsTheTypedPageAndPutsTheCurrentOneBack)

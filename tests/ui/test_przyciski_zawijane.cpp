@@ -1,5 +1,7 @@
 #include "tusz_tekstu.h"
 #include "ui/kontrolki.h"
+#include "ui/toolkit/kolory.h"
+#include "ui/toolkit/paleta.h"
 #include "ui/toolkit/przyciski_zawijane.h"
 
 #include <QApplication>
@@ -199,6 +201,45 @@ TEST(PrzyciskAdresu, TheTextIsLaidOutAndDrawnAsAWrappedQLabelOfItsTextArea)
     }
 }
 
+// Under the pointer an address button's text is underlined, in the colour of a link pointed
+// at, as a QLabel of its text area shows it in an underlined font: a right-to-left text with
+// tabs, which the button draws from its own layout, as any other.
+TEST(PrzyciskAdresu, UnderThePointerTheTextIsUnderlinedAsAQLabelUnderlinesIt)
+{
+    // Right to left, mixed, with tabs, and right to left with tabs.
+    for (const int i : {0, 2, 5, 6}) {
+        const QString& tekst = tekstyUzytkownika[i];
+        PrzyciskAdresu przycisk;
+        przycisk.ustawTekst(tekst);
+        ustawKolory(przycisk);
+        const int szerokosc = 130;
+        const int wysokosc = przycisk.heightForWidth(szerokosc);
+        przycisk.resize(szerokosc, wysokosc);
+        przycisk.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&przycisk));
+        QTest::mouseMove(&przycisk, przycisk.rect().center());
+        ASSERT_TRUE(przycisk.underMouse()) << tekst.toStdString();
+
+        const Obszar o = obszarTekstu(przycisk);
+        const QRect obszar(o.lewa, o.gora, szerokosc - o.lewa - o.prawa, wysokosc - o.gora - o.dol);
+        QLabel wzor;
+        ustawWzor(wzor, przycisk, tekst);
+        QFont podkreslona = wzor.font();
+        podkreslona.setUnderline(true);
+        wzor.setFont(podkreslona);
+        QPalette barwy = wzor.palette();
+        barwy.setColor(QPalette::WindowText, wyglad::kolor(paleta::LINK_NAJECHANY));
+        wzor.setPalette(barwy);
+        wzor.resize(obszar.size());
+        if (tabulatoryOdPrawej(tekst, wzor.alignment()))
+            wzor.setText(liniePoPrawej(tekst, wzor.font(), &wzor, obszar.width()));
+        const QImage tekstPrzycisku = przycisk.grab().toImage().copy(obszar);
+        const QImage tekstEtykiety = wzor.grab().toImage();
+        EXPECT_EQ(opis(poleTuszu(tekstPrzycisku)), opis(poleTuszu(tekstEtykiety))) << tekst.toStdString();
+        EXPECT_TRUE(tekstPrzycisku == tekstEtykiety) << tekst.toStdString();
+    }
+}
+
 // A word wider than the button is broken inside, and no piece runs past the text's edge.
 TEST(PrzyciskAdresu, AWordWiderThanTheButtonIsBrokenAndDrawnWhole)
 {
@@ -299,45 +340,58 @@ TEST(CheckBoxZawijany, SizeFollowsANewStyleOfTheIndicator)
 // A right-to-left text of words between tabs keeps QLabel's tab stops, counted from the
 // right edge. A QLabel moves a line that ends in a tab left by that tab, a whole tab stop,
 // and the line's last word goes past the edge; the text is drawn line by line from the right
-// edge, every word inside its area and in its order, as a QLabel draws each line alone.
+// edge, every word inside its area and in its order, as a QLabel draws each line alone. In an
+// area shorter than the text, the lines that do not fit are cut off at its bottom edge, the
+// line it crosses too, as a QLabel cuts them.
 TEST(TekstZawijany, EveryWordOfARightToLeftTextWithTabsIsDrawnInsideItsAreaInOrder)
 {
     const QString slowa = QStringLiteral("אחד\tשניים\tשלושה\tארבעה\tחמישה\tשישה\tשבעה\tשמונה\tתשעה\tעשרה\tאחד עשר");
     const QFont czcionka = QApplication::font();
     // Room around the area, wider than a tab stop, where a line moved past its edge shows.
     const int zapas = 10 * QFontMetrics(czcionka).horizontalAdvance(QLatin1Char('x'));
+    const int linia = QFontMetrics(czcionka).lineSpacing();
     for (const QString& tekst : {slowa, slowa + QLatin1Char('\n') + slowa}) {
         int pozaUQLabel = 0;
         for (const int szerokosc : {70, 110, 150, 200, 260, 330, 420, 600}) {
-            const std::string opis = tekst.toStdString() + " at " + std::to_string(szerokosc);
             TekstZawijany t;
             t.ustaw(tekst, {czcionka, Qt::AlignLeft | Qt::AlignTop, true, 0}, nullptr);
-            const QRect obszar(zapas, zapas, szerokosc, t.rozmiar(szerokosc).height());
-            QImage obraz(obszar.marginsAdded(QMargins(zapas, zapas, zapas, zapas)).size(), QImage::Format_RGB32);
-            obraz.fill(Qt::black);
-            {
-                QPainter p(&obraz);
-                p.setPen(Qt::white);
-                t.rysuj(p, obszar);
-            }
-            EXPECT_TRUE(obszar.contains(poleTuszu(obraz))) << opis;
+            const int wysokoscTekstu = t.rozmiar(szerokosc).height();
+            // As tall as the text, and shorter: its bottom edge across its last line, and
+            // across its second.
+            for (const int wysokosc : {wysokoscTekstu, wysokoscTekstu - linia / 2, linia + linia / 2}) {
+                if (wysokosc > wysokoscTekstu)
+                    continue;
+                const std::string opis = tekst.toStdString() + " at " + std::to_string(szerokosc) + " x "
+                                         + std::to_string(wysokosc) + " of " + std::to_string(wysokoscTekstu);
+                const QRect obszar(zapas, zapas, szerokosc, wysokosc);
+                QImage obraz(obszar.marginsAdded(QMargins(zapas, zapas, zapas, zapas)).size(), QImage::Format_RGB32);
+                obraz.fill(Qt::black);
+                {
+                    QPainter p(&obraz);
+                    p.setPen(Qt::white);
+                    t.rysuj(p, obszar);
+                }
+                EXPECT_TRUE(obszar.contains(poleTuszu(obraz))) << opis << ": " << ::opis(poleTuszu(obraz));
 
-            // Line by line as a QLabel of the area (in the same font) draws each line alone.
-            QLabel wzor;
-            ustawWzor(wzor, wzor, liniePoPrawej(tekst, czcionka, nullptr, szerokosc));
-            wzor.setAutoFillBackground(true);
-            wzor.resize(obszar.size());
-            QImage linie(obraz.size(), QImage::Format_RGB32);
-            linie.fill(Qt::black);
-            wzor.render(&linie, obszar.topLeft());
-            EXPECT_TRUE(obraz == linie) << opis;
+                // Line by line as a QLabel of the area (in the same font) draws each line alone.
+                QLabel wzor;
+                ustawWzor(wzor, wzor, liniePoPrawej(tekst, czcionka, nullptr, szerokosc));
+                wzor.setAutoFillBackground(true);
+                wzor.resize(obszar.size());
+                QImage linie(obraz.size(), QImage::Format_RGB32);
+                linie.fill(Qt::black);
+                wzor.render(&linie, obszar.topLeft());
+                EXPECT_TRUE(obraz == linie) << opis;
+            }
 
             // A QLabel of the whole text with the same room around it.
+            const QRect obszar(zapas, zapas, szerokosc, wysokoscTekstu);
+            const QSize rozmiarObrazu = obszar.marginsAdded(QMargins(zapas, zapas, zapas, zapas)).size();
             QLabel etykieta;
             ustawWzor(etykieta, etykieta, tekst);
             etykieta.setAutoFillBackground(true);
             etykieta.setMargin(zapas);
-            etykieta.resize(obraz.size());
+            etykieta.resize(rozmiarObrazu);
             pozaUQLabel += !obszar.contains(poleTuszu(etykieta.grab().toImage()));
         }
         // The case is one that QLabel draws past the edge at some widths.

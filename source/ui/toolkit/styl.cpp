@@ -7,6 +7,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -115,6 +117,10 @@ void przepoleruj(QWidget* w)
     QStyle* s = w->style();
     s->unpolish(w);
     s->polish(w);
+    // As with a new sheet, the widget hears of it: what it measured from the style (a
+    // padding, an indicator) is measured again.
+    QEvent zmianaStylu(QEvent::StyleChange);
+    QCoreApplication::sendEvent(w, &zmianaStylu);
     w->update();
 }
 

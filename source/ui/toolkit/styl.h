@@ -59,7 +59,8 @@ QString regulyPudelek();
 // with the same sizes need no sheet of their own.
 void pudelkaWArkuszu();
 
-// Re-polishes a widget after a property that the style sheet reads has changed.
+// Re-polishes a widget after a property that the style sheet reads has changed, and tells
+// it of the style change as a new sheet would.
 void przepoleruj(QWidget* w);
 
 } // namespace wyglad
