@@ -6,8 +6,10 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 #include <QWindow>
 #include <utility>
@@ -110,9 +112,12 @@ void OknoGlowneUI::showEvent(QShowEvent* e)
 void OknoGlowneUI::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && !pozaWlasnaGeometria(windowState()))
-        if (QLayout* uklad = layout(); uklad && uklad->sizeConstraint() == QLayout::SetNoConstraint)
-            uklad->setSizeConstraint(QLayout::SetDefaultConstraint);
+    if (e->type() != QEvent::WindowStateChange || pozaWlasnaGeometria(windowState()))
+        return;
+    if (QLayout* uklad = layout(); uklad && uklad->sizeConstraint() == QLayout::SetNoConstraint)
+        uklad->setSizeConstraint(QLayout::SetDefaultConstraint);
+    if (pozaWlasnaGeometria(static_cast<QWindowStateChangeEvent*>(e)->oldState()))
+        dopasujPoPrzywroceniu();
 }
 
 void OknoGlowneUI::moveEvent(QMoveEvent* e)
@@ -134,10 +139,13 @@ void OknoGlowneUI::poZmianieGeometrii()
     if (!isVisible() || pozaWlasnaGeometria(windowState()))
         return;
     // Fitted to the screen with the frame the style draws, the content may take the room
-    // that the window manager's frame leaves.
-    if (!oprawione_ && czyRamkaOkna(frameGeometry(), geometry())) {
-        oprawione_ = true;
-        aktualizujMinimumTresci();
+    // that the window manager's frame leaves. That frame is the one the window returns to.
+    if (czyRamkaOkna(frameGeometry(), geometry())) {
+        ramkaWlasna_ = ramkaOkna(this);
+        if (!oprawione_) {
+            oprawione_ = true;
+            aktualizujMinimumTresci();
+        }
     }
     zapamietajWlasnaGeometrie(pos());
 }
@@ -162,20 +170,52 @@ void OknoGlowneUI::umiesc()
 {
     const QRect przed = geometry();
     ustalMinimum();
+    ramkaWlasna_ = ramkaOkna(this);
     const QRect ramka = zmiescNaEkranie(this);
     const std::optional<QPoint> pozycja = testAttribute(Qt::WA_Moved) ? std::optional(ramka.topLeft()) : std::nullopt;
-    if (pozycja && geometry() != przed) {
-        // Before the window exists, move() places its frame. Once it exists, X11 places it
-        // by its area after a resize (static gravity): a title bar could be above the screen.
-        move(*pozycja);
-        if (QWindow* w = windowHandle()) {
-            // Hidden, the window changed its size on our side only: the platform's window
-            // takes it here, or else when it shows, by its area.
-            w->resize(size());
-            w->setFramePosition(*pozycja);
-        }
-    }
+    if (pozycja && geometry() != przed)
+        postawRamke(*pozycja);
     zapamietajWlasnaGeometrie(pozycja);
+}
+
+void OknoGlowneUI::dopasujPoPrzywroceniu()
+{
+    if (!isVisible() || !wlasna_)
+        return;
+    // With the hints the content has: measured again now, it would take the room of the window
+    // the platform still reports, a maximised one with its thinner frame.
+    if (QLayout* uklad = layout())
+        uklad->activate();
+    const QSize minimum = minimumSize();
+    const QSize rozmiar = wlasna_->rozmiar;
+    if (minimum.width() <= rozmiar.width() && minimum.height() <= rozmiar.height())
+        return;
+    // The window manager gives the window back its old rectangle, grown to the new minimum where
+    // it heeds one, and that may run off the screen.
+    const QMargins m = ramkaWlasna_.value_or(ramkaOkna(this));
+    const QRect ramka(wlasna_->pozycja.value_or(frameGeometry().topLeft()), rozmiar.grownBy(m));
+    const QScreen* ekran = QGuiApplication::screenAt(ramka.center());
+    if (!ekran)
+        ekran = screen();
+    if (!ekran)
+        return;
+    const QRect r = zmiescRamke(ramka, minimum.grownBy(m), ekran->availableGeometry());
+    resize(r.size().shrunkBy(m));
+    postawRamke(r.topLeft());
+    zapamietajWlasnaGeometrie(r.topLeft());
+}
+
+void OknoGlowneUI::postawRamke(QPoint pozycja)
+{
+    // Before the window exists, move() places its frame. Once it exists, X11 places it by its
+    // area after a resize (static gravity): a title bar could be above the screen.
+    move(pozycja);
+    if (QWindow* w = windowHandle()) {
+        // Hidden, the window changed its size on our side only: the platform's window takes it
+        // here, or else when it shows, by its area.
+        w->resize(size());
+        w->setFramePosition(pozycja);
+    }
 }
 
 std::vector<std::string> OknoGlowneUI::lokalnePliki(const QMimeData* dane)

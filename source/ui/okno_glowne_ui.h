@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -58,6 +59,9 @@ private:
     bool pokazane_ = false;
     bool oprawione_ = false;
     std::optional<GeometriaOkna> wlasna_;
+    // The frame of the window outside the maximised state: the last one the window manager
+    // reported, or the style's until then.
+    std::optional<QMargins> ramkaWlasna_;
 
     void poZmianieGeometrii();
 
@@ -71,6 +75,14 @@ private:
     // Fits the window to the screen it opens on (the restored geometry may come from a bigger
     // one) and places its frame where the fit put it.
     void umiesc();
+
+    // Restored from maximised (or minimised), a window whose content came to need more room
+    // than the rectangle it returns to (a DPI or font change) is fitted to its screen: as big as
+    // its content, moved as little as it takes, and that is its own rectangle from then on.
+    void dopasujPoPrzywroceniu();
+
+    // Places the window's frame at `pozycja`, whether its platform window exists or not.
+    void postawRamke(QPoint pozycja);
 
     static std::vector<std::string> lokalnePliki(const QMimeData* dane);
 };
