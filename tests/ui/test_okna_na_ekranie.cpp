@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWindow>
+#include <optional>
 
 namespace {
 
@@ -33,6 +35,20 @@ QRect obszarEkranu(const QWidget* okno)
 {
     return okno->screen()->availableGeometry();
 }
+
+// The frame a window's platform window has when it is made.
+class PierwszaGeometria : public QObject {
+public:
+    std::optional<QRect> ramka;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::WinIdChange && !ramka)
+            if (const QWindow* w = static_cast<QWidget*>(o)->windowHandle(); w && w->handle())
+                ramka = w->frameGeometry();
+        return false;
+    }
+};
 
 // The program's DPI and language for one test; both go back afterwards.
 class OknaNaEkranie : public GlowneOknoTest {
@@ -58,8 +74,9 @@ protected:
     }
 
     // Starts the main window from the rectangle and state the configuration saved (a position
-    // of pozycjaNieustawiona leaves it to the platform) and shows it.
-    QWidget* uruchom(const QRect& zapisane, int stan)
+    // of pozycjaNieustawiona leaves it to the platform) and shows it; `filtr`, when given, sees
+    // the window's events from before it shows.
+    QWidget* uruchom(const QRect& zapisane, int stan, QObject* filtr = nullptr)
     {
         konf().oknoX = zapisane.x();
         konf().oknoY = zapisane.y();
@@ -67,6 +84,8 @@ protected:
         konf().oknoWysokosc = zapisane.height();
         konf().stanOkna = stan;
         tworz({"zelvaro"}, false);
+        if (filtr)
+            glowne_->okno()->installEventFilter(filtr);
         glowne_->wyswietl();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(glowne_->okno()));
         return glowne_->okno();
@@ -237,8 +256,13 @@ TEST_F(OknaNaEkranie, TheMainWindowRestoresASavedGeometryWithinTheScreenAndStore
     for (const auto& p : przypadki) {
         const QRect& z = p.zapisane;
         const std::string opis = "saved " + tekst(z);
-        QWidget* okno = uruchom(z, 1);
+        // The platform's window is made with the fitted rectangle: one moved or resized after it
+        // is made and before it shows lands elsewhere under X11.
+        PierwszaGeometria pierwsza;
+        QWidget* okno = uruchom(z, 1, &pierwsza);
         naEkranie(okno, opis);
+        ASSERT_TRUE(pierwsza.ramka.has_value()) << opis << ": the platform window was made before the test saw it";
+        EXPECT_TRUE(ekran.contains(*pierwsza.ramka)) << opis << ": first " << tekst(*pierwsza.ramka);
         if (p.pozycja && ekran.contains(z.adjusted(-10, -40, 10, 10))) {
             EXPECT_EQ(okno->pos(), z.topLeft());
             EXPECT_EQ(okno->size(), z.size());
@@ -490,6 +514,27 @@ TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
         wyglad::ustawRozmiarCzcionki(wyglad::ROZMIAR_CZCIONKI_MOTYWU);
         ustawWyglad(0, QStringLiteral("en"));
     }
+}
+
+// Started maximised, the window's content does not size it until it is restored; from then on
+// it does again: a later change grows the window to what its content needs.
+TEST_F(OknaZMotywem, AWindowStartedMaximisedGrowsWithItsContentOnceRestored)
+{
+    konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    // Fitted to its content when it starts: as small as the content allows.
+    QWidget* okno = uruchom({ekran.topLeft() + QPoint(40, 30), QSize(600, 1)}, 2);
+    ASSERT_TRUE(okno->windowState() & Qt::WindowMaximized);
+    przywroc(okno);
+    const QSize przed = okno->size();
+
+    zatwierdzWyglad(*glowne_, 150, 10);
+    const QSize tresc = okno->minimumSizeHint();
+    // The content needs more than the window has, or nothing is tried.
+    ASSERT_NE(przed.expandedTo(tresc), przed) << tekst(przed) << " for content of " << tekst(tresc);
+    EXPECT_TRUE(okno->width() >= tresc.width() && okno->height() >= tresc.height())
+        << tekst(okno->size()) << " for content of " << tekst(tresc);
+    wObszarze(okno, "DPI 150");
 }
 
 TEST_F(OknaZMotywem, AMessageBoxOpensInsideItsScreen)
