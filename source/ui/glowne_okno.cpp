@@ -15,6 +15,7 @@
 #include "ui/okno_dodaj_link.h"
 #include "ui/okno_dodaj_plik_do_fstore.h"
 #include "ui/okno_edytuj_wpis.h"
+#include "ui/okno_glowne_ui.h"
 #include "ui/okno_konfiguracja.h"
 #include "ui/okno_nowy_wpis.h"
 #include "ui/okno_o_programie.h"
@@ -32,21 +33,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -55,213 +50,6 @@ namespace {
 
 const QString prefiksTytulu = QStringLiteral("Zelvaro - ");
 constexpr qsizetype maksDlugoscNazwy = 40;
-
-// A main window's rectangle as the configuration keeps it: its frame's top-left corner (none
-// while the platform is still to place it) and the size of its area.
-struct GeometriaOkna {
-    std::optional<QPoint> pozycja;
-    QSize rozmiar;
-};
-
-// Maximised, minimised or full screen: the window returns to its own rectangle from these.
-bool pozaWlasnaGeometria(Qt::WindowStates stan)
-{
-    return stan & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
-}
-
-// The top-level window of the main window: hands its close request, its closing and the
-// files dropped on it to the controller.
-class OknoGlowneUI : public QWidget {
-public:
-    OknoGlowneUI() : QWidget(nullptr, Qt::Window) { setAcceptDrops(true); }
-
-    QPointer<GlowneOkno> glowne;
-
-    // X11 reports a window that was moved or resized after it was made and before it was mapped
-    // at a wrong position for a moment after mapping it, and a resize of ours in that moment
-    // sends it there. So the window is fitted to the screen before its platform window is made:
-    // here, or, for one that opens maximised, before it is maximised.
-    void setVisible(bool widoczne) override
-    {
-        if (widoczne && !pokazane_ && !pozaWlasnaGeometria(windowState()))
-            umiesc();
-        QWidget::setVisible(widoczne);
-    }
-
-    // Maximises the window before it first shows, which makes its platform window. The window
-    // manager returns to the rectangle the window has then when the user restores it.
-    void maksymalizujPrzedPokazaniem()
-    {
-        umiesc();
-        // Until the window is restored, its content does not size it: just mapped, the window's
-        // maximised size may not have arrived yet, and the content, laid out anew once the frame
-        // is known, would resize it, which ends its maximised state.
-        if (QLayout* uklad = layout())
-            uklad->setSizeConstraint(QLayout::SetNoConstraint);
-        setWindowState(windowState() | Qt::WindowMaximized);
-    }
-
-    // The rectangle the window returns to when it is restored: the one it has now.
-    void zapamietajWlasnaGeometrie(std::optional<QPoint> pozycja) { wlasna_ = {pozycja, size()}; }
-
-    // The rectangle to store: the window's own, or, while it is maximised or minimised, the one
-    // it had before.
-    GeometriaOkna geometriaDoZapisu() const
-    {
-        if (pozaWlasnaGeometria(windowState()) && wlasna_)
-            return *wlasna_;
-        return {pos(), size()};
-    }
-
-protected:
-    bool event(QEvent* e) override
-    {
-        // The main window re-applies its own texts (GlowneOkno::aktualizujTlumaczenie) and
-        // none of its widgets takes Qt's language change, which Qt would hand to every
-        // widget of the board and then repaint it all. Windows it owns get their own.
-        if (e->type() == QEvent::LanguageChange)
-            return true;
-        return QWidget::event(e);
-    }
-
-    void closeEvent(QCloseEvent* e) override
-    {
-        if (!glowne) {
-            e->accept();
-            return;
-        }
-        bool mozeZamknac = true;
-        glowne->obsluzProsbeOZamkniecie(mozeZamknac);
-        if (!mozeZamknac) {
-            e->ignore();
-            return;
-        }
-        e->accept();
-        glowne->obsluzZamkniecie();
-    }
-
-    void dragEnterEvent(QDragEnterEvent* e) override
-    {
-        if (!lokalnePliki(e->mimeData()).empty())
-            e->acceptProposedAction();
-    }
-
-    void dragMoveEvent(QDragMoveEvent* e) override
-    {
-        if (!lokalnePliki(e->mimeData()).empty())
-            e->acceptProposedAction();
-    }
-
-    void dropEvent(QDropEvent* e) override
-    {
-        const std::vector<std::string> sciezki = lokalnePliki(e->mimeData());
-        if (sciezki.empty() || !glowne)
-            return;
-        e->acceptProposedAction();
-        glowne->obsluzUpuszczonePliki(sciezki, this);
-    }
-
-    void showEvent(QShowEvent* e) override
-    {
-        QWidget::showEvent(e);
-        // Again with the frame that a platform may report as soon as the window exists.
-        if (!std::exchange(pokazane_, true) && !pozaWlasnaGeometria(windowState()))
-            umiesc();
-    }
-
-    void changeEvent(QEvent* e) override
-    {
-        QWidget::changeEvent(e);
-        if (e->type() == QEvent::WindowStateChange && !pozaWlasnaGeometria(windowState()))
-            if (QLayout* uklad = layout(); uklad && uklad->sizeConstraint() == QLayout::SetNoConstraint)
-                uklad->setSizeConstraint(QLayout::SetDefaultConstraint);
-    }
-
-    void moveEvent(QMoveEvent* e) override
-    {
-        QWidget::moveEvent(e);
-        poZmianieGeometrii();
-    }
-
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QWidget::resizeEvent(e);
-        poZmianieGeometrii();
-    }
-
-private:
-    bool pokazane_ = false;
-    bool oprawione_ = false;
-    std::optional<GeometriaOkna> wlasna_;
-
-    void poZmianieGeometrii()
-    {
-        // Maximised or minimised, the window keeps the rectangle it returns to; and just mapped
-        // maximised, before its size has arrived, a resize of ours would end its maximised state.
-        if (!isVisible() || pozaWlasnaGeometria(windowState()))
-            return;
-        // Fitted to the screen with the frame the style draws, the content may take the room
-        // that the window manager's frame leaves.
-        if (!oprawione_ && czyRamkaOkna(frameGeometry(), geometry())) {
-            oprawione_ = true;
-            aktualizujMinimumTresci();
-        }
-        zapamietajWlasnaGeometrie(pos());
-    }
-
-    // The content asks again for the room it needs within the screen, less the frame as the
-    // window knows it now.
-    void aktualizujMinimumTresci()
-    {
-        if (QLayout* uklad = layout())
-            for (int i = 0; i < uklad->count(); ++i)
-                if (QWidget* w = uklad->itemAt(i)->widget())
-                    w->updateGeometry();
-    }
-
-    // The size the content needs, as the window is laid out now.
-    void ustalMinimum()
-    {
-        ensurePolished();
-        aktualizujMinimumTresci();
-        if (QLayout* uklad = layout())
-            uklad->activate();
-    }
-
-    // Fits the window to the screen it opens on (the restored geometry may come from a bigger
-    // one) and places its frame where the fit put it.
-    void umiesc()
-    {
-        const QRect przed = geometry();
-        ustalMinimum();
-        const QRect ramka = zmiescNaEkranie(this);
-        const std::optional<QPoint> pozycja = testAttribute(Qt::WA_Moved) ? std::optional(ramka.topLeft())
-                                                                          : std::nullopt;
-        if (pozycja && geometry() != przed) {
-            // Before the window exists, move() places its frame. Once it exists, X11 places it
-            // by its area after a resize (static gravity): a title bar could be above the screen.
-            move(*pozycja);
-            if (QWindow* w = windowHandle()) {
-                // Hidden, the window changed its size on our side only: the platform's window
-                // takes it here, or else when it shows, by its area.
-                w->resize(size());
-                w->setFramePosition(*pozycja);
-            }
-        }
-        zapamietajWlasnaGeometrie(pozycja);
-    }
-
-    static std::vector<std::string> lokalnePliki(const QMimeData* dane)
-    {
-        std::vector<std::string> wynik;
-        if (!dane || !dane->hasUrls())
-            return wynik;
-        for (const QUrl& url : dane->urls())
-            if (url.isLocalFile())
-                wynik.push_back(url.toLocalFile().toStdString());
-        return wynik;
-    }
-};
 
 // Lies above the board and receives the mouse events for dragging cards; it paints nothing.
 class WarstwaPrzenoszenia : public QWidget {

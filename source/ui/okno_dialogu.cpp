@@ -127,21 +127,24 @@ QRect ramkaWokol(const QWidget* okno)
     return ramkaWokolOkna(okno->frameGeometry(), okno->geometry(), ramkaStylu(okno));
 }
 
-// The same as margins around the window's area.
-QMargins ramkaOkna(const QWidget* okno)
-{
-    const QRect ramka = ramkaWokol(okno);
-    const QRect wnetrze = okno->geometry();
-    return {wnetrze.left() - ramka.left(), wnetrze.top() - ramka.top(), ramka.right() - wnetrze.right(),
-            ramka.bottom() - wnetrze.bottom()};
-}
-
 const QWidget* oknoRodzica(const QWidget* okno)
 {
     return okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
 }
 
 } // namespace
+
+QMargins ramkaOkna(const QWidget* okno)
+{
+    // Maximised, a window reports the frame of that state, often without borders; the room it
+    // has for its content is that of the window it is restored to.
+    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return ramkaStylu(okno);
+    const QRect ramka = ramkaWokol(okno);
+    const QRect wnetrze = okno->geometry();
+    return {wnetrze.left() - ramka.left(), wnetrze.top() - ramka.top(), ramka.right() - wnetrze.right(),
+            ramka.bottom() - wnetrze.bottom()};
+}
 
 QSize dostepneMiejsceNaOkno(const QWidget* okno)
 {

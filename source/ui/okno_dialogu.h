@@ -84,6 +84,11 @@ bool czyRamkaOkna(const QRect& zgloszona, const QRect& wnetrze);
 // (czyRamkaOkna), else the area grown by the margins `oszacowanie`.
 QRect ramkaWokolOkna(const QRect& zgloszona, const QRect& wnetrze, QMargins oszacowanie);
 
+// The frame around a top-level window as margins around its area: the one the window manager
+// gave it, or, while the window reports none (ramkaWokolOkna) and while it is maximised or full
+// screen, the one the style draws.
+QMargins ramkaOkna(const QWidget* okno);
+
 // Where a window's frame `ramka` goes within `obszar`: no bigger than the area, though not
 // smaller than `minimum`, and moved as little as it takes to lie inside; a frame that stays
 // bigger than the area keeps its top-left corner (the title and the window menu) in it.

@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWindow>
+#include <optional>
 
 namespace {
 
@@ -33,6 +35,20 @@ QRect obszarEkranu(const QWidget* okno)
 {
     return okno->screen()->availableGeometry();
 }
+
+// The frame a window's platform window has when it is made.
+class PierwszaGeometria : public QObject {
+public:
+    std::optional<QRect> ramka;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::WinIdChange && !ramka)
+            if (const QWindow* w = static_cast<QWidget*>(o)->windowHandle(); w && w->handle())
+                ramka = w->frameGeometry();
+        return false;
+    }
+};
 
 // The program's DPI and language for one test; both go back afterwards.
 class OknaNaEkranie : public GlowneOknoTest {
@@ -55,6 +71,33 @@ protected:
     {
         glowne_->wyswietl();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(glowne_->okno()));
+    }
+
+    // Starts the main window from the rectangle and state the configuration saved (a position
+    // of pozycjaNieustawiona leaves it to the platform) and shows it; `filtr`, when given, sees
+    // the window's events from before it shows.
+    QWidget* uruchom(const QRect& zapisane, int stan, QObject* filtr = nullptr)
+    {
+        konf().oknoX = zapisane.x();
+        konf().oknoY = zapisane.y();
+        konf().oknoSzerokosc = zapisane.width();
+        konf().oknoWysokosc = zapisane.height();
+        konf().stanOkna = stan;
+        tworz({"zelvaro"}, false);
+        if (filtr)
+            glowne_->okno()->installEventFilter(filtr);
+        glowne_->wyswietl();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(glowne_->okno()));
+        return glowne_->okno();
+    }
+
+    // Restores a maximised window and waits until the platform has given it its rectangle.
+    static void przywroc(QWidget* okno)
+    {
+        const QRect zmaksymalizowane = okno->frameGeometry();
+        okno->setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return okno->frameGeometry() != zmaksymalizowane; }));
+        QApplication::processEvents();
     }
 
     // The window is wholly on its screen, frame included.
@@ -198,6 +241,7 @@ TEST_F(OknaNaEkranie, TheMainWindowRestoresASavedGeometryWithinTheScreenAndStore
 {
     konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
     const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    constexpr int nieustawiona = Konfiguracja::pozycjaNieustawiona;
     const struct {
         QRect zapisane;
         bool pozycja;
@@ -207,19 +251,18 @@ TEST_F(OknaNaEkranie, TheMainWindowRestoresASavedGeometryWithinTheScreenAndStore
         {{ekran.width() - 100, ekran.height() - 80, 600, 400}, true}, // mostly past the corner
         {{5000, 4000, 600, 400}, true}, // on a screen that is gone
         {{-300, -200, 600, 400}, true}, // past the top left
-        {{Konfiguracja::pozycjaNieustawiona, 0, 2560, 1400}, false}, // only the size saved
+        {{nieustawiona, nieustawiona, 2560, 1400}, false}, // only the size saved
     };
     for (const auto& p : przypadki) {
         const QRect& z = p.zapisane;
-        konf().oknoX = z.x();
-        konf().oknoY = p.pozycja ? z.y() : Konfiguracja::pozycjaNieustawiona;
-        konf().oknoSzerokosc = z.width();
-        konf().oknoWysokosc = z.height();
-        konf().stanOkna = 1;
-        tworz({"zelvaro"}, false);
-        pokaz();
-        QWidget* okno = glowne_->okno();
-        naEkranie(okno, "saved " + std::to_string(z.x()) + "," + std::to_string(z.y()));
+        const std::string opis = "saved " + tekst(z);
+        // The platform's window is made with the fitted rectangle: one moved or resized after it
+        // is made and before it shows lands elsewhere under X11.
+        PierwszaGeometria pierwsza;
+        QWidget* okno = uruchom(z, 1, &pierwsza);
+        naEkranie(okno, opis);
+        ASSERT_TRUE(pierwsza.ramka.has_value()) << opis << ": the platform window was made before the test saw it";
+        EXPECT_TRUE(ekran.contains(*pierwsza.ramka)) << opis << ": first " << tekst(*pierwsza.ramka);
         if (p.pozycja && ekran.contains(z.adjusted(-10, -40, 10, 10))) {
             EXPECT_EQ(okno->pos(), z.topLeft());
             EXPECT_EQ(okno->size(), z.size());
@@ -260,14 +303,7 @@ TEST_F(OknaNaEkranie, AWindowStartedMaximisedIsRestoredToTheSavedRectangleAndSto
         const std::string opis = "saved " + tekst(p);
         QRect zapisane = p;
         for (int start = 0; start < 2; ++start) {
-            konf().oknoX = zapisane.x();
-            konf().oknoY = zapisane.y();
-            konf().oknoSzerokosc = zapisane.width();
-            konf().oknoWysokosc = zapisane.height();
-            konf().stanOkna = 2;
-            tworz({"zelvaro"}, false);
-            pokaz();
-            QWidget* okno = glowne_->okno();
+            QWidget* okno = uruchom(zapisane, 2);
             EXPECT_TRUE(okno->windowState() & Qt::WindowMaximized) << opis;
             glowne_->przedZamknieciem();
             EXPECT_EQ(konf().stanOkna, 2) << opis;
@@ -282,13 +318,14 @@ TEST_F(OknaNaEkranie, AWindowStartedMaximisedIsRestoredToTheSavedRectangleAndSto
                 EXPECT_LE(teraz.height(), ekran.height()) << opis << ": " << tekst(teraz);
             }
 
-            // Restored, it has the rectangle it stored, on the screen.
-            const QRect zmaksymalizowane = okno->frameGeometry();
-            okno->setWindowState(Qt::WindowNoState);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return okno->frameGeometry() != zmaksymalizowane; })) << opis;
+            // Restored, it has the rectangle it stored, on the screen; grown only where its
+            // content came to need more, as on a small screen, where the content takes what the
+            // window manager's frame leaves once the window is framed.
+            przywroc(okno);
             naEkranie(okno, opis + ", restored");
             if (teraz.x() != nieustawiona) {
-                EXPECT_EQ(tekst(QRect(okno->pos(), okno->size())), tekst(teraz)) << opis << ", restored";
+                const QRect oczekiwane(teraz.topLeft(), teraz.size().expandedTo(okno->minimumSize()));
+                EXPECT_EQ(tekst(QRect(okno->pos(), okno->size())), tekst(oczekiwane)) << opis << ", restored";
             }
             zapisane = teraz;
             delete okno;
@@ -422,6 +459,82 @@ TEST_F(OknaZMotywem, WindowsThatGrowWithTheDpiOrTheFontStayOnTheScreen)
         EXPECT_GT(glowne->width(), glownePrzed.width());
     }
     EXPECT_GT(inne->width(), innePrzed.width());
+}
+
+// A change made while the window is maximised can leave its content needing more room than
+// the rectangle the window returns to. Restored, it is as big as its content, moved as little
+// as it takes to lie on its screen, and that is the rectangle it stores.
+TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
+{
+    konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
+    const struct {
+        int dpi;
+        int rozmiar;
+    } zmiany[] = {{150, 10}, {0, 20}};
+    for (const auto& z : zmiany) {
+        const std::string opis = "DPI " + std::to_string(z.dpi) + ", " + std::to_string(z.rozmiar) + " pt";
+        tworz({"zelvaro"}, false);
+        pokaz();
+        QWidget* okno = glowne_->okno();
+        // The user's own rectangle: its frame at 100,80 and 1000x500 inside, or what the content
+        // allows. Where the content already takes the screen's width (it scrolls past it), the
+        // change can only make it need more height: as low as the content allows.
+        const QRect ekran = obszarEkranu(okno);
+        const int ramka = okno->frameGeometry().width() - okno->width();
+        const bool calaSzerokosc = okno->minimumSize().width() + ramka >= ekran.width();
+        okno->move(ekran.topLeft() + QPoint(100, 80));
+        okno->resize(QSize(1000, calaSzerokosc ? 0 : 500).expandedTo(okno->minimumSize()));
+        QApplication::processEvents();
+        const QSize wlasny = okno->size();
+        okno->setWindowState(Qt::WindowMaximized);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return okno->size() != wlasny; })) << opis;
+
+        zatwierdzWyglad(*glowne_, z.dpi, z.rozmiar);
+        ASSERT_TRUE(okno->windowState() & Qt::WindowMaximized) << opis;
+        // The content needs more than the window's own rectangle, or nothing is tried.
+        ASSERT_NE(wlasny.expandedTo(okno->minimumSize()), wlasny) << opis << ": " << tekst(okno->minimumSize());
+
+        przywroc(okno);
+        const std::string gdzie = opis + ": " + tekst(QRect(okno->pos(), okno->size())) + ", at least "
+                                  + tekst(okno->minimumSize());
+        wObszarze(okno, opis);
+        EXPECT_TRUE(okno->width() >= okno->minimumSize().width() && okno->height() >= okno->minimumSize().height())
+            << gdzie;
+        EXPECT_TRUE(okno->width() >= okno->minimumSizeHint().width()
+                    && okno->height() >= okno->minimumSizeHint().height())
+            << gdzie << ", content " << tekst(okno->minimumSizeHint());
+        glowne_->przedZamknieciem();
+        EXPECT_EQ(konf().stanOkna, 1) << opis;
+        EXPECT_EQ(tekst(QRect(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc)),
+                  tekst(QRect(okno->pos(), okno->size())))
+            << opis;
+
+        delete okno;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        wyglad::ustawRozmiarCzcionki(wyglad::ROZMIAR_CZCIONKI_MOTYWU);
+        ustawWyglad(0, QStringLiteral("en"));
+    }
+}
+
+// Started maximised, the window's content does not size it until it is restored; from then on
+// it does again: a later change grows the window to what its content needs.
+TEST_F(OknaZMotywem, AWindowStartedMaximisedGrowsWithItsContentOnceRestored)
+{
+    konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    // Fitted to its content when it starts: as small as the content allows.
+    QWidget* okno = uruchom({ekran.topLeft() + QPoint(40, 30), QSize(600, 1)}, 2);
+    ASSERT_TRUE(okno->windowState() & Qt::WindowMaximized);
+    przywroc(okno);
+    const QSize przed = okno->size();
+
+    zatwierdzWyglad(*glowne_, 150, 10);
+    const QSize tresc = okno->minimumSizeHint();
+    // The content needs more than the window has, or nothing is tried.
+    ASSERT_NE(przed.expandedTo(tresc), przed) << tekst(przed) << " for content of " << tekst(tresc);
+    EXPECT_TRUE(okno->width() >= tresc.width() && okno->height() >= tresc.height())
+        << tekst(okno->size()) << " for content of " << tekst(tresc);
+    wObszarze(okno, "DPI 150");
 }
 
 TEST_F(OknaZMotywem, AMessageBoxOpensInsideItsScreen)
