@@ -15,7 +15,6 @@
 #include "ui/okno_dodaj_link.h"
 #include "ui/okno_dodaj_plik_do_fstore.h"
 #include "ui/okno_edytuj_wpis.h"
-#include "ui/okno_glowne_ui.h"
 #include "ui/okno_konfiguracja.h"
 #include "ui/okno_nowy_wpis.h"
 #include "ui/okno_o_programie.h"
@@ -761,18 +760,17 @@ void GlowneOkno::poUruchomieniu()
         wczytajProjekt(QDir::cleanPath(QDir::current().absoluteFilePath(argument)).toStdString());
     }
 
-    auto* okno = static_cast<OknoGlowneUI*>(okno_.data());
-    if (!okno)
+    if (!okno_)
         return;
     if (k.oknoX != Konfiguracja::pozycjaNieustawiona || k.oknoY != Konfiguracja::pozycjaNieustawiona) {
-        const QPoint teraz = okno->pos();
-        okno->move(k.oknoX != Konfiguracja::pozycjaNieustawiona ? k.oknoX : teraz.x(),
-                   k.oknoY != Konfiguracja::pozycjaNieustawiona ? k.oknoY : teraz.y());
+        const QPoint teraz = okno_->pos();
+        okno_->move(k.oknoX != Konfiguracja::pozycjaNieustawiona ? k.oknoX : teraz.x(),
+                    k.oknoY != Konfiguracja::pozycjaNieustawiona ? k.oknoY : teraz.y());
     }
     if (k.oknoSzerokosc > 0 && k.oknoWysokosc > 0)
-        okno->resize(k.oknoSzerokosc, k.oknoWysokosc);
+        okno_->resize(k.oknoSzerokosc, k.oknoWysokosc);
     if (k.stanOkna == 2)
-        okno->maksymalizujPrzedPokazaniem();
+        okno_->maksymalizujPrzedPokazaniem();
 }
 
 void GlowneOkno::przedZamknieciem()
@@ -785,7 +783,7 @@ void GlowneOkno::przedZamknieciem()
     const Qt::WindowStates stan = okno_->windowState();
     k.stanOkna = (stan & Qt::WindowMinimized) ? 3 : (stan & Qt::WindowMaximized) ? 2 : 1;
     // A maximised window keeps the user's own rectangle for when it is restored.
-    const GeometriaOkna g = static_cast<const OknoGlowneUI*>(okno_.data())->geometriaDoZapisu();
+    const GeometriaOkna g = okno_->geometriaDoZapisu();
     k.oknoX = g.pozycja ? g.pozycja->x() : Konfiguracja::pozycjaNieustawiona;
     k.oknoY = g.pozycja ? g.pozycja->y() : Konfiguracja::pozycjaNieustawiona;
     k.oknoSzerokosc = g.rozmiar.width();

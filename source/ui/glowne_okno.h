@@ -6,6 +6,7 @@
 #include "ui/okno_dodaj_link.h"
 #include "ui/okno_dodaj_plik_do_fstore.h"
 #include "ui/okno_edytuj_wpis.h"
+#include "ui/okno_glowne_ui.h"
 #include "ui/okno_komunikatu.h"
 #include "ui/polecenia_kart.h"
 
@@ -189,7 +190,7 @@ private:
     QPushButton* przelacznikListy(const OknoWpisow* okno) const;
 
     std::vector<std::string> argumenty_;
-    QPointer<QWidget> okno_;
+    QPointer<OknoGlowneUI> okno_;
 
     // Members are destroyed in reverse order: the document goes last, after everything
     // that shows its cards or edits them.
