@@ -170,6 +170,12 @@ QRect ramkaWokolOkna(const QRect& zgloszona, const QRect& wnetrze, QMargins osza
     return czyRamkaOkna(zgloszona, wnetrze) ? zgloszona : wnetrze.marginsAdded(oszacowanie);
 }
 
+const QScreen* ekranRamki(const QRect& ramka, const QWidget* okno)
+{
+    const QScreen* ekran = QGuiApplication::screenAt(ramka.center());
+    return ekran ? ekran : okno->screen();
+}
+
 QRect zmiescRamke(const QRect& ramka, QSize minimum, const QRect& obszar)
 {
     QRect r(ramka.topLeft(), ramka.size().boundedTo(obszar.size()).expandedTo(minimum));
@@ -230,9 +236,7 @@ void przywrocNaEkran(const OtwarteOkno& o)
         return;
     const QMargins m = ramkaOkna(okno);
     const QRect ramka = okno->geometry().marginsAdded(m);
-    const QScreen* ekran = QGuiApplication::screenAt(ramka.center());
-    if (!ekran)
-        ekran = okno->screen();
+    const QScreen* ekran = ekranRamki(ramka, okno);
     if (!ekran)
         return;
     const QRect obszar = ekran->availableGeometry();

@@ -15,6 +15,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScreen;
 class QHBoxLayout;
 class QVBoxLayout;
 class VerticalLayoutWithKeyTracking;
@@ -88,6 +89,10 @@ QRect ramkaWokolOkna(const QRect& zgloszona, const QRect& wnetrze, QMargins osza
 // gave it, or, while the window reports none (ramkaWokolOkna) and while it is maximised or full
 // screen, the one the style draws.
 QMargins ramkaOkna(const QWidget* okno);
+
+// The screen a window's frame `ramka` stands on (the one under its centre), else the window's
+// own; null when there is none.
+const QScreen* ekranRamki(const QRect& ramka, const QWidget* okno);
 
 // Where a window's frame `ramka` goes within `obszar`: no bigger than the area, though not
 // smaller than `minimum`, and moved as little as it takes to lie inside; a frame that stays

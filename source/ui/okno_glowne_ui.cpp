@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMimeData>
 #include <QScreen>
@@ -194,9 +193,7 @@ void OknoGlowneUI::dopasujPoPrzywroceniu()
     // it heeds one, and that may run off the screen.
     const QMargins m = ramkaWlasna_.value_or(ramkaOkna(this));
     const QRect ramka(wlasna_->pozycja.value_or(frameGeometry().topLeft()), rozmiar.grownBy(m));
-    const QScreen* ekran = QGuiApplication::screenAt(ramka.center());
-    if (!ekran)
-        ekran = screen();
+    const QScreen* ekran = ekranRamki(ramka, this);
     if (!ekran)
         return;
     const QRect r = zmiescRamke(ramka, minimum.grownBy(m), ekran->availableGeometry());

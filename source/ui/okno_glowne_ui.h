@@ -37,9 +37,6 @@ public:
     // manager returns to the rectangle the window has then when the user restores it.
     void maksymalizujPrzedPokazaniem();
 
-    // The rectangle the window returns to when it is restored: the one it has now.
-    void zapamietajWlasnaGeometrie(std::optional<QPoint> pozycja) { wlasna_ = {pozycja, size()}; }
-
     // The rectangle to store: the window's own, or, while it is maximised or minimised, the one
     // it had before.
     GeometriaOkna geometriaDoZapisu() const;
@@ -62,6 +59,9 @@ private:
     // The frame of the window outside the maximised state: the last one the window manager
     // reported, or the style's until then.
     std::optional<QMargins> ramkaWlasna_;
+
+    // The rectangle the window returns to when it is restored: the one it has now.
+    void zapamietajWlasnaGeometrie(std::optional<QPoint> pozycja) { wlasna_ = {pozycja, size()}; }
 
     void poZmianieGeometrii();
 
