@@ -34,23 +34,6 @@ QLabel* stalaEtykieta(QWidget* rodzic, const char* idWidzetu, const QString& tek
     return e;
 }
 
-// The product's name in the about box: 16 points at the DPI in force, also after the DPI
-// changes (a size in pixels is no longer the theme's to change).
-class NazwaProgramu : public QLabel {
-public:
-    explicit NazwaProgramu(QWidget* rodzic) : QLabel(rodzic)
-    {
-        setObjectName(QStringLiteral("_twTytulNazwaProgramu"));
-        setTextFormat(Qt::PlainText);
-        setText(QStringLiteral("Zelvaro"));
-        skala::wedlugSkali(this, [this] {
-            QFont czcionka;
-            czcionka.setPixelSize(ekran::piksele(16));
-            setFont(czcionka);
-        });
-    }
-};
-
 // The read-only text box of a licence: selectable and copyable through the editor's own
 // menu; long lines wrap at the box's width. Texts laid out in columns (the components'
 // licence files) take a fixed-width face.
@@ -158,7 +141,14 @@ void OknoOProgramie::tworzUI()
     obrazy::ustawObraz(ikona, u"ikona_programu");
     gora->addWidget(ikona, 0, Qt::AlignTop);
     auto* opis = new QVBoxLayout;
-    auto* nazwa = new NazwaProgramu(o.korzen);
+    // The product's name: 16 points at the DPI in force, also after the DPI changes (a size in
+    // pixels is no longer the theme's to change).
+    QLabel* nazwa = stalaEtykieta(o.korzen, "_twTytulNazwaProgramu", QStringLiteral("Zelvaro"));
+    skala::wedlugSkali(nazwa, [nazwa] {
+        QFont czcionka;
+        czcionka.setPixelSize(ekran::piksele(16));
+        nazwa->setFont(czcionka);
+    });
     opis->addWidget(nazwa);
     QLabel* wersja = stalaEtykieta(o.korzen, "_twWersjaProgramu", k.wersjaProgramu);
     wersja->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -75,7 +75,8 @@ void dodajOdstep(QBoxLayout* uklad, double punkty)
 
 void przelicz()
 {
-    // A size's own setter may close a window and so take other sizes with it.
+    // A setter runs code of Qt's (a re-polish, a layout); over a copy, what it adds or
+    // removes meanwhile cannot upset the walk.
     std::vector<QPointer<Rozmiar>> wszystkie;
     wszystkie.reserve(rozmiary().size());
     for (const auto& [numer, r] : rozmiary())
