@@ -27,7 +27,7 @@ private:
     std::uint64_t numer_;
 };
 
-// By the order of giving: a size given later may build on one given before it.
+// By the order of giving, so that every change makes the sizes in the same order.
 std::map<std::uint64_t, Rozmiar*>& rozmiary()
 {
     static std::map<std::uint64_t, Rozmiar*> r;

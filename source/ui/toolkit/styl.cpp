@@ -7,8 +7,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
