@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariant>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -106,12 +108,6 @@ void pokazNaWierzchu(QWidget* okno)
 
 namespace {
 
-// Whether the window reports the frame the window manager gave it (czyRamkaOkna).
-bool ramkaZnana(const QWidget* okno)
-{
-    return czyRamkaOkna(okno->frameGeometry(), okno->geometry());
-}
-
 // A title bar and borders as the style draws them: the frame of a window that reports none.
 QMargins ramkaStylu(const QWidget* okno)
 {
@@ -134,12 +130,42 @@ const QWidget* oknoRodzica(const QWidget* okno)
 
 } // namespace
 
+namespace {
+constexpr char wlasnaRamka[] = "_zelvaroRamkaWlasna";
+}
+
+void ustawRamkeWlasna(QWidget* okno, QMargins ramka)
+{
+    okno->setProperty(wlasnaRamka, QVariant::fromValue(ramka));
+}
+
+void postawOkno(QWidget* okno, const QRect& ramka, QMargins m)
+{
+    if (okno->isVisible()) {
+        okno->setGeometry(ramka.marginsRemoved(m));
+        return;
+    }
+    okno->resize(ramka.size().shrunkBy(m));
+    okno->move(ramka.topLeft());
+    // Hidden, a window changes its geometry on our side only: the platform's window, where it
+    // exists already, takes it here, or else when it shows, by its area.
+    if (QWindow* w = okno->windowHandle()) {
+        w->resize(okno->size());
+        w->setFramePosition(ramka.topLeft());
+    }
+}
+
 QMargins ramkaOkna(const QWidget* okno)
 {
-    // Maximised, a window reports the frame of that state, often without borders; the room it
-    // has for its content is that of the window it is restored to.
+    if (const QVariant wlasna = okno->property(wlasnaRamka); wlasna.isValid())
+        return wlasna.value<QMargins>();
     if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return ramkaStylu(okno);
+    return ramkaZgloszona(okno);
+}
+
+QMargins ramkaZgloszona(const QWidget* okno)
+{
     const QRect ramka = ramkaWokol(okno);
     const QRect wnetrze = okno->geometry();
     return {wnetrze.left() - ramka.left(), wnetrze.top() - ramka.top(), ramka.right() - wnetrze.right(),
@@ -210,12 +236,11 @@ QRect zmiescNaEkranie(QWidget* okno)
         return ramka;
 
     const QRect r = zmiescRamke(ramka, okno->minimumSize().grownBy(m), ekran->availableGeometry());
-    okno->resize(r.size().shrunkBy(m));
     // A position that needs no change stays as given: the frame is only estimated yet.
-    if (nadRodzicem || (umieszczone && r.topLeft() != ramka.topLeft())) {
-        // move() places the frame's corner once the frame is known, the window's own before.
-        okno->move(ramkaZnana(okno) ? r.topLeft() : r.topLeft() + QPoint(m.left(), m.top()));
-    }
+    if (nadRodzicem || (umieszczone && r.topLeft() != ramka.topLeft()))
+        postawOkno(okno, r, m);
+    else
+        okno->resize(r.size().shrunkBy(m));
     return r;
 }
 
@@ -246,9 +271,7 @@ void przywrocNaEkran(const OtwarteOkno& o)
     const bool zaDuza = ramka.width() > obszar.width() || ramka.height() > obszar.height();
     if ((!urosla && !zaDuza) || obszar.contains(ramka))
         return;
-    const QRect r = zmiescRamke(ramka, okno->minimumSize().grownBy(m), obszar);
-    okno->resize(r.size().shrunkBy(m));
-    okno->move(ramkaZnana(okno) ? r.topLeft() : r.topLeft() + QPoint(m.left(), m.top()));
+    postawOkno(okno, zmiescRamke(ramka, okno->minimumSize().grownBy(m), obszar), m);
 }
 
 } // namespace

@@ -85,10 +85,28 @@ bool czyRamkaOkna(const QRect& zgloszona, const QRect& wnetrze);
 // (czyRamkaOkna), else the area grown by the margins `oszacowanie`.
 QRect ramkaWokolOkna(const QRect& zgloszona, const QRect& wnetrze, QMargins oszacowanie);
 
-// The frame around a top-level window as margins around its area: the one the window manager
-// gave it, or, while the window reports none (ramkaWokolOkna) and while it is maximised or full
-// screen, the one the style draws.
+// The frame around a top-level window as margins around its area, as it reports it: the one the
+// window manager gave it, or, while the window reports none (ramkaWokolOkna), the one the style
+// draws.
+QMargins ramkaZgloszona(const QWidget* okno);
+
+// The frame that a top-level window's content makes room for: the one recorded for it
+// (ustawRamkeWlasna), else the reported one (ramkaZgloszona). Maximised or full screen, a window's
+// frame may have no borders; the room its content has is that of the window it returns to, so
+// without a recorded frame it is then the style's.
 QMargins ramkaOkna(const QWidget* okno);
+
+// Records the frame the window manager gave a window in its normal state, which ramkaOkna gives
+// from then on, in every state: a window just restored may still report the frame of the state it
+// left.
+void ustawRamkeWlasna(QWidget* okno, QMargins ramka);
+
+// Gives a top-level window the frame `ramka`, `m` being its frame around its area. Before it
+// shows, its frame is placed, and Qt makes the platform window with its frame there; once shown,
+// X11 places a window by its area (static gravity), so the area is placed, in one request: a
+// move and a resize sent apart may reach the window manager as two placements, and some
+// (metacity) then report the window where it is not.
+void postawOkno(QWidget* okno, const QRect& ramka, QMargins m);
 
 // The screen a window's frame `ramka` stands on (the one under its centre), else the window's
 // own; null when there is none.

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <utility>
@@ -21,11 +22,20 @@ bool pozaWlasnaGeometria(Qt::WindowStates stan)
     return stan & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
 }
 
+// States whose geometry the window manager chooses, and may send before the state itself.
+bool geometriaMenedzera(Qt::WindowStates stan)
+{
+    return stan & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 } // namespace
 
 OknoGlowneUI::OknoGlowneUI() : QWidget(nullptr, Qt::Window)
 {
     setAcceptDrops(true);
+    potwierdzenie_.setSingleShot(true);
+    potwierdzenie_.setInterval(chwilaPotwierdzenia);
+    QObject::connect(&potwierdzenie_, &QTimer::timeout, this, [this] { poPotwierdzeniu(); });
 }
 
 void OknoGlowneUI::setVisible(bool widoczne)
@@ -37,12 +47,19 @@ void OknoGlowneUI::setVisible(bool widoczne)
 
 void OknoGlowneUI::maksymalizujPrzedPokazaniem()
 {
+    const GeometriaOkna zapisana{testAttribute(Qt::WA_Moved) ? std::optional(pos()) : std::nullopt, size()};
     umiesc();
+    // The rectangle it stores while maximised and returns to, fitted again once it has the window
+    // manager's frame: some (xfwm4) give it back by its area, not its frame. Kept as saved where
+    // the screen holds it, as only the style's estimate of the frame would move it.
+    const QScreen* ekran = screen();
+    if (zapisana.pozycja && ekran && ekran->availableGeometry().contains(QRect(*zapisana.pozycja, zapisana.rozmiar)))
+        wlasna_ = zapisana;
+    zadana_ = wlasna_;
     // Until the window is restored, its content does not size it: just mapped, the window's
     // maximised size may not have arrived yet, and the content, laid out anew once the frame
     // is known, would resize it, which ends its maximised state.
-    if (QLayout* uklad = layout())
-        uklad->setSizeConstraint(QLayout::SetNoConstraint);
+    ograniczRozmiarTrescia(false);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -50,7 +67,13 @@ GeometriaOkna OknoGlowneUI::geometriaDoZapisu() const
 {
     if (pozaWlasnaGeometria(windowState()) && wlasna_)
         return *wlasna_;
-    return {pos(), size()};
+    return {pozycjaRamki(), size()};
+}
+
+QPoint OknoGlowneUI::pozycjaRamki() const
+{
+    const QRect ramka = frameGeometry();
+    return czyRamkaOkna(ramka, geometry()) ? ramka.topLeft() : pos();
 }
 
 bool OknoGlowneUI::event(QEvent* e)
@@ -111,12 +134,78 @@ void OknoGlowneUI::showEvent(QShowEvent* e)
 void OknoGlowneUI::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange || pozaWlasnaGeometria(windowState()))
+    if (e->type() == QEvent::WindowStateChange)
+        poZmianieStanu(static_cast<QWindowStateChangeEvent*>(e)->oldState());
+}
+
+void OknoGlowneUI::poZmianieStanu(Qt::WindowStates stary)
+{
+    const Qt::WindowStates nowy = windowState();
+    if (geometriaMenedzera(nowy) && !geometriaMenedzera(stary)) {
+        // The geometry that came just before was the window manager's for this state.
+        potwierdzenie_.stop();
+        swieza_.reset();
+        ograniczRozmiarTrescia(false);
+    } else if (pozaWlasnaGeometria(nowy) && swieza_) {
+        // Minimised: the user's last geometry stands.
+        potwierdzenie_.stop();
+        poPotwierdzeniu();
+    }
+    if (pozaWlasnaGeometria(nowy))
         return;
-    if (QLayout* uklad = layout(); uklad && uklad->sizeConstraint() == QLayout::SetNoConstraint)
-        uklad->setSizeConstraint(QLayout::SetDefaultConstraint);
-    if (pozaWlasnaGeometria(static_cast<QWindowStateChangeEvent*>(e)->oldState()))
-        dopasujPoPrzywroceniu();
+    if (!pozaWlasnaGeometria(stary)) {
+        ograniczRozmiarTrescia(true);
+        return;
+    }
+    przywracane_ = true;
+    dopasujPoPrzywroceniu();
+    ograniczRozmiarTrescia(true);
+    // The geometry it was restored to may have come while it was still maximised (xfwm4).
+    poZmianieGeometrii();
+}
+
+void OknoGlowneUI::poPotwierdzeniu()
+{
+    przywracane_ = false;
+    if (swieza_)
+        wlasna_ = std::exchange(swieza_, std::nullopt);
+    if (!pozaWlasnaGeometria(windowState()))
+        przyjmijRamke();
+}
+
+std::optional<QMargins> OknoGlowneUI::ramkaMenedzera() const
+{
+    if (!czyRamkaOkna(frameGeometry(), geometry()))
+        return std::nullopt;
+    const QWindow* w = windowHandle();
+    const QMargins m = w ? w->frameMargins() : QMargins();
+    return m.isNull() ? ramkaZgloszona(this) : m;
+}
+
+void OknoGlowneUI::przyjmijRamke()
+{
+    const std::optional<QMargins> ramka = ramkaMenedzera();
+    if (!ramka)
+        return;
+    const bool inna = ramkaWlasna_ != ramka;
+    ramkaWlasna_ = ramka;
+    ustawRamkeWlasna(this, *ramka);
+    if (!std::exchange(oprawione_, true)) {
+        aktualizujMinimumTresci();
+        dopasujDoRamki();
+    } else if (inna) {
+        aktualizujMinimumTresci();
+    }
+}
+
+void OknoGlowneUI::ograniczRozmiarTrescia(bool tak)
+{
+    QLayout* uklad = layout();
+    if (!uklad)
+        return;
+    const auto ograniczenie = tak ? QLayout::SetDefaultConstraint : QLayout::SetNoConstraint;
+    if (uklad->sizeConstraint() != ograniczenie)
+        uklad->setSizeConstraint(ograniczenie);
 }
 
 void OknoGlowneUI::moveEvent(QMoveEvent* e)
@@ -139,14 +228,12 @@ void OknoGlowneUI::poZmianieGeometrii()
         return;
     // Fitted to the screen with the frame the style draws, the content may take the room
     // that the window manager's frame leaves. That frame is the one the window returns to.
-    if (czyRamkaOkna(frameGeometry(), geometry())) {
-        ramkaWlasna_ = ramkaOkna(this);
-        if (!oprawione_) {
-            oprawione_ = true;
-            aktualizujMinimumTresci();
-        }
-    }
-    zapamietajWlasnaGeometrie(pos());
+    // Shown in its normal state, it is fitted with the window manager's frame at once; the frame
+    // is taken again, and after a restore first, once the geometry has stood for a moment.
+    if (!oprawione_ && !przywracane_)
+        przyjmijRamke();
+    swieza_ = GeometriaOkna{pozycjaRamki(), size()};
+    potwierdzenie_.start();
 }
 
 void OknoGlowneUI::aktualizujMinimumTresci()
@@ -169,50 +256,58 @@ void OknoGlowneUI::umiesc()
 {
     const QRect przed = geometry();
     ustalMinimum();
+    const std::optional<QPoint> zapisana = testAttribute(Qt::WA_Moved) ? std::optional(pos()) : std::nullopt;
+    if (!oprawione_ && !zadana_)
+        zadana_ = GeometriaOkna{zapisana, size()};
     ramkaWlasna_ = ramkaOkna(this);
     const QRect ramka = zmiescNaEkranie(this);
-    const std::optional<QPoint> pozycja = testAttribute(Qt::WA_Moved) ? std::optional(ramka.topLeft()) : std::nullopt;
+    const std::optional<QPoint> pozycja = zapisana ? std::optional(ramka.topLeft()) : std::nullopt;
     if (pozycja && geometry() != przed)
-        postawRamke(*pozycja);
-    zapamietajWlasnaGeometrie(pozycja);
+        postawOkno(this, ramka, *ramkaWlasna_);
+    wlasna_ = GeometriaOkna{pozycja, size()};
+    rozmiarDopasowany_ = size();
+}
+
+void OknoGlowneUI::dopasujDoRamki()
+{
+    std::optional<GeometriaOkna> zadana = std::exchange(zadana_, std::nullopt);
+    if (size() != rozmiarDopasowany_)
+        zadana.reset();
+    const QMargins m = ramkaWlasna_.value_or(ramkaOkna(this));
+    const QRect teraz = frameGeometry();
+    const QRect ramka = zadana ? QRect(zadana->pozycja.value_or(teraz.topLeft()), zadana->rozmiar.grownBy(m)) : teraz;
+    const QScreen* ekran = ekranRamki(ramka, this);
+    if (!ekran)
+        return;
+    const QRect r = zmiescRamke(ramka, minimumSize().grownBy(m), ekran->availableGeometry());
+    if (r != teraz)
+        postawOkno(this, r, m);
 }
 
 void OknoGlowneUI::dopasujPoPrzywroceniu()
 {
     if (!isVisible() || !wlasna_)
         return;
-    // With the hints the content has: measured again now, it would take the room of the window
-    // the platform still reports, a maximised one with its thinner frame.
-    if (QLayout* uklad = layout())
-        uklad->activate();
-    const QSize minimum = minimumSize();
+    // What the content needs, with the hints it has: measured again now, it would take the room
+    // of the window the platform still reports, a maximised one with its thinner frame. Taken
+    // before the layout sizes the window again, so that the window is resized and placed at once.
+    QLayout* uklad = layout();
+    const QSize minimum = uklad ? uklad->totalMinimumSize() : minimumSize();
     const QSize rozmiar = wlasna_->rozmiar;
     if (minimum.width() <= rozmiar.width() && minimum.height() <= rozmiar.height())
         return;
-    // The window manager gives the window back its old rectangle, grown to the new minimum where
-    // it heeds one, and that may run off the screen.
+    // The window manager gives the window back its old rectangle, which the content no longer
+    // fits, and that may run off the screen once the window grows.
     const QMargins m = ramkaWlasna_.value_or(ramkaOkna(this));
     const QRect ramka(wlasna_->pozycja.value_or(frameGeometry().topLeft()), rozmiar.grownBy(m));
     const QScreen* ekran = ekranRamki(ramka, this);
     if (!ekran)
         return;
     const QRect r = zmiescRamke(ramka, minimum.grownBy(m), ekran->availableGeometry());
-    resize(r.size().shrunkBy(m));
-    postawRamke(r.topLeft());
-    zapamietajWlasnaGeometrie(r.topLeft());
-}
-
-void OknoGlowneUI::postawRamke(QPoint pozycja)
-{
-    // Before the window exists, move() places its frame. Once it exists, X11 places it by its
-    // area after a resize (static gravity): a title bar could be above the screen.
-    move(pozycja);
-    if (QWindow* w = windowHandle()) {
-        // Hidden, the window changed its size on our side only: the platform's window takes it
-        // here, or else when it shows, by its area.
-        w->resize(size());
-        w->setFramePosition(pozycja);
-    }
+    postawOkno(this, r, m);
+    wlasna_ = GeometriaOkna{r.topLeft(), r.size().shrunkBy(m)};
+    zadana_ = wlasna_;
+    rozmiarDopasowany_ = wlasna_->rozmiar;
 }
 
 std::vector<std::string> OknoGlowneUI::lokalnePliki(const QMimeData* dane)

@@ -3,6 +3,7 @@
 
 #include "core/statystyki_projektu.h"
 #include "core/zmiana_wpisu.h"
+#include "ui/okno_glowne_ui.h"
 #include "ui/okno_ostrzezen.h"
 #include "ui/okno_wpisow.h"
 
@@ -399,32 +400,65 @@ TEST_F(GlowneOknoTest, ClosingAnUnmodifiedProjectStoresTheGeometry)
 }
 
 // Maximised or minimised, the window stores the rectangle it is restored to, not the screen it
-// covers: the user's own size comes back at the next start.
+// covers: the user's own size comes back at the next start. A window manager may send the
+// maximised geometry before the maximised state (xfwm4) or after it (openbox, metacity): a
+// geometry followed at once by that state is not the user's.
 TEST_F(GlowneOknoTest, AMaximisedOrMinimisedWindowStoresTheRectangleItIsRestoredTo)
 {
     GlowneOkno& g = tworz();
-    QWidget* okno = g.okno();
+    auto* okno = static_cast<OknoGlowneUI*>(g.okno());
+    const QRect ekran = okno->screen()->availableGeometry();
+    const QMargins ramka(okno->geometry().left() - okno->frameGeometry().left(),
+                         okno->geometry().top() - okno->frameGeometry().top(),
+                         okno->frameGeometry().right() - okno->geometry().right(),
+                         okno->frameGeometry().bottom() - okno->geometry().bottom());
+    enum class Kolejnosc { stanPierwszy, geometriaPierwsza };
     const struct {
         QPoint pozycja; // where the user moves the window first
+        Kolejnosc kolejnosc;
         bool minimalizuj; // and minimises it once it is maximised
         int zapisanyStan;
-    } przypadki[] = {{{40, 30}, false, 2}, {{60, 50}, true, 3}};
+    } przypadki[] = {{{40, 30}, Kolejnosc::stanPierwszy, false, 2},
+                     {{60, 50}, Kolejnosc::stanPierwszy, true, 3},
+                     {{70, 40}, Kolejnosc::geometriaPierwsza, false, 2},
+                     {{50, 20}, Kolejnosc::geometriaPierwsza, true, 3}};
     for (const auto& p : przypadki) {
+        const std::string opis = std::to_string(p.pozycja.x()) + "," + std::to_string(p.pozycja.y());
         okno->setWindowState(Qt::WindowNoState);
         okno->move(p.pozycja);
         okno->resize(900, 500);
         QApplication::processEvents();
         const QRect wlasna(okno->pos(), okno->size());
-        ASSERT_EQ(wlasna, QRect(p.pozycja, QSize(900, 500)));
+        ASSERT_EQ(wlasna, QRect(p.pozycja, QSize(900, 500))) << opis;
+        // Resized and closed at once, the window stores its new size.
+        g.przedZamknieciem();
+        EXPECT_EQ(QRect(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc), wlasna) << opis;
+        // The user's own rectangle once it has stood for a moment.
+        QTest::qWait(OknoGlowneUI::chwilaPotwierdzenia + 100);
+
+        if (p.kolejnosc == Kolejnosc::geometriaPierwsza) {
+            // The maximised geometry arrives while the window still reads as normal.
+            okno->setGeometry(ekran.marginsRemoved(ramka));
+            QApplication::processEvents();
+            ASSERT_EQ(okno->windowState(), Qt::WindowNoState) << opis;
+            ASSERT_NE(QRect(okno->pos(), okno->size()), wlasna) << opis;
+        }
         okno->setWindowState(Qt::WindowMaximized);
         // The platform gives the maximised window the screen.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QRect(okno->pos(), okno->size()) != wlasna; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QRect(okno->pos(), okno->size()) != wlasna; })) << opis;
         if (p.minimalizuj)
             okno->setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
         g.przedZamknieciem();
-        EXPECT_EQ(konf().stanOkna, p.zapisanyStan);
+        EXPECT_EQ(konf().stanOkna, p.zapisanyStan) << opis;
         EXPECT_EQ((std::array{konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc}),
-                  (std::array{wlasna.x(), wlasna.y(), wlasna.width(), wlasna.height()}));
+                  (std::array{wlasna.x(), wlasna.y(), wlasna.width(), wlasna.height()}))
+            << opis;
+        // Long after, too.
+        QTest::qWait(OknoGlowneUI::chwilaPotwierdzenia + 100);
+        g.przedZamknieciem();
+        EXPECT_EQ((std::array{konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc}),
+                  (std::array{wlasna.x(), wlasna.y(), wlasna.width(), wlasna.height()}))
+            << opis << ", later";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "glowne_okno_fixture.h"
 
 #include "ui/okno_dialogu.h"
+#include "ui/okno_glowne_ui.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/motyw.h"
 
@@ -463,16 +464,19 @@ TEST_F(OknaZMotywem, WindowsThatGrowWithTheDpiOrTheFontStayOnTheScreen)
 
 // A change made while the window is maximised can leave its content needing more room than
 // the rectangle the window returns to. Restored, it is as big as its content, moved as little
-// as it takes to lie on its screen, and that is the rectangle it stores.
+// as it takes to lie on its screen, and that is the rectangle it stores. A rectangle whose centre
+// lies on no screen is fitted on the window's own.
 TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
 {
     konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
     const struct {
         int dpi;
         int rozmiar;
-    } zmiany[] = {{150, 10}, {0, 20}};
+        bool wRogu; // the user left the window mostly past the screen's bottom right corner
+    } zmiany[] = {{150, 10, false}, {0, 20, false}, {150, 10, true}};
     for (const auto& z : zmiany) {
-        const std::string opis = "DPI " + std::to_string(z.dpi) + ", " + std::to_string(z.rozmiar) + " pt";
+        const std::string opis = "DPI " + std::to_string(z.dpi) + ", " + std::to_string(z.rozmiar) + " pt"
+                                 + (z.wRogu ? ", in the corner" : "");
         tworz({"zelvaro"}, false);
         pokaz();
         QWidget* okno = glowne_->okno();
@@ -482,17 +486,21 @@ TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
         const QRect ekran = obszarEkranu(okno);
         const int ramka = okno->frameGeometry().width() - okno->width();
         const bool calaSzerokosc = okno->minimumSize().width() + ramka >= ekran.width();
-        okno->move(ekran.topLeft() + QPoint(100, 80));
         okno->resize(QSize(1000, calaSzerokosc ? 0 : 500).expandedTo(okno->minimumSize()));
+        okno->move(z.wRogu ? ekran.bottomRight() - QPoint(100, 60) : ekran.topLeft() + QPoint(100, 80));
         QApplication::processEvents();
         const QSize wlasny = okno->size();
+        if (z.wRogu) {
+            ASSERT_EQ(QGuiApplication::screenAt(okno->frameGeometry().center()), nullptr) << opis;
+        }
+        QTest::qWait(OknoGlowneUI::chwilaPotwierdzenia + 100); // the user's own, not a passing one
         okno->setWindowState(Qt::WindowMaximized);
         ASSERT_TRUE(QTest::qWaitFor([&] { return okno->size() != wlasny; })) << opis;
 
         zatwierdzWyglad(*glowne_, z.dpi, z.rozmiar);
         ASSERT_TRUE(okno->windowState() & Qt::WindowMaximized) << opis;
         // The content needs more than the window's own rectangle, or nothing is tried.
-        ASSERT_NE(wlasny.expandedTo(okno->minimumSize()), wlasny) << opis << ": " << tekst(okno->minimumSize());
+        ASSERT_NE(wlasny.expandedTo(okno->minimumSizeHint()), wlasny) << opis << ": " << tekst(okno->minimumSizeHint());
 
         przywroc(okno);
         const std::string gdzie = opis + ": " + tekst(QRect(okno->pos(), okno->size())) + ", at least "
@@ -517,24 +525,37 @@ TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
 }
 
 // Started maximised, the window's content does not size it until it is restored; from then on
-// it does again: a later change grows the window to what its content needs.
+// it does again, whichever state it leaves for the normal one (maximised, full screen,
+// minimised): a later change grows the window to what its content needs.
 TEST_F(OknaZMotywem, AWindowStartedMaximisedGrowsWithItsContentOnceRestored)
 {
     konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
     const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
-    // Fitted to its content when it starts: as small as the content allows.
-    QWidget* okno = uruchom({ekran.topLeft() + QPoint(40, 30), QSize(600, 1)}, 2);
-    ASSERT_TRUE(okno->windowState() & Qt::WindowMaximized);
-    przywroc(okno);
-    const QSize przed = okno->size();
+    for (const Qt::WindowState przez : {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMinimized}) {
+        const std::string opis = przez == Qt::WindowMaximized    ? "from maximised"
+                                 : przez == Qt::WindowFullScreen ? "from full screen"
+                                                                 : "from minimised";
+        // Fitted to its content when it starts: as small as the content allows.
+        QWidget* okno = uruchom({ekran.topLeft() + QPoint(40, 30), QSize(600, 1)}, 2);
+        ASSERT_TRUE(okno->windowState() & Qt::WindowMaximized) << opis;
+        if (przez != Qt::WindowMaximized)
+            okno->setWindowState(przez);
+        przywroc(okno);
+        ASSERT_EQ(okno->windowState(), Qt::WindowNoState) << opis;
+        const QSize przed = okno->size();
 
-    zatwierdzWyglad(*glowne_, 150, 10);
-    const QSize tresc = okno->minimumSizeHint();
-    // The content needs more than the window has, or nothing is tried.
-    ASSERT_NE(przed.expandedTo(tresc), przed) << tekst(przed) << " for content of " << tekst(tresc);
-    EXPECT_TRUE(okno->width() >= tresc.width() && okno->height() >= tresc.height())
-        << tekst(okno->size()) << " for content of " << tekst(tresc);
-    wObszarze(okno, "DPI 150");
+        zatwierdzWyglad(*glowne_, 150, 10);
+        const QSize tresc = okno->minimumSizeHint();
+        // The content needs more than the window has, or nothing is tried.
+        ASSERT_NE(przed.expandedTo(tresc), przed) << opis << ": " << tekst(przed) << " for content of " << tekst(tresc);
+        EXPECT_TRUE(okno->width() >= tresc.width() && okno->height() >= tresc.height())
+            << opis << ": " << tekst(okno->size()) << " for content of " << tekst(tresc);
+        wObszarze(okno, opis + ", DPI 150");
+
+        delete okno;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ustawWyglad(0, QStringLiteral("en"));
+    }
 }
 
 TEST_F(OknaZMotywem, AMessageBoxOpensInsideItsScreen)

@@ -29,12 +29,14 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSpacerItem>
 #include <QStyleHints>
 #include <QTimer>
 #include <functional>
@@ -839,9 +841,9 @@ TEST_F(OknoKonfiguracjaTest, AfterADpiOrFontChangeEachCaptionAsksWhatAFreshBoard
     }
 }
 
-// What every named widget of a window asks for at the least (its minimum size and minimum
-// size hint), by id; an id that repeats is told apart by its place in the window.
-void najmniejszeRozmiary(std::map<QString, QString>& m, const QString& nazwaOkna, QWidget* okno)
+// The size limits of every named widget of a window (its minimum size, minimum size hint
+// and maximum size), by id; an id that repeats is told apart by its place in the window.
+void graniceRozmiarow(std::map<QString, QString>& m, const QString& nazwaOkna, QWidget* okno)
 {
     QList<QWidget*> widzety = okno->findChildren<QWidget*>();
     widzety.prepend(okno);
@@ -853,39 +855,43 @@ void najmniejszeRozmiary(std::map<QString, QString>& m, const QString& nazwaOkna
                               + QString::number(powtorzenia[w->objectName()]++);
         const QSize min = w->minimumSize();
         const QSize wskazowka = w->minimumSizeHint();
-        m[klucz] = QStringLiteral("min %1x%2, hint %3x%4")
+        const QSize max = w->maximumSize();
+        m[klucz] = QStringLiteral("min %1x%2, hint %3x%4, max %5x%6")
                        .arg(min.width())
                        .arg(min.height())
                        .arg(wskazowka.width())
-                       .arg(wskazowka.height());
+                       .arg(wskazowka.height())
+                       .arg(max.width())
+                       .arg(max.height());
     }
 }
 
 // The main window with a card in each list, and over it the windows a user can keep open
 // while changing the settings: add comment, add link and add stored file for its first
-// card, and about project. What each named widget of them asks for at the least.
-std::map<QString, QString> najmniejszeRozmiaryOkien(GlowneOkno* g)
+// card, and about project. The size limits of each named widget of them.
+std::map<QString, QString> graniceRozmiarowOkien(GlowneOkno* g)
 {
     Dokument* d = g->dokument();
     Wpis* wpis = d->globalnaListaNowe.wpisOIndeksie(0);
     std::map<QString, QString> m;
-    najmniejszeRozmiary(m, QStringLiteral("main"), g->okno());
-    najmniejszeRozmiary(m, QStringLiteral("comment"), g->listaOkienDodawaniaKomentarza()->wyswietlOkno(wpis)->okno());
-    najmniejszeRozmiary(m, QStringLiteral("link"), g->listaOkienDodawaniaLinkow()->wyswietlOkno(wpis)->okno());
-    najmniejszeRozmiary(m, QStringLiteral("file"), g->listaOkienDodawaniaPlikowDoFStore()->wyswietlOkno(wpis)->okno());
+    graniceRozmiarow(m, QStringLiteral("main"), g->okno());
+    graniceRozmiarow(m, QStringLiteral("comment"), g->listaOkienDodawaniaKomentarza()->wyswietlOkno(wpis)->okno());
+    graniceRozmiarow(m, QStringLiteral("link"), g->listaOkienDodawaniaLinkow()->wyswietlOkno(wpis)->okno());
+    graniceRozmiarow(m, QStringLiteral("file"), g->listaOkienDodawaniaPlikowDoFStore()->wyswietlOkno(wpis)->okno());
     g->wyswietlOknoOProjekcie();
-    najmniejszeRozmiary(m, QStringLiteral("project"), g->findChild<OknoOProjekcie*>()->okno());
+    graniceRozmiarow(m, QStringLiteral("project"), g->findChild<OknoOProjekcie*>()->okno());
     return m;
 }
 
 // A DPI or font size changed while the program runs reaches every widget of the main window
-// and of every open window that is not modal: each asks for what the same window built
-// afresh with the same settings asks for. The windows stay open through every change.
+// and of every open window that is not modal: each asks for, and is bounded by, what the
+// same window built afresh with the same settings asks for. The windows stay open through
+// every change.
 TEST_F(OknoKonfiguracjaTest, AfterADpiOrFontChangeEveryNamedWidgetAsksWhatAFreshWindowAsks)
 {
     zapelnijListy(tablica->glowne);
     ulozOkno();
-    najmniejszeRozmiaryOkien(tablica->glowne); // opens them
+    graniceRozmiarowOkien(tablica->glowne); // opens them
     ulozOkno();
     struct Zmiana {
         const char* dpi; // empty: the screen's
@@ -894,7 +900,7 @@ TEST_F(OknoKonfiguracjaTest, AfterADpiOrFontChangeEveryNamedWidgetAsksWhatAFresh
     for (const Zmiana z : {Zmiana{"150", "10"}, Zmiana{"200", "10"}, Zmiana{"", "10"}, Zmiana{"", "20"}}) {
         SCOPED_TRACE(std::string(z.dpi) + " DPI, " + z.rozmiar + " pt");
         zmienWyglad(z.dpi, z.rozmiar);
-        const auto po = najmniejszeRozmiaryOkien(tablica->glowne);
+        const auto po = graniceRozmiarowOkien(tablica->glowne);
 
         auto* swieze = new GlowneOkno(1300, 700, {"zelvaro"});
         for (OknoWpisow* o : swieze->findChildren<OknoWpisow*>())
@@ -902,9 +908,91 @@ TEST_F(OknoKonfiguracjaTest, AfterADpiOrFontChangeEveryNamedWidgetAsksWhatAFresh
         zapelnijListy(swieze);
         swieze->wyswietl();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(swieze->okno()));
-        najmniejszeRozmiaryOkien(swieze);
+        graniceRozmiarowOkien(swieze);
         ulozOkno();
-        const auto oczekiwane = najmniejszeRozmiaryOkien(swieze);
+        const auto oczekiwane = graniceRozmiarowOkien(swieze);
+        delete swieze->okno();
+        przetworzUsuwanie();
+
+        ASSERT_EQ(po.size(), oczekiwane.size());
+        for (const auto& [klucz, rozmiar] : oczekiwane)
+            EXPECT_EQ(po.at(klucz).toStdString(), rozmiar.toStdString()) << klucz.toStdString();
+    }
+}
+
+// The gaps of every layout of a window, in the order of its tree: a spacing or a spacer
+// given in pixels is no widget's size, yet it moves the widgets apart.
+QStringList odstepyUkladow(QWidget* okno)
+{
+    QStringList s;
+    for (QLayout* u : okno->findChildren<QLayout*>()) {
+        QString opis = QLatin1String(u->metaObject()->className());
+        if (auto* siatka = qobject_cast<QGridLayout*>(u))
+            opis += QStringLiteral(" spacing %1/%2").arg(siatka->horizontalSpacing()).arg(siatka->verticalSpacing());
+        else
+            opis += QStringLiteral(" spacing %1").arg(u->spacing());
+        const QMargins m = u->contentsMargins();
+        opis += QStringLiteral(" m%1,%2,%3,%4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+        for (int i = 0; i < u->count(); ++i)
+            if (QSpacerItem* odstep = u->itemAt(i)->spacerItem())
+                opis +=
+                    QStringLiteral(" spacer %1x%2").arg(odstep->sizeHint().width()).arg(odstep->sizeHint().height());
+        s << opis;
+    }
+    return s;
+}
+
+// A main window's statistics window, opened by its toolbar button and closed by its OK: the
+// size limits of its named widgets and the gaps of its layouts.
+std::map<QString, QString> rozmiaryStatystyk(GlowneOkno* g)
+{
+    std::map<QString, QString> m;
+    QTest::mouseClick(g->findChild<QAbstractButton*>(QStringLiteral("ibStatystyki")), Qt::LeftButton);
+    QWidget* okno = nullptr;
+    for (QWidget* w : g->okno()->findChildren<QWidget*>(QStringLiteral("oknoStatystyki")))
+        if (w->isVisible())
+            okno = w;
+    EXPECT_NE(okno, nullptr);
+    if (!okno)
+        return m;
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    graniceRozmiarow(m, QStringLiteral("statistics"), okno);
+    const QStringList odstepy = odstepyUkladow(okno);
+    for (qsizetype i = 0; i < odstepy.size(); ++i)
+        m[QStringLiteral("statistics/layout#%1").arg(i)] = odstepy[i];
+    QTest::mouseClick(okno->findChild<QPushButton*>(QStringLiteral("_btOK")), Qt::LeftButton);
+    EXPECT_FALSE(okno->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return m;
+}
+
+// The statistics window is modal, so no change comes while it is open; opened again after
+// one, it matches the statistics window of a main window built afresh with the same
+// settings, the gap between its values and its charts included.
+TEST_F(OknoKonfiguracjaTest, TheStatisticsWindowReopenedAfterADpiOrFontChangeMatchesAFreshOne)
+{
+    // One time for both projects, so that both windows show the same dates.
+    Narzedzia::ustawZegar([] { return PunktCzasu(1700000000); });
+    dok().nowy();
+    zapelnijListy(tablica->glowne);
+    ulozOkno();
+    rozmiaryStatystyk(tablica->glowne); // once before any change
+    struct Zmiana {
+        const char* dpi; // empty: the screen's
+        const char* rozmiar;
+    };
+    for (const Zmiana z : {Zmiana{"150", "10"}, Zmiana{"72", "16"}, Zmiana{"200", "8"}, Zmiana{"", "10"}}) {
+        SCOPED_TRACE(std::string(z.dpi) + " DPI, " + z.rozmiar + " pt");
+        zmienWyglad(z.dpi, z.rozmiar);
+        const auto po = rozmiaryStatystyk(tablica->glowne);
+
+        auto* swieze = new GlowneOkno(1300, 700, {"zelvaro"});
+        zapelnijListy(swieze);
+        swieze->wyswietl();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(swieze->okno()));
+        ulozOkno();
+        const auto oczekiwane = rozmiaryStatystyk(swieze);
         delete swieze->okno();
         przetworzUsuwanie();
 
