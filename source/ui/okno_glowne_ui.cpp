@@ -190,12 +190,17 @@ void OknoGlowneUI::przyjmijRamke()
     const bool inna = ramkaWlasna_ != ramka;
     ramkaWlasna_ = ramka;
     ustawRamkeWlasna(this, *ramka);
-    if (!std::exchange(oprawione_, true)) {
-        aktualizujMinimumTresci();
+    const bool pierwsza = !std::exchange(oprawione_, true);
+    if (!pierwsza && !inna)
+        return;
+    // The content's minimum, bounded by the screen less the frame, is measured with this frame
+    // before the window is fitted with it: measured with the style's, it may be wider than the
+    // room this one leaves.
+    aktualizujMinimumTresci();
+    if (QLayout* uklad = layout(); uklad && uklad->sizeConstraint() != QLayout::SetNoConstraint)
+        uklad->activate();
+    if (pierwsza)
         dopasujDoRamki();
-    } else if (inna) {
-        aktualizujMinimumTresci();
-    }
 }
 
 void OknoGlowneUI::ograniczRozmiarTrescia(bool tak)
@@ -226,10 +231,9 @@ void OknoGlowneUI::poZmianieGeometrii()
     // maximised, before its size has arrived, a resize of ours would end its maximised state.
     if (!isVisible() || pozaWlasnaGeometria(windowState()))
         return;
-    // Fitted to the screen with the frame the style draws, the content may take the room
-    // that the window manager's frame leaves. That frame is the one the window returns to.
-    // Shown in its normal state, it is fitted with the window manager's frame at once; the frame
-    // is taken again, and after a restore first, once the geometry has stood for a moment.
+    // Fitted to the screen with the frame the style draws, the window is fitted again with the
+    // window manager's as soon as it has one. Just restored, it may still report the frame of the
+    // state it left: the frame is taken once the geometry has stood for a moment.
     if (!oprawione_ && !przywracane_)
         przyjmijRamke();
     swieza_ = GeometriaOkna{pozycjaRamki(), size()};

@@ -45,6 +45,12 @@ std::string tekst(QSize s)
     return std::to_string(s.width()) + "x" + std::to_string(s.height());
 }
 
+std::string tekst(QMargins m)
+{
+    return std::to_string(m.left()) + "," + std::to_string(m.top()) + "," + std::to_string(m.right()) + ","
+           + std::to_string(m.bottom());
+}
+
 xcb_connection_t* polaczenie()
 {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -328,7 +334,8 @@ TEST_F(MenedzeryOkien, AMaximisedWindowStoresAndComesBackToItsOwnRectangle)
 }
 
 // A live change made while maximised does not keep the window maximised: un-maximised, it is
-// as big as its content needs, wholly on the screen, and stores where it really is.
+// as big as its content needs, wholly on the screen, and stores where it really is; started
+// again from that, it comes back there.
 TEST_F(MenedzeryOkien, AWindowChangedWhileMaximisedUnmaximisesWhole)
 {
     const struct {
@@ -348,9 +355,9 @@ TEST_F(MenedzeryOkien, AWindowChangedWhileMaximisedUnmaximisesWhole)
         // The content makes room for the frame the window returns to, not the maximised one.
         const QRect ramka = normalny.ramka;
         const QRect w = normalny.wnetrze;
-        EXPECT_EQ(ramkaOkna(okno), QMargins(w.left() - ramka.left(), w.top() - ramka.top(), ramka.right() - w.right(),
-                                            ramka.bottom() - w.bottom()))
-            << opis;
+        const QMargins wlasna(w.left() - ramka.left(), w.top() - ramka.top(), ramka.right() - w.right(),
+                              ramka.bottom() - w.bottom());
+        EXPECT_EQ(tekst(ramkaOkna(okno)), tekst(wlasna)) << opis;
         zmienWyglad(z.dpi, z.rozmiar);
         przywroc(okno, opis);
         if (HasFatalFailure())
@@ -360,6 +367,12 @@ TEST_F(MenedzeryOkien, AWindowChangedWhileMaximisedUnmaximisesWhole)
                     && s.wnetrze.height() >= okno->minimumSize().height())
             << opis << ": " << tekst(s.wnetrze) << ", at least " << tekst(okno->minimumSize());
         naEkranieIZapisane(okno, opis + ", restored");
+        // Started again from what it stored, still at the changed look.
+        zakoncz();
+        okno = uruchom();
+        czekajNaWlasnyProstokat();
+        czekajNaStan(okno, false, opis + ", restarted");
+        naEkranieIZapisane(okno, opis + ", restarted");
         zamknij();
         wyglad::ustawRozmiarCzcionki(wyglad::ROZMIAR_CZCIONKI_MOTYWU);
         ekran::ustawNadpisanieDpi(0);
