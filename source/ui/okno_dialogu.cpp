@@ -128,11 +128,10 @@ const QWidget* oknoRodzica(const QWidget* okno)
     return okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
 }
 
-} // namespace
-
-namespace {
+// The dynamic property that keeps a window's recorded frame (ustawRamkeWlasna).
 constexpr char wlasnaRamka[] = "_zelvaroRamkaWlasna";
-}
+
+} // namespace
 
 void ustawRamkeWlasna(QWidget* okno, QMargins ramka)
 {

@@ -73,8 +73,8 @@ private:
     // The size that fit gave the window: one resized since, by the user or the program, is left
     // as it is.
     QSize rozmiarDopasowany_;
-    // The frame of the window outside the maximised state: the last one the window manager
-    // reported, or the style's until then.
+    // The frame of the window outside the maximised state: the last one the window manager gave
+    // it, recorded for ramkaOkna too, or the style's until then.
     std::optional<QMargins> ramkaWlasna_;
     // Just restored: until its geometry has stood for a moment, the window may report the frame of
     // the state it left.
