@@ -47,7 +47,7 @@ void OknoGlowneUI::setVisible(bool widoczne)
 
 void OknoGlowneUI::maksymalizujPrzedPokazaniem()
 {
-    const GeometriaOkna zapisana{testAttribute(Qt::WA_Moved) ? std::optional(pos()) : std::nullopt, size()};
+    const GeometriaOkna zapisana = geometriaZadana();
     umiesc();
     // The rectangle it stores while maximised and returns to, fitted again once it has the window
     // manager's frame: some (xfwm4) give it back by its area, not its frame. Kept as saved where
@@ -68,6 +68,11 @@ GeometriaOkna OknoGlowneUI::geometriaDoZapisu() const
     if (pozaWlasnaGeometria(windowState()) && wlasna_)
         return *wlasna_;
     return {pozycjaRamki(), size()};
+}
+
+GeometriaOkna OknoGlowneUI::geometriaZadana() const
+{
+    return {testAttribute(Qt::WA_Moved) ? std::optional(pos()) : std::nullopt, size()};
 }
 
 QPoint OknoGlowneUI::pozycjaRamki() const
@@ -260,12 +265,12 @@ void OknoGlowneUI::umiesc()
 {
     const QRect przed = geometry();
     ustalMinimum();
-    const std::optional<QPoint> zapisana = testAttribute(Qt::WA_Moved) ? std::optional(pos()) : std::nullopt;
+    const GeometriaOkna zapisana = geometriaZadana();
     if (!oprawione_ && !zadana_)
-        zadana_ = GeometriaOkna{zapisana, size()};
+        zadana_ = zapisana;
     ramkaWlasna_ = ramkaOkna(this);
     const QRect ramka = zmiescNaEkranie(this);
-    const std::optional<QPoint> pozycja = zapisana ? std::optional(ramka.topLeft()) : std::nullopt;
+    const std::optional<QPoint> pozycja = zapisana.pozycja ? std::optional(ramka.topLeft()) : std::nullopt;
     if (pozycja && geometry() != przed)
         postawOkno(this, ramka, *ramkaWlasna_);
     wlasna_ = GeometriaOkna{pozycja, size()};

@@ -118,5 +118,9 @@ private:
     // The frame's corner: the one the window manager reports once it has framed the window.
     QPoint pozycjaRamki() const;
 
+    // The rectangle the window is asked to have: where the program placed its frame (none while
+    // the platform is to place it) and its size.
+    GeometriaOkna geometriaZadana() const;
+
     static std::vector<std::string> lokalnePliki(const QMimeData* dane);
 };

@@ -82,6 +82,12 @@ QString zainstalowanyKroj()
 
 class OknoKonfiguracjaTest : public testy::TablicaTest {
 protected:
+    // What `zmierz` finds in a main window built afresh with the settings in force, its lists
+    // filled as the board's are (`wszystkieListy`: the archive and the deleted ones shown too),
+    // shown and laid out. The window is gone afterwards.
+    template <class Zmierz>
+    static auto zeSwiezegoOkna(bool wszystkieListy, Zmierz zmierz);
+
     void SetUp() override
     {
         TablicaTest::SetUp();
@@ -788,6 +794,23 @@ void zapelnijListy(GlowneOkno* g)
     d->filtrujWszystkieOknaWpisow();
 }
 
+template <class Zmierz>
+auto OknoKonfiguracjaTest::zeSwiezegoOkna(bool wszystkieListy, Zmierz zmierz)
+{
+    auto* swieze = new GlowneOkno(1300, 700, {"zelvaro"});
+    if (wszystkieListy)
+        for (OknoWpisow* o : swieze->findChildren<OknoWpisow*>())
+            swieze->wyswietlOknoWpisow(o, true);
+    zapelnijListy(swieze);
+    swieze->wyswietl();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(swieze->okno()));
+    ulozOkno();
+    auto wynik = zmierz(swieze);
+    delete swieze->okno();
+    przetworzUsuwanie();
+    return wynik;
+}
+
 // The narrowest width each list's caption asks for, by the list's id.
 std::map<QString, int> najwezszePodpisy(GlowneOkno* g)
 {
@@ -815,14 +838,7 @@ TEST_F(OknoKonfiguracjaTest, AfterADpiOrFontChangeEachCaptionAsksWhatAFreshBoard
         SCOPED_TRACE(std::string(z.dpi) + " DPI, " + z.rozmiar + " pt, face " + z.kroj);
         zmienWyglad(z.dpi, z.rozmiar, z.kroj);
 
-        auto* swieze = new GlowneOkno(1300, 700, {"zelvaro"});
-        zapelnijListy(swieze);
-        swieze->wyswietl();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(swieze->okno()));
-        ulozOkno();
-        const auto oczekiwane = najwezszePodpisy(swieze);
-        delete swieze->okno();
-        przetworzUsuwanie();
+        const auto oczekiwane = zeSwiezegoOkna(false, najwezszePodpisy);
         ASSERT_EQ(oczekiwane.size(), 6u);
         EXPECT_EQ(najwezszePodpisy(tablica->glowne), oczekiwane);
 
@@ -902,17 +918,11 @@ TEST_F(OknoKonfiguracjaTest, AfterADpiOrFontChangeEveryNamedWidgetAsksWhatAFresh
         zmienWyglad(z.dpi, z.rozmiar);
         const auto po = graniceRozmiarowOkien(tablica->glowne);
 
-        auto* swieze = new GlowneOkno(1300, 700, {"zelvaro"});
-        for (OknoWpisow* o : swieze->findChildren<OknoWpisow*>())
-            swieze->wyswietlOknoWpisow(o, true);
-        zapelnijListy(swieze);
-        swieze->wyswietl();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(swieze->okno()));
-        graniceRozmiarowOkien(swieze);
-        ulozOkno();
-        const auto oczekiwane = graniceRozmiarowOkien(swieze);
-        delete swieze->okno();
-        przetworzUsuwanie();
+        const auto oczekiwane = zeSwiezegoOkna(true, [](GlowneOkno* swieze) {
+            graniceRozmiarowOkien(swieze); // opens them
+            ulozOkno();
+            return graniceRozmiarowOkien(swieze);
+        });
 
         ASSERT_EQ(po.size(), oczekiwane.size());
         for (const auto& [klucz, rozmiar] : oczekiwane)
@@ -987,14 +997,7 @@ TEST_F(OknoKonfiguracjaTest, TheStatisticsWindowReopenedAfterADpiOrFontChangeMat
         zmienWyglad(z.dpi, z.rozmiar);
         const auto po = rozmiaryStatystyk(tablica->glowne);
 
-        auto* swieze = new GlowneOkno(1300, 700, {"zelvaro"});
-        zapelnijListy(swieze);
-        swieze->wyswietl();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(swieze->okno()));
-        ulozOkno();
-        const auto oczekiwane = rozmiaryStatystyk(swieze);
-        delete swieze->okno();
-        przetworzUsuwanie();
+        const auto oczekiwane = zeSwiezegoOkna(false, rozmiaryStatystyk);
 
         ASSERT_EQ(po.size(), oczekiwane.size());
         for (const auto& [klucz, rozmiar] : oczekiwane)
