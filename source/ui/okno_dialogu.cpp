@@ -4,6 +4,7 @@
 #include "ui/kontrolki.h"
 #include "ui/toolkit/motyw.h"
 #include "ui/toolkit/obrazy.h"
+#include "ui/toolkit/ramka_menedzera.h"
 #include "ui/toolkit/teksty.h"
 
 #include <QApplication>
@@ -108,19 +109,12 @@ void pokazNaWierzchu(QWidget* okno)
 
 namespace {
 
-// A title bar and borders as the style draws them: the frame of a window that reports none.
+// A title bar and borders as the style draws them: the frame of a window that nothing else tells.
 QMargins ramkaStylu(const QWidget* okno)
 {
     const QStyle* styl = okno->style();
     const int brzeg = styl->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     return {brzeg, styl->pixelMetric(QStyle::PM_TitleBarHeight) + brzeg, brzeg, brzeg};
-}
-
-// The frame around a window: the one the window manager gave it, or, while the window reports
-// none (before it first shows, or a frame that is no frame), the style's.
-QRect ramkaWokol(const QWidget* okno)
-{
-    return ramkaWokolOkna(okno->frameGeometry(), okno->geometry(), ramkaStylu(okno));
 }
 
 const QWidget* oknoRodzica(const QWidget* okno)
@@ -131,11 +125,28 @@ const QWidget* oknoRodzica(const QWidget* okno)
 // The dynamic property that keeps a window's recorded frame (ustawRamkeWlasna).
 constexpr char wlasnaRamka[] = "_zelvaroRamkaWlasna";
 
+std::optional<QMargins> nagranaRamka(const QWidget* okno)
+{
+    const QVariant wlasna = okno->property(wlasnaRamka);
+    return wlasna.isValid() ? std::optional(wlasna.value<QMargins>()) : std::nullopt;
+}
+
+// The frame around a window as it stands: its area grown by its frame.
+QRect ramkaWokol(const QWidget* okno)
+{
+    return okno->geometry().marginsAdded(ramkaOkna(okno));
+}
+
 } // namespace
 
 void ustawRamkeWlasna(QWidget* okno, QMargins ramka)
 {
     okno->setProperty(wlasnaRamka, QVariant::fromValue(ramka));
+}
+
+bool maRamkeWlasna(const QWidget* okno)
+{
+    return nagranaRamka(okno).has_value();
 }
 
 void postawOkno(QWidget* okno, const QRect& ramka, QMargins m)
@@ -144,31 +155,38 @@ void postawOkno(QWidget* okno, const QRect& ramka, QMargins m)
         okno->setGeometry(ramka.marginsRemoved(m));
         return;
     }
+    // Before it shows the window has no platform window yet: Qt makes it with its frame here.
     okno->resize(ramka.size().shrunkBy(m));
     okno->move(ramka.topLeft());
-    // Hidden, a window changes its geometry on our side only: the platform's window, where it
-    // exists already, takes it here, or else when it shows, by its area.
-    if (QWindow* w = okno->windowHandle()) {
-        w->resize(okno->size());
-        w->setFramePosition(ramka.topLeft());
-    }
+}
+
+std::optional<QMargins> ramkaZgloszona(const QWidget* okno)
+{
+    const QRect ramka = okno->frameGeometry();
+    const QRect wnetrze = okno->geometry();
+    if (!czyRamkaOkna(ramka, wnetrze))
+        return std::nullopt;
+    // The platform's window knows a new frame first: the widget learns of it with its next move.
+    if (const QWindow* w = okno->windowHandle(); w && !w->frameMargins().isNull())
+        return w->frameMargins();
+    return QMargins(wnetrze.left() - ramka.left(), wnetrze.top() - ramka.top(), ramka.right() - wnetrze.right(),
+                    ramka.bottom() - wnetrze.bottom());
 }
 
 QMargins ramkaOkna(const QWidget* okno)
 {
-    if (const QVariant wlasna = okno->property(wlasnaRamka); wlasna.isValid())
-        return wlasna.value<QMargins>();
-    if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return ramkaStylu(okno);
-    return ramkaZgloszona(okno);
-}
-
-QMargins ramkaZgloszona(const QWidget* okno)
-{
-    const QRect ramka = ramkaWokol(okno);
-    const QRect wnetrze = okno->geometry();
-    return {wnetrze.left() - ramka.left(), wnetrze.top() - ramka.top(), ramka.right() - wnetrze.right(),
-            ramka.bottom() - wnetrze.bottom()};
+    if (const std::optional<QMargins> wlasna = nagranaRamka(okno))
+        return *wlasna;
+    if (!(okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        if (const std::optional<QMargins> zgloszona = ramkaZgloszona(okno))
+            return *zgloszona;
+    if (const std::optional<QMargins> menedzera = ramkaOdMenedzeraOkien(okno))
+        return *menedzera;
+    // A secondary window is framed as its main window was, where the window manager does not say.
+    if (const QWidget* rodzic = oknoRodzica(okno))
+        if (const std::optional<QMargins> rodzica = nagranaRamka(rodzic))
+            return *rodzica;
+    return ramkaStylu(okno);
 }
 
 QSize dostepneMiejsceNaOkno(const QWidget* okno)
@@ -188,11 +206,6 @@ void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar)
 bool czyRamkaOkna(const QRect& zgloszona, const QRect& wnetrze)
 {
     return zgloszona != wnetrze && zgloszona.contains(wnetrze);
-}
-
-QRect ramkaWokolOkna(const QRect& zgloszona, const QRect& wnetrze, QMargins oszacowanie)
-{
-    return czyRamkaOkna(zgloszona, wnetrze) ? zgloszona : wnetrze.marginsAdded(oszacowanie);
 }
 
 const QScreen* ekranRamki(const QRect& ramka, const QWidget* okno)
@@ -313,7 +326,9 @@ QSize PrzewijanaTresc::minimumSizeHint() const
     if (!widget())
         return QScrollArea::minimumSizeHint();
     const QSize potrzebne = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
-    return potrzebne.boundedTo(dostepneMiejsceNaOkno(window()));
+    // A pixel short of the room: a window whose minimum takes the whole available area is one
+    // that mutter will not maximise.
+    return potrzebne.boundedTo(dostepneMiejsceNaOkno(window()) - QSize(1, 1));
 }
 
 bool PrzewijanaTresc::eventFilter(QObject* obiekt, QEvent* e)

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class QLabel;
@@ -81,25 +82,22 @@ void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar);
 // window's corner, or where the window stood before.
 bool czyRamkaOkna(const QRect& zgloszona, const QRect& wnetrze);
 
-// The frame around the window's area `wnetrze`: the reported one when it is a frame
-// (czyRamkaOkna), else the area grown by the margins `oszacowanie`.
-QRect ramkaWokolOkna(const QRect& zgloszona, const QRect& wnetrze, QMargins oszacowanie);
-
-// The frame around a top-level window as margins around its area, as it reports it: the one the
-// window manager gave it, or, while the window reports none (ramkaWokolOkna), the one the style
-// draws.
-QMargins ramkaZgloszona(const QWidget* okno);
-
-// The frame that a top-level window's content makes room for: the one recorded for it
-// (ustawRamkeWlasna), else the reported one (ramkaZgloszona). Maximised or full screen, a window's
-// frame may have no borders; the room its content has is that of the window it returns to, so
-// without a recorded frame it is then the style's.
+// The frame a top-level window has in its normal state, as margins around its area: what every
+// fit and the stored position of the main window go by. It is the one recorded for the window
+// (ustawRamkeWlasna); else, once the window manager has framed the window in its normal state, the
+// one the platform reports; else, before that (or while maximised or full screen, whose frame may
+// have no borders), the one the window manager says it will give (ramkaOdMenedzeraOkien), the
+// one recorded for its parent window, or, where nothing tells, the one the style draws.
 QMargins ramkaOkna(const QWidget* okno);
 
-// Records the frame the window manager gave a window in its normal state, which ramkaOkna gives
-// from then on, in every state: a window just restored may still report the frame of the state it
-// left.
+// The frame the platform reports around a top-level window, once the window manager has framed
+// it (czyRamkaOkna); none before.
+std::optional<QMargins> ramkaZgloszona(const QWidget* okno);
+
+// Records the frame a window has in its normal state, which ramkaOkna gives from then on, in every
+// state: a window just restored may still report the frame of the state it left.
 void ustawRamkeWlasna(QWidget* okno, QMargins ramka);
+bool maRamkeWlasna(const QWidget* okno);
 
 // Gives a top-level window the frame `ramka`, `m` being its frame around its area. Before it
 // shows, its frame is placed, and Qt makes the platform window with its frame there; once shown,

@@ -2,6 +2,7 @@
 
 #include "ui/glowne_okno.h"
 #include "ui/okno_dialogu.h"
+#include "ui/toolkit/ramka_menedzera.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -9,7 +10,6 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QScreen>
-#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <utility>
@@ -33,9 +33,6 @@ bool geometriaMenedzera(Qt::WindowStates stan)
 OknoGlowneUI::OknoGlowneUI() : QWidget(nullptr, Qt::Window)
 {
     setAcceptDrops(true);
-    potwierdzenie_.setSingleShot(true);
-    potwierdzenie_.setInterval(chwilaPotwierdzenia);
-    QObject::connect(&potwierdzenie_, &QTimer::timeout, this, [this] { poPotwierdzeniu(); });
 }
 
 void OknoGlowneUI::setVisible(bool widoczne)
@@ -49,13 +46,16 @@ void OknoGlowneUI::maksymalizujPrzedPokazaniem()
 {
     const GeometriaOkna zapisana = geometriaZadana();
     umiesc();
-    // The rectangle it stores while maximised and returns to, fitted again once it has the window
-    // manager's frame: some (xfwm4) give it back by its area, not its frame. Kept as saved where
-    // the screen holds it, as only the style's estimate of the frame would move it.
+    // The rectangle it stores while maximised and returns to: kept as saved where the screen
+    // holds it, as only an estimate of the frame would move it.
+    const QMargins m = ramkaOkna(this);
     const QScreen* ekran = screen();
     if (zapisana.pozycja && ekran && ekran->availableGeometry().contains(QRect(*zapisana.pozycja, zapisana.rozmiar)))
-        wlasna_ = zapisana;
-    zadana_ = wlasna_;
+        ustawWlasny({QRect(*zapisana.pozycja + QPoint(m.left(), m.top()), zapisana.rozmiar), true});
+    // Some window managers (xfwm4) give it back by its area, not its frame, when it is restored.
+    const QPoint naroznik = wlasny_.wnetrze.topLeft() - QPoint(m.left(), m.top());
+    zadany_ = Zadany{{wlasny_.pozycja ? std::optional(naroznik) : std::nullopt, wlasny_.wnetrze.size()},
+                     wlasny_.wnetrze.size()};
     // Until the window is restored, its content does not size it: just mapped, the window's
     // maximised size may not have arrived yet, and the content, laid out anew once the frame
     // is known, would resize it, which ends its maximised state.
@@ -65,9 +65,16 @@ void OknoGlowneUI::maksymalizujPrzedPokazaniem()
 
 GeometriaOkna OknoGlowneUI::geometriaDoZapisu() const
 {
-    if (pozaWlasnaGeometria(windowState()) && wlasna_)
-        return *wlasna_;
-    return {pozycjaRamki(), size()};
+    const QMargins m = ramkaOkna(this);
+    if (!pozaWlasnaGeometria(windowState())) {
+        // Before its platform window exists, a window's position is that of its frame.
+        const QPoint naroznik = testAttribute(Qt::WA_WState_Created) ? geometry().topLeft() - QPoint(m.left(), m.top())
+                                                                     : pos();
+        return {naroznik, size()};
+    }
+    const Prostokat& p = wlasny();
+    const QPoint naroznik = p.wnetrze.topLeft() - QPoint(m.left(), m.top());
+    return {p.pozycja ? std::optional(naroznik) : std::nullopt, p.wnetrze.size()};
 }
 
 GeometriaOkna OknoGlowneUI::geometriaZadana() const
@@ -75,10 +82,23 @@ GeometriaOkna OknoGlowneUI::geometriaZadana() const
     return {testAttribute(Qt::WA_Moved) ? std::optional(pos()) : std::nullopt, size()};
 }
 
-QPoint OknoGlowneUI::pozycjaRamki() const
+const OknoGlowneUI::Prostokat& OknoGlowneUI::wlasny() const
 {
-    const QRect ramka = frameGeometry();
-    return czyRamkaOkna(ramka, geometry()) ? ramka.topLeft() : pos();
+    return zmaksymalizowany_ && wlasny_.wnetrze == *zmaksymalizowany_ ? poprzedni_ : wlasny_;
+}
+
+void OknoGlowneUI::ustawWlasny(const Prostokat& p)
+{
+    const Prostokat kopia = p; // p may be one of the two
+    wlasny_ = kopia;
+    poprzedni_ = kopia;
+}
+
+bool OknoGlowneUI::wypelniaEkran(const QRect& wnetrze) const
+{
+    const QRect ramka = wnetrze.marginsAdded(ramkaOkna(this));
+    const QScreen* ekran = ekranRamki(ramka, this);
+    return ekran && ramka.contains(ekran->availableGeometry());
 }
 
 bool OknoGlowneUI::event(QEvent* e)
@@ -131,9 +151,9 @@ void OknoGlowneUI::dropEvent(QDropEvent* e)
 void OknoGlowneUI::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    // Again with the frame that a platform may report as soon as the window exists.
-    if (!std::exchange(pokazane_, true) && !pozaWlasnaGeometria(windowState()))
-        umiesc();
+    // Some platforms frame a window as soon as it exists.
+    if (!std::exchange(pokazane_, true))
+        poZmianieGeometrii();
 }
 
 void OknoGlowneUI::changeEvent(QEvent* e)
@@ -146,76 +166,20 @@ void OknoGlowneUI::changeEvent(QEvent* e)
 void OknoGlowneUI::poZmianieStanu(Qt::WindowStates stary)
 {
     const Qt::WindowStates nowy = windowState();
-    if (geometriaMenedzera(nowy) && !geometriaMenedzera(stary)) {
-        // The geometry that came just before was the window manager's for this state.
-        potwierdzenie_.stop();
-        swieza_.reset();
+    if (geometriaMenedzera(nowy))
         ograniczRozmiarTrescia(false);
-    } else if (pozaWlasnaGeometria(nowy) && swieza_) {
-        // Minimised: the user's last geometry stands.
-        potwierdzenie_.stop();
-        poPotwierdzeniu();
-    }
-    if (pozaWlasnaGeometria(nowy))
-        return;
-    if (!pozaWlasnaGeometria(stary)) {
-        ograniczRozmiarTrescia(true);
+    if (pozaWlasnaGeometria(nowy)) {
+        // The geometry of the new state may have come before the state itself (xfwm4).
+        poZmianieGeometrii();
         return;
     }
-    przywracane_ = true;
-    dopasujPoPrzywroceniu();
+    if (pozaWlasnaGeometria(stary)) {
+        ustawWlasny(wlasny());
+        dopasujPoPrzywroceniu();
+    }
     ograniczRozmiarTrescia(true);
     // The geometry it was restored to may have come while it was still maximised (xfwm4).
     poZmianieGeometrii();
-}
-
-void OknoGlowneUI::poPotwierdzeniu()
-{
-    przywracane_ = false;
-    if (swieza_)
-        wlasna_ = std::exchange(swieza_, std::nullopt);
-    if (!pozaWlasnaGeometria(windowState()))
-        przyjmijRamke();
-}
-
-std::optional<QMargins> OknoGlowneUI::ramkaMenedzera() const
-{
-    if (!czyRamkaOkna(frameGeometry(), geometry()))
-        return std::nullopt;
-    const QWindow* w = windowHandle();
-    const QMargins m = w ? w->frameMargins() : QMargins();
-    return m.isNull() ? ramkaZgloszona(this) : m;
-}
-
-void OknoGlowneUI::przyjmijRamke()
-{
-    const std::optional<QMargins> ramka = ramkaMenedzera();
-    if (!ramka)
-        return;
-    const bool inna = ramkaWlasna_ != ramka;
-    ramkaWlasna_ = ramka;
-    ustawRamkeWlasna(this, *ramka);
-    const bool pierwsza = !std::exchange(oprawione_, true);
-    if (!pierwsza && !inna)
-        return;
-    // The content's minimum, bounded by the screen less the frame, is measured with this frame
-    // before the window is fitted with it: measured with the style's, it may be wider than the
-    // room this one leaves.
-    aktualizujMinimumTresci();
-    if (QLayout* uklad = layout(); uklad && uklad->sizeConstraint() != QLayout::SetNoConstraint)
-        uklad->activate();
-    if (pierwsza)
-        dopasujDoRamki();
-}
-
-void OknoGlowneUI::ograniczRozmiarTrescia(bool tak)
-{
-    QLayout* uklad = layout();
-    if (!uklad)
-        return;
-    const auto ograniczenie = tak ? QLayout::SetDefaultConstraint : QLayout::SetNoConstraint;
-    if (uklad->sizeConstraint() != ograniczenie)
-        uklad->setSizeConstraint(ograniczenie);
 }
 
 void OknoGlowneUI::moveEvent(QMoveEvent* e)
@@ -232,17 +196,62 @@ void OknoGlowneUI::resizeEvent(QResizeEvent* e)
 
 void OknoGlowneUI::poZmianieGeometrii()
 {
-    // Maximised or minimised, the window keeps the rectangle it returns to; and just mapped
-    // maximised, before its size has arrived, a resize of ours would end its maximised state.
-    if (!isVisible() || pozaWlasnaGeometria(windowState()))
+    if (!isVisible())
         return;
-    // Fitted to the screen with the frame the style draws, the window is fitted again with the
-    // window manager's as soon as it has one. Just restored, it may still report the frame of the
-    // state it left: the frame is taken once the geometry has stood for a moment.
-    if (!oprawione_ && !przywracane_)
-        przyjmijRamke();
-    swieza_ = GeometriaOkna{pozycjaRamki(), size()};
-    potwierdzenie_.start();
+    const QRect g = geometry();
+    const Qt::WindowStates stan = windowState();
+    if (geometriaMenedzera(stan)) {
+        // Not the rectangle the window manager restores the window to (xfwm4 sends that while
+        // the window is still maximised).
+        if (wypelniaEkran(g))
+            zmaksymalizowany_ = g;
+        return;
+    }
+    // Minimised, the window keeps its rectangle. The maximised geometry, sent just before the
+    // state or still reported just after it, is not the window's own.
+    if ((stan & Qt::WindowMinimized) || g == zmaksymalizowany_)
+        return;
+    if (przyjmijRamke())
+        return;
+    if (g != wlasny_.wnetrze) {
+        poprzedni_ = wlasny_;
+        wlasny_ = {g, true};
+    }
+}
+
+bool OknoGlowneUI::przyjmijRamke()
+{
+    const bool nowaRamka = !maRamkeWlasna(this);
+    const std::optional<QMargins> zgloszona = nowaRamka ? ramkaZgloszona(this) : std::nullopt;
+    if (nowaRamka && !zgloszona)
+        return false;
+    // Taken first: what follows may move the window, which brings us back here.
+    const std::optional<Zadany> zadany = std::exchange(zadany_, std::nullopt);
+    if (zgloszona) {
+        ustawRamkeWlasna(this, *zgloszona);
+        // The content's minimum, bounded by the screen less the frame, is measured with this frame
+        // before the window is fitted with it: measured with the estimate, it may be wider than
+        // the room this one leaves.
+        aktualizujMinimumTresci();
+        if (QLayout* uklad = layout(); uklad && uklad->sizeConstraint() != QLayout::SetNoConstraint)
+            uklad->activate();
+    }
+    if (!zadany || size() != zadany->dopasowany)
+        return false;
+    const QMargins m = ramkaOkna(this);
+    const GeometriaOkna& z = zadany->geometria;
+    const QPoint naroznik = z.pozycja.value_or(geometry().topLeft() - QPoint(m.left(), m.top()));
+    return postawNaEkranie(QRect(naroznik, z.rozmiar.grownBy(m)), minimumSize());
+}
+
+void OknoGlowneUI::ograniczRozmiarTrescia(bool tak)
+{
+    QLayout* uklad = layout();
+    if (!uklad)
+        return;
+    const auto ograniczenie = tak ? QLayout::SetDefaultConstraint : QLayout::SetNoConstraint;
+    if (uklad->sizeConstraint() != ograniczenie)
+        uklad->setSizeConstraint(ograniczenie);
 }
 
 void OknoGlowneUI::aktualizujMinimumTresci()
@@ -263,60 +272,55 @@ void OknoGlowneUI::ustalMinimum()
 
 void OknoGlowneUI::umiesc()
 {
+    // With the frame the window manager will give the window, where it says. Else the frame is an
+    // estimate, and the window is fitted again once the window manager has framed it.
+    if (const std::optional<QMargins> ramka = ramkaOdMenedzeraOkien(this))
+        ustawRamkeWlasna(this, *ramka);
     const QRect przed = geometry();
     ustalMinimum();
-    const GeometriaOkna zapisana = geometriaZadana();
-    if (!oprawione_ && !zadana_)
-        zadana_ = zapisana;
-    ramkaWlasna_ = ramkaOkna(this);
+    const GeometriaOkna zadana = geometriaZadana();
+    const QMargins m = ramkaOkna(this);
     const QRect ramka = zmiescNaEkranie(this);
-    const std::optional<QPoint> pozycja = zapisana.pozycja ? std::optional(ramka.topLeft()) : std::nullopt;
-    if (pozycja && geometry() != przed)
-        postawOkno(this, ramka, *ramkaWlasna_);
-    wlasna_ = GeometriaOkna{pozycja, size()};
-    rozmiarDopasowany_ = size();
+    if (zadana.pozycja && geometry() != przed)
+        postawOkno(this, ramka, m);
+    ustawWlasny({ramka.marginsRemoved(m), zadana.pozycja.has_value()});
+    if (!maRamkeWlasna(this))
+        zadany_ = Zadany{zadana, size()};
 }
 
-void OknoGlowneUI::dopasujDoRamki()
+bool OknoGlowneUI::postawNaEkranie(const QRect& ramka, QSize minimum)
 {
-    std::optional<GeometriaOkna> zadana = std::exchange(zadana_, std::nullopt);
-    if (size() != rozmiarDopasowany_)
-        zadana.reset();
-    const QMargins m = ramkaWlasna_.value_or(ramkaOkna(this));
-    const QRect teraz = frameGeometry();
-    const QRect ramka = zadana ? QRect(zadana->pozycja.value_or(teraz.topLeft()), zadana->rozmiar.grownBy(m)) : teraz;
+    const QMargins m = ramkaOkna(this);
     const QScreen* ekran = ekranRamki(ramka, this);
     if (!ekran)
-        return;
-    const QRect r = zmiescRamke(ramka, minimumSize().grownBy(m), ekran->availableGeometry());
-    if (r != teraz)
-        postawOkno(this, r, m);
+        return false;
+    const QRect r = zmiescRamke(ramka, minimum.grownBy(m), ekran->availableGeometry());
+    ustawWlasny({r.marginsRemoved(m), true});
+    if (r == geometry().marginsAdded(m))
+        return false;
+    postawOkno(this, r, m);
+    return true;
 }
 
 void OknoGlowneUI::dopasujPoPrzywroceniu()
 {
-    if (!isVisible() || !wlasna_)
+    if (!isVisible())
         return;
     // What the content needs, with the hints it has: measured again now, it would take the room
     // of the window the platform still reports, a maximised one with its thinner frame. Taken
     // before the layout sizes the window again, so that the window is resized and placed at once.
     QLayout* uklad = layout();
     const QSize minimum = uklad ? uklad->totalMinimumSize() : minimumSize();
-    const QSize rozmiar = wlasna_->rozmiar;
+    const QSize rozmiar = wlasny_.wnetrze.size();
     if (minimum.width() <= rozmiar.width() && minimum.height() <= rozmiar.height())
         return;
     // The window manager gives the window back its old rectangle, which the content no longer
     // fits, and that may run off the screen once the window grows.
-    const QMargins m = ramkaWlasna_.value_or(ramkaOkna(this));
-    const QRect ramka(wlasna_->pozycja.value_or(frameGeometry().topLeft()), rozmiar.grownBy(m));
-    const QScreen* ekran = ekranRamki(ramka, this);
-    if (!ekran)
-        return;
-    const QRect r = zmiescRamke(ramka, minimum.grownBy(m), ekran->availableGeometry());
-    postawOkno(this, r, m);
-    wlasna_ = GeometriaOkna{r.topLeft(), r.size().shrunkBy(m)};
-    zadana_ = wlasna_;
-    rozmiarDopasowany_ = wlasna_->rozmiar;
+    const QMargins m = ramkaOkna(this);
+    const QRect ramka = wlasny_.pozycja ? wlasny_.wnetrze.marginsAdded(m)
+                                        : QRect(frameGeometry().topLeft(), rozmiar.grownBy(m));
+    zadany_.reset();
+    postawNaEkranie(ramka, minimum);
 }
 
 std::vector<std::string> OknoGlowneUI::lokalnePliki(const QMimeData* dane)

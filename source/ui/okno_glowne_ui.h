@@ -4,7 +4,6 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
-#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -25,10 +24,6 @@ struct GeometriaOkna {
 class OknoGlowneUI : public QWidget {
 public:
     OknoGlowneUI();
-
-    // How long a geometry waits before it is the user's own (ms). A window manager sends the
-    // maximised geometry and state together; a user resizes and then maximises in two moves.
-    static constexpr int chwilaPotwierdzenia = 1000;
 
     QPointer<GlowneOkno> glowne;
 
@@ -58,38 +53,46 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    bool pokazane_ = false;
-    bool oprawione_ = false;
-    // The rectangle the window returns to when it is restored.
-    std::optional<GeometriaOkna> wlasna_;
-    // A geometry the window manager gave the window in its normal state: the user's once a
-    // moment has passed, as some (xfwm4) send the maximised geometry just before the maximised
-    // state.
-    std::optional<GeometriaOkna> swieza_;
-    QTimer potwierdzenie_;
-    // The rectangle asked for at start, before the fit to the screen with the style's frame: it is
-    // fitted again with the window manager's own frame once the window has it.
-    std::optional<GeometriaOkna> zadana_;
-    // The size that fit gave the window: one resized since, by the user or the program, is left
-    // as it is.
-    QSize rozmiarDopasowany_;
-    // The frame of the window outside the maximised state: the last one the window manager gave
-    // it, recorded for ramkaOkna too, or the style's until then.
-    std::optional<QMargins> ramkaWlasna_;
-    // Just restored: until its geometry has stood for a moment, the window may report the frame of
-    // the state it left.
-    bool przywracane_ = false;
+    // A rectangle of the window's area; its position unknown while the platform is to place it.
+    struct Prostokat {
+        QRect wnetrze;
+        bool pozycja = true;
 
-    void poZmianieGeometrii();
-    void poPotwierdzeniu();
-    // The frame the window manager gives the window now, once it has given one. The platform's
-    // window knows it first: the widget learns of a new frame with its next move or resize, and
-    // a window just restored may get its frame after its geometry.
-    std::optional<QMargins> ramkaMenedzera() const;
-    // Takes the window manager's frame as its own; the content makes room for it when it is
-    // another. The first time, the window is fitted with it (dopasujDoRamki).
-    void przyjmijRamke();
+        bool operator==(const Prostokat&) const = default;
+    };
+
+    bool pokazane_ = false;
+    // The last two rectangles the window had in its normal state, the last first: each move or
+    // resize is the window's own at once. The last may yet turn out to be the geometry some
+    // window managers (xfwm4) send for the maximised state just before the state itself.
+    Prostokat wlasny_;
+    Prostokat poprzedni_;
+    // The area the window had while maximised or full screen, where that filled its screen.
+    std::optional<QRect> zmaksymalizowany_;
+    // The rectangle asked for before the window was first shown, when the window manager's frame
+    // was not known then (it was estimated) or the window opened maximised: it is given to the
+    // window once the window manager has framed it in its normal state, unless the window has
+    // been resized since the size it was given then.
+    struct Zadany {
+        GeometriaOkna geometria;
+        QSize dopasowany;
+    };
+    std::optional<Zadany> zadany_;
+
     void poZmianieStanu(Qt::WindowStates stary);
+    void poZmianieGeometrii();
+
+    // The window's own rectangle: the last one of its normal state, unless that was the
+    // geometry it then had maximised.
+    const Prostokat& wlasny() const;
+    void ustawWlasny(const Prostokat& p);
+    // Whether an area, with the window's frame, covers its screen's available area: what a
+    // maximised or full-screen window has.
+    bool wypelniaEkran(const QRect& wnetrze) const;
+
+    // Once the window manager has framed the window in its normal state: records its frame, where
+    // none was known, and gives the window the rectangle asked for. Whether it placed the window.
+    bool przyjmijRamke();
 
     // The content asks again for the room it needs within the screen, less the frame as the
     // window knows it now.
@@ -99,12 +102,14 @@ private:
     void ustalMinimum();
 
     // Fits the window to the screen it opens on (the restored geometry may come from a bigger
-    // one) and places its frame where the fit put it.
+    // one) and places its frame where the fit put it, with the window manager's frame where it
+    // tells it.
     void umiesc();
 
-    // Once the window manager has framed the window: the rectangle asked for at start fitted to
-    // the screen with that frame, where the style's was only an estimate.
-    void dopasujDoRamki();
+    // Fits the frame `ramka` on its screen (as big as `minimum` at least, moved as little as it
+    // takes) and places the window there, unless it is there already; that is its own rectangle
+    // from then on. Whether it placed the window.
+    bool postawNaEkranie(const QRect& ramka, QSize minimum);
 
     // Restored from maximised (or minimised), a window whose content came to need more room
     // than the rectangle it returns to (a DPI or font change) is fitted to its screen: as big as
@@ -114,9 +119,6 @@ private:
     // While maximised or full screen the content does not size the window: a minimum bigger than
     // the rectangle the window returns to keeps some window managers (xfwm4) from restoring it.
     void ograniczRozmiarTrescia(bool tak);
-
-    // The frame's corner: the one the window manager reports once it has framed the window.
-    QPoint pozycjaRamki() const;
 
     // The rectangle the window is asked to have: where the program placed its frame (none while
     // the platform is to place it) and its size.

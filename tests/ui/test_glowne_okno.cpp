@@ -399,11 +399,13 @@ TEST_F(GlowneOknoTest, ClosingAnUnmodifiedProjectStoresTheGeometry)
     EXPECT_EQ(konf().oknoWysokosc, 500);
 }
 
-// Maximised or minimised, the window stores the rectangle it is restored to, not the screen it
-// covers: the user's own size comes back at the next start. A window manager may send the
-// maximised geometry before the maximised state (xfwm4) or after it (openbox, metacity): a
-// geometry followed at once by that state is not the user's.
-TEST_F(GlowneOknoTest, AMaximisedOrMinimisedWindowStoresTheRectangleItIsRestoredTo)
+// Every move or resize in the normal state is the window's own rectangle at once, whatever
+// follows it with nothing between: a maximise, full screen, a minimise or a quit. Maximised,
+// full screen or minimised, the window stores the rectangle it is restored to, not the screen
+// it covers, then and long after. A window manager may send the maximised geometry just before
+// the maximised state (xfwm4) or just after it (openbox, metacity): that geometry is never the
+// user's, the first time or again.
+TEST_F(GlowneOknoTest, EveryMoveOrResizeIsTheWindowsOwnRectangleWhateverFollowsAtOnce)
 {
     GlowneOkno& g = tworz();
     auto* okno = static_cast<OknoGlowneUI*>(g.okno());
@@ -412,53 +414,74 @@ TEST_F(GlowneOknoTest, AMaximisedOrMinimisedWindowStoresTheRectangleItIsRestored
                          okno->geometry().top() - okno->frameGeometry().top(),
                          okno->frameGeometry().right() - okno->geometry().right(),
                          okno->frameGeometry().bottom() - okno->geometry().bottom());
-    enum class Kolejnosc { stanPierwszy, geometriaPierwsza };
+    enum class Potem { maksymalizacja, geometriaPrzedMaksymalizacja, pelnyEkran, minimalizacja, zamkniecie };
     const struct {
-        QPoint pozycja; // where the user moves the window first
-        Kolejnosc kolejnosc;
-        bool minimalizuj; // and minimises it once it is maximised
+        const char* opis;
+        QPoint pozycja; // the user moves the window from 40,30 to here
+        QSize rozmiar; // and resizes it from 900x500 to this
+        Potem potem;
+        bool minimalizuj; // then minimises it
         int zapisanyStan;
-    } przypadki[] = {{{40, 30}, Kolejnosc::stanPierwszy, false, 2},
-                     {{60, 50}, Kolejnosc::stanPierwszy, true, 3},
-                     {{70, 40}, Kolejnosc::geometriaPierwsza, false, 2},
-                     {{50, 20}, Kolejnosc::geometriaPierwsza, true, 3}};
-    for (const auto& p : przypadki) {
-        const std::string opis = std::to_string(p.pozycja.x()) + "," + std::to_string(p.pozycja.y());
-        okno->setWindowState(Qt::WindowNoState);
-        okno->move(p.pozycja);
-        okno->resize(900, 500);
-        QApplication::processEvents();
-        const QRect wlasna(okno->pos(), okno->size());
-        ASSERT_EQ(wlasna, QRect(p.pozycja, QSize(900, 500))) << opis;
-        // Resized and closed at once, the window stores its new size.
-        g.przedZamknieciem();
-        EXPECT_EQ(QRect(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc), wlasna) << opis;
-        // The user's own rectangle once it has stood for a moment.
-        QTest::qWait(OknoGlowneUI::chwilaPotwierdzenia + 100);
-
-        if (p.kolejnosc == Kolejnosc::geometriaPierwsza) {
-            // The maximised geometry arrives while the window still reads as normal.
-            okno->setGeometry(ekran.marginsRemoved(ramka));
+    } przypadki[] = {
+        {"a move, then maximise", {100, 70}, {900, 500}, Potem::maksymalizacja, false, 2},
+        {"a resize, then maximise", {40, 30}, {950, 540}, Potem::maksymalizacja, false, 2},
+        {"a move, then maximise and minimise", {60, 50}, {900, 500}, Potem::maksymalizacja, true, 3},
+        {"a move, then the maximised geometry and state",
+         {70, 40},
+         {900, 500},
+         Potem::geometriaPrzedMaksymalizacja,
+         false,
+         2},
+        {"a resize, then the maximised geometry, state, minimise",
+         {40, 30},
+         {920, 520},
+         Potem::geometriaPrzedMaksymalizacja,
+         true,
+         3},
+        {"a resize, then full screen", {40, 30}, {940, 530}, Potem::pelnyEkran, false, 1},
+        {"a move, then minimise", {90, 20}, {900, 500}, Potem::minimalizacja, false, 3},
+        {"a move, then quit", {80, 60}, {900, 500}, Potem::zamkniecie, false, 1},
+    };
+    for (int raz = 0; raz < 2; ++raz) { // the maximised geometry is known the second time
+        for (const auto& p : przypadki) {
+            const std::string opis = p.opis + std::string(raz ? ", again" : "");
+            okno->setWindowState(Qt::WindowNoState);
             QApplication::processEvents();
-            ASSERT_EQ(okno->windowState(), Qt::WindowNoState) << opis;
-            ASSERT_NE(QRect(okno->pos(), okno->size()), wlasna) << opis;
+            okno->resize(900, 500);
+            okno->move(40, 30);
+            QApplication::processEvents();
+            ASSERT_EQ(QRect(okno->pos(), okno->size()), QRect(40, 30, 900, 500)) << opis;
+
+            // What the user does, and what follows at once.
+            okno->move(p.pozycja);
+            okno->resize(p.rozmiar);
+            const QRect wlasna(okno->pos(), okno->size());
+            switch (p.potem) {
+            case Potem::geometriaPrzedMaksymalizacja:
+                okno->setGeometry(ekran.marginsRemoved(ramka));
+                ASSERT_EQ(okno->windowState(), Qt::WindowNoState) << opis;
+                [[fallthrough]];
+            case Potem::maksymalizacja: okno->setWindowState(Qt::WindowMaximized); break;
+            case Potem::pelnyEkran: okno->setWindowState(Qt::WindowFullScreen); break;
+            case Potem::minimalizacja: okno->setWindowState(Qt::WindowMinimized); break;
+            case Potem::zamkniecie: break;
+            }
+            if (p.potem != Potem::minimalizacja && p.potem != Potem::zamkniecie) {
+                // The platform gives the window the screen.
+                ASSERT_TRUE(QTest::qWaitFor([&] { return QRect(okno->pos(), okno->size()) != wlasna; })) << opis;
+            }
+            if (p.minimalizuj)
+                okno->setWindowState(okno->windowState() | Qt::WindowMinimized);
+            g.przedZamknieciem();
+            EXPECT_EQ(konf().stanOkna, p.zapisanyStan) << opis;
+            EXPECT_EQ(QRect(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc), wlasna) << opis;
+            // Long after, once every event has come.
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+            g.przedZamknieciem();
+            EXPECT_EQ(QRect(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc), wlasna)
+                << opis << ", later";
         }
-        okno->setWindowState(Qt::WindowMaximized);
-        // The platform gives the maximised window the screen.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QRect(okno->pos(), okno->size()) != wlasna; })) << opis;
-        if (p.minimalizuj)
-            okno->setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
-        g.przedZamknieciem();
-        EXPECT_EQ(konf().stanOkna, p.zapisanyStan) << opis;
-        EXPECT_EQ((std::array{konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc}),
-                  (std::array{wlasna.x(), wlasna.y(), wlasna.width(), wlasna.height()}))
-            << opis;
-        // Long after, too.
-        QTest::qWait(OknoGlowneUI::chwilaPotwierdzenia + 100);
-        g.przedZamknieciem();
-        EXPECT_EQ((std::array{konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc}),
-                  (std::array{wlasna.x(), wlasna.y(), wlasna.width(), wlasna.height()}))
-            << opis << ", later";
     }
 }
 

@@ -170,26 +170,22 @@ TEST(ZmiescRamke, AFrameShrinksToTheAreaAndMovesTheLeastIntoIt)
 // What X11 reports as a window's frame is taken only when it frames the window: a window is
 // centred over its parent's frame, and one taken from a report that is no frame (a pixel at
 // the parent's corner) put the first message box over that corner.
-TEST(RamkaWokolOkna, AReportedFrameCountsOnlyWhenItFramesTheWindow)
+TEST(CzyRamkaOkna, AReportedFrameCountsOnlyWhenItFramesTheWindow)
 {
     const QRect wnetrze(301, 75, 700, 500);
-    const QMargins oszacowanie(4, 26, 4, 4);
-    const QRect oszacowana(297, 49, 708, 530);
     const struct {
         QRect zgloszona;
-        QRect wynik;
+        bool ramka;
     } przypadki[] = {
-        {{300, 55, 702, 525}, {300, 55, 702, 525}}, // the window manager's frame
-        {wnetrze, oszacowana}, // none yet
-        {{301, 75, 1, 1}, oszacowana}, // a pixel at the window's corner
-        {{0, 0, 1, 1}, oszacowana},
-        {{100, 20, 702, 525}, oszacowana}, // where the window stood before it moved
-        {{300, 55, 702, 100}, oszacowana}, // a frame of a smaller window
+        {{300, 55, 702, 525}, true}, // the window manager's frame
+        {wnetrze, false}, // none yet
+        {{301, 75, 1, 1}, false}, // a pixel at the window's corner
+        {{0, 0, 1, 1}, false},
+        {{100, 20, 702, 525}, false}, // where the window stood before it moved
+        {{300, 55, 702, 100}, false}, // a frame of a smaller window
     };
-    for (const auto& p : przypadki) {
-        EXPECT_EQ(ramkaWokolOkna(p.zgloszona, wnetrze, oszacowanie), p.wynik) << tekst(p.zgloszona);
-        EXPECT_EQ(czyRamkaOkna(p.zgloszona, wnetrze), p.wynik == p.zgloszona) << tekst(p.zgloszona);
-    }
+    for (const auto& p : przypadki)
+        EXPECT_EQ(czyRamkaOkna(p.zgloszona, wnetrze), p.ramka) << tekst(p.zgloszona);
 }
 
 // A window opened over its parent is centred on the parent's reported frame only when the
@@ -441,7 +437,8 @@ TEST_F(OknaZMotywem, WindowsThatGrowWithTheDpiOrTheFontStayOnTheScreen)
     QApplication::processEvents();
     naEkranie(glowne, "main window before");
     naEkranie(inne, "about-project before");
-    const bool glowneMozeUrosnac = glowne->frameGeometry().width() < ekran.width();
+    // Its content's minimum stays a pixel short of the screen (so that mutter maximises it).
+    const bool glowneMozeUrosnac = glowne->frameGeometry().width() < ekran.width() - 1;
     const QSize glownePrzed = glowne->size();
     const QSize innePrzed = inne->size();
 
@@ -485,7 +482,7 @@ TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
         // change can only make it need more height: as low as the content allows.
         const QRect ekran = obszarEkranu(okno);
         const int ramka = okno->frameGeometry().width() - okno->width();
-        const bool calaSzerokosc = okno->minimumSize().width() + ramka >= ekran.width();
+        const bool calaSzerokosc = okno->minimumSize().width() + ramka >= ekran.width() - 1;
         okno->resize(QSize(1000, calaSzerokosc ? 0 : 500).expandedTo(okno->minimumSize()));
         okno->move(z.wRogu ? ekran.bottomRight() - QPoint(100, 60) : ekran.topLeft() + QPoint(100, 80));
         QApplication::processEvents();
@@ -493,7 +490,6 @@ TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
         if (z.wRogu) {
             ASSERT_EQ(QGuiApplication::screenAt(okno->frameGeometry().center()), nullptr) << opis;
         }
-        QTest::qWait(OknoGlowneUI::chwilaPotwierdzenia + 100); // the user's own, not a passing one
         okno->setWindowState(Qt::WindowMaximized);
         ASSERT_TRUE(QTest::qWaitFor([&] { return okno->size() != wlasny; })) << opis;
 
