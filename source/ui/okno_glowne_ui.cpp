@@ -52,10 +52,10 @@ void OknoGlowneUI::maksymalizujPrzedPokazaniem()
     const QScreen* ekran = screen();
     if (zapisana.pozycja && ekran && ekran->availableGeometry().contains(QRect(*zapisana.pozycja, zapisana.rozmiar)))
         ustawWlasny({QRect(*zapisana.pozycja + QPoint(m.left(), m.top()), zapisana.rozmiar), true});
-    // Some window managers (xfwm4) give it back by its area, not its frame, when it is restored.
     const QPoint naroznik = wlasny_.wnetrze.topLeft() - QPoint(m.left(), m.top());
-    zadany_ = Zadany{{wlasny_.pozycja ? std::optional(naroznik) : std::nullopt, wlasny_.wnetrze.size()},
-                     wlasny_.wnetrze.size()};
+    // Some window managers (xfwm4) give it back by its area, not its frame, when it is restored;
+    // others (metacity) give a window restored for the first time a size of their own choosing.
+    zadany_ = Zadany{{wlasny_.pozycja ? std::optional(naroznik) : std::nullopt, wlasny_.wnetrze.size()}, std::nullopt};
     // Until the window is restored, its content does not size it: just mapped, the window's
     // maximised size may not have arrived yet, and the content, laid out anew once the frame
     // is known, would resize it, which ends its maximised state.
@@ -96,9 +96,14 @@ void OknoGlowneUI::ustawWlasny(const Prostokat& p)
 
 bool OknoGlowneUI::wypelniaEkran(const QRect& wnetrze) const
 {
+    // By its size alone: on the way to the maximised state, some (xfwm4) send the new size at
+    // the old position first.
     const QRect ramka = wnetrze.marginsAdded(ramkaOkna(this));
     const QScreen* ekran = ekranRamki(ramka, this);
-    return ekran && ramka.contains(ekran->availableGeometry());
+    if (!ekran)
+        return false;
+    const QSize obszar = ekran->availableGeometry().size();
+    return ramka.width() >= obszar.width() && ramka.height() >= obszar.height();
 }
 
 bool OknoGlowneUI::event(QEvent* e)
@@ -214,8 +219,10 @@ void OknoGlowneUI::poZmianieGeometrii()
     if (przyjmijRamke())
         return;
     if (g != wlasny_.wnetrze) {
-        poprzedni_ = wlasny_;
         wlasny_ = {g, true};
+        // One that fills the screen may be the maximised geometry, on its way there (xfwm4).
+        if (!wypelniaEkran(g))
+            poprzedni_ = wlasny_;
     }
 }
 
@@ -236,7 +243,7 @@ bool OknoGlowneUI::przyjmijRamke()
         if (QLayout* uklad = layout(); uklad && uklad->sizeConstraint() != QLayout::SetNoConstraint)
             uklad->activate();
     }
-    if (!zadany || size() != zadany->dopasowany)
+    if (!zadany || (zadany->dopasowany && size() != *zadany->dopasowany))
         return false;
     const QMargins m = ramkaOkna(this);
     const GeometriaOkna& z = zadany->geometria;

@@ -62,9 +62,11 @@ private:
     };
 
     bool pokazane_ = false;
-    // The last two rectangles the window had in its normal state, the last first: each move or
-    // resize is the window's own at once. The last may yet turn out to be the geometry some
-    // window managers (xfwm4) send for the maximised state just before the state itself.
+    // The last rectangle the window had in its normal state: each move or resize is the window's
+    // own at once. It may yet turn out to be the geometry some window managers (xfwm4) send for
+    // the maximised state just before the state itself (on its way there, more than one); the
+    // window's own is then the last one that did not fill the screen, or the program's own
+    // placement.
     Prostokat wlasny_;
     Prostokat poprzedni_;
     // The area the window had while maximised or full screen, where that filled its screen.
@@ -72,10 +74,10 @@ private:
     // The rectangle asked for before the window was first shown, when the window manager's frame
     // was not known then (it was estimated) or the window opened maximised: it is given to the
     // window once the window manager has framed it in its normal state, unless the window has
-    // been resized since the size it was given then.
+    // been resized since from the size it was given then (none for one that opened maximised).
     struct Zadany {
         GeometriaOkna geometria;
-        QSize dopasowany;
+        std::optional<QSize> dopasowany;
     };
     std::optional<Zadany> zadany_;
 
@@ -86,7 +88,7 @@ private:
     // geometry it then had maximised.
     const Prostokat& wlasny() const;
     void ustawWlasny(const Prostokat& p);
-    // Whether an area, with the window's frame, covers its screen's available area: what a
+    // Whether an area, with the window's frame, is as big as its screen's available area: what a
     // maximised or full-screen window has.
     bool wypelniaEkran(const QRect& wnetrze) const;
 

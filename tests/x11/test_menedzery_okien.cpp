@@ -1,5 +1,5 @@
-// The main window's placement on a real X server under a real window manager (openbox,
-// metacity, xfwm4: tests/x11/z_menedzerem_okien.sh starts both). Window managers differ in
+// The windows' placement on a real X server under a real window manager (openbox, metacity,
+// xfwm4, mutter: tests/x11/z_menedzerem_okien.sh starts both). Window managers differ in
 // the order of what they send and in their frames, and the offscreen platform has none. What
 // the window manager did is read from the X server itself, never from Qt.
 
@@ -147,6 +147,25 @@ void prosOMaksymalizacje(const QWidget* okno, bool tak)
     xcb_flush(polaczenie());
 }
 
+// _NET_MOVERESIZE_WINDOW as a pager sends it for the user: the window's area to `wnetrze`.
+void przesunJakUzytkownik(const QWidget* okno, const QRect& wnetrze)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(okno->winId());
+    e.type = atom("_NET_MOVERESIZE_WINDOW");
+    // Static gravity (the area itself), x, y, width and height given, from a pager.
+    e.data.data32[0] = 10 | (0xfu << 8) | (2u << 12);
+    e.data.data32[1] = static_cast<uint32_t>(wnetrze.x());
+    e.data.data32[2] = static_cast<uint32_t>(wnetrze.y());
+    e.data.data32[3] = static_cast<uint32_t>(wnetrze.width());
+    e.data.data32[4] = static_cast<uint32_t>(wnetrze.height());
+    xcb_send_event(polaczenie(), 0, korzen(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(polaczenie());
+}
+
 // The available area of the screen as the window manager gives it.
 QRect obszarRoboczy()
 {
@@ -169,8 +188,20 @@ protected:
     void SetUp() override
     {
         menedzer_ = qEnvironmentVariable("ZELVARO_MENEDZER_OKIEN").toStdString();
+        nowaKonfiguracja();
+    }
+
+    // A fresh configuration. mutter maximises a new window that covers more than 80% of the work
+    // area, and shrinks such a window when it un-maximises it: its own rules, so under mutter the
+    // window starts smaller than by default, except where a test says otherwise.
+    void nowaKonfiguracja()
+    {
         konfiguracja_ = std::make_unique<Konfiguracja>();
         konfiguracja_->dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
+        if (menedzer_ == "mutter") {
+            konfiguracja_->oknoSzerokosc = 1000;
+            konfiguracja_->oknoWysokosc = 500;
+        }
         Konfiguracja::ustawInstancje(konfiguracja_.get());
     }
 
@@ -193,7 +224,9 @@ protected:
         glowne_->wyswietl();
         QWidget* okno = glowne_->okno();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(okno));
-        czekajNaStan(okno, konf().stanOkna == 2, "start");
+        // mutter may maximise a new window of its own accord.
+        const bool samMaksymalizuje = menedzer_ == "mutter" && konf().stanOkna != 2;
+        czekajNaStan(okno, samMaksymalizuje ? std::nullopt : std::optional(konf().stanOkna == 2), "start");
         return okno;
     }
 
@@ -213,9 +246,10 @@ protected:
         QApplication::processEvents();
     }
 
-    // Waits until the X server reports the window in the state asked, framed, and the window's
-    // geometry as the window manager left it has reached the program and stopped changing.
-    static void czekajNaStan(QWidget* okno, bool zmaksymalizowane, const std::string& opis)
+    // Waits until the X server reports the window in the state asked (either, where none is
+    // asked), framed, and the window's geometry as the window manager left it has reached the
+    // program and stopped changing.
+    static void czekajNaStan(QWidget* okno, std::optional<bool> zmaksymalizowane, const std::string& opis)
     {
         StanX poprzedni;
         QElapsedTimer spokoj;
@@ -227,22 +261,21 @@ protected:
                     spokoj.start();
                     return false;
                 }
-                const bool wStanie = s.zmapowane && s.zmaksymalizowane == zmaksymalizowane
-                                     && bool(okno->windowState() & Qt::WindowMaximized) == zmaksymalizowane;
-                const bool oprawione = s.ramka != s.wnetrze || zmaksymalizowane;
-                const bool wProgramie = okno->geometry() == s.wnetrze;
+                const bool wProgramie = bool(okno->windowState() & Qt::WindowMaximized) == s.zmaksymalizowane
+                                        && okno->geometry() == s.wnetrze;
+                const bool wStanie = s.zmapowane && s.zmaksymalizowane == zmaksymalizowane.value_or(s.zmaksymalizowane);
+                const bool oprawione = s.ramka != s.wnetrze || s.zmaksymalizowane;
                 return wStanie && oprawione && wProgramie && spokoj.elapsed() > 400;
             },
             czasNaOdpowiedz);
-        ASSERT_TRUE(gotowe) << opis << ": the window did not become " << (zmaksymalizowane ? "maximised" : "normal")
+        ASSERT_TRUE(gotowe) << opis << ": the window did not become "
+                            << (!zmaksymalizowane   ? "settled"
+                                : *zmaksymalizowane ? "maximised"
+                                                    : "normal")
                             << "; X reports " << tekst(poprzedni.wnetrze) << " in " << tekst(poprzedni.ramka)
                             << (poprzedni.zmaksymalizowane ? ", maximised" : ", not maximised") << "; the program has "
                             << tekst(okno->geometry());
     }
-
-    // The user's own rectangle: settled for longer than a moment (the window manager's answers
-    // to one request come together).
-    static void czekajNaWlasnyProstokat() { QTest::qWait(1500); }
 
     // Asks the window manager, as its title bar's button or a pager does, and waits for its answer.
     static void maksymalizuj(QWidget* okno, const std::string& opis)
@@ -251,13 +284,40 @@ protected:
         czekajNaStan(okno, true, opis + ", maximised");
     }
 
-    // The window takes the frame it is restored with once its geometry has stood for a moment.
     static void przywroc(QWidget* okno, const std::string& opis)
     {
         prosOMaksymalizacje(okno, false);
         czekajNaStan(okno, false, opis + ", restored");
-        czekajNaWlasnyProstokat();
-        czekajNaStan(okno, false, opis + ", restored");
+    }
+
+    // Moves and resizes the window as the user does and waits until it stands there.
+    static void przesun(QWidget* okno, const QRect& wnetrze, const std::string& opis)
+    {
+        przesunJakUzytkownik(okno, wnetrze);
+        const bool gotowe = QTest::qWaitFor(
+            [&] { return stanX(okno).wnetrze == wnetrze && okno->geometry() == wnetrze; }, czasNaOdpowiedz);
+        ASSERT_TRUE(gotowe) << opis << ": asked for " << tekst(wnetrze) << ", X reports " << tekst(stanX(okno).wnetrze)
+                            << ", the program has " << tekst(okno->geometry());
+    }
+
+    // A secondary window once the window manager has framed it where it stays.
+    static void czekajNaOkno(QWidget* okno, const std::string& opis)
+    {
+        StanX poprzedni;
+        QElapsedTimer spokoj;
+        const bool gotowe = QTest::qWaitFor(
+            [&] {
+                const StanX s = stanX(okno);
+                if (!(s == poprzedni)) {
+                    poprzedni = s;
+                    spokoj.start();
+                    return false;
+                }
+                return s.zmapowane && s.ramka != s.wnetrze && okno->geometry() == s.wnetrze && spokoj.elapsed() > 400;
+            },
+            czasNaOdpowiedz);
+        ASSERT_TRUE(gotowe) << opis << ": not framed; X reports " << tekst(poprzedni.wnetrze) << " in "
+                            << tekst(poprzedni.ramka) << ", the program has " << tekst(okno->geometry());
     }
 
     // The settings window's OK with the DPI and the font size given.
@@ -305,9 +365,11 @@ protected:
 } // namespace
 
 // A first start with a fresh configuration opens wholly on the screen, by the window manager's
-// own frame, and stores where it is.
+// own frame, and stores where it is (mutter may maximise it: its own rule).
 TEST_F(MenedzeryOkien, AFirstStartOpensWhollyOnTheScreen)
 {
+    konfiguracja_->oknoSzerokosc = Konfiguracja().oknoSzerokosc;
+    konfiguracja_->oknoWysokosc = Konfiguracja().oknoWysokosc;
     QWidget* okno = uruchom();
     naEkranieIZapisane(okno, menedzer_ + ", first start");
 }
@@ -318,7 +380,6 @@ TEST_F(MenedzeryOkien, AFirstStartOpensWhollyOnTheScreen)
 TEST_F(MenedzeryOkien, AMaximisedWindowStoresAndComesBackToItsOwnRectangle)
 {
     QWidget* okno = uruchom();
-    czekajNaWlasnyProstokat();
     const QRect wlasne = jakZapisane(stanX(okno));
     maksymalizuj(okno, menedzer_);
     zakoncz();
@@ -329,8 +390,58 @@ TEST_F(MenedzeryOkien, AMaximisedWindowStoresAndComesBackToItsOwnRectangle)
     glowne_->przedZamknieciem();
     EXPECT_EQ(tekst(zapisane()), tekst(wlasne)) << menedzer_ << ": stored when restarted maximised";
     przywroc(okno, menedzer_ + " after a restart");
+    QTest::qWaitFor([&] { return jakZapisane(stanX(okno)) == wlasne; }, czasNaOdpowiedz);
     EXPECT_EQ(tekst(jakZapisane(stanX(okno))), tekst(wlasne)) << menedzer_ << ": restored after a restart";
     naEkranieIZapisane(okno, menedzer_ + ", restored after a restart");
+}
+
+// A move or a resize that a maximise follows at once, as a drag to the screen's top edge or a
+// double click on the title bar does: the window stores the moved rectangle, starts again
+// maximised where it was, and un-maximises to it. The maximise is asked for as soon as the move
+// has reached the program, with no time for it to settle. (Sooner still, Qt would merge the two
+// geometries the window manager sends into its last one: no user is that quick.)
+TEST_F(MenedzeryOkien, AMoveOrResizeFollowedAtOnceByAMaximiseIsKept)
+{
+    const QRect obszar = obszarRoboczy();
+    const QRect poczatek(obszar.topLeft() + QPoint(100, 80), QSize(1000, 500));
+    const struct {
+        const char* opis;
+        QRect wnetrze;
+    } przypadki[] = {
+        {"moved", poczatek.translated(60, 40)},
+        {"resized", QRect(poczatek.topLeft(), QSize(1080, 560))},
+    };
+    for (const auto& p : przypadki) {
+        const std::string opis = menedzer_ + ", " + p.opis + " and maximised at once";
+        nowaKonfiguracja();
+        QWidget* okno = uruchom();
+        przesun(okno, poczatek, opis);
+        if (HasFatalFailure())
+            return;
+        const QRect przed = okno->geometry();
+        przesunJakUzytkownik(okno, p.wnetrze);
+        const bool dotarlo = QTest::qWaitFor(
+            [&] {
+                const StanX s = stanX(okno);
+                return okno->geometry() == s.wnetrze && s.wnetrze != przed && s.wnetrze.size() == p.wnetrze.size();
+            },
+            czasNaOdpowiedz);
+        ASSERT_TRUE(dotarlo) << opis << ": X reports " << tekst(stanX(okno).wnetrze) << ", the program has "
+                             << tekst(okno->geometry());
+        const QRect oczekiwane = jakZapisane(stanX(okno));
+        prosOMaksymalizacje(okno, true);
+        czekajNaStan(okno, true, opis);
+        zakoncz();
+        EXPECT_EQ(konf().stanOkna, 2) << opis;
+        EXPECT_EQ(tekst(zapisane()), tekst(oczekiwane)) << opis << ": stored";
+
+        okno = uruchom();
+        przywroc(okno, opis + ", restarted");
+        QTest::qWaitFor([&] { return jakZapisane(stanX(okno)) == oczekiwane; }, czasNaOdpowiedz);
+        EXPECT_EQ(tekst(jakZapisane(stanX(okno))), tekst(oczekiwane)) << opis << ": restored after a restart";
+        naEkranieIZapisane(okno, opis + ", restored after a restart");
+        zamknij();
+    }
 }
 
 // A live change made while maximised does not keep the window maximised: un-maximised, it is
@@ -345,11 +456,8 @@ TEST_F(MenedzeryOkien, AWindowChangedWhileMaximisedUnmaximisesWhole)
     for (const auto& z : zmiany) {
         const std::string opis = menedzer_ + ", DPI " + std::to_string(z.dpi) + ", " + std::to_string(z.rozmiar)
                                  + " pt";
-        konfiguracja_ = std::make_unique<Konfiguracja>();
-        konfiguracja_->dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
-        Konfiguracja::ustawInstancje(konfiguracja_.get());
+        nowaKonfiguracja();
         QWidget* okno = uruchom();
-        czekajNaWlasnyProstokat();
         const StanX normalny = stanX(okno);
         maksymalizuj(okno, opis);
         // The content makes room for the frame the window returns to, not the maximised one.
@@ -370,12 +478,70 @@ TEST_F(MenedzeryOkien, AWindowChangedWhileMaximisedUnmaximisesWhole)
         // Started again from what it stored, still at the changed look.
         zakoncz();
         okno = uruchom();
-        czekajNaWlasnyProstokat();
-        czekajNaStan(okno, false, opis + ", restarted");
         naEkranieIZapisane(okno, opis + ", restarted");
         zamknij();
         wyglad::ustawRozmiarCzcionki(wyglad::ROZMIAR_CZCIONKI_MOTYWU);
         ekran::ustawNadpisanieDpi(0);
         wyglad::powiadomOZmianieMotywu();
+    }
+}
+
+// A window whose content a live change made wider than the screen can still be maximised: its
+// minimum stays below the work area (mutter refuses to maximise one whose minimum takes it all).
+TEST_F(MenedzeryOkien, AWindowChangedToALargeDpiCanStillBeMaximised)
+{
+    QWidget* okno = uruchom();
+    zmienWyglad(200, 10);
+    czekajNaStan(okno, false, menedzer_ + ", DPI 200");
+    maksymalizuj(okno, menedzer_ + ", DPI 200");
+    if (HasFatalFailure())
+        return;
+    naEkranieIZapisane(okno, menedzer_ + ", DPI 200, maximised");
+}
+
+// Every secondary window opens wholly on the screen, placed with the window manager's own
+// frame: at the default DPI, and at a large one, where a window whose content needs more than
+// the screen is as big as the screen and its content scrolls.
+TEST_F(MenedzeryOkien, TheSecondaryWindowsOpenWhollyOnTheScreen)
+{
+    QWidget* glowne = uruchom();
+    const QRect obszar = obszarRoboczy();
+    for (const int dpi : {0, 200}) {
+        if (dpi != 0) {
+            zmienWyglad(dpi, 10);
+            czekajNaStan(glowne, std::nullopt, menedzer_ + ", DPI " + std::to_string(dpi));
+        }
+        const struct {
+            const char* przycisk; // none: opened by the program's own call
+            const char* okno;
+        } okna[] = {
+            {"ibOProjekcie", "oknoOProjekcie"}, {"ibStatystyki", "oknoStatystyki"},
+            {"ibAktywnosci", "oknoAktywnosci"}, {"ibKonfiguracja", "oknoKonfiguracja"},
+            {"ibOProgramie", "oknoOProgramie"}, {"ibPomoc", "oknoPomoc"},
+            {"ibNowyWpis", "oknoNowyWpis"},     {nullptr, "oknoLicencji"},
+            {nullptr, "oknoTechnologie"},
+        };
+        for (const auto& o : okna) {
+            const std::string opis = menedzer_ + ", DPI " + std::to_string(dpi) + ", " + o.okno;
+            if (o.przycisk)
+                QTest::mouseClick(glowne_->findChild<QAbstractButton*>(QString::fromLatin1(o.przycisk)),
+                                  Qt::LeftButton);
+            else if (std::string(o.okno) == "oknoLicencji")
+                glowne_->wyswietlOknoLicencji(glowne);
+            else
+                glowne_->wyswietlOknoTechnologii(glowne);
+            QWidget* okno = nullptr;
+            QTest::qWaitFor([&] {
+                okno = glowne->findChild<QWidget*>(QString::fromLatin1(o.okno));
+                return okno && okno->isVisible();
+            });
+            ASSERT_NE(okno, nullptr) << opis;
+            czekajNaOkno(okno, opis);
+            const StanX s = stanX(okno);
+            EXPECT_TRUE(obszar.contains(s.ramka)) << opis << ": frame " << tekst(s.ramka) << " on " << tekst(obszar);
+            okno->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+        }
     }
 }
