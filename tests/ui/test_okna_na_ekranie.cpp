@@ -461,8 +461,9 @@ TEST_F(OknaZMotywem, WindowsThatGrowWithTheDpiOrTheFontStayOnTheScreen)
 
 // A change made while the window is maximised can leave its content needing more room than
 // the rectangle the window returns to. Restored, it is as big as its content, moved as little
-// as it takes to lie on its screen, and that is the rectangle it stores. A rectangle whose centre
-// lies on no screen is fitted on the window's own.
+// as it takes to lie on its screen, and that is the rectangle it stores, also when it is
+// maximised again at once. A rectangle whose centre lies on no screen is fitted on the window's
+// own.
 TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
 {
     konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
@@ -474,6 +475,7 @@ TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
     for (const auto& z : zmiany) {
         const std::string opis = "DPI " + std::to_string(z.dpi) + ", " + std::to_string(z.rozmiar) + " pt"
                                  + (z.wRogu ? ", in the corner" : "");
+        konf().stanOkna = 1; // the row before stored a maximised window
         tworz({"zelvaro"}, false);
         pokaz();
         QWidget* okno = glowne_->okno();
@@ -509,9 +511,18 @@ TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
             << gdzie << ", content " << tekst(okno->minimumSizeHint());
         glowne_->przedZamknieciem();
         EXPECT_EQ(konf().stanOkna, 1) << opis;
+        const QRect dopasowany(okno->pos(), okno->size());
         EXPECT_EQ(tekst(QRect(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc)),
-                  tekst(QRect(okno->pos(), okno->size())))
+                  tekst(dopasowany))
             << opis;
+        // Maximised again at once, it keeps the rectangle the fit gave it.
+        okno->setWindowState(Qt::WindowMaximized);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QRect(okno->pos(), okno->size()) != dopasowany; })) << opis;
+        glowne_->przedZamknieciem();
+        EXPECT_EQ(konf().stanOkna, 2) << opis;
+        EXPECT_EQ(tekst(QRect(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc)),
+                  tekst(dopasowany))
+            << opis << ", maximised again";
 
         delete okno;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
