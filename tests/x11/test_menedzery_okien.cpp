@@ -9,6 +9,7 @@
 #include "ui/okno_dialogu.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/motyw.h"
+#include "ui/toolkit/ramka_menedzera.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -173,6 +174,13 @@ QRect obszarRoboczy()
     if (w.size() >= 4)
         return QRect(int(w[0]), int(w[1]), int(w[2]), int(w[3]));
     return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The frame around the window's area, as margins.
+QMargins ramkaX(const StanX& s)
+{
+    return {s.wnetrze.left() - s.ramka.left(), s.wnetrze.top() - s.ramka.top(), s.ramka.right() - s.wnetrze.right(),
+            s.ramka.bottom() - s.wnetrze.bottom()};
 }
 
 class MenedzeryOkien : public ::testing::Test {
@@ -372,6 +380,11 @@ TEST_F(MenedzeryOkien, AFirstStartOpensWhollyOnTheScreen)
     konfiguracja_->oknoWysokosc = Konfiguracja().oknoWysokosc;
     QWidget* okno = uruchom();
     naEkranieIZapisane(okno, menedzer_ + ", first start");
+    // Placed with the frame the window manager then gave it, which it told before.
+    const StanX s = stanX(okno);
+    if (!s.zmaksymalizowane) {
+        EXPECT_EQ(tekst(ramkaOdMenedzeraOkien(okno).value_or(QMargins())), tekst(ramkaX(s))) << menedzer_;
+    }
 }
 
 // Maximised, the window stores the rectangle it had before, whatever order the window
@@ -499,9 +512,9 @@ TEST_F(MenedzeryOkien, AWindowChangedToALargeDpiCanStillBeMaximised)
     naEkranieIZapisane(okno, menedzer_ + ", DPI 200, maximised");
 }
 
-// Every secondary window opens wholly on the screen, placed with the window manager's own
-// frame: at the default DPI, and at a large one, where a window whose content needs more than
-// the screen is as big as the screen and its content scrolls.
+// Every secondary window opens wholly on the screen, placed with the frame the window manager
+// told before it showed, the one it then gave it: at the default DPI, and at a large one, where a window whose content
+// needs more than the screen is as big as the screen and its content scrolls.
 TEST_F(MenedzeryOkien, TheSecondaryWindowsOpenWhollyOnTheScreen)
 {
     QWidget* glowne = uruchom();
@@ -539,6 +552,11 @@ TEST_F(MenedzeryOkien, TheSecondaryWindowsOpenWhollyOnTheScreen)
             czekajNaOkno(okno, opis);
             const StanX s = stanX(okno);
             EXPECT_TRUE(obszar.contains(s.ramka)) << opis << ": frame " << tekst(s.ramka) << " on " << tekst(obszar);
+            // xfwm4 maximises a window as big as the screen: its own rule.
+            if (!s.zmaksymalizowane) {
+                EXPECT_EQ(tekst(ramkaOdMenedzeraOkien(okno).value_or(QMargins())), tekst(ramkaX(s)))
+                    << opis << ": placed with the frame the window manager told";
+            }
             okno->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QApplication::processEvents();

@@ -97,6 +97,7 @@ struct Rodzaj {
     bool dialog;
     bool przejsciowe; // transient for another window
     bool modalne;
+    bool staly; // of a fixed size: some (openbox) draw no resize handle then
 
     auto operator<=>(const Rodzaj&) const = default;
 };
@@ -122,6 +123,15 @@ std::optional<QMargins> zapytaj(const Rodzaj& rodzaj, xcb_window_t rodzic)
         p.ustaw(okno, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, {rodzic});
     if (rodzaj.modalne)
         p.ustaw(okno, p.atom("_NET_WM_STATE"), XCB_ATOM_ATOM, {p.atom("_NET_WM_STATE_MODAL")});
+    if (rodzaj.staly) {
+        // WM_SIZE_HINTS: the flags (a minimum and a maximum size), four unused, the minimum, the
+        // maximum, and the rest unused.
+        std::vector<uint32_t> rozmiar(18, 0);
+        rozmiar[0] = (1u << 4) | (1u << 5);
+        rozmiar[5] = rozmiar[7] = 100;
+        rozmiar[6] = rozmiar[8] = 100;
+        p.ustaw(okno, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, rozmiar);
+    }
 
     xcb_client_message_event_t prosba{};
     prosba.response_type = XCB_CLIENT_MESSAGE;
@@ -168,7 +178,7 @@ std::optional<QMargins> ramkaOdMenedzeraOkien(const QWidget* okno)
     const QWidget* rodzic = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
     const QWindow* oknoRodzica = rodzic ? rodzic->windowHandle() : nullptr;
     const Rodzaj rodzaj{okno->windowType() == Qt::Dialog, oknoRodzica != nullptr,
-                        okno->windowModality() != Qt::NonModal};
+                        okno->windowModality() != Qt::NonModal, okno->minimumSize() == okno->maximumSize()};
     // One question for each kind: the window manager frames all windows of a kind alike.
     static std::map<Rodzaj, std::optional<QMargins>> odpowiedzi;
     auto it = odpowiedzi.find(rodzaj);
