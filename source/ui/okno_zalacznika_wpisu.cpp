@@ -263,6 +263,11 @@ void OknoZalacznikaZCelem::tworzWierszCelu(QVBoxLayout* uklad, const char* klucz
     twBlad->setObjectName(QStringLiteral("twBlad"));
     twBlad->setTextFormat(Qt::PlainText);
     twBlad->setWordWrap(true);
+    // Hidden, the line keeps its room: rows that moved up as the user typed would leave the
+    // next click, aimed at the name, on empty space.
+    QSizePolicy zasady = twBlad->sizePolicy();
+    zasady.setRetainSizeWhenHidden(true);
+    twBlad->setSizePolicy(zasady);
     QPalette paleta = twBlad->palette();
     paleta.setColor(QPalette::WindowText, wyglad::kolor(KOLOR_BLEDU));
     twBlad->setPalette(paleta);

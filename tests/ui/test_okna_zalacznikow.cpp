@@ -10,10 +10,14 @@
 #include "core/tlumaczenia.h"
 #include "ui/dialog_pliku.h"
 #include "ui/okno_komunikatu.h"
+#include "ui/toolkit/ekran.h"
+#include "ui/toolkit/motyw.h"
+#include "ui/toolkit/skala.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +32,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -151,6 +156,38 @@ protected:
         ustawNazwe(d, nazwa);
         ok(d);
         return d;
+    }
+
+    // The two dialogs with a target and its red error line.
+    struct DialogZCelem {
+        const char* nazwa;
+        std::function<OknoZalacznikaWpisu*(Wpis*)> otworz;
+    };
+    std::vector<DialogZCelem> dialogiZCelem()
+    {
+        return {{"add link", [this](Wpis* wpis) { return glowne.linki->wyswietlOkno(wpis); }},
+                {"add stored file", [this](Wpis* wpis) { return glowne.pliki->wyswietlOkno(wpis); }}};
+    }
+
+    // Where the user aims below the error line, and the window's size, once laid out.
+    static std::string miejsceNazwy(const OknoZalacznikaWpisu* d)
+    {
+        const auto zmierz = [d] {
+            const QPoint p = w(d, "elWyswietlanaNazwa")->mapTo(d->okno(), QPoint(0, 0));
+            const QSize r = d->okno()->size();
+            return "display name at " + std::to_string(p.x()) + "," + std::to_string(p.y()) + " in a window "
+                   + std::to_string(r.width()) + "x" + std::to_string(r.height());
+        };
+        // A layout may ask for another round (a new minimum makes the window grow).
+        std::string wynik;
+        for (int runda = 0; runda < 10; ++runda) {
+            QApplication::processEvents();
+            std::string teraz = zmierz();
+            if (teraz == wynik)
+                break;
+            wynik = std::move(teraz);
+        }
+        return wynik;
     }
 
     static OknoKomunikatu* komunikat() { return testy::jedynyKomunikat(); }
@@ -848,6 +885,30 @@ TEST_F(OknaZalacznikow, EachDialogOpensWithTheKeyboardInItsFirstField)
     }
 }
 
+TEST_F(OknaZalacznikow, TheRowsBelowTheErrorLineStayPutAsItHidesAndShows)
+{
+    plik(QStringLiteral("cwd/a")); // the first keystroke names it: a valid target for both
+    Wpis* wpis = karta();
+    for (const DialogZCelem& dialog : dialogiZCelem()) {
+        OknoZalacznikaWpisu* d = dialog.otworz(wpis);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d->okno())) << dialog.nazwa;
+        ASSERT_FALSE(blad(d).isEmpty()) << dialog.nazwa;
+        const std::string przedTym = miejsceNazwy(d);
+
+        QLineEdit* elCel = w<QLineEdit>(d, "elCel");
+        QTest::keyClick(elCel, Qt::Key_A);
+        ASSERT_EQ(blad(d), QString()) << dialog.nazwa;
+        EXPECT_FALSE(w(d, "twBlad")->isVisible()) << dialog.nazwa;
+        EXPECT_EQ(miejsceNazwy(d), przedTym) << dialog.nazwa << ": the line hid";
+
+        QTest::keyClick(elCel, Qt::Key_Backspace);
+        ASSERT_FALSE(blad(d).isEmpty()) << dialog.nazwa;
+        EXPECT_EQ(miejsceNazwy(d), przedTym) << dialog.nazwa << ": the line came back";
+        d->ukryj();
+        usunOdlozone();
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Saved and opened again
 
@@ -899,6 +960,61 @@ TEST_F(OknaZalacznikow, WhatTheDialogsAddIsSavedAndComesBack)
     EXPECT_EQ(wc->pobierzLinkOIndeksie(1)->adresDoOtwarcia(), QStringLiteral("https://example.com"));
     EXPECT_EQ(wc->pobierzLinkOIndeksie(2)->adresDoOtwarcia(), magazyn + QStringLiteral("12/report.pdf"));
     EXPECT_EQ(wczytany.aktywnosci.liczbaAktywnosci(), 4u);
+}
+
+// A change of the program's DPI while the dialogs are open. The theme, once applied, would
+// stay for every later test in this program, so the change reaches the forms as its
+// notification brings it: the application font at the new DPI, then the sizes in points.
+class OknaZalacznikowWSkali : public OknaZalacznikow {
+protected:
+    void SetUp() override
+    {
+        czcionka = QApplication::font();
+        OknaZalacznikow::SetUp();
+    }
+    void TearDown() override
+    {
+        OknaZalacznikow::TearDown();
+        ekran::ustawNadpisanieDpi(0);
+        QApplication::setFont(czcionka);
+        skala::przelicz();
+    }
+
+    static void ustawDpi(int dpi)
+    {
+        ASSERT_TRUE(ekran::ustawNadpisanieDpi(dpi));
+        QApplication::setFont(wyglad::czcionkaMotywu());
+        skala::przelicz();
+    }
+
+    QFont czcionka;
+};
+
+TEST_F(OknaZalacznikowWSkali, TheErrorLineKeepsItsRoomThroughADpiChangeWhileHidden)
+{
+    plik(QStringLiteral("cwd/a"));
+    Wpis* wpis = karta();
+    for (const DialogZCelem& dialog : dialogiZCelem()) {
+        ustawDpi(96);
+        OknoZalacznikaWpisu* d = dialog.otworz(wpis);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d->okno())) << dialog.nazwa;
+        QLineEdit* elCel = w<QLineEdit>(d, "elCel");
+        QTest::keyClick(elCel, Qt::Key_A);
+        ASSERT_EQ(blad(d), QString()) << dialog.nazwa;
+        const std::string przy96 = miejsceNazwy(d);
+
+        // Made again at the new DPI while hidden: the room it keeps is the room it takes.
+        ustawDpi(192);
+        const std::string ukryta = miejsceNazwy(d);
+        EXPECT_NE(ukryta, przy96) << dialog.nazwa << ": the DPI took effect";
+        QTest::keyClick(elCel, Qt::Key_Backspace);
+        ASSERT_FALSE(blad(d).isEmpty()) << dialog.nazwa;
+        EXPECT_EQ(miejsceNazwy(d), ukryta) << dialog.nazwa;
+        QTest::keyClick(elCel, Qt::Key_A);
+        EXPECT_EQ(miejsceNazwy(d), ukryta) << dialog.nazwa;
+        d->ukryj();
+        usunOdlozone();
+    }
 }
 
 } // namespace
