@@ -232,8 +232,11 @@ bool OknoGlowneUI::przyjmijRamke()
     const std::optional<QMargins> zgloszona = nowaRamka ? ramkaZgloszona(this) : std::nullopt;
     if (nowaRamka && !zgloszona)
         return false;
+    // One that opened maximised waits until it has been maximised and is restored: a window
+    // manager may report it normal for a moment as it maps it (mutter).
+    const bool czeka = zadany_ && !zadany_->dopasowany && !zmaksymalizowany_;
     // Taken first: what follows may move the window, which brings us back here.
-    const std::optional<Zadany> zadany = std::exchange(zadany_, std::nullopt);
+    const std::optional<Zadany> zadany = czeka ? std::nullopt : std::exchange(zadany_, std::nullopt);
     if (zgloszona) {
         ustawRamkeWlasna(this, *zgloszona);
         // The content's minimum, bounded by the screen less the frame, is measured with this frame

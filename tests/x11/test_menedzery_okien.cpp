@@ -403,8 +403,9 @@ TEST_F(MenedzeryOkien, AMaximisedWindowStoresAndComesBackToItsOwnRectangle)
     glowne_->przedZamknieciem();
     EXPECT_EQ(tekst(zapisane()), tekst(wlasne)) << menedzer_ << ": stored when restarted maximised";
     przywroc(okno, menedzer_ + " after a restart");
-    QTest::qWaitFor([&] { return jakZapisane(stanX(okno)) == wlasne; }, czasNaOdpowiedz);
-    EXPECT_EQ(tekst(jakZapisane(stanX(okno))), tekst(wlasne)) << menedzer_ << ": restored after a restart";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jakZapisane(stanX(okno)) == wlasne; }, czasNaOdpowiedz))
+        << menedzer_ << ": restored after a restart to " << tekst(jakZapisane(stanX(okno))) << ", not "
+        << tekst(wlasne);
     naEkranieIZapisane(okno, menedzer_ + ", restored after a restart");
 }
 
@@ -450,8 +451,9 @@ TEST_F(MenedzeryOkien, AMoveOrResizeFollowedAtOnceByAMaximiseIsKept)
 
         okno = uruchom();
         przywroc(okno, opis + ", restarted");
-        QTest::qWaitFor([&] { return jakZapisane(stanX(okno)) == oczekiwane; }, czasNaOdpowiedz);
-        EXPECT_EQ(tekst(jakZapisane(stanX(okno))), tekst(oczekiwane)) << opis << ": restored after a restart";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return jakZapisane(stanX(okno)) == oczekiwane; }, czasNaOdpowiedz))
+            << opis << ": restored after a restart to " << tekst(jakZapisane(stanX(okno))) << ", not "
+            << tekst(oczekiwane);
         naEkranieIZapisane(okno, opis + ", restored after a restart");
         zamknij();
     }
@@ -544,11 +546,11 @@ TEST_F(MenedzeryOkien, TheSecondaryWindowsOpenWhollyOnTheScreen)
             else
                 glowne_->wyswietlOknoTechnologii(glowne);
             QWidget* okno = nullptr;
-            QTest::qWaitFor([&] {
+            const bool otwarte = QTest::qWaitFor([&] {
                 okno = glowne->findChild<QWidget*>(QString::fromLatin1(o.okno));
                 return okno && okno->isVisible();
             });
-            ASSERT_NE(okno, nullptr) << opis;
+            ASSERT_TRUE(otwarte && okno) << opis;
             czekajNaOkno(okno, opis);
             const StanX s = stanX(okno);
             EXPECT_TRUE(obszar.contains(s.ramka)) << opis << ": frame " << tekst(s.ramka) << " on " << tekst(obszar);

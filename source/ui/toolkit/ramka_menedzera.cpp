@@ -19,9 +19,9 @@
 
 namespace {
 
-// How long a window manager that says it answers may take to: one that does not is taken as
-// giving no answer, once for the run.
-constexpr int czasNaOdpowiedz = 2000;
+// How long a window manager that says it answers may take to, on a busy machine: one that
+// does not is taken as giving no answer, once for the run.
+constexpr int czasNaOdpowiedz = 5000;
 
 template <typename T>
 using Odpowiedz = std::unique_ptr<T, decltype(&std::free)>;
