@@ -188,6 +188,29 @@ TEST(CzyRamkaOkna, AReportedFrameCountsOnlyWhenItFramesTheWindow)
         EXPECT_EQ(czyRamkaOkna(p.zgloszona, wnetrze), p.ramka) << tekst(p.zgloszona);
 }
 
+// Before the window manager has framed a window, and where the platform tells nothing of the frame
+// it will give (offscreen), a secondary window goes by the frame recorded for its main window,
+// else by the style's; the frame recorded for a window is its own in every state.
+TEST(RamkaOkna, ANotYetFramedWindowGoesByItsMainWindowsFrameElseTheStyles)
+{
+    const QStyle* styl = QApplication::style();
+    const int brzeg = styl->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QMargins ramkaStylu(brzeg, styl->pixelMetric(QStyle::PM_TitleBarHeight) + brzeg, brzeg, brzeg);
+    const QMargins ramkaGlownego(7, 31, 7, 9);
+    ASSERT_NE(ramkaGlownego, ramkaStylu);
+
+    QWidget glowne;
+    QWidget inne;
+    ustawRamkeWlasna(&glowne, ramkaGlownego);
+    QWidget okno(&glowne, Qt::Dialog);
+    QWidget oknoInnego(&inne, Qt::Dialog);
+    EXPECT_EQ(ramkaOkna(&okno), ramkaGlownego);
+    EXPECT_EQ(ramkaOkna(&oknoInnego), ramkaStylu);
+    EXPECT_EQ(ramkaOkna(&glowne), ramkaGlownego);
+    glowne.setWindowState(Qt::WindowMaximized);
+    EXPECT_EQ(ramkaOkna(&glowne), ramkaGlownego);
+}
+
 // A window opened over its parent is centred on the parent's reported frame only when the
 // parent reports one; over a parent not shown yet, or one whose platform gives it no frame,
 // on the parent's area with the frame the style draws. Offscreen a window reports a frame as

@@ -9,12 +9,10 @@
 
 #include <poll.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -173,7 +171,8 @@ std::optional<QMargins> zapytaj(const Rodzaj& rodzaj, xcb_window_t rodzic)
 
 std::optional<QMargins> ramkaOdMenedzeraOkien(const QWidget* okno)
 {
-    if (!okno || QGuiApplication::platformName() != QLatin1String("xcb"))
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (!okno || !x11)
         return std::nullopt;
     const QWidget* rodzic = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
     const QWindow* oknoRodzica = rodzic ? rodzic->windowHandle() : nullptr;
