@@ -254,8 +254,8 @@ protected:
         QApplication::processEvents();
     }
 
-    // Waits until the X server reports the window in the state asked (either, where none is
-    // asked), framed, and the window's geometry as the window manager left it has reached the
+    // Waits until the X server reports the window (the main one or another) in the state asked
+    // (either, where none is asked), framed, and the window's geometry as the window manager left it has reached the
     // program and stopped changing.
     static void czekajNaStan(QWidget* okno, std::optional<bool> zmaksymalizowane, const std::string& opis)
     {
@@ -306,26 +306,6 @@ protected:
             [&] { return stanX(okno).wnetrze == wnetrze && okno->geometry() == wnetrze; }, czasNaOdpowiedz);
         ASSERT_TRUE(gotowe) << opis << ": asked for " << tekst(wnetrze) << ", X reports " << tekst(stanX(okno).wnetrze)
                             << ", the program has " << tekst(okno->geometry());
-    }
-
-    // A secondary window once the window manager has framed it where it stays.
-    static void czekajNaOkno(QWidget* okno, const std::string& opis)
-    {
-        StanX poprzedni;
-        QElapsedTimer spokoj;
-        const bool gotowe = QTest::qWaitFor(
-            [&] {
-                const StanX s = stanX(okno);
-                if (!(s == poprzedni)) {
-                    poprzedni = s;
-                    spokoj.start();
-                    return false;
-                }
-                return s.zmapowane && s.ramka != s.wnetrze && okno->geometry() == s.wnetrze && spokoj.elapsed() > 400;
-            },
-            czasNaOdpowiedz);
-        ASSERT_TRUE(gotowe) << opis << ": not framed; X reports " << tekst(poprzedni.wnetrze) << " in "
-                            << tekst(poprzedni.ramka) << ", the program has " << tekst(okno->geometry());
     }
 
     // The settings window's OK with the DPI and the font size given.
@@ -551,7 +531,7 @@ TEST_F(MenedzeryOkien, TheSecondaryWindowsOpenWhollyOnTheScreen)
                 return okno && okno->isVisible();
             });
             ASSERT_TRUE(otwarte && okno) << opis;
-            czekajNaOkno(okno, opis);
+            czekajNaStan(okno, std::nullopt, opis); // xfwm4 maximises one as big as the screen
             const StanX s = stanX(okno);
             EXPECT_TRUE(obszar.contains(s.ramka)) << opis << ": frame " << tekst(s.ramka) << " on " << tekst(obszar);
             // xfwm4 maximises a window as big as the screen: its own rule.
