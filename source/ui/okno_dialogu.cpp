@@ -222,6 +222,18 @@ QRect zmiescRamke(const QRect& ramka, QSize minimum, const QRect& obszar)
     return r;
 }
 
+std::optional<QRect> postawNaEkranie(QWidget* okno, const QRect& ramka, QSize minimum)
+{
+    const QMargins m = ramkaOkna(okno);
+    const QScreen* ekran = ekranRamki(ramka, okno);
+    if (!ekran)
+        return std::nullopt;
+    const QRect r = zmiescRamke(ramka, minimum.grownBy(m), ekran->availableGeometry());
+    if (r != okno->geometry().marginsAdded(m))
+        postawOkno(okno, r, m);
+    return r;
+}
+
 QRect zmiescNaEkranie(QWidget* okno)
 {
     const QWidget* rodzic = oknoRodzica(okno);
@@ -283,7 +295,7 @@ void przywrocNaEkran(const OtwarteOkno& o)
     const bool zaDuza = ramka.width() > obszar.width() || ramka.height() > obszar.height();
     if ((!urosla && !zaDuza) || obszar.contains(ramka))
         return;
-    postawOkno(okno, zmiescRamke(ramka, okno->minimumSize().grownBy(m), obszar), m);
+    postawNaEkranie(okno, ramka, okno->minimumSize());
 }
 
 } // namespace

@@ -115,6 +115,12 @@ const QScreen* ekranRamki(const QRect& ramka, const QWidget* okno);
 // bigger than the area keeps its top-left corner (the title and the window menu) in it.
 QRect zmiescRamke(const QRect& ramka, QSize minimum, const QRect& obszar);
 
+// Fits a top-level window's frame `ramka` on the screen it stands on (ekranRamki): no bigger
+// than the available area, though not smaller than the window's area of `minimum` with its frame,
+// moved as little as it takes to lie inside; and places the window there unless it stands there
+// already. Returns the frame it fitted; none where there is no screen.
+std::optional<QRect> postawNaEkranie(QWidget* okno, const QRect& ramka, QSize minimum);
+
 // What every top-level window does when it first shows: it fits the available area of the
 // screen it opens on, frame included (content that cannot shrink that far scrolls). A window
 // with a parent that the program did not place stands centred over the parent's window; a

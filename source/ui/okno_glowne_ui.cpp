@@ -251,7 +251,7 @@ bool OknoGlowneUI::przyjmijRamke()
     const QMargins m = ramkaOkna(this);
     const GeometriaOkna& z = zadany->geometria;
     const QPoint naroznik = z.pozycja.value_or(geometry().topLeft() - QPoint(m.left(), m.top()));
-    return postawNaEkranie(QRect(naroznik, z.rozmiar.grownBy(m)), minimumSize());
+    return postawWlasny(QRect(naroznik, z.rozmiar.grownBy(m)), minimumSize());
 }
 
 void OknoGlowneUI::ograniczRozmiarTrescia(bool tak)
@@ -298,18 +298,14 @@ void OknoGlowneUI::umiesc()
         zadany_ = Zadany{zadana, size()};
 }
 
-bool OknoGlowneUI::postawNaEkranie(const QRect& ramka, QSize minimum)
+bool OknoGlowneUI::postawWlasny(const QRect& ramka, QSize minimum)
 {
-    const QMargins m = ramkaOkna(this);
-    const QScreen* ekran = ekranRamki(ramka, this);
-    if (!ekran)
+    const QRect przed = geometry();
+    const std::optional<QRect> r = postawNaEkranie(this, ramka, minimum);
+    if (!r)
         return false;
-    const QRect r = zmiescRamke(ramka, minimum.grownBy(m), ekran->availableGeometry());
-    ustawWlasny({r.marginsRemoved(m), true});
-    if (r == geometry().marginsAdded(m))
-        return false;
-    postawOkno(this, r, m);
-    return true;
+    ustawWlasny({r->marginsRemoved(ramkaOkna(this)), true});
+    return geometry() != przed;
 }
 
 void OknoGlowneUI::dopasujPoPrzywroceniu()
@@ -330,7 +326,7 @@ void OknoGlowneUI::dopasujPoPrzywroceniu()
     const QRect ramka = wlasny_.pozycja ? wlasny_.wnetrze.marginsAdded(m)
                                         : QRect(frameGeometry().topLeft(), rozmiar.grownBy(m));
     zadany_.reset();
-    postawNaEkranie(ramka, minimum);
+    postawWlasny(ramka, minimum);
 }
 
 std::vector<std::string> OknoGlowneUI::lokalnePliki(const QMimeData* dane)

@@ -108,10 +108,9 @@ private:
     // tells it.
     void umiesc();
 
-    // Fits the frame `ramka` on its screen (as big as `minimum` at least, moved as little as it
-    // takes) and places the window there, unless it is there already; that is its own rectangle
-    // from then on. Whether it placed the window.
-    bool postawNaEkranie(const QRect& ramka, QSize minimum);
+    // Fits the frame `ramka` on its screen and places the window there (postawNaEkranie); that is
+    // its own rectangle from then on. Whether it moved or resized the window.
+    bool postawWlasny(const QRect& ramka, QSize minimum);
 
     // Restored from maximised (or minimised), a window whose content came to need more room
     // than the rectangle it returns to (a DPI or font change) is fitted to its screen: as big as
