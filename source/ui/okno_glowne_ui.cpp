@@ -52,10 +52,11 @@ void OknoGlowneUI::maksymalizujPrzedPokazaniem()
     const QScreen* ekran = screen();
     if (zapisana.pozycja && ekran && ekran->availableGeometry().contains(QRect(*zapisana.pozycja, zapisana.rozmiar)))
         ustawWlasny({QRect(*zapisana.pozycja + QPoint(m.left(), m.top()), zapisana.rozmiar), true});
-    const QPoint naroznik = wlasny_.wnetrze.topLeft() - QPoint(m.left(), m.top());
     // Some window managers (xfwm4) give it back by its area, not its frame, when it is restored;
     // others (metacity) give a window restored for the first time a size of their own choosing.
-    zadany_ = Zadany{{wlasny_.pozycja ? std::optional(naroznik) : std::nullopt, wlasny_.wnetrze.size()}, std::nullopt};
+    zadany_ = Zadany{
+        {wlasny_.pozycja ? std::optional(naroznikRamki(wlasny_.wnetrze)) : std::nullopt, wlasny_.wnetrze.size()},
+        std::nullopt};
     // Until the window is restored, its content does not size it: just mapped, the window's
     // maximised size may not have arrived yet, and the content, laid out anew once the frame
     // is known, would resize it, which ends its maximised state.
@@ -65,16 +66,12 @@ void OknoGlowneUI::maksymalizujPrzedPokazaniem()
 
 GeometriaOkna OknoGlowneUI::geometriaDoZapisu() const
 {
-    const QMargins m = ramkaOkna(this);
     if (!pozaWlasnaGeometria(windowState())) {
         // Before its platform window exists, a window's position is that of its frame.
-        const QPoint naroznik = testAttribute(Qt::WA_WState_Created) ? geometry().topLeft() - QPoint(m.left(), m.top())
-                                                                     : pos();
-        return {naroznik, size()};
+        return {testAttribute(Qt::WA_WState_Created) ? naroznikRamki(geometry()) : pos(), size()};
     }
     const Prostokat& p = wlasny();
-    const QPoint naroznik = p.wnetrze.topLeft() - QPoint(m.left(), m.top());
-    return {p.pozycja ? std::optional(naroznik) : std::nullopt, p.wnetrze.size()};
+    return {p.pozycja ? std::optional(naroznikRamki(p.wnetrze)) : std::nullopt, p.wnetrze.size()};
 }
 
 GeometriaOkna OknoGlowneUI::geometriaZadana() const
@@ -85,6 +82,12 @@ GeometriaOkna OknoGlowneUI::geometriaZadana() const
 const OknoGlowneUI::Prostokat& OknoGlowneUI::wlasny() const
 {
     return zmaksymalizowany_ && wlasny_.wnetrze == *zmaksymalizowany_ ? poprzedni_ : wlasny_;
+}
+
+QPoint OknoGlowneUI::naroznikRamki(const QRect& wnetrze) const
+{
+    const QMargins m = ramkaOkna(this);
+    return wnetrze.topLeft() - QPoint(m.left(), m.top());
 }
 
 void OknoGlowneUI::ustawWlasny(const Prostokat& p)
@@ -250,7 +253,7 @@ bool OknoGlowneUI::przyjmijRamke()
         return false;
     const QMargins m = ramkaOkna(this);
     const GeometriaOkna& z = zadany->geometria;
-    const QPoint naroznik = z.pozycja.value_or(geometry().topLeft() - QPoint(m.left(), m.top()));
+    const QPoint naroznik = z.pozycja.value_or(naroznikRamki(geometry()));
     return postawWlasny(QRect(naroznik, z.rozmiar.grownBy(m)), minimumSize());
 }
 

@@ -57,8 +57,6 @@ private:
     struct Prostokat {
         QRect wnetrze;
         bool pozycja = true;
-
-        bool operator==(const Prostokat&) const = default;
     };
 
     bool pokazane_ = false;
@@ -88,6 +86,8 @@ private:
     // geometry it then had maximised.
     const Prostokat& wlasny() const;
     void ustawWlasny(const Prostokat& p);
+    // The corner of the frame around an area, as the configuration stores it.
+    QPoint naroznikRamki(const QRect& wnetrze) const;
     // Whether an area, with the window's frame, is as big as its screen's available area: what a
     // maximised or full-screen window has.
     bool wypelniaEkran(const QRect& wnetrze) const;
