@@ -179,6 +179,11 @@ void OknoGlowneUI::poZmianieStanu(Qt::WindowStates stary)
     if (pozaWlasnaGeometria(nowy)) {
         // The geometry of the new state may have come before the state itself (xfwm4).
         poZmianieGeometrii();
+        // Settled as the window enters the state: what the window manager sends while it stays
+        // there (another maximised geometry for a changed work area, full screen and back) may
+        // no longer match the one that came before the state.
+        if (geometriaMenedzera(nowy) && !geometriaMenedzera(stary))
+            ustawWlasny(wlasny());
         return;
     }
     if (pozaWlasnaGeometria(stary)) {

@@ -64,7 +64,7 @@ private:
     // own at once. It may yet turn out to be the geometry some window managers (xfwm4) send for
     // the maximised state just before the state itself (on its way there, more than one); the
     // window's own is then the last one that did not fill the screen, or the program's own
-    // placement.
+    // placement. Both are settled as the window enters the maximised or full-screen state.
     Prostokat wlasny_;
     Prostokat poprzedni_;
     // The area the window had while maximised or full screen, where that filled its screen.

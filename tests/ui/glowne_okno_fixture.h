@@ -13,11 +13,13 @@
 #include "ui/okno_wpisow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -166,6 +168,21 @@ protected:
         ustawienia->findChild<QPushButton*>(QStringLiteral("btOK"))->click();
         ASSERT_EQ(otwarteOkno("oknoKonfiguracja"), nullptr);
         ASSERT_EQ(konf().jezyk, nazwa == QStringLiteral("Polski") ? "pl" : "en");
+    }
+
+    // Maximises a shown window in xfwm4's order: the maximised geometry first, while the window
+    // is still normal, then the state; waits until the platform has given it the maximised one.
+    static void maksymalizujGeometriaPrzedStanem(QWidget* okno)
+    {
+        const QRect obszar = okno->screen()->availableGeometry();
+        const QRect w = okno->geometry();
+        const QRect r = okno->frameGeometry();
+        const QMargins ramka(w.left() - r.left(), w.top() - r.top(), r.right() - w.right(), r.bottom() - w.bottom());
+        okno->setGeometry(obszar.marginsRemoved(ramka));
+        ASSERT_EQ(okno->windowState(), Qt::WindowNoState);
+        okno->setWindowState(Qt::WindowMaximized);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return okno->frameGeometry() == obszar; }));
+        QApplication::processEvents();
     }
 
     void kliknij(const char* idPrzycisku)

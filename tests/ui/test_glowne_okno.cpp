@@ -404,7 +404,8 @@ TEST_F(GlowneOknoTest, ClosingAnUnmodifiedProjectStoresTheGeometry)
 // full screen or minimised, the window stores the rectangle it is restored to, not the screen
 // it covers, then and long after. A window manager may send the maximised geometry just before
 // the maximised state (xfwm4) or just after it (openbox, metacity): that geometry is never the
-// user's, the first time or again.
+// user's, the first time or again. What it sends while the window stays maximised (another
+// maximised geometry for a changed work area, full screen and back) changes nothing.
 TEST_F(GlowneOknoTest, EveryMoveOrResizeIsTheWindowsOwnRectangleWhateverFollowsAtOnce)
 {
     GlowneOkno& g = tworz();
@@ -414,7 +415,15 @@ TEST_F(GlowneOknoTest, EveryMoveOrResizeIsTheWindowsOwnRectangleWhateverFollowsA
                          okno->geometry().top() - okno->frameGeometry().top(),
                          okno->frameGeometry().right() - okno->geometry().right(),
                          okno->frameGeometry().bottom() - okno->geometry().bottom());
-    enum class Potem { maksymalizacja, geometriaPrzedMaksymalizacja, pelnyEkran, minimalizacja, zamkniecie };
+    enum class Potem {
+        maksymalizacja,
+        geometriaPrzedMaksymalizacja,
+        innaGeometriaZmaksymalizowana,
+        pelnyEkranIZPowrotem,
+        pelnyEkran,
+        minimalizacja,
+        zamkniecie
+    };
     const struct {
         const char* opis;
         QPoint pozycja; // the user moves the window from 40,30 to here
@@ -423,6 +432,12 @@ TEST_F(GlowneOknoTest, EveryMoveOrResizeIsTheWindowsOwnRectangleWhateverFollowsA
         bool minimalizuj; // then minimises it
         int zapisanyStan;
     } przypadki[] = {
+        {"a resize, then the maximised geometry and state, full screen and back",
+         {40, 30},
+         {930, 520},
+         Potem::pelnyEkranIZPowrotem,
+         false,
+         2},
         {"a move, then maximise", {100, 70}, {900, 500}, Potem::maksymalizacja, false, 2},
         {"a resize, then maximise", {40, 30}, {950, 540}, Potem::maksymalizacja, false, 2},
         {"a move, then maximise and minimise", {60, 50}, {900, 500}, Potem::maksymalizacja, true, 3},
@@ -438,6 +453,27 @@ TEST_F(GlowneOknoTest, EveryMoveOrResizeIsTheWindowsOwnRectangleWhateverFollowsA
          Potem::geometriaPrzedMaksymalizacja,
          true,
          3},
+        // The first maximised geometry for a bigger work area, the second once a panel took
+        // its room.
+        {"a move, then a maximised geometry, the state and another maximised geometry",
+         {70, 40},
+         {900, 500},
+         Potem::innaGeometriaZmaksymalizowana,
+         false,
+         2},
+        // Touching the screen's edges, yet smaller than the screen: the user's.
+        {"a move to the screen's top left corner, then the maximised geometry and state",
+         ekran.topLeft(),
+         {900, 500},
+         Potem::geometriaPrzedMaksymalizacja,
+         false,
+         2},
+        {"a move down to the screen's bottom edge, then the maximised geometry and state",
+         {40, ekran.bottom() + 1 - 500 - ramka.top() - ramka.bottom()},
+         {900, 500},
+         Potem::geometriaPrzedMaksymalizacja,
+         false,
+         2},
         {"a resize, then full screen", {40, 30}, {940, 530}, Potem::pelnyEkran, false, 1},
         {"a move, then minimise", {90, 20}, {900, 500}, Potem::minimalizacja, false, 3},
         {"a move, then quit", {80, 60}, {900, 500}, Potem::zamkniecie, false, 1},
@@ -456,9 +492,27 @@ TEST_F(GlowneOknoTest, EveryMoveOrResizeIsTheWindowsOwnRectangleWhateverFollowsA
             okno->move(p.pozycja);
             okno->resize(p.rozmiar);
             const QRect wlasna(okno->pos(), okno->size());
+            const QRect zmaksymalizowana = ekran.marginsRemoved(ramka);
             switch (p.potem) {
+            case Potem::innaGeometriaZmaksymalizowana:
+                // The platform then gives the maximised window the one of the screen as it is.
+                okno->setGeometry(zmaksymalizowana.adjusted(0, -30, 0, 0));
+                ASSERT_EQ(okno->windowState(), Qt::WindowNoState) << opis;
+                okno->setWindowState(Qt::WindowMaximized);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return okno->geometry() == zmaksymalizowana; })) << opis;
+                break;
+            case Potem::pelnyEkranIZPowrotem:
+                maksymalizujGeometriaPrzedStanem(okno);
+                okno->setWindowState(Qt::WindowFullScreen);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return okno->geometry() != zmaksymalizowana; })) << opis;
+                g.przedZamknieciem();
+                EXPECT_EQ(QRect(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc), wlasna)
+                    << opis << ", full screen";
+                okno->setWindowState(Qt::WindowMaximized);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return okno->geometry() == zmaksymalizowana; })) << opis;
+                break;
             case Potem::geometriaPrzedMaksymalizacja:
-                okno->setGeometry(ekran.marginsRemoved(ramka));
+                okno->setGeometry(zmaksymalizowana);
                 ASSERT_EQ(okno->windowState(), Qt::WindowNoState) << opis;
                 [[fallthrough]];
             case Potem::maksymalizacja: okno->setWindowState(Qt::WindowMaximized); break;

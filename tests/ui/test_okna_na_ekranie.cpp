@@ -347,6 +347,15 @@ TEST_F(OknaNaEkranie, AWindowStartedMaximisedIsRestoredToTheSavedRectangleAndSto
                 const QRect oczekiwane(teraz.topLeft(), teraz.size().expandedTo(okno->minimumSize()));
                 EXPECT_EQ(tekst(QRect(okno->pos(), okno->size())), tekst(oczekiwane)) << opis << ", restored";
             }
+            // Placed there by the program, not moved since, and maximised in xfwm4's order: it
+            // stores the placement.
+            const QRect postawione(okno->pos(), okno->size());
+            maksymalizujGeometriaPrzedStanem(okno);
+            glowne_->przedZamknieciem();
+            EXPECT_EQ(konf().stanOkna, 2) << opis;
+            EXPECT_EQ(tekst(QRect(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc)),
+                      tekst(postawione))
+                << opis << ", maximised again";
             zapisane = teraz;
             delete okno;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -486,7 +495,7 @@ TEST_F(OknaZMotywem, WindowsThatGrowWithTheDpiOrTheFontStayOnTheScreen)
 // the rectangle the window returns to. Restored, it is as big as its content, moved as little
 // as it takes to lie on its screen, and that is the rectangle it stores, also when it is
 // maximised again at once. A rectangle whose centre lies on no screen is fitted on the window's
-// own.
+// own. The same where the window manager sends the maximised geometry before the state (xfwm4).
 TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
 {
     konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
@@ -494,10 +503,16 @@ TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
         int dpi;
         int rozmiar;
         bool wRogu; // the user left the window mostly past the screen's bottom right corner
-    } zmiany[] = {{150, 10, false}, {0, 20, false}, {150, 10, true}};
+        bool geometriaPrzedStanem; // maximised in xfwm4's order
+    } zmiany[] = {{150, 10, false, false},
+                  {0, 20, false, false},
+                  {150, 10, true, false},
+                  {150, 10, false, true},
+                  {0, 20, false, true}};
     for (const auto& z : zmiany) {
         const std::string opis = "DPI " + std::to_string(z.dpi) + ", " + std::to_string(z.rozmiar) + " pt"
-                                 + (z.wRogu ? ", in the corner" : "");
+                                 + (z.wRogu ? ", in the corner" : "")
+                                 + (z.geometriaPrzedStanem ? ", the maximised geometry first" : "");
         konf().stanOkna = 1; // the row before stored a maximised window
         tworz({"zelvaro"}, false);
         pokaz();
@@ -515,8 +530,17 @@ TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
         if (z.wRogu) {
             ASSERT_EQ(QGuiApplication::screenAt(okno->frameGeometry().center()), nullptr) << opis;
         }
-        okno->setWindowState(Qt::WindowMaximized);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return okno->size() != wlasny; })) << opis;
+        const auto maksymalizuj = [&](const QRect& przed) {
+            if (z.geometriaPrzedStanem) {
+                maksymalizujGeometriaPrzedStanem(okno);
+                return;
+            }
+            okno->setWindowState(Qt::WindowMaximized);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QRect(okno->pos(), okno->size()) != przed; })) << opis;
+        };
+        maksymalizuj(QRect(okno->pos(), wlasny));
+        if (HasFatalFailure())
+            return;
 
         zatwierdzWyglad(*glowne_, z.dpi, z.rozmiar);
         ASSERT_TRUE(okno->windowState() & Qt::WindowMaximized) << opis;
@@ -539,8 +563,9 @@ TEST_F(OknaZMotywem, AWindowChangedWhileMaximisedIsRestoredWholeOnItsScreen)
                   tekst(dopasowany))
             << opis;
         // Maximised again at once, it keeps the rectangle the fit gave it.
-        okno->setWindowState(Qt::WindowMaximized);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QRect(okno->pos(), okno->size()) != dopasowany; })) << opis;
+        maksymalizuj(dopasowany);
+        if (HasFatalFailure())
+            return;
         glowne_->przedZamknieciem();
         EXPECT_EQ(konf().stanOkna, 2) << opis;
         EXPECT_EQ(tekst(QRect(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc)),

@@ -176,6 +176,54 @@ QRect obszarRoboczy()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// A panel along the screen's top edge that the window manager keeps room for (a dock window
+// with a strut), as a desktop's panel that starts after the program, grows or stops hiding. On a
+// connection of its own: it goes when the panel does.
+class Panel {
+public:
+    explicit Panel(int wysokosc) : c_(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(c_))
+            return;
+        const xcb_screen_t* ekran = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        okno_ = xcb_generate_id(c_);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, okno_, ekran->root, 0, 0, ekran->width_in_pixels,
+                          static_cast<uint16_t>(wysokosc), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0,
+                          nullptr);
+        ustaw("_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, {atomPanelu("_NET_WM_WINDOW_TYPE_DOCK")});
+        const auto h = static_cast<uint32_t>(wysokosc);
+        // Left, right, top, bottom; then where along its edge each one lies.
+        ustaw("_NET_WM_STRUT", XCB_ATOM_CARDINAL, {0, 0, h, 0});
+        ustaw("_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL,
+              {0, 0, h, 0, 0, 0, 0, 0, 0, uint32_t(ekran->width_in_pixels) - 1, 0, 0});
+        xcb_map_window(c_, okno_);
+        xcb_flush(c_);
+    }
+    ~Panel() { xcb_disconnect(c_); }
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+    bool dziala() const { return okno_ != XCB_WINDOW_NONE && !xcb_connection_has_error(c_); }
+
+private:
+    xcb_atom_t atomPanelu(const char* nazwa) const
+    {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(strlen(nazwa)), nazwa), nullptr),
+            &std::free);
+        return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    void ustaw(const char* nazwa, xcb_atom_t typ, const std::vector<uint32_t>& wartosci)
+    {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, okno_, atomPanelu(nazwa), typ, 32,
+                            static_cast<uint32_t>(wartosci.size()), wartosci.data());
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t okno_ = XCB_WINDOW_NONE;
+};
+
 // The frame around the window's area, as margins.
 QMargins ramkaX(const StanX& s)
 {
@@ -387,6 +435,36 @@ TEST_F(MenedzeryOkien, AMaximisedWindowStoresAndComesBackToItsOwnRectangle)
         << menedzer_ << ": restored after a restart to " << tekst(jakZapisane(stanX(okno))) << ", not "
         << tekst(wlasne);
     naEkranieIZapisane(okno, menedzer_ + ", restored after a restart");
+}
+
+// A panel that appears while the window is maximised changes the maximised geometry (xfwm4
+// sends it anew), never the rectangle the window returns to: the window stores the user's, and
+// after a restart un-maximises to it.
+TEST_F(MenedzeryOkien, APanelAppearingWhileMaximisedLeavesTheWindowsOwnRectangle)
+{
+    const std::string opis = menedzer_ + ", a panel appears while maximised";
+    QWidget* okno = uruchom();
+    const QRect obszar = obszarRoboczy();
+    // Clear of where the panel comes, so that both work areas hold it as it is.
+    przesun(okno, QRect(obszar.topLeft() + QPoint(60, 80), QSize(1000, 500)), opis);
+    if (HasFatalFailure())
+        return;
+    const QRect wlasne = jakZapisane(stanX(okno));
+    maksymalizuj(okno, opis);
+    const Panel panel(30);
+    ASSERT_TRUE(panel.dziala()) << opis;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return obszarRoboczy().top() == obszar.top() + 30; }, czasNaOdpowiedz))
+        << opis << ": the work area is " << tekst(obszarRoboczy());
+    czekajNaStan(okno, true, opis);
+    zakoncz();
+    EXPECT_EQ(konf().stanOkna, 2) << opis;
+    EXPECT_EQ(tekst(zapisane()), tekst(wlasne)) << opis << ": stored";
+
+    okno = uruchom();
+    przywroc(okno, opis + ", restarted");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jakZapisane(stanX(okno)) == wlasne; }, czasNaOdpowiedz))
+        << opis << ": restored after a restart to " << tekst(jakZapisane(stanX(okno))) << ", not " << tekst(wlasne);
+    naEkranieIZapisane(okno, opis + ", restored after a restart");
 }
 
 // A move or a resize that a maximise follows at once, as a drag to the screen's top edge or a
