@@ -151,11 +151,12 @@ bool maRamkeWlasna(const QWidget* okno)
 
 void postawOkno(QWidget* okno, const QRect& ramka, QMargins m)
 {
-    if (okno->isVisible()) {
+    // A box shown over a window before the window shows makes the window's platform window.
+    if (okno->isVisible() || okno->testAttribute(Qt::WA_WState_Created)) {
         okno->setGeometry(ramka.marginsRemoved(m));
         return;
     }
-    // Before it shows the window has no platform window yet: Qt makes it with its frame here.
+    // No platform window yet: Qt makes it with its frame here.
     okno->resize(ramka.size().shrunkBy(m));
     okno->move(ramka.topLeft());
 }

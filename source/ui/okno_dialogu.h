@@ -99,11 +99,11 @@ std::optional<QMargins> ramkaZgloszona(const QWidget* okno);
 void ustawRamkeWlasna(QWidget* okno, QMargins ramka);
 bool maRamkeWlasna(const QWidget* okno);
 
-// Gives a top-level window the frame `ramka`, `m` being its frame around its area. Before it
-// shows, its frame is placed, and Qt makes the platform window with its frame there; once shown,
-// X11 places a window by its area (static gravity), so the area is placed, in one request: a
-// move and a resize sent apart may reach the window manager as two placements, and some
-// (metacity) then report the window where it is not.
+// Gives a top-level window the frame `ramka`, `m` being its frame around its area. Before it has
+// a platform window, its frame is placed, and Qt makes the platform window with its frame there;
+// once it has one (shown, or made before it shows), X11 places a window by its area (static
+// gravity), so the area is placed, in one request: a move and a resize sent apart may reach the
+// window manager as two placements, and some (metacity) then report the window where it is not.
 void postawOkno(QWidget* okno, const QRect& ramka, QMargins m);
 
 // The screen a window's frame `ramka` stands on (the one under its centre), else the window's

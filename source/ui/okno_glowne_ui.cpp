@@ -290,16 +290,23 @@ void OknoGlowneUI::ustalMinimum()
 
 void OknoGlowneUI::umiesc()
 {
-    // With the frame the window manager will give the window, where it says. Else the frame is an
-    // estimate, and the window is fitted again once the window manager has framed it.
-    if (const std::optional<QMargins> ramka = ramkaOdMenedzeraOkien(this))
-        ustawRamkeWlasna(this, *ramka);
+    // With the frame the window manager will give the window, where it says, or the one the window
+    // has already (a platform window made for a box shown before the window, which some platforms
+    // frame at once). Else the frame is an estimate, and the window is fitted again once the
+    // window manager has framed it.
+    std::optional<QMargins> znana = ramkaOdMenedzeraOkien(this);
+    if (!znana)
+        znana = ramkaZgloszona(this);
+    if (znana)
+        ustawRamkeWlasna(this, *znana);
     const QRect przed = geometry();
     ustalMinimum();
     const GeometriaOkna zadana = geometriaZadana();
     const QMargins m = ramkaOkna(this);
     const QRect ramka = zmiescNaEkranie(this);
-    if (zadana.pozycja && geometry() != przed)
+    // A box shown before the window (a project that would not load) made its platform window, which
+    // Qt then moves by its area: the frame goes where it was asked for.
+    if (zadana.pozycja && (geometry() != przed || testAttribute(Qt::WA_WState_Created)))
         postawOkno(this, ramka, m);
     ustawWlasny({ramka.marginsRemoved(m), zadana.pozycja.has_value()});
     if (!maRamkeWlasna(this))

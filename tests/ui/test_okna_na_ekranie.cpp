@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -359,6 +361,71 @@ TEST_F(OknaNaEkranie, AWindowStartedMaximisedIsRestoredToTheSavedRectangleAndSto
             zapisane = teraz;
             delete okno;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+// A box shown before the main window (a chosen project that is missing or damaged, load
+// warnings) makes the main window's platform window before the window shows. The window still
+// shows where it was stored, normal or maximised, and a start that changes nothing stores what
+// it read, start after start.
+TEST_F(OknaNaEkranie, ABoxShownBeforeTheMainWindowLeavesItWhereItWasStored)
+{
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    // A size the window's content allows on this screen, whatever the fonts make it need.
+    tworz({"zelvaro"}, false);
+    pokaz();
+    const QSize rozmiar = glowne_->okno()->minimumSize().expandedTo({600, 400});
+    delete glowne_->okno();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QString uszkodzony = sciezka(QStringLiteral("uszkodzony.zelv"));
+    QFile plik(uszkodzony);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("{ not a project");
+    plik.close();
+    const QString zOstrzezeniami = sciezka(QStringLiteral("ostrzezenia.zelv"));
+    nlohmann::json j = projekt("ostrzezenia");
+    j["project_info"].erase("description");
+    zapiszJson(zOstrzezeniami, j);
+    const struct {
+        const char* opis;
+        QString plik;
+        bool ostrzezenia; // the load-warnings window, else the error box
+    } przypadki[] = {
+        {"a missing project", sciezka(QStringLiteral("nie-ma.zelv")), false},
+        {"a damaged project", uszkodzony, false},
+        {"load warnings", zOstrzezeniami, true},
+    };
+    konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlWybranyProjekt;
+    for (const auto& p : przypadki) {
+        for (const int stan : {1, 2}) {
+            // Where the screen holds it with any frame.
+            QRect zapisane(ekran.topLeft() + QPoint(std::clamp(ekran.width() - rozmiar.width() - 20, 0, 40), 30),
+                           rozmiar);
+            for (int start = 0; start < 2; ++start) {
+                const std::string opis = p.opis + std::string(stan == 2 ? ", maximised" : "") + ", start "
+                                         + std::to_string(start);
+                konf().plikDoOtwarcia = p.plik.toStdString();
+                QWidget* okno = uruchom(zapisane, stan);
+                if (p.ostrzezenia) {
+                    QWidget* ostrzezenia = otwarteOkno("oknoOstrzezen");
+                    ASSERT_NE(ostrzezenia, nullptr) << opis;
+                    ostrzezenia->close();
+                } else {
+                    odpowiedz(AkcjaKomunikatu::ok);
+                }
+                glowne_->przedZamknieciem();
+                const QRect teraz(konf().oknoX, konf().oknoY, konf().oknoSzerokosc, konf().oknoWysokosc);
+                EXPECT_EQ(konf().stanOkna, stan) << opis;
+                EXPECT_EQ(tekst(teraz), tekst(zapisane)) << opis;
+                if (stan == 2)
+                    przywroc(okno);
+                EXPECT_EQ(tekst(QRect(okno->pos(), okno->size())), tekst(zapisane)) << opis << ", shown";
+                zapisane = teraz;
+                delete okno;
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
         }
     }
 }

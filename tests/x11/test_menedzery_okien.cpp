@@ -7,6 +7,7 @@
 #include "support/test_support.h"
 #include "ui/glowne_okno.h"
 #include "ui/okno_dialogu.h"
+#include "ui/okno_komunikatu.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/motyw.h"
 #include "ui/toolkit/ramka_menedzera.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
@@ -465,6 +467,48 @@ TEST_F(MenedzeryOkien, APanelAppearingWhileMaximisedLeavesTheWindowsOwnRectangle
     EXPECT_TRUE(QTest::qWaitFor([&] { return jakZapisane(stanX(okno)) == wlasne; }, czasNaOdpowiedz))
         << opis << ": restored after a restart to " << tekst(jakZapisane(stanX(okno))) << ", not " << tekst(wlasne);
     naEkranieIZapisane(okno, opis + ", restored after a restart");
+}
+
+// A box shown before the main window (the error of a chosen project that was moved away) makes
+// the main window's platform window before the window shows. The window still shows where it was
+// stored, normal or maximised, and a start that changes nothing stores what it read, start after
+// start.
+TEST_F(MenedzeryOkien, ABoxShownBeforeTheMainWindowLeavesItWhereItWasStored)
+{
+    const QRect obszar = obszarRoboczy();
+    for (const int stan : {1, 2}) {
+        nowaKonfiguracja();
+        konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlWybranyProjekt;
+        konf().plikDoOtwarcia = (QDir::homePath() + QStringLiteral("/moved-away/project.zelv")).toStdString();
+        konf().stanOkna = stan;
+        konf().oknoX = obszar.left() + 200;
+        konf().oknoY = obszar.top() + 120;
+        konf().oknoSzerokosc = 1000;
+        konf().oknoWysokosc = 500;
+        const QRect naPoczatku = zapisane();
+        for (int start = 0; start < 2; ++start) {
+            const std::string opis = menedzer_ + ", a box before the main window" + (stan == 2 ? ", maximised" : "")
+                                     + ", start " + std::to_string(start);
+            QWidget* okno = uruchom();
+            if (HasFatalFailure())
+                return;
+            const QList<OknoKomunikatu*> otwarte = OknoKomunikatu::otwarte();
+            ASSERT_EQ(otwarte.size(), 1) << opis;
+            otwarte.front()->przycisk(AkcjaKomunikatu::ok)->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (stan == 2 && start == 1) {
+                przywroc(okno, opis);
+                if (HasFatalFailure())
+                    return;
+            }
+            if (stan == 1 || start == 1) {
+                EXPECT_EQ(tekst(jakZapisane(stanX(okno))), tekst(naPoczatku)) << opis << ": shown";
+            }
+            zakoncz();
+            EXPECT_EQ(konf().stanOkna, start == 1 ? 1 : stan) << opis;
+            EXPECT_EQ(tekst(zapisane()), tekst(naPoczatku)) << opis << ": stored";
+        }
+    }
 }
 
 // A move or a resize that a maximise follows at once, as a drag to the screen's top edge or a
