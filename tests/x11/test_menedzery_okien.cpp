@@ -3,19 +3,26 @@
 // the order of what they send and in their frames, and the offscreen platform has none. What
 // the window manager did is read from the X server itself, never from Qt.
 
+#include "core/dokument.h"
 #include "core/konfiguracja.h"
 #include "support/test_support.h"
+#include "ui/formularz_wpisu.h"
 #include "ui/glowne_okno.h"
 #include "ui/okno_dialogu.h"
+#include "ui/okno_dodaj_komentarz.h"
+#include "ui/okno_edytuj_wpis.h"
+#include "ui/okno_nowy_wpis.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/motyw.h"
 #include "ui/toolkit/ramka_menedzera.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -543,5 +550,63 @@ TEST_F(MenedzeryOkien, TheSecondaryWindowsOpenWhollyOnTheScreen)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QApplication::processEvents();
         }
+    }
+}
+
+namespace {
+
+// Whether anyone owns the X selection `nazwa` (CLIPBOARD, PRIMARY).
+bool maWlasciciela(const char* nazwa)
+{
+    xcb_connection_t* c = polaczenie();
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> r(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom(nazwa)), nullptr), &std::free);
+    return !r || r->owner != XCB_NONE;
+}
+
+} // namespace
+
+// Where nothing owns the clipboard nor the primary selection (a fresh X server), Ctrl+V and the
+// middle button in each multi-line field that takes input leave the field as it was; text
+// copied in the program then pastes.
+TEST_F(MenedzeryOkien, APasteFromAnEmptyClipboardInsertsNothing)
+{
+    QWidget* glowne = uruchom();
+    QClipboard* schowek = QGuiApplication::clipboard();
+    schowek->clear(QClipboard::Clipboard);
+    schowek->clear(QClipboard::Selection);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !maWlasciciela("CLIPBOARD") && !maWlasciciela("PRIMARY"); }))
+        << menedzer_ << ": the clipboard or the primary selection has an owner";
+
+    Dokument* dokument = glowne_->dokument();
+    Wpis* wpis = dokument->tworzWpisWGlobalnejLiscie(&dokument->globalnaListaNowe);
+    QTest::mouseClick(glowne_->findChild<QAbstractButton*>(QStringLiteral("ibNowyWpis")), Qt::LeftButton);
+    QTest::mouseClick(glowne_->findChild<QAbstractButton*>(QStringLiteral("ibOProjekcie")), Qt::LeftButton);
+    const auto* nowy = glowne_->findChild<OknoNowyWpis*>(QStringLiteral("oknoNowyWpis"));
+    ASSERT_NE(nowy, nullptr);
+    const std::pair<const char*, QPlainTextEdit*> pola[] = {
+        {"new card", nowy->formularz()->ebOpis()},
+        {"edit card", glowne_->listaOkienEdycjiWpisow()->wyswietlOkno(wpis)->formularz()->ebOpis()},
+        {"add comment",
+         glowne_->listaOkienDodawaniaKomentarza()->wyswietlOkno(wpis)->okno()->findChild<QPlainTextEdit*>(
+             QStringLiteral("ebTrescKomentarza"))},
+        {"about project", glowne->findChild<QPlainTextEdit*>(QStringLiteral("_ebOpisProjektu"))},
+    };
+    for (const auto& [opis, pole] : pola) {
+        ASSERT_NE(pole, nullptr) << opis;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pole->window())) << opis;
+        pole->setPlainText(QStringLiteral("abc"));
+        pole->moveCursor(QTextCursor::End);
+        QTest::keyClick(pole, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(pole->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+        QApplication::processEvents();
+        EXPECT_EQ(pole->toPlainText(), QStringLiteral("abc")) << menedzer_ << ", " << opis;
+    }
+    for (const auto& [opis, pole] : pola) {
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pole, Qt::Key_C, Qt::ControlModifier);
+        pole->moveCursor(QTextCursor::End);
+        QTest::keyClick(pole, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(pole->toPlainText(), QStringLiteral("abcabc")) << menedzer_ << ", " << opis << ": copied and pasted";
     }
 }
