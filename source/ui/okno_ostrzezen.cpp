@@ -33,7 +33,7 @@ OknoOstrzezen::OknoOstrzezen(int szerokosc, int wysokosc, QWidget* rodzic)
 
 OknoOstrzezen::~OknoOstrzezen()
 {
-    delete okno_.data();
+    OknoDialogu::porzuc(qobject_cast<OknoDialogu*>(okno_.data()));
 }
 
 void OknoOstrzezen::tworzUI()

@@ -21,12 +21,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -609,4 +612,76 @@ TEST_F(MenedzeryOkien, APasteFromAnEmptyClipboardInsertsNothing)
         QTest::keyClick(pole, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(pole->toPlainText(), QStringLiteral("abcabc")) << menedzer_ << ", " << opis << ": copied and pasted";
     }
+}
+
+namespace {
+
+// _NET_CLOSE_WINDOW as a pager or a task bar sends it: the window manager closes the window.
+void zamknijJakMenedzer(const QWidget* okno)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(okno->winId());
+    e.type = atom("_NET_CLOSE_WINDOW");
+    e.data.data32[1] = 2; // from a pager
+    xcb_send_event(polaczenie(), 0, korzen(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(polaczenie());
+}
+
+} // namespace
+
+// The window manager closes the new-card window while a text drag started in its description
+// runs: the drag ends at the release as any other, and the window is deleted only after the
+// drag's loop has returned. All of it runs in a loop of its own, as in the program.
+TEST_F(MenedzeryOkien, ACardWindowClosedDuringItsOwnDragGoesAfterTheDrag)
+{
+    QWidget* glowne = uruchom();
+    QPointer<QWidget> okno;
+    bool wPrzeciaganiu = false;
+    bool zamkniete = false;
+    bool poPrzeciaganiuJest = false;
+    QEventLoop program;
+    QTimer::singleShot(0, &program, [&] {
+        QTest::mouseClick(glowne_->findChild<QAbstractButton*>(QStringLiteral("ibNowyWpis")), Qt::LeftButton);
+        auto* nowy = glowne_->findChild<OknoNowyWpis*>(QStringLiteral("oknoNowyWpis"));
+        okno = nowy ? nowy->okno() : nullptr;
+        if (!okno || !QTest::qWaitForWindowExposed(okno)) {
+            program.quit();
+            return;
+        }
+        QObject::connect(okno, &QObject::destroyed, &program, &QEventLoop::quit);
+        QPlainTextEdit* opis = nowy->formularz()->ebOpis();
+        opis->setPlainText(QStringLiteral("abcdef ghijkl"));
+        opis->selectAll();
+        const QPoint na = opis->viewport()->mapTo(okno, QPoint(12, 8));
+
+        // While the drag runs: the window manager closes the window, then the user lets go.
+        QTimer::singleShot(300, [&, na] {
+            wPrzeciaganiu = QThread::currentThread()->loopLevel() > 1;
+            zamknijJakMenedzer(okno);
+            auto* czekaj = new QTimer;
+            QElapsedTimer czas;
+            czas.start();
+            QObject::connect(czekaj, &QTimer::timeout, [&, czekaj, czas, na] {
+                zamkniete = okno && !okno->isVisible();
+                if (!zamkniete && okno && czas.elapsed() < czasNaOdpowiedz)
+                    return;
+                czekaj->deleteLater();
+                QTest::mouseRelease(glowne->windowHandle(), Qt::LeftButton, {}, glowne->mapFromGlobal(na));
+            });
+            czekaj->start(50);
+        });
+        QTest::mousePress(okno->windowHandle(), Qt::LeftButton, {}, na);
+        QTest::mouseMove(okno->windowHandle(), na + QPoint(40, 0));
+        poPrzeciaganiuJest = !okno.isNull();
+    });
+    QTimer::singleShot(3 * czasNaOdpowiedz, &program, &QEventLoop::quit);
+    program.exec();
+
+    EXPECT_TRUE(wPrzeciaganiu) << menedzer_ << ": the drag ran";
+    EXPECT_TRUE(zamkniete) << menedzer_ << ": closed by the window manager during the drag";
+    EXPECT_TRUE(poPrzeciaganiuJest) << menedzer_ << ": still there when the drag had returned";
+    EXPECT_TRUE(okno.isNull()) << menedzer_ << ": deleted after the drag";
 }
