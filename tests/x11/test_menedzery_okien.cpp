@@ -685,3 +685,67 @@ TEST_F(MenedzeryOkien, ACardWindowClosedDuringItsOwnDragGoesAfterTheDrag)
     EXPECT_TRUE(poPrzeciaganiuJest) << menedzer_ << ": still there when the drag had returned";
     EXPECT_TRUE(okno.isNull()) << menedzer_ << ": deleted after the drag";
 }
+
+// A drag from a text field that ends outside the field leaves the field's autoscroll running
+// (Qt never gives the field the release), and the autoscroll starts the drag again from its
+// timer. The window manager closes the window during that second drag: the field's timer handler
+// goes on once the drag has returned, and the window is deleted only after that.
+TEST_F(MenedzeryOkien, AFieldClosedDuringADragItsAutoscrollStartedGoesAfterIt)
+{
+    QWidget* glowne = uruchom();
+    QPointer<QWidget> okno;
+    int przeciagania = 0;
+    bool zamkniete = false;
+    QEventLoop program;
+    QTimer::singleShot(0, &program, [&] {
+        QTest::mouseClick(glowne_->findChild<QAbstractButton*>(QStringLiteral("ibNowyWpis")), Qt::LeftButton);
+        auto* nowy = glowne_->findChild<OknoNowyWpis*>(QStringLiteral("oknoNowyWpis"));
+        okno = nowy ? nowy->okno() : nullptr;
+        if (!okno || !QTest::qWaitForWindowExposed(okno)) {
+            program.quit();
+            return;
+        }
+        QObject::connect(okno, &QObject::destroyed, &program, &QEventLoop::quit);
+        QPlainTextEdit* opis = nowy->formularz()->ebOpis();
+        opis->setPlainText(QStringLiteral("abcdef ghijkl"));
+        opis->selectAll();
+        const QPoint na = opis->viewport()->mapTo(okno, QPoint(12, 8));
+        const QPoint poza = opis->mapTo(okno, QPoint(12, -30));
+
+        // Each drag that runs: the first is let go at once, the second is closed by the window
+        // manager first.
+        auto* straz = new QTimer(&program);
+        QObject::connect(straz, &QTimer::timeout, [&, straz, na] {
+            if (QThread::currentThread()->loopLevel() < 2)
+                return;
+            straz->stop();
+            ++przeciagania;
+            if (przeciagania == 1) {
+                QTest::mouseRelease(glowne->windowHandle(), Qt::LeftButton, {}, glowne->mapFromGlobal(na));
+                straz->start(50);
+                return;
+            }
+            zamknijJakMenedzer(okno);
+            auto* czekaj = new QTimer;
+            QElapsedTimer czas;
+            czas.start();
+            QObject::connect(czekaj, &QTimer::timeout, [&, czekaj, czas, na] {
+                zamkniete = okno && !okno->isVisible();
+                if (!zamkniete && okno && czas.elapsed() < czasNaOdpowiedz)
+                    return;
+                czekaj->deleteLater();
+                QTest::mouseRelease(glowne->windowHandle(), Qt::LeftButton, {}, glowne->mapFromGlobal(na));
+            });
+            czekaj->start(50);
+        });
+        straz->start(50);
+        QTest::mousePress(okno->windowHandle(), Qt::LeftButton, {}, na);
+        QTest::mouseMove(okno->windowHandle(), poza);
+    });
+    QTimer::singleShot(3 * czasNaOdpowiedz, &program, &QEventLoop::quit);
+    program.exec();
+
+    EXPECT_EQ(przeciagania, 2) << menedzer_ << ": the autoscroll started the drag again";
+    EXPECT_TRUE(zamkniete) << menedzer_ << ": closed by the window manager during the second drag";
+    EXPECT_TRUE(okno.isNull()) << menedzer_ << ": deleted after the drag";
+}
