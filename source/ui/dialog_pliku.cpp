@@ -1,5 +1,6 @@
 #include "ui/dialog_pliku.h"
 
+#include "ui/odroczone_usuwanie.h"
 #include "ui/toolkit/obrazy.h"
 
 #include <QFileDialog>
@@ -54,7 +55,9 @@ QFileDialog* DialogPliku::tworzDialog(QWidget* rodzic, const ParametryDialoguPli
     dialog->setOption(QFileDialog::HideNameFilterDetails, true);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setSizeGripEnabled(true);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted once answered, never inside its own context menu or question box.
+    pamietajPetleOkna(dialog);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] { usunPoZamknieciu(dialog); });
     if (!parametry.ikona.isEmpty())
         dialog->setWindowIcon(obrazy::ikona(parametry.ikona));
 

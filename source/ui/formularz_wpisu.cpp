@@ -77,8 +77,7 @@ FormularzWpisu::FormularzWpisu(const Klucze& klucze, std::function<void()> weryf
     elTytul_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     prawa->addWidget(elTytul_);
     prawa->addWidget(etykietaFormularza(this, "twOpisWpisu", klucze.opis));
-    ebOpis_ = new QPlainTextEdit(this);
-    ebOpis_->setObjectName(QStringLiteral("ebOpis"));
+    ebOpis_ = new PoleWielowierszowe(QStringLiteral("ebOpis"), this);
     ebOpis_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ebOpis_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ebOpis_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,5 +1,6 @@
 #include "ui/glowne_okno.h"
 
+#include "ui/odroczone_usuwanie.h"
 #include "ui/okno_dialogu.h"
 
 #include "core/dokument.h"
@@ -114,7 +115,7 @@ GlowneOkno::GlowneOkno(int szerokosc, int wysokosc, std::vector<std::string> arg
     setObjectName(QStringLiteral("glowneOkno"));
 
     auto* okno = new OknoGlowneUI;
-    okno->setAttribute(Qt::WA_DeleteOnClose);
+    pamietajPetleOkna(okno);
     okno->setWindowTitle(prefiksTytulu + tlumacz("UNKNOWN_FILE_NAME"));
     okno->resize(szerokosc, wysokosc);
     okno_ = okno;

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -197,6 +198,29 @@ void HorizontalLine::paintEvent(QPaintEvent*)
 LiniaPrzedNawigacja::LiniaPrzedNawigacja(const QString& idWidzetu, QWidget* rodzic)
     : HorizontalLine(idWidzetu, QMargins(4, 6, 4, 4), rodzic)
 {
+}
+
+// ------------------------------------------------------------ multi-line field --
+
+PoleWielowierszowe::PoleWielowierszowe(const QString& idWidzetu, QWidget* rodzic) : QPlainTextEdit(rodzic)
+{
+    setObjectName(idWidzetu);
+}
+
+bool PoleWielowierszowe::canInsertFromMimeData(const QMimeData* zrodlo) const
+{
+    return zrodlo && zrodlo->hasText();
+}
+
+void PoleWielowierszowe::insertFromMimeData(const QMimeData* zrodlo)
+{
+    if (isReadOnly() || !zrodlo || !zrodlo->hasText())
+        return;
+    const QString tekst = zrodlo->text();
+    if (tekst.isEmpty())
+        return;
+    insertPlainText(tekst);
+    ensureCursorVisible();
 }
 
 // ---------------------------------------------------------- DigitEditLine ---

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMargins>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -162,6 +163,19 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+};
+
+// A multi-line plain-text field. A paste, a drop or a middle-click paste inserts the source's
+// text as plain text, and a source without text inserts nothing: Qt 6.4's own editor crashes
+// on a clipboard that holds no format at all (X11 when nothing owns the clipboard).
+class PoleWielowierszowe : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit PoleWielowierszowe(const QString& idWidzetu, QWidget* rodzic = nullptr);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* zrodlo) const override;
+    void insertFromMimeData(const QMimeData* zrodlo) override;
 };
 
 // Layout of the equal-width rows: every visible child gets the same width, the largest

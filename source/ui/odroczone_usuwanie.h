@@ -17,3 +17,17 @@ inline void usunPoZdarzeniu(QWidget* widzet)
         widzet->setParent(okno);
     widzet->deleteLater();
 }
+
+// A top-level window that the program deletes once it has closed, in place of
+// Qt::WA_DeleteOnClose. Qt deletes such a window when the handler that closed it returns to the
+// innermost event loop, and that may be a loop run on the window's own behalf: its context
+// menu, a question box of its own, a drag started in it. A close from the window manager comes
+// while such a loop runs, and the window would be freed under it. Here the window is deleted
+// only from the event loop it was made in (the program's own, for one made before any runs),
+// once that loop is the innermost one again.
+//
+// Remembers the loop the window is made in; call it as the window is made.
+void pamietajPetleOkna(QWidget* okno);
+// Deletes a closed window (or one its owner drops): after the current event when the window's
+// own loop is the innermost one, else once that loop next goes idle. Later calls change nothing.
+void usunPoZamknieciu(QWidget* okno);

@@ -2,6 +2,7 @@
 
 #include "core/tlumaczenia.h"
 #include "ui/kontrolki.h"
+#include "ui/odroczone_usuwanie.h"
 #include "ui/toolkit/motyw.h"
 #include "ui/toolkit/obrazy.h"
 #include "ui/toolkit/ramka_menedzera.h"
@@ -29,7 +30,7 @@
 OknoDialogu::OknoDialogu(QWidget* rodzic, std::function<void()> poZamknieciu)
     : QWidget(rodzic, Qt::Dialog), poZamknieciu_(std::move(poZamknieciu))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    pamietajPetleOkna(this);
 }
 
 void OknoDialogu::closeEvent(QCloseEvent* e)
@@ -40,6 +41,7 @@ void OknoDialogu::closeEvent(QCloseEvent* e)
     // Taken out first: the owner may forget this window, or go away, while it is told.
     if (auto powiadom = std::exchange(poZamknieciu_, nullptr))
         powiadom();
+    usunPoZamknieciu(this);
 }
 
 void OknoDialogu::porzuc(OknoDialogu* okno)
@@ -48,7 +50,7 @@ void OknoDialogu::porzuc(OknoDialogu* okno)
         return;
     okno->odlaczWlasciciela();
     okno->hide();
-    okno->deleteLater();
+    usunPoZamknieciu(okno);
 }
 
 void OknoDialogu::showEvent(QShowEvent* e)

@@ -24,10 +24,10 @@ class VerticalLayoutWithKeyTracking;
 // The top-level window of a dialog object (the card dialogs, the attachment dialogs and the
 // secondary windows are plain objects that own one such window). It tells its owner when it
 // closes, by any means: a button, a key, the close box or the owner's own request. A closed
-// window deletes itself after the current event, so a dialog builds a fresh one to show
-// again. Shown the first time, it fits the screen and stands centred over its parent's
-// window, unless the program placed it itself: window managers differ in where they put a
-// transient window (some pick a screen corner).
+// window deletes itself (usunPoZamknieciu: never inside a loop run on its behalf), so a dialog
+// builds a fresh one to show again. Shown the first time, it fits the screen and stands
+// centred over its parent's window, unless the program placed it itself: window managers
+// differ in where they put a transient window (some pick a screen corner).
 class OknoDialogu : public QWidget {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "core/narzedzia.h"
 #include "core/wpis.h"
 #include "core/zmiana_wpisu.h"
+#include "ui/kontrolki.h"
 #include "ui/okno_dialogu.h"
 #include "ui/okno_komunikatu.h"
 #include "ui/tekst_edytora.h"
@@ -30,8 +31,7 @@ void OknoDodajKomentarz::tworzWlasneWidgety(QVBoxLayout* uklad)
     uklad->addWidget(
         etykietaFormularza(rodzic, "twTrescKomentarzaTytul", "ADD_COMMENT_WIN_LABEL_COMMENT_CONTENT_TITLE"));
 
-    auto* edytor = new QPlainTextEdit(rodzic);
-    edytor->setObjectName(QStringLiteral("ebTrescKomentarza"));
+    auto* edytor = new PoleWielowierszowe(QStringLiteral("ebTrescKomentarza"), rodzic);
     edytor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edytor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     edytor->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

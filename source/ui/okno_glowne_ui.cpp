@@ -1,6 +1,7 @@
 #include "ui/okno_glowne_ui.h"
 
 #include "ui/glowne_okno.h"
+#include "ui/odroczone_usuwanie.h"
 #include "ui/okno_dialogu.h"
 #include "ui/toolkit/ramka_menedzera.h"
 
@@ -123,6 +124,7 @@ void OknoGlowneUI::closeEvent(QCloseEvent* e)
 {
     if (!glowne) {
         e->accept();
+        usunPoZamknieciu(this);
         return;
     }
     bool mozeZamknac = true;
@@ -133,6 +135,7 @@ void OknoGlowneUI::closeEvent(QCloseEvent* e)
     }
     e->accept();
     glowne->obsluzZamkniecie();
+    usunPoZamknieciu(this);
 }
 
 void OknoGlowneUI::dragEnterEvent(QDragEnterEvent* e)

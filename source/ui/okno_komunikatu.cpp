@@ -2,6 +2,7 @@
 
 #include "core/narzedzia.h"
 #include "core/tlumaczenia.h"
+#include "ui/odroczone_usuwanie.h"
 #include "ui/okno_dialogu.h"
 
 #include <QHBoxLayout>
@@ -103,6 +104,7 @@ OknoKomunikatu::OknoKomunikatu(QWidget* rodzic, const QString& tytul, const QStr
     uklad->addLayout(wiersz);
 
     rejestr().append(this);
+    pamietajPetleOkna(this);
 }
 
 OknoKomunikatu::~OknoKomunikatu()
@@ -133,7 +135,7 @@ void OknoKomunikatu::odpowiedz(AkcjaKomunikatu akcja)
     odpowiedziano_ = true;
     rejestr().removeAll(this);
     hide();
-    deleteLater();
+    usunPoZamknieciu(this);
     // The listener may open another box or close the main window: the box is out of the
     // way by now and is destroyed only after the current event.
     Sluchacz sluchacz = std::move(sluchacz_);

@@ -39,8 +39,7 @@ QLabel* stalaEtykieta(QWidget* rodzic, const char* idWidzetu, const QString& tek
 // licence files) take a fixed-width face.
 QPlainTextEdit* poleLicencji(QWidget* rodzic, bool stalaSzerokosc)
 {
-    auto* eb = new QPlainTextEdit(rodzic);
-    eb->setObjectName(QStringLiteral("_ebLicencja"));
+    auto* eb = new PoleWielowierszowe(QStringLiteral("_ebLicencja"), rodzic);
     eb->setReadOnly(true);
     eb->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     eb->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -130,8 +130,7 @@ QWidget* OknoOProjekcie::tworzZakladkeInfo(QWidget* rodzic)
 
     uklad->addWidget(
         etykietaFormularza(strona, "_twTytulOpisNotatki", "ABOUT_PROJECT_WIN_LABEL_PROJECT_DESCRIPTION_TITLE"));
-    auto* opis = new QPlainTextEdit(strona);
-    opis->setObjectName(QStringLiteral("_ebOpisProjektu"));
+    auto* opis = new PoleWielowierszowe(QStringLiteral("_ebOpisProjektu"), strona);
     opis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     opis->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     opis->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -33,7 +33,7 @@ OknoOstrzezen::OknoOstrzezen(int szerokosc, int wysokosc, QWidget* rodzic)
 
 OknoOstrzezen::~OknoOstrzezen()
 {
-    delete okno_.data();
+    OknoDialogu::porzuc(qobject_cast<OknoDialogu*>(okno_.data()));
 }
 
 void OknoOstrzezen::tworzUI()
@@ -63,8 +63,7 @@ void OknoOstrzezen::tworzUI()
     uklad->addWidget(etykieta(korzen, "WARNINGS_WIN_LABEL_INFO_LOADED_TITLE"));
     uklad->addWidget(etykieta(korzen, "WARNINGS_WIN_LABEL_INFO_BACKUP_TITLE"));
 
-    auto* eb = new QPlainTextEdit(korzen);
-    eb->setObjectName(QStringLiteral("_ebOstrzezenia"));
+    auto* eb = new PoleWielowierszowe(QStringLiteral("_ebOstrzezenia"), korzen);
     eb->setLineWrapMode(QPlainTextEdit::NoWrap);
     eb->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     eb->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

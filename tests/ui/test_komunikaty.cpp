@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -190,4 +194,48 @@ TEST(DialogPliku, TheRealDialogAnswersInItsCallback)
     ASSERT_EQ(odpowiedzi.size(), 2u);
     EXPECT_FALSE(odpowiedzi[1].has_value());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window manager closes the dialog while its own context menu runs (a task bar's close, the
+// end of the session): the dialog answers "cancelled" at once and is deleted only once the menu's
+// loop has returned, not under it. All of it runs in a loop of its own, as in the program.
+TEST(DialogPliku, ClosedFromOutsideWhileItsMenuRunsAnswersCancelledAndGoesAfterTheMenu)
+{
+    QTemporaryDir folder;
+    std::vector<std::optional<QString>> odpowiedzi;
+    QPointer<QFileDialog> dialog;
+    bool menuOtwarte = false;
+    bool poMenuJest = false;
+    QEventLoop program;
+    QTimer::singleShot(0, &program, [&] {
+        DialogPliku::wyswietl(nullptr, zapisz(folder.path()),
+                              [&](std::optional<QString> s) { odpowiedzi.push_back(s); });
+        dialog = otwartyDialog();
+        auto* lista = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+        if (!lista) {
+            program.quit();
+            return;
+        }
+        QObject::connect(dialog, &QObject::destroyed, &program, &QEventLoop::quit);
+        QTimer::singleShot(0, dialog, [&] {
+            QPointer<QWidget> menu = QApplication::activePopupWidget();
+            menuOtwarte = qobject_cast<QMenu*>(menu.data()) != nullptr;
+            dialog->close();
+            // The user leaves the menu a moment later.
+            QTimer::singleShot(50, [menu] {
+                if (menu)
+                    menu->close();
+            });
+        });
+        emit lista->customContextMenuRequested(QPoint(5, 5));
+        poMenuJest = !dialog.isNull();
+    });
+    QTimer::singleShot(10000, &program, &QEventLoop::quit);
+    program.exec();
+
+    EXPECT_TRUE(menuOtwarte) << "closed while its menu ran";
+    EXPECT_TRUE(poMenuJest) << "still there when its menu had returned";
+    EXPECT_EQ(odpowiedzi, std::vector<std::optional<QString>>{std::nullopt});
+    EXPECT_TRUE(dialog.isNull()) << "deleted once its menu had returned";
+    delete dialog.data();
 }

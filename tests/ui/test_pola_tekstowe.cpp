@@ -6,12 +6,17 @@
 #include "ui/formularz_wpisu.h"
 #include "ui/okno_dodaj_komentarz.h"
 #include "ui/okno_edytuj_wpis.h"
+#include "ui/okno_nowy_wpis.h"
+#include "ui/okno_ostrzezen.h"
 #include "ui/widok_elementu_listy_kontrolnej.h"
 #include "ui/widok_linku.h"
 #include "ui/widok_listy_kontrolnej.h"
 #include "ui/widok_listy_linkow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -154,6 +159,49 @@ TEST_F(PolaTekstowe, TypedTextIsStoredAsTyped)
     QTest::keyClicks(e2->formularz()->elTytul(), QStringLiteral("c"));
     e2->formularz()->btOK()->click();
     EXPECT_EQ(wpis->tytul(), QStringLiteral("a\u00a0bc"));
+}
+
+// A clipboard that holds no format at all (X11's, when nothing owns it) pastes nothing into any
+// multi-line field that takes input, by the key or a drop; text pastes as plain text.
+TEST_F(PolaTekstowe, APasteOfNothingInsertsNothingAndTextPastesAsPlainText)
+{
+    tablica->glowne->wyswietlOknoNowyWpis(StatusWpisu::nowy);
+    OknoNowyWpis* nowy = tablica->glowne->findChild<OknoNowyWpis*>(QStringLiteral("oknoNowyWpis"));
+    ASSERT_NE(nowy, nullptr);
+    OknoDodajKomentarz* komentarz = tablica->glowne->listaOkienDodawaniaKomentarza()->wyswietlOkno(wpis);
+    QWidget* oProjekcie = oknoOProjekcie();
+    ASSERT_NE(oProjekcie, nullptr);
+    OknoOstrzezen ostrzezenia(650, 400, tablica->okno);
+    ostrzezenia.wyswietl();
+    const std::pair<const char*, QPlainTextEdit*> pola[] = {
+        {"new card", nowy->formularz()->ebOpis()},
+        {"edit card", edycjaWpisu()->formularz()->ebOpis()},
+        {"add comment", znajdz<QPlainTextEdit>(komentarz->okno(), "ebTrescKomentarza")},
+        {"about project", znajdz<QPlainTextEdit>(oProjekcie, "_ebOpisProjektu")},
+        {"warnings", znajdz<QPlainTextEdit>(ostrzezenia.okno(), "_ebOstrzezenia")},
+    };
+    QClipboard* schowek = QGuiApplication::clipboard();
+    for (const auto& [opis, pole] : pola) {
+        ASSERT_NE(pole, nullptr) << opis;
+        pole->setPlainText(QStringLiteral("abc"));
+        pole->moveCursor(QTextCursor::End);
+
+        schowek->setMimeData(new QMimeData);
+        QTest::keyClick(pole, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(pole->toPlainText(), QStringLiteral("abc")) << opis;
+        QMimeData nic;
+        QDropEvent upuszczenie(QPointF(5, 5), Qt::CopyAction, &nic, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pole->viewport(), &upuszczenie);
+        EXPECT_EQ(pole->toPlainText(), QStringLiteral("abc")) << opis << ", dropped";
+
+        auto* tekst = new QMimeData;
+        tekst->setHtml(QStringLiteral("<b>d</b>"));
+        tekst->setText(QStringLiteral("d\ne"));
+        schowek->setMimeData(tekst);
+        QTest::keyClick(pole, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(pole->toPlainText(), QStringLiteral("abcd\ne")) << opis;
+    }
+    schowek->clear();
 }
 
 } // namespace

@@ -3,25 +3,35 @@
 // the order of what they send and in their frames, and the offscreen platform has none. What
 // the window manager did is read from the X server itself, never from Qt.
 
+#include "core/dokument.h"
 #include "core/konfiguracja.h"
 #include "support/test_support.h"
+#include "ui/formularz_wpisu.h"
 #include "ui/glowne_okno.h"
 #include "ui/okno_dialogu.h"
+#include "ui/okno_dodaj_komentarz.h"
+#include "ui/okno_edytuj_wpis.h"
 #include "ui/okno_komunikatu.h"
+#include "ui/okno_nowy_wpis.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/motyw.h"
 #include "ui/toolkit/ramka_menedzera.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -666,4 +676,198 @@ TEST_F(MenedzeryOkien, TheSecondaryWindowsOpenWhollyOnTheScreen)
             QApplication::processEvents();
         }
     }
+}
+
+namespace {
+
+// Whether anyone owns the X selection `nazwa` (CLIPBOARD, PRIMARY).
+bool maWlasciciela(const char* nazwa)
+{
+    xcb_connection_t* c = polaczenie();
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> r(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom(nazwa)), nullptr), &std::free);
+    return !r || r->owner != XCB_NONE;
+}
+
+} // namespace
+
+// Where nothing owns the clipboard nor the primary selection (a fresh X server), Ctrl+V and the
+// middle button in each multi-line field that takes input leave the field as it was; text
+// copied in the program then pastes.
+TEST_F(MenedzeryOkien, APasteFromAnEmptyClipboardInsertsNothing)
+{
+    QWidget* glowne = uruchom();
+    QClipboard* schowek = QGuiApplication::clipboard();
+    schowek->clear(QClipboard::Clipboard);
+    schowek->clear(QClipboard::Selection);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !maWlasciciela("CLIPBOARD") && !maWlasciciela("PRIMARY"); }))
+        << menedzer_ << ": the clipboard or the primary selection has an owner";
+
+    Dokument* dokument = glowne_->dokument();
+    Wpis* wpis = dokument->tworzWpisWGlobalnejLiscie(&dokument->globalnaListaNowe);
+    QTest::mouseClick(glowne_->findChild<QAbstractButton*>(QStringLiteral("ibNowyWpis")), Qt::LeftButton);
+    QTest::mouseClick(glowne_->findChild<QAbstractButton*>(QStringLiteral("ibOProjekcie")), Qt::LeftButton);
+    const auto* nowy = glowne_->findChild<OknoNowyWpis*>(QStringLiteral("oknoNowyWpis"));
+    ASSERT_NE(nowy, nullptr);
+    const std::pair<const char*, QPlainTextEdit*> pola[] = {
+        {"new card", nowy->formularz()->ebOpis()},
+        {"edit card", glowne_->listaOkienEdycjiWpisow()->wyswietlOkno(wpis)->formularz()->ebOpis()},
+        {"add comment",
+         glowne_->listaOkienDodawaniaKomentarza()->wyswietlOkno(wpis)->okno()->findChild<QPlainTextEdit*>(
+             QStringLiteral("ebTrescKomentarza"))},
+        {"about project", glowne->findChild<QPlainTextEdit*>(QStringLiteral("_ebOpisProjektu"))},
+    };
+    for (const auto& [opis, pole] : pola) {
+        ASSERT_NE(pole, nullptr) << opis;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pole->window())) << opis;
+        pole->setPlainText(QStringLiteral("abc"));
+        pole->moveCursor(QTextCursor::End);
+        QTest::keyClick(pole, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(pole->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+        QApplication::processEvents();
+        EXPECT_EQ(pole->toPlainText(), QStringLiteral("abc")) << menedzer_ << ", " << opis;
+    }
+    for (const auto& [opis, pole] : pola) {
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pole, Qt::Key_C, Qt::ControlModifier);
+        pole->moveCursor(QTextCursor::End);
+        QTest::keyClick(pole, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(pole->toPlainText(), QStringLiteral("abcabc")) << menedzer_ << ", " << opis << ": copied and pasted";
+    }
+}
+
+namespace {
+
+// _NET_CLOSE_WINDOW as a pager or a task bar sends it: the window manager closes the window.
+void zamknijJakMenedzer(const QWidget* okno)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(okno->winId());
+    e.type = atom("_NET_CLOSE_WINDOW");
+    e.data.data32[1] = 2; // from a pager
+    xcb_send_event(polaczenie(), 0, korzen(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(polaczenie());
+}
+
+} // namespace
+
+// The window manager closes the new-card window while a text drag started in its description
+// runs: the drag ends at the release as any other, and the window is deleted only after the
+// drag's loop has returned. All of it runs in a loop of its own, as in the program.
+TEST_F(MenedzeryOkien, ACardWindowClosedDuringItsOwnDragGoesAfterTheDrag)
+{
+    QWidget* glowne = uruchom();
+    QPointer<QWidget> okno;
+    bool wPrzeciaganiu = false;
+    bool zamkniete = false;
+    bool poPrzeciaganiuJest = false;
+    QEventLoop program;
+    QTimer::singleShot(0, &program, [&] {
+        QTest::mouseClick(glowne_->findChild<QAbstractButton*>(QStringLiteral("ibNowyWpis")), Qt::LeftButton);
+        auto* nowy = glowne_->findChild<OknoNowyWpis*>(QStringLiteral("oknoNowyWpis"));
+        okno = nowy ? nowy->okno() : nullptr;
+        if (!okno || !QTest::qWaitForWindowExposed(okno)) {
+            program.quit();
+            return;
+        }
+        QObject::connect(okno, &QObject::destroyed, &program, &QEventLoop::quit);
+        QPlainTextEdit* opis = nowy->formularz()->ebOpis();
+        opis->setPlainText(QStringLiteral("abcdef ghijkl"));
+        opis->selectAll();
+        const QPoint na = opis->viewport()->mapTo(okno, QPoint(12, 8));
+
+        // While the drag runs: the window manager closes the window, then the user lets go.
+        QTimer::singleShot(300, [&, na] {
+            wPrzeciaganiu = QThread::currentThread()->loopLevel() > 1;
+            zamknijJakMenedzer(okno);
+            auto* czekaj = new QTimer;
+            QElapsedTimer czas;
+            czas.start();
+            QObject::connect(czekaj, &QTimer::timeout, [&, czekaj, czas, na] {
+                zamkniete = okno && !okno->isVisible();
+                if (!zamkniete && okno && czas.elapsed() < czasNaOdpowiedz)
+                    return;
+                czekaj->deleteLater();
+                QTest::mouseRelease(glowne->windowHandle(), Qt::LeftButton, {}, glowne->mapFromGlobal(na));
+            });
+            czekaj->start(50);
+        });
+        QTest::mousePress(okno->windowHandle(), Qt::LeftButton, {}, na);
+        QTest::mouseMove(okno->windowHandle(), na + QPoint(40, 0));
+        poPrzeciaganiuJest = !okno.isNull();
+    });
+    QTimer::singleShot(3 * czasNaOdpowiedz, &program, &QEventLoop::quit);
+    program.exec();
+
+    EXPECT_TRUE(wPrzeciaganiu) << menedzer_ << ": the drag ran";
+    EXPECT_TRUE(zamkniete) << menedzer_ << ": closed by the window manager during the drag";
+    EXPECT_TRUE(poPrzeciaganiuJest) << menedzer_ << ": still there when the drag had returned";
+    EXPECT_TRUE(okno.isNull()) << menedzer_ << ": deleted after the drag";
+}
+
+// A drag from a text field that ends outside the field leaves the field's autoscroll running
+// (Qt never gives the field the release), and the autoscroll starts the drag again from its
+// timer. The window manager closes the window during that second drag: the field's timer handler
+// goes on once the drag has returned, and the window is deleted only after that.
+TEST_F(MenedzeryOkien, AFieldClosedDuringADragItsAutoscrollStartedGoesAfterIt)
+{
+    QWidget* glowne = uruchom();
+    QPointer<QWidget> okno;
+    int przeciagania = 0;
+    bool zamkniete = false;
+    QEventLoop program;
+    QTimer::singleShot(0, &program, [&] {
+        QTest::mouseClick(glowne_->findChild<QAbstractButton*>(QStringLiteral("ibNowyWpis")), Qt::LeftButton);
+        auto* nowy = glowne_->findChild<OknoNowyWpis*>(QStringLiteral("oknoNowyWpis"));
+        okno = nowy ? nowy->okno() : nullptr;
+        if (!okno || !QTest::qWaitForWindowExposed(okno)) {
+            program.quit();
+            return;
+        }
+        QObject::connect(okno, &QObject::destroyed, &program, &QEventLoop::quit);
+        QPlainTextEdit* opis = nowy->formularz()->ebOpis();
+        opis->setPlainText(QStringLiteral("abcdef ghijkl"));
+        opis->selectAll();
+        const QPoint na = opis->viewport()->mapTo(okno, QPoint(12, 8));
+        const QPoint poza = opis->mapTo(okno, QPoint(12, -30));
+
+        // Each drag that runs: the first is let go at once, the second is closed by the window
+        // manager first.
+        auto* straz = new QTimer(&program);
+        QObject::connect(straz, &QTimer::timeout, [&, straz, na] {
+            if (QThread::currentThread()->loopLevel() < 2)
+                return;
+            straz->stop();
+            ++przeciagania;
+            if (przeciagania == 1) {
+                QTest::mouseRelease(glowne->windowHandle(), Qt::LeftButton, {}, glowne->mapFromGlobal(na));
+                straz->start(50);
+                return;
+            }
+            zamknijJakMenedzer(okno);
+            auto* czekaj = new QTimer;
+            QElapsedTimer czas;
+            czas.start();
+            QObject::connect(czekaj, &QTimer::timeout, [&, czekaj, czas, na] {
+                zamkniete = okno && !okno->isVisible();
+                if (!zamkniete && okno && czas.elapsed() < czasNaOdpowiedz)
+                    return;
+                czekaj->deleteLater();
+                QTest::mouseRelease(glowne->windowHandle(), Qt::LeftButton, {}, glowne->mapFromGlobal(na));
+            });
+            czekaj->start(50);
+        });
+        straz->start(50);
+        QTest::mousePress(okno->windowHandle(), Qt::LeftButton, {}, na);
+        QTest::mouseMove(okno->windowHandle(), poza);
+    });
+    QTimer::singleShot(3 * czasNaOdpowiedz, &program, &QEventLoop::quit);
+    program.exec();
+
+    EXPECT_EQ(przeciagania, 2) << menedzer_ << ": the autoscroll started the drag again";
+    EXPECT_TRUE(zamkniete) << menedzer_ << ": closed by the window manager during the second drag";
+    EXPECT_TRUE(okno.isNull()) << menedzer_ << ": deleted after the drag";
 }
