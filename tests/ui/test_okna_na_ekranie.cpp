@@ -7,6 +7,7 @@
 #include "ui/okno_glowne_ui.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/motyw.h"
+#include "ui/toolkit/ramka_menedzera.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QWindow>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -186,6 +188,37 @@ TEST(CzyRamkaOkna, AReportedFrameCountsOnlyWhenItFramesTheWindow)
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(czyRamkaOkna(p.zgloszona, wnetrze), p.ramka) << tekst(p.zgloszona);
+}
+
+// The window manager's answer to the frame question is taken only where it makes sense: a
+// window placed with a side of 0x7fffffff, or of -1 read as unsigned, lands off the screen.
+TEST(RamkaZOdpowiedzi, AnAnswerOutsideSenseIsNoAnswer)
+{
+    const QSize ekran(1280, 720);
+    const struct {
+        std::vector<uint32_t> odpowiedz; // left, right, top, bottom
+        std::optional<QMargins> ramka;
+    } przypadki[] = {
+        {{1, 1, 27, 1}, QMargins(1, 27, 1, 1)},
+        {{0, 0, 0, 0}, QMargins()}, // no decorations
+        {{320, 320, 180, 180}, QMargins(320, 180, 320, 180)}, // a quarter of the screen
+        {{321, 1, 27, 1}, std::nullopt},
+        {{1, 321, 27, 1}, std::nullopt},
+        {{1, 1, 181, 1}, std::nullopt},
+        {{1, 1, 27, 181}, std::nullopt},
+        {{0x7fffffff, 1, 27, 1}, std::nullopt},
+        {{1, 1, 0xffffffff, 1}, std::nullopt}, // -1
+        {{1, 1, 0x80000000, 1}, std::nullopt},
+        {{1, 1, 27}, std::nullopt},
+        {{}, std::nullopt},
+        {{1, 1, 27, 1, 0}, std::nullopt},
+    };
+    for (const auto& p : przypadki) {
+        std::string opis;
+        for (const uint32_t v : p.odpowiedz)
+            opis += std::to_string(v) + " ";
+        EXPECT_EQ(ramkaZOdpowiedzi(p.odpowiedz, ekran), p.ramka) << opis;
+    }
 }
 
 // Before the window manager has framed a window, and where the platform tells nothing of the frame

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # z_menedzerem_okien.sh WM WxH COMMAND...: runs COMMAND on a display of its own (Xvfb, one
-# screen of WxH at 96 DPI) under the window manager WM (openbox, metacity, xfwm4 or mutter).
+# screen of WxH at 96 DPI) under the window manager WM (openbox, metacity, xfwm4, mutter or
+# fluxbox, or zastepczy, the suite's own stand-in).
 # The command itself waits until the window manager has taken the screen.
 #
 # Every process of the run carries the run's own mark in its environment: the X server, the
@@ -84,16 +85,23 @@ openbox) wm_command=(openbox --sm-disable) ;;
 metacity) wm_command=(dbus-run-session -- metacity --sm-disable) ;;
 xfwm4) wm_command=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
 mutter) wm_command=(dbus-run-session -- mutter --x11 --sm-disable) ;;
+fluxbox) wm_command=(fluxbox) ;;
+# The suite's own, built beside the test: it only says that it runs (menedzer_zastepczy.cpp).
+zastepczy) wm_command=("$(dirname "$1")/x11_menedzer_zastepczy") ;;
 *)
-    echo "$me: unknown window manager: $wm (openbox, metacity, xfwm4 or mutter)" >&2
+    echo "$me: unknown window manager: $wm (openbox, metacity, xfwm4, mutter, fluxbox or zastepczy)" >&2
     exit 2
     ;;
 esac
 
 # A missing program is named here rather than as "command not found" deep in a log.
 missing=()
-needed=(Xvfb "$wm")
-[ "${wm_command[0]}" = dbus-run-session ] && needed+=(dbus-run-session dbus-daemon)
+needed=(Xvfb)
+if [ "${wm_command[0]}" = dbus-run-session ]; then
+    needed+=("$wm" dbus-run-session dbus-daemon)
+else
+    needed+=("${wm_command[0]}")
+fi
 for p in "${needed[@]}"; do
     command -v "$p" >/dev/null || missing+=("$p")
 done
