@@ -154,10 +154,13 @@ TEST(ZmiescRamke, AFrameShrinksToTheAreaAndMovesTheLeastIntoIt)
     } przypadki[] = {
         {{100, 50, 700, 500}, {}, obszar, {100, 50, 700, 500}}, // fits: untouched
         {{0, 0, 1600, 900}, {}, obszar, {0, 0, 1600, 900}}, // exactly the area
-        {{151, 177, 2560, 1400}, {}, obszar, {0, 0, 1600, 900}},
+        // Shrunk, a pixel short of the area: kwin and xfwm4 take one that fills it for maximised.
+        {{151, 177, 2560, 1400}, {}, obszar, {1, 1, 1599, 899}},
+        {{151, 177, 1601, 500}, {}, obszar, {1, 177, 1599, 500}},
+        {{151, 177, 500, 901}, {}, obszar, {151, 1, 500, 899}},
         {{1400, 800, 400, 300}, {}, obszar, {1200, 600, 400, 300}}, // past the right and the bottom
         {{-50, -20, 400, 300}, {}, obszar, {0, 0, 400, 300}}, // past the left and the top
-        {{300, 100, 1300, 600}, {}, {0, 0, 1280, 720}, {0, 100, 1280, 600}},
+        {{300, 100, 1300, 600}, {}, {0, 0, 1280, 720}, {1, 100, 1279, 600}},
         // Content that cannot shrink that far keeps its size and its title in the area.
         {{500, 300, 1300, 600}, {1417, 650}, {0, 0, 1280, 720}, {0, 70, 1417, 650}},
         {{500, 300, 1300, 800}, {1417, 900}, {0, 0, 1280, 720}, {0, 0, 1417, 900}},
@@ -506,7 +509,8 @@ TEST_F(OknaZMotywem, WindowsThatGrowWithTheDpiOrTheFontStayOnTheScreen)
         zatwierdzWyglad(*glowne_, z.dpi, z.rozmiar);
         const std::string opis = "DPI " + std::to_string(z.dpi) + ", " + std::to_string(z.rozmiar) + " pt: ";
         wObszarze(glowne, opis + "main window");
-        wObszarze(inne, opis + "about-project");
+        // Its form scrolls where the screen is too small for it.
+        naEkranie(inne, opis + "about-project");
     }
     // The changes made the windows grow, or nothing was tried.
     if (glowneMozeUrosnac) {

@@ -200,6 +200,8 @@ struct StanX {
     QRect wnetrze;
     QRect ramka;
     bool zmaksymalizowane = false;
+    bool poziomo = false; // maximised across, down
+    bool pionowo = false;
     bool zmapowane = false;
 
     bool operator==(const StanX&) const = default;
@@ -231,6 +233,8 @@ StanX stanX(const QWidget* okno)
         v = v || a == pionowo;
     }
     s.zmaksymalizowane = h && v;
+    s.poziomo = h;
+    s.pionowo = v;
     return s;
 }
 
@@ -605,8 +609,9 @@ TEST_F(MenedzeryOkien, AWindowChangedToALargeDpiCanStillBeMaximised)
 }
 
 // Every secondary window opens wholly on the screen, placed with the frame the window manager
-// told before it showed, the one it then gave it: at the default DPI, and at a large one, where a window whose content
-// needs more than the screen is as big as the screen and its content scrolls.
+// told before it showed, the one it then gave it, and maximised in no direction: at the default
+// DPI, and at a large one, where a window whose content needs more than the screen is a pixel
+// short of it and its content scrolls.
 TEST_F(MenedzeryOkien, TheSecondaryWindowsOpenWhollyOnTheScreen)
 {
     QWidget* glowne = uruchom();
@@ -641,14 +646,15 @@ TEST_F(MenedzeryOkien, TheSecondaryWindowsOpenWhollyOnTheScreen)
                 return okno && okno->isVisible();
             });
             ASSERT_TRUE(otwarte && okno) << opis;
-            czekajNaStan(okno, std::nullopt, opis); // xfwm4 maximises one as big as the screen
+            czekajNaStan(okno, std::nullopt, opis);
             const StanX s = stanX(okno);
             EXPECT_TRUE(obszar.contains(s.ramka)) << opis << ": frame " << tekst(s.ramka) << " on " << tekst(obszar);
-            // xfwm4 maximises a window as big as the screen: its own rule.
-            if (!s.zmaksymalizowane) {
-                EXPECT_EQ(tekst(ramkaOdMenedzeraOkien(okno).value_or(QMargins())), tekst(ramkaX(s)))
-                    << opis << ": placed with the frame the window manager told";
-            }
+            // A pixel short of the work area: xfwm4 and kwin maximise a window that fills it in a
+            // direction, in that direction.
+            EXPECT_FALSE(s.poziomo || s.pionowo) << opis << ": maximised" << (s.poziomo ? " across" : "")
+                                                 << (s.pionowo ? " down" : "") << ", " << tekst(s.ramka);
+            EXPECT_EQ(tekst(ramkaOdMenedzeraOkien(okno).value_or(QMargins())), tekst(ramkaX(s)))
+                << opis << ": placed with the frame the window manager told";
             okno->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QApplication::processEvents();
