@@ -374,8 +374,14 @@ protected:
     {
         StanX poprzedni;
         QElapsedTimer spokoj;
+        bool bezMenedzera = false;
         const bool gotowe = QTest::qWaitFor(
             [&] {
+                // Nothing would come any more.
+                if (!menedzerGotowy()) {
+                    bezMenedzera = true;
+                    return true;
+                }
                 const StanX s = stanX(okno);
                 if (!(s == poprzedni)) {
                     poprzedni = s;
@@ -389,6 +395,7 @@ protected:
                 return wStanie && oprawione && wProgramie && spokoj.elapsed() > 400;
             },
             czasNaOdpowiedz);
+        ASSERT_FALSE(bezMenedzera) << opis << ": the window manager has ended";
         ASSERT_TRUE(gotowe) << opis << ": the window did not become "
                             << (!zmaksymalizowane   ? "settled"
                                 : *zmaksymalizowane ? "maximised"

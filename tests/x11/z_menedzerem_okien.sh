@@ -166,15 +166,25 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-bus"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 ZELVARO_X11_PRZEBIEG=$run_id NO_AT_BRIDGE=1 GTK_A11Y=none "${wm_command[@]}" >"$tmp/wm.log" 2>&1 {guard_fd}>&- &
+wm_pid=$!
 
 export ZELVARO_MENEDZER_OKIEN=$wm QT_QPA_PLATFORM=xcb
 # In the background, so that a TERM to the script is handled at once and not after the
 # command ends.
 started=$SECONDS
 ZELVARO_X11_PRZEBIEG=$run_id timeout -k 10 "$limit" "$@" {guard_fd}>&- &
+command_pid=$!
 status=0
-wait $! || status=$?
-if [ "$status" -ne 0 ] && [ $((SECONDS - started)) -ge "$limit" ]; then
+ended=
+wait -n -p ended "$wm_pid" "$command_pid" || status=$?
+# A window manager that ends (an X error ends some) ends the run at once: the windows the
+# command waits for would never be framed.
+if [ "$ended" = "$wm_pid" ]; then
+    echo "$me: the window manager ($wm) ended while $1 ran, with status $status" >&2
+    kill -TERM "$command_pid" 2>/dev/null || true
+    wait "$command_pid" || true
+    status=1
+elif [ "$status" -ne 0 ] && [ $((SECONDS - started)) -ge "$limit" ]; then
     echo "$me: $1 did not end within $limit s" >&2
 fi
 if [ "$status" -ne 0 ]; then
