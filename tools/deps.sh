@@ -9,7 +9,7 @@ packages=(
     nlohmann-json3-dev libsimdjson-dev libzip-dev zlib1g-dev libsdl2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core locales tzdata
-    libxcb1-dev xvfb openbox metacity xfwm4 mutter dbus-daemon
+    libxcb1-dev xvfb openbox metacity xfwm4 mutter fluxbox dbus-daemon
 )
 
 missing=()

@@ -198,7 +198,8 @@ QSize dostepneMiejsceNaOkno(const QWidget* okno)
     const QScreen* ekran = (rodzic ? rodzic : okno)->screen();
     if (!ekran)
         return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    return ekran->availableGeometry().marginsRemoved(ramkaOkna(okno)).size();
+    // A pixel short, as every fit leaves it (zmiescRamke).
+    return ekran->availableGeometry().marginsRemoved(ramkaOkna(okno)).size() - QSize(1, 1);
 }
 
 void ustawRozmiarPoczatkowy(QWidget* okno, QSize rozmiar)
@@ -219,7 +220,11 @@ const QScreen* ekranRamki(const QRect& ramka, const QWidget* okno)
 
 QRect zmiescRamke(const QRect& ramka, QSize minimum, const QRect& obszar)
 {
-    QRect r(ramka.topLeft(), ramka.size().boundedTo(obszar.size()).expandedTo(minimum));
+    // Shrunk, a pixel short of the area: some window managers (kwin, xfwm4) take a window that
+    // fills it in a direction for one maximised in that direction.
+    const QSize rozmiar(ramka.width() > obszar.width() ? obszar.width() - 1 : ramka.width(),
+                        ramka.height() > obszar.height() ? obszar.height() - 1 : ramka.height());
+    QRect r(ramka.topLeft(), rozmiar.expandedTo(minimum));
     r.moveLeft(std::max(obszar.left(), std::min(r.left(), obszar.right() + 1 - r.width())));
     r.moveTop(std::max(obszar.top(), std::min(r.top(), obszar.bottom() + 1 - r.height())));
     return r;
@@ -341,9 +346,9 @@ QSize PrzewijanaTresc::minimumSizeHint() const
     if (!widget())
         return QScrollArea::minimumSizeHint();
     const QSize potrzebne = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
-    // A pixel short of the room: a window whose minimum takes the whole available area is one
-    // that mutter will not maximise.
-    return potrzebne.boundedTo(dostepneMiejsceNaOkno(window()) - QSize(1, 1));
+    // Short of the room (dostepneMiejsceNaOkno): a window whose minimum takes the whole available
+    // area is one that mutter will not maximise.
+    return potrzebne.boundedTo(dostepneMiejsceNaOkno(window()));
 }
 
 bool PrzewijanaTresc::eventFilter(QObject* obiekt, QEvent* e)

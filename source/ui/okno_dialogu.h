@@ -69,7 +69,8 @@ OknoPomocnicze tworzOknoPomocnicze(QWidget* rodzic, const char* idWidzetu, std::
 // Shows a window over the others and activates it.
 void pokazNaWierzchu(QWidget* okno);
 
-// The room a window has on its parent's screen: the available area less the window's frame.
+// The room a window has on its parent's screen: the available area less the window's frame, and a
+// pixel in each direction (zmiescRamke).
 QSize dostepneMiejsceNaOkno(const QWidget* okno);
 
 // Gives a resizable window its first size: `rozmiar`, at least what its content needs. The
@@ -110,9 +111,10 @@ void postawOkno(QWidget* okno, const QRect& ramka, QMargins m);
 // own; null when there is none.
 const QScreen* ekranRamki(const QRect& ramka, const QWidget* okno);
 
-// Where a window's frame `ramka` goes within `obszar`: no bigger than the area, though not
-// smaller than `minimum`, and moved as little as it takes to lie inside; a frame that stays
-// bigger than the area keeps its top-left corner (the title and the window menu) in it.
+// Where a window's frame `ramka` goes within `obszar`: shrunk to a pixel short of the area in each
+// direction where it is bigger, though not smaller than `minimum`, and moved as little as it takes
+// to lie inside; a frame that stays bigger than the area keeps its top-left corner (the title and
+// the window menu) in it.
 QRect zmiescRamke(const QRect& ramka, QSize minimum, const QRect& obszar);
 
 // Fits a top-level window's frame `ramka` on the screen it stands on (ekranRamki): no bigger

@@ -79,10 +79,14 @@ void OknoOProjekcie::tworzUI()
 {
     const auto [okno, korzen] = tworzOknoPomocnicze(oknoNadrzedne_, "oknoOProjekcie", "ABOUT_PROJECT_WIN_TITLE",
                                                     u"projekt_informacje", [this] { okno_ = nullptr; });
-    QVBoxLayout* uklad = korzen->uklad();
+    korzen->uklad()->setContentsMargins(0, 0, 0, 0);
+    // On a screen too small for the form the window still fits it, and the form scrolls.
+    auto* przewijanie = new PrzewijanaTresc(korzen);
+    auto* tresc = new QWidget(przewijanie);
+    auto* uklad = new QVBoxLayout(tresc);
     uklad->setContentsMargins(0, 0, 0, 0);
 
-    auto* zakladki = new QTabWidget(korzen);
+    auto* zakladki = new QTabWidget(tresc);
     zakladki->setObjectName(QStringLiteral("_tabsZakladki"));
     zakladki->setTabPosition(QTabWidget::North);
     zakladki->addTab(tworzZakladkeInfo(zakladki), QString());
@@ -95,20 +99,22 @@ void OknoOProjekcie::tworzUI()
     uklad->addLayout(ramkaZakladek, 1);
     tabsZakladki_ = zakladki;
 
-    auto* linia = new LiniaPrzedNawigacja(QStringLiteral("liniaPrzedNawigacja"), korzen);
+    auto* linia = new LiniaPrzedNawigacja(QStringLiteral("liniaPrzedNawigacja"), tresc);
     linia->setContentsMargins(4, 0, 4, 0);
     uklad->addWidget(linia);
 
     auto* wiersz = new QHBoxLayout;
     wiersz->setContentsMargins(4, 4, 4, 4);
-    auto* btAnuluj = przyciskDialogu(korzen, "_btAnuluj", "BUTTON_CANCEL");
+    auto* btAnuluj = przyciskDialogu(tresc, "_btAnuluj", "BUTTON_CANCEL");
     connect(btAnuluj, &QPushButton::clicked, this, [this] { ukryj(); });
-    auto* btOK = przyciskDialogu(korzen, "_btOK", "BUTTON_OK");
+    auto* btOK = przyciskDialogu(tresc, "_btOK", "BUTTON_OK");
     connect(btOK, &QPushButton::clicked, this, [this] { zatwierdz(); });
     wiersz->addWidget(btAnuluj);
     wiersz->addStretch(1);
     wiersz->addWidget(btOK);
     uklad->addLayout(wiersz);
+    przewijanie->setWidget(tresc);
+    korzen->uklad()->addWidget(przewijanie);
 
     okno->resize(QSize(szerokosc_, wysokosc_).expandedTo(okno->minimumSizeHint()));
     okno_ = okno;

@@ -7,6 +7,7 @@
 #include "ui/okno_glowne_ui.h"
 #include "ui/toolkit/ekran.h"
 #include "ui/toolkit/motyw.h"
+#include "ui/toolkit/ramka_menedzera.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -154,10 +156,13 @@ TEST(ZmiescRamke, AFrameShrinksToTheAreaAndMovesTheLeastIntoIt)
     } przypadki[] = {
         {{100, 50, 700, 500}, {}, obszar, {100, 50, 700, 500}}, // fits: untouched
         {{0, 0, 1600, 900}, {}, obszar, {0, 0, 1600, 900}}, // exactly the area
-        {{151, 177, 2560, 1400}, {}, obszar, {0, 0, 1600, 900}},
+        // Shrunk, a pixel short of the area: kwin and xfwm4 take one that fills it for maximised.
+        {{151, 177, 2560, 1400}, {}, obszar, {1, 1, 1599, 899}},
+        {{151, 177, 1601, 500}, {}, obszar, {1, 177, 1599, 500}},
+        {{151, 177, 500, 901}, {}, obszar, {151, 1, 500, 899}},
         {{1400, 800, 400, 300}, {}, obszar, {1200, 600, 400, 300}}, // past the right and the bottom
         {{-50, -20, 400, 300}, {}, obszar, {0, 0, 400, 300}}, // past the left and the top
-        {{300, 100, 1300, 600}, {}, {0, 0, 1280, 720}, {0, 100, 1280, 600}},
+        {{300, 100, 1300, 600}, {}, {0, 0, 1280, 720}, {1, 100, 1279, 600}},
         // Content that cannot shrink that far keeps its size and its title in the area.
         {{500, 300, 1300, 600}, {1417, 650}, {0, 0, 1280, 720}, {0, 70, 1417, 650}},
         {{500, 300, 1300, 800}, {1417, 900}, {0, 0, 1280, 720}, {0, 0, 1417, 900}},
@@ -188,6 +193,37 @@ TEST(CzyRamkaOkna, AReportedFrameCountsOnlyWhenItFramesTheWindow)
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(czyRamkaOkna(p.zgloszona, wnetrze), p.ramka) << tekst(p.zgloszona);
+}
+
+// The window manager's answer to the frame question is taken only where it makes sense: a
+// window placed with a side of 0x7fffffff, or of -1 read as unsigned, lands off the screen.
+TEST(RamkaZOdpowiedzi, AnAnswerOutsideSenseIsNoAnswer)
+{
+    const QSize ekran(1280, 720);
+    const struct {
+        std::vector<uint32_t> odpowiedz; // left, right, top, bottom
+        std::optional<QMargins> ramka;
+    } przypadki[] = {
+        {{1, 1, 27, 1}, QMargins(1, 27, 1, 1)},
+        {{0, 0, 0, 0}, QMargins()}, // no decorations
+        {{320, 320, 180, 180}, QMargins(320, 180, 320, 180)}, // a quarter of the screen
+        {{321, 1, 27, 1}, std::nullopt},
+        {{1, 321, 27, 1}, std::nullopt},
+        {{1, 1, 181, 1}, std::nullopt},
+        {{1, 1, 27, 181}, std::nullopt},
+        {{0x7fffffff, 1, 27, 1}, std::nullopt},
+        {{1, 1, 0xffffffff, 1}, std::nullopt}, // -1
+        {{1, 1, 0x80000000, 1}, std::nullopt},
+        {{1, 1, 27}, std::nullopt},
+        {{}, std::nullopt},
+        {{1, 1, 27, 1, 0}, std::nullopt},
+    };
+    for (const auto& p : przypadki) {
+        std::string opis;
+        for (const uint32_t v : p.odpowiedz)
+            opis += std::to_string(v) + " ";
+        EXPECT_EQ(ramkaZOdpowiedzi(p.odpowiedz, ekran), p.ramka) << opis;
+    }
 }
 
 // Before the window manager has framed a window, and where the platform tells nothing of the frame
@@ -549,7 +585,8 @@ TEST_F(OknaZMotywem, WindowsThatGrowWithTheDpiOrTheFontStayOnTheScreen)
         zatwierdzWyglad(*glowne_, z.dpi, z.rozmiar);
         const std::string opis = "DPI " + std::to_string(z.dpi) + ", " + std::to_string(z.rozmiar) + " pt: ";
         wObszarze(glowne, opis + "main window");
-        wObszarze(inne, opis + "about-project");
+        // Its form scrolls where the screen is too small for it.
+        naEkranie(inne, opis + "about-project");
     }
     // The changes made the windows grow, or nothing was tried.
     if (glowneMozeUrosnac) {

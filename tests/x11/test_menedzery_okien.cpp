@@ -103,12 +103,117 @@ bool menedzerGotowy()
     return !w.empty() && wlasnosc(w[0], "_NET_SUPPORTING_WM_CHECK") == w;
 }
 
+// The suite's own window manager, which frames nothing (menedzer_zastepczy.cpp).
+bool menedzerZastepczy()
+{
+    return qEnvironmentVariable("ZELVARO_MENEDZER_OKIEN") == QLatin1String("zastepczy");
+}
+
+// fluxbox lists the frame question and never answers it.
+bool menedzerMilczy()
+{
+    return qEnvironmentVariable("ZELVARO_MENEDZER_OKIEN") == QLatin1String("fluxbox");
+}
+
+// The frame questions (_NET_REQUEST_FRAME_EXTENTS) sent to the root, as the window manager gets
+// them: a connection of the test's own sees every one from the start of the run.
+class PytaniaORamke {
+public:
+    PytaniaORamke() : c_(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(c_))
+            return;
+        korzen_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const uint32_t maska = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, korzen_, XCB_CW_EVENT_MASK, &maska);
+        prosba_ = atom("_NET_REQUEST_FRAME_EXTENTS");
+        rozmiary_ = atom("_NET_FRAME_EXTENTS");
+    }
+    ~PytaniaORamke() { xcb_disconnect(c_); }
+    PytaniaORamke(const PytaniaORamke&) = delete;
+    PytaniaORamke& operator=(const PytaniaORamke&) = delete;
+
+    // How many the program has asked so far.
+    int ile()
+    {
+        zsynchronizuj();
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            const auto* k = reinterpret_cast<const xcb_client_message_event_t*>(e);
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && k->type == prosba_ && k->window != wlasne_)
+                ++ile_;
+            std::free(e);
+        }
+        return ile_;
+    }
+
+    // Asks the window manager once itself and waits for its answer, asking again now and then: one
+    // that has just taken the screen may not have heard a question sent as it did so (openbox).
+    bool odpowiada(int czas)
+    {
+        wlasne_ = xcb_generate_id(c_);
+        const uint32_t maska = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, wlasne_, korzen_, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &maska);
+        QElapsedTimer czekanie;
+        czekanie.start();
+        qint64 zapytano = -1000;
+        while (czekanie.elapsed() < czas) {
+            if (czekanie.elapsed() - zapytano >= 1000) {
+                zapytano = czekanie.elapsed();
+                xcb_client_message_event_t e{};
+                e.response_type = XCB_CLIENT_MESSAGE;
+                e.format = 32;
+                e.window = wlasne_;
+                e.type = prosba_;
+                xcb_send_event(c_, 0, korzen_,
+                               XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                               reinterpret_cast<const char*>(&e));
+                xcb_flush(c_);
+            }
+            std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
+                xcb_get_property_reply(c_, xcb_get_property(c_, 0, wlasne_, rozmiary_, XCB_ATOM_CARDINAL, 0, 4),
+                                       nullptr),
+                &std::free);
+            if (r && r->type == XCB_ATOM_CARDINAL)
+                return true;
+            QTest::qWait(10);
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t atom(const char* nazwa)
+    {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(strlen(nazwa)), nazwa), nullptr),
+            &std::free);
+        return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    // Every question sent before has reached the X server, and so its copy this connection.
+    void zsynchronizuj()
+    {
+        xcb_flush(polaczenie());
+        std::free(xcb_get_input_focus_reply(polaczenie(), xcb_get_input_focus(polaczenie()), nullptr));
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t korzen_ = XCB_WINDOW_NONE;
+    xcb_window_t wlasne_ = XCB_WINDOW_NONE;
+    xcb_atom_t prosba_ = XCB_ATOM_NONE;
+    xcb_atom_t rozmiary_ = XCB_ATOM_NONE;
+    int ile_ = 0;
+};
+
 // What the X server says of the main window: its area in root coordinates, the frame the
 // window manager drew around it and whether it is maximised.
 struct StanX {
     QRect wnetrze;
     QRect ramka;
     bool zmaksymalizowane = false;
+    bool poziomo = false; // maximised across, down
+    bool pionowo = false;
     bool zmapowane = false;
 
     bool operator==(const StanX&) const = default;
@@ -140,6 +245,8 @@ StanX stanX(const QWidget* okno)
         v = v || a == pionowo;
     }
     s.zmaksymalizowane = h && v;
+    s.poziomo = h;
+    s.pionowo = v;
     return s;
 }
 
@@ -249,6 +356,12 @@ protected:
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         ASSERT_TRUE(QTest::qWaitFor(menedzerGotowy, czasNaOdpowiedz)) << "no window manager took the screen";
+        pytania_ = std::make_unique<PytaniaORamke>();
+        // The program asks once and briefly: the window manager answers by the time it does.
+        if (!menedzerZastepczy() && !menedzerMilczy()) {
+            ASSERT_TRUE(pytania_->odpowiada(czasNaOdpowiedz))
+                << "the window manager does not answer the frame question";
+        }
         if (!wyglad::czyMotywZastosowany())
             wyglad::zastosujMotyw();
     }
@@ -321,8 +434,14 @@ protected:
     {
         StanX poprzedni;
         QElapsedTimer spokoj;
+        bool bezMenedzera = false;
         const bool gotowe = QTest::qWaitFor(
             [&] {
+                // Nothing would come any more.
+                if (!menedzerGotowy()) {
+                    bezMenedzera = true;
+                    return true;
+                }
                 const StanX s = stanX(okno);
                 if (!(s == poprzedni)) {
                     poprzedni = s;
@@ -332,10 +451,11 @@ protected:
                 const bool wProgramie = bool(okno->windowState() & Qt::WindowMaximized) == s.zmaksymalizowane
                                         && okno->geometry() == s.wnetrze;
                 const bool wStanie = s.zmapowane && s.zmaksymalizowane == zmaksymalizowane.value_or(s.zmaksymalizowane);
-                const bool oprawione = s.ramka != s.wnetrze || s.zmaksymalizowane;
+                const bool oprawione = s.ramka != s.wnetrze || s.zmaksymalizowane || menedzerZastepczy();
                 return wStanie && oprawione && wProgramie && spokoj.elapsed() > 400;
             },
             czasNaOdpowiedz);
+        ASSERT_FALSE(bezMenedzera) << opis << ": the window manager has ended";
         ASSERT_TRUE(gotowe) << opis << ": the window did not become "
                             << (!zmaksymalizowane   ? "settled"
                                 : *zmaksymalizowane ? "maximised"
@@ -408,6 +528,7 @@ protected:
     std::string menedzer_;
     std::unique_ptr<Konfiguracja> konfiguracja_;
     QPointer<GlowneOkno> glowne_;
+    static inline std::unique_ptr<PytaniaORamke> pytania_;
 };
 
 } // namespace
@@ -627,8 +748,9 @@ TEST_F(MenedzeryOkien, AWindowChangedToALargeDpiCanStillBeMaximised)
 }
 
 // Every secondary window opens wholly on the screen, placed with the frame the window manager
-// told before it showed, the one it then gave it: at the default DPI, and at a large one, where a window whose content
-// needs more than the screen is as big as the screen and its content scrolls.
+// told before it showed, the one it then gave it, and maximised in no direction: at the default
+// DPI, and at a large one, where a window whose content needs more than the screen is a pixel
+// short of it and its content scrolls.
 TEST_F(MenedzeryOkien, TheSecondaryWindowsOpenWhollyOnTheScreen)
 {
     QWidget* glowne = uruchom();
@@ -663,14 +785,15 @@ TEST_F(MenedzeryOkien, TheSecondaryWindowsOpenWhollyOnTheScreen)
                 return okno && okno->isVisible();
             });
             ASSERT_TRUE(otwarte && okno) << opis;
-            czekajNaStan(okno, std::nullopt, opis); // xfwm4 maximises one as big as the screen
+            czekajNaStan(okno, std::nullopt, opis);
             const StanX s = stanX(okno);
             EXPECT_TRUE(obszar.contains(s.ramka)) << opis << ": frame " << tekst(s.ramka) << " on " << tekst(obszar);
-            // xfwm4 maximises a window as big as the screen: its own rule.
-            if (!s.zmaksymalizowane) {
-                EXPECT_EQ(tekst(ramkaOdMenedzeraOkien(okno).value_or(QMargins())), tekst(ramkaX(s)))
-                    << opis << ": placed with the frame the window manager told";
-            }
+            // A pixel short of the work area: xfwm4 and kwin maximise a window that fills it in a
+            // direction, in that direction.
+            EXPECT_FALSE(s.poziomo || s.pionowo) << opis << ": maximised" << (s.poziomo ? " across" : "")
+                                                 << (s.pionowo ? " down" : "") << ", " << tekst(s.ramka);
+            EXPECT_EQ(tekst(ramkaOdMenedzeraOkien(okno).value_or(QMargins())), tekst(ramkaX(s)))
+                << opis << ": placed with the frame the window manager told";
             okno->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QApplication::processEvents();
@@ -870,4 +993,59 @@ TEST_F(MenedzeryOkien, AFieldClosedDuringADragItsAutoscrollStartedGoesAfterIt)
     EXPECT_EQ(przeciagania, 2) << menedzer_ << ": the autoscroll started the drag again";
     EXPECT_TRUE(zamkniete) << menedzer_ << ": closed by the window manager during the second drag";
     EXPECT_TRUE(okno.isNull()) << menedzer_ << ": deleted after the drag";
+}
+
+// A window manager that lists the frame question and never answers it costs one short wait in the
+// run, and one that does not list it none: the program asks at most once, and its windows open
+// whole, where it puts them, by the frame the window manager told or else by the estimate, fitted
+// once framed. One that answers is asked nothing more when the windows open again.
+TEST_F(MenedzeryOkien, TheFrameQuestionCostsOneShortWaitAtMost)
+{
+    const QRect obszar = obszarRoboczy();
+    const QRect wlasne(obszar.topLeft() + QPoint(100, 150), QSize(1000, 500));
+    konfiguracja_->oknoX = wlasne.x();
+    konfiguracja_->oknoY = wlasne.y();
+    konfiguracja_->oknoSzerokosc = wlasne.width();
+    konfiguracja_->oknoWysokosc = wlasne.height();
+    QWidget* glowne = uruchom();
+    const StanX g = stanX(glowne);
+    EXPECT_TRUE(obszar.contains(g.ramka)) << menedzer_ << ": frame " << tekst(g.ramka) << " on " << tekst(obszar);
+    // One that frames nothing the program cannot tell from one that has not framed the window yet:
+    // it keeps the estimate.
+    if (!menedzerZastepczy()) {
+        EXPECT_EQ(tekst(jakZapisane(g)), tekst(wlasne)) << menedzer_ << ": placed as stored";
+        naEkranieIZapisane(glowne, menedzer_ + ", main window");
+    }
+    int pytania = 0;
+    for (const int raz : {1, 2}) {
+        for (const auto& [przycisk, nazwa] :
+             {std::pair("ibKonfiguracja", "oknoKonfiguracja"), std::pair("ibOProgramie", "oknoOProgramie")}) {
+            const std::string opis = menedzer_ + ", " + nazwa + ", opened " + std::to_string(raz) + "x";
+            QTest::mouseClick(glowne_->findChild<QAbstractButton*>(QString::fromLatin1(przycisk)), Qt::LeftButton);
+            QWidget* okno = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                okno = glowne->findChild<QWidget*>(QString::fromLatin1(nazwa));
+                return okno && okno->isVisible();
+            })) << opis;
+            czekajNaStan(okno, false, opis);
+            const StanX s = stanX(okno);
+            EXPECT_TRUE(obszar.contains(s.ramka)) << opis << ": frame " << tekst(s.ramka) << " on " << tekst(obszar);
+            // Where the window manager leaves it, centred over the main window.
+            if (menedzerZastepczy() || menedzerMilczy()) {
+                EXPECT_LE((s.ramka.center() - stanX(glowne).ramka.center()).manhattanLength(), 1)
+                    << opis << ": " << tekst(s.ramka) << " over " << tekst(stanX(glowne).ramka);
+            }
+            okno->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+        }
+        if (raz == 1)
+            pytania = pytania_->ile();
+    }
+    if (menedzerMilczy()) {
+        EXPECT_EQ(pytania, 1) << menedzer_;
+    } else if (menedzerZastepczy()) {
+        EXPECT_EQ(pytania, 0) << menedzer_;
+    }
+    EXPECT_EQ(pytania_->ile(), pytania) << menedzer_ << ": asked again";
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # z_menedzerem_okien.sh WM WxH COMMAND...: runs COMMAND on a display of its own (Xvfb, one
-# screen of WxH at 96 DPI) under the window manager WM (openbox, metacity, xfwm4 or mutter).
+# screen of WxH at 96 DPI) under the window manager WM (openbox, metacity, xfwm4, mutter or
+# fluxbox, or zastepczy, the suite's own stand-in).
 # The command itself waits until the window manager has taken the screen.
 #
 # Every process of the run carries the run's own mark in its environment: the X server, the
@@ -84,16 +85,23 @@ openbox) wm_command=(openbox --sm-disable) ;;
 metacity) wm_command=(dbus-run-session -- metacity --sm-disable) ;;
 xfwm4) wm_command=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
 mutter) wm_command=(dbus-run-session -- mutter --x11 --sm-disable) ;;
+fluxbox) wm_command=(fluxbox) ;;
+# The suite's own, built beside the test: it only says that it runs (menedzer_zastepczy.cpp).
+zastepczy) wm_command=("$(dirname "$1")/x11_menedzer_zastepczy") ;;
 *)
-    echo "$me: unknown window manager: $wm (openbox, metacity, xfwm4 or mutter)" >&2
+    echo "$me: unknown window manager: $wm (openbox, metacity, xfwm4, mutter, fluxbox or zastepczy)" >&2
     exit 2
     ;;
 esac
 
 # A missing program is named here rather than as "command not found" deep in a log.
 missing=()
-needed=(Xvfb "$wm")
-[ "${wm_command[0]}" = dbus-run-session ] && needed+=(dbus-run-session dbus-daemon)
+needed=(Xvfb)
+if [ "${wm_command[0]}" = dbus-run-session ]; then
+    needed+=("$wm" dbus-run-session dbus-daemon)
+else
+    needed+=("${wm_command[0]}")
+fi
 for p in "${needed[@]}"; do
     command -v "$p" >/dev/null || missing+=("$p")
 done
@@ -158,15 +166,25 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-bus"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 ZELVARO_X11_PRZEBIEG=$run_id NO_AT_BRIDGE=1 GTK_A11Y=none "${wm_command[@]}" >"$tmp/wm.log" 2>&1 {guard_fd}>&- &
+wm_pid=$!
 
 export ZELVARO_MENEDZER_OKIEN=$wm QT_QPA_PLATFORM=xcb
 # In the background, so that a TERM to the script is handled at once and not after the
 # command ends.
 started=$SECONDS
 ZELVARO_X11_PRZEBIEG=$run_id timeout -k 10 "$limit" "$@" {guard_fd}>&- &
+command_pid=$!
 status=0
-wait $! || status=$?
-if [ "$status" -ne 0 ] && [ $((SECONDS - started)) -ge "$limit" ]; then
+ended=
+wait -n -p ended "$wm_pid" "$command_pid" || status=$?
+# A window manager that ends (an X error ends some) ends the run at once: the windows the
+# command waits for would never be framed.
+if [ "$ended" = "$wm_pid" ]; then
+    echo "$me: the window manager ($wm) ended while $1 ran, with status $status" >&2
+    kill -TERM "$command_pid" 2>/dev/null || true
+    wait "$command_pid" || true
+    status=1
+elif [ "$status" -ne 0 ] && [ $((SECONDS - started)) -ge "$limit" ]; then
     echo "$me: $1 did not end within $limit s" >&2
 fi
 if [ "$status" -ne 0 ]; then
