@@ -80,6 +80,11 @@ GeometriaOkna OknoGlowneUI::geometriaZadana() const
     return {testAttribute(Qt::WA_Moved) ? std::optional(pos()) : std::nullopt, size()};
 }
 
+bool OknoGlowneUI::czekaNaMaksymalizacje() const
+{
+    return zadany_ && !zadany_->dopasowany && !zmaksymalizowany_;
+}
+
 const OknoGlowneUI::Prostokat& OknoGlowneUI::wlasny() const
 {
     return zmaksymalizowany_ && wlasny_.wnetrze == *zmaksymalizowany_ ? poprzedni_ : wlasny_;
@@ -229,6 +234,10 @@ void OknoGlowneUI::poZmianieGeometrii()
         return;
     if (przyjmijRamke())
         return;
+    // One that opens maximised may be reported normal for a moment as it is mapped, before it is
+    // framed (mutter, metacity, on a busy machine): where it was made, not where the user put it.
+    if (czekaNaMaksymalizacje() && !ramkaZgloszona(this))
+        return;
     if (g != wlasny_.wnetrze) {
         wlasny_ = {g, true};
         // One that fills the screen may be the maximised geometry, on its way there (xfwm4).
@@ -245,7 +254,7 @@ bool OknoGlowneUI::przyjmijRamke()
         return false;
     // One that opened maximised waits until it has been maximised and is restored: a window
     // manager may report it normal for a moment as it maps it (mutter).
-    const bool czeka = zadany_ && !zadany_->dopasowany && !zmaksymalizowany_;
+    const bool czeka = czekaNaMaksymalizacje();
     // Taken first: what follows may move the window, which brings us back here.
     const std::optional<Zadany> zadany = czeka ? std::nullopt : std::exchange(zadany_, std::nullopt);
     if (zgloszona) {

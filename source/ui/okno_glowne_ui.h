@@ -92,6 +92,10 @@ private:
     // maximised or full-screen window has.
     bool wypelniaEkran(const QRect& wnetrze) const;
 
+    // Opened maximised and not yet seen maximised: a window manager may report it normal for a
+    // moment as it maps it.
+    bool czekaNaMaksymalizacje() const;
+
     // Once the window manager has framed the window in its normal state: records its frame, where
     // none was known, and gives the window the rectangle asked for. Whether it placed the window.
     bool przyjmijRamke();
