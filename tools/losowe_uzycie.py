@@ -15,6 +15,7 @@ Only Debian's python3, python3-xlib, xdotool and wmctrl are used.
 """
 
 import argparse
+import bisect
 import ctypes
 import json
 import os
@@ -405,45 +406,73 @@ class Ekran:
             return False
 
     def edge_point(self, okno, rng, region=None):
-        """A point in the window, most often where the picture changes (buttons, fields, text)."""
+        """A point in the window, most often on something drawn there: half of the time one of the
+        drawn things (a button, a field, a word: the cells where the picture changes, joined) taken
+        alike, else a cell where the picture changes, weighted by how much it does."""
         x0, y0, w, h = 0, 0, okno.w, okno.h
         if region:
             x0, y0, w, h = region
+        anywhere = (x0 + rng.randrange(max(w, 1)), y0 + rng.randrange(max(h, 1)))
         ax, ay = okno.x + x0, okno.y + y0
         # only the part on the screen can be read
         cx0, cy0 = max(ax, 0), max(ay, 0)
         cx1, cy1 = min(ax + w, self.sw), min(ay + h, self.sh)
-        if cx1 - cx0 < 8 or cy1 - cy0 < 8 or rng.random() < 0.15:
-            return x0 + rng.randrange(max(w, 1)), y0 + rng.randrange(max(h, 1))
+        if cx1 - cx0 < 8 or cy1 - cy0 < 8 or rng.random() < 0.1:
+            return anywhere
         cw, ch = cx1 - cx0, cy1 - cy0
         try:
             img = self.root.get_image(cx0, cy0, cw, ch, X.ZPixmap, 0xFFFFFFFF)
-        except (xerror.XError, Exception):
-            return x0 + rng.randrange(max(w, 1)), y0 + rng.randrange(max(h, 1))
+        except Exception:
+            return anywhere
         data = img.data
         bpp = len(data) // (cw * ch) if cw * ch else 4
-        stride = len(data) // ch
+        per_row = (len(data) // ch) // bpp
         step = 4
         g = data[1::bpp] if bpp >= 3 else data
-        per_row = stride // bpp
-        punkty, wagi = [], []
-        suma = 0
+        komorki = {}
         for y in range(0, ch - step, step):
             row = g[y * per_row : y * per_row + cw : step]
             below = g[(y + step) * per_row : (y + step) * per_row + cw : step]
             for i, (a, b, c) in enumerate(zip(row, row[1:], below)):
                 k = abs(a - b) + abs(a - c)
                 if k > 20:
-                    suma += k
-                    punkty.append((i * step, y))
-                    wagi.append(suma)
-        if not punkty:
-            return x0 + rng.randrange(max(w, 1)), y0 + rng.randrange(max(h, 1))
-        import bisect
-
-        px, py = punkty[bisect.bisect_left(wagi, rng.random() * suma)]
-        px = min(px + rng.randrange(step), cw - 1)
-        py = min(py + rng.randrange(step), ch - 1)
+                    komorki[(i, y // step)] = k
+        if not komorki:
+            return anywhere
+        if rng.random() < 0.5:
+            lista = sorted(komorki)
+            suma, wagi = 0, []
+            for kom in lista:
+                suma += komorki[kom]
+                wagi.append(suma)
+            i, j = lista[bisect.bisect_left(wagi, rng.random() * suma)]
+            px, py = i * step + rng.randrange(step), j * step + rng.randrange(step)
+        else:
+            # things: cells joined across gaps of one cell
+            bez = set(komorki)
+            rzeczy = []
+            for start in sorted(komorki):
+                if start not in bez:
+                    continue
+                bez.discard(start)
+                stos, xs, ys = [start], [], []
+                while stos:
+                    i, j = stos.pop()
+                    xs.append(i)
+                    ys.append(j)
+                    for di in (-2, -1, 0, 1, 2):
+                        for dj in (-2, -1, 0, 1, 2):
+                            n = (i + di, j + dj)
+                            if n in bez:
+                                bez.discard(n)
+                                stos.append(n)
+                rzeczy.append((min(xs), max(xs), min(ys), max(ys)))
+            a, b, c, d = rng.choice(rzeczy)
+            # the middle of a thing, and a little around it
+            px = ((a + b) * step) // 2 + rng.randint(-2, 2)
+            py = ((c + d) * step) // 2 + rng.randint(-2, 2)
+        px = min(max(px, 0), cw - 1)
+        py = min(max(py, 0), ch - 1)
         return cx0 - okno.x + px, cy0 - okno.y + py
 
 
@@ -668,7 +697,7 @@ class Sesja:
                     if self.proc.poll() is not None:
                         break
                     time.sleep(0.1)
-            return {"kind": "sanitizer", "status": self.proc.poll(), "logs": logs}
+            return {"kind": "sanitizer", "status": self.proc.poll(), "logs": logs, "report": raport(logs[0])}
         if st is not None:
             if st == 0:
                 return {"kind": "exit", "status": 0}
@@ -816,7 +845,7 @@ class Sesja:
         if ukryte and (not widoczne or r.random() < 0.05):
             # what was minimised comes back sooner or later
             return [{"a": "activate", "w": r.choice(ukryte).ref}]
-        if popupy and r.random() < 0.6:
+        if popupy and r.random() < 0.75:
             p = popupy[-1]
             x, y = self.punkt(p)
             if r.random() < 0.15:
@@ -839,6 +868,12 @@ class Sesja:
             m = main[0]
             x, y = self.punkt(m, (0, 0, m.w, min(70, m.h)))
             return [{"a": "click", "w": m.ref, "x": x, "y": y, "b": 1}]
+        if name == "cardmenu" and main:
+            # the board lists below the toolbar: cards, their items, the lists' own menu
+            m = main[0]
+            top = min(110, m.h // 4)
+            x, y = self.punkt(m, (0, top, m.w, m.h - top))
+            return [{"a": "click", "w": m.ref, "x": x, "y": y, "b": 3}]
         if name == "right":
             x, y = self.punkt(o)
             return [{"a": "click", "w": o.ref, "x": x, "y": y, "b": 3}]
@@ -1043,7 +1078,7 @@ class Sesja:
                             break
                 self.n = a.get("n", self.n)
                 done = self.execute(a, okna)
-                self.zapisz(dict(a, replayed=done))
+                self.zapisz(dict({k: v for k, v in a.items() if k != "_gap"}, replayed=done))
                 self.ekran.pump(a.get("_gap", 0.1))
                 continue
             if not kolejka:
@@ -1078,7 +1113,7 @@ KEYS = [
 ]
 
 DEFAULT_WEIGHTS = {
-    "click": 30, "toolbar": 10, "right": 8, "double": 5, "middle": 3, "drag": 6, "textdrag": 2, "key": 14,
+    "click": 30, "toolbar": 10, "cardmenu": 5, "right": 6, "double": 5, "middle": 3, "drag": 6, "textdrag": 2, "key": 14,
     "type": 10, "newcard": 3, "help": 1, "filedlg": 1.5, "wmclose": 3, "menuclose": 0.5, "dragclose": 0.3,
     "maximize": 1.5, "minimize": 0.5, "resize": 1.5, "move": 0.7, "activate": 3, "wait": 1,
 }
@@ -1086,6 +1121,18 @@ DEFAULT_WEIGHTS = {
 
 # ---------------------------------------------------------------------------------------------
 # Workers, the whole run, replays.
+
+
+def raport(path, frames=8):
+    """The error line and the first frames of a sanitizer report."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            lines = f.read().splitlines()
+    except OSError:
+        return []
+    out = [l for l in lines if "ERROR:" in l or "runtime error" in l or l.startswith("SUMMARY:")][:2]
+    out += [l.strip() for l in lines if re.match(r"^\s+#\d+ ", l)][:frames]
+    return out
 
 
 def read_log(path, only=None):
@@ -1196,7 +1243,8 @@ def summary(args):
         e = r["end"]
         if e["kind"] not in ("time-up", "stopped", "replayed"):
             lines.append("FOUND %s: %s (seed %d, %s %s %s %s) %s" % (name, e["kind"], r["seed"], r["wm"], r["size"],
-                         r["lang"], r["project"], json.dumps(e)))
+                         r["lang"], r["project"], json.dumps({k: v for k, v in e.items() if k != "report"})))
+            lines += ["    " + l for l in e.get("report", [])]
     stderr = {}
     for _, r in results:
         for l in r.get("stderr", []):
