@@ -1280,6 +1280,8 @@ def main():
                    help="do not own the clipboard when nothing does (a paste then meets an empty clipboard)")
     p.add_argument("--replay", default=None, help="replay an actions.log")
     p.add_argument("--only", default=None, help="with --replay: action numbers to keep, e.g. 1-40,52")
+    p.add_argument("--minimise", default=None, help="the fewest actions of a log that still fail the same way")
+    p.add_argument("--tries", type=int, default=2, help="with --minimise: replays of a candidate before it passes")
     p.add_argument("--keep-all", action="store_true", help="keep every session's HOME, not only a failed one's")
     p.add_argument("--weight", action="append", default=[], help="NAME=W changes an action's weight")
     p.add_argument("--worker", default=None, help=argparse.SUPPRESS)
@@ -1321,18 +1323,18 @@ def main():
     children = []
     try:
         make_demo(args)
-        if args.replay:
-            header, actions = read_log(args.replay, parse_ranges(args.only) if args.only else None)
+        if args.replay or args.minimise:
+            header, actions = read_log(args.replay or args.minimise, parse_ranges(args.only) if args.only else None)
             d = free_displays(lo, hi, 1)
             if not d:
                 raise SystemExit("no free display in %s" % args.displays)
             args.avoid_known = header.get("avoid_known", False)
             args.empty_clipboard = header.get("empty_clipboard", False)
-            folder = os.path.join(args.out, "replay-%d" % header["seed"])
-            s = Sesja(args, header["seed"], d[0], folder, replay={"header": header, "actions": actions})
-            w = s.run(args.minutes)
+            if args.minimise:
+                return minimise(args, header, actions, d[0])
+            w = replay_once(args, header, actions, d[0])
             print("replay of %d actions: %s" % (len(actions), json.dumps(w["end"])))
-            print("logs: %s" % folder)
+            print("logs: %s" % w["folder"])
             return 1 if w["end"]["kind"] not in ("replayed", "time-up") else 0
         displays = free_displays(lo, hi, args.parallel)
         if len(displays) < args.parallel:
@@ -1383,8 +1385,93 @@ def main():
                 guard.wait(timeout=30)
             except Exception:
                 pass
-    if not args.replay:
+    if not args.replay and not args.minimise:
         print(summary(args))
+    return 0
+
+
+def replay_once(args, header, actions, display):
+    k = 1
+    while os.path.exists(os.path.join(args.out, "replay-%d-%d" % (header["seed"], k))):
+        k += 1
+    folder = os.path.join(args.out, "replay-%d-%d" % (header["seed"], k))
+    s = Sesja(args, header["seed"], display, folder, replay={"header": header, "actions": actions})
+    w = s.run(args.minutes)
+    w["folder"] = folder
+    return w
+
+
+def podpis(end):
+    """What a failure is, for telling whether a replay fails the same way."""
+    kind = end.get("kind")
+    if kind == "sanitizer":
+        for line in end.get("report", []):
+            m = re.match(r"^#\d+ 0x[0-9a-f]+ in (.+?) (\(|/|\.\./|$)", line)
+            if m:
+                return "sanitizer:" + m.group(1)
+        return "sanitizer"
+    if kind == "crash":
+        return "crash:%s" % end.get("status")
+    if kind == "hang":
+        return "hang"
+    return None
+
+
+def minimise(args, header, actions, display):
+    """Delta debugging over the replayed actions: the smallest sequence found that still fails
+    the same way; each candidate is replayed (args.tries times at most) on one display."""
+    first = replay_once(args, header, actions, display)
+    cel = podpis(first["end"])
+    print("full replay (%d actions): %s" % (len(actions), cel), flush=True)
+    if not cel:
+        print("the full log does not fail on replay")
+        return 1
+
+    def fails(subset):
+        for _ in range(args.tries):
+            w = replay_once(args, header, subset, display)
+            got = podpis(w["end"])
+            shutil.rmtree(os.path.join(w["folder"], "home"), ignore_errors=True)
+            if got == cel:
+                return True
+        return False
+
+    cur = list(actions)
+    # the end of the log first: most failures need only the last actions
+    for n in (5, 10, 20, 40, 80, 160, 320):
+        if n >= len(cur):
+            break
+        if fails(cur[-n:]):
+            cur = cur[-n:]
+            break
+    print("tail: %d actions" % len(cur), flush=True)
+    n = 2
+    while len(cur) >= 2:
+        size = max(len(cur) // n, 1)
+        chunks = [cur[i : i + size] for i in range(0, len(cur), size)]
+        reduced = False
+        for i in range(len(chunks)):
+            rest = [a for j, c in enumerate(chunks) if j != i for a in c]
+            if rest and fails(rest):
+                cur = rest
+                n = max(n - 1, 2)
+                reduced = True
+                print("  %d actions" % len(cur), flush=True)
+                break
+        if not reduced:
+            if size == 1:
+                break
+            n = min(n * 2, len(cur))
+    out = os.path.join(args.out, "minimal-%d.log" % header["seed"])
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("0.000 %s\n" % json.dumps(header, ensure_ascii=False))
+        t = 0.5
+        for a in cur:
+            f.write("%.3f %s\n" % (t, json.dumps({k: v for k, v in a.items() if k != "_gap"}, ensure_ascii=False)))
+            t += a.get("_gap", 0.1)
+    print("minimal: %d actions (%s): %s" % (len(cur), ",".join(str(a.get("n")) for a in cur), out))
+    for a in cur:
+        print("  " + json.dumps({k: v for k, v in a.items() if k != "_gap"}, ensure_ascii=False))
     return 0
 
 
