@@ -6,13 +6,16 @@
 #                               [--session-minutes S] [--program PATH] [--out DIR] [--avoid-known]
 #                               [--empty-clipboard] [--weight NAME=W]...
 #   bash tools/losowe_uzycie.sh --replay DIR/sSEED/actions.log [--only 120-180,200]
+#   bash tools/losowe_uzycie.sh --minimise DIR/sSEED/actions.log [--tries 2]
 #
 # Each session runs on a display of its own (70-89 unless --displays says otherwise) with a
 # private HOME and a fresh configuration, on a copy of the demonstration project or a new one,
 # in English or Polish; all follow the session's seed. Every action goes on one line of the
 # session's actions.log. A session that ends in a crash, a sanitizer report or a hang keeps its
 # folder (logs, HOME, seed) under the output folder (/tmp/zelvaro-losowe-* unless --out), and
-# summary.txt there lists what the run covered and found. Every process a run starts carries
+# summary.txt there lists what the run covered and found. A replay plays the logged actions
+# again on the same setting; --minimise replays ever smaller parts of a failing log (its end
+# first, then delta debugging) and writes the fewest actions that still fail the same way. Every process a run starts carries
 # a mark in its environment and is ended with the run, also on Ctrl+C.
 #
 # Installs from Debian what it needs and is missing (Xvfb, openbox, mutter, dbus, xdotool,
