@@ -475,6 +475,35 @@ class Ekran:
         py = min(max(py, 0), ch - 1)
         return cx0 - okno.x + px, cy0 - okno.y + py
 
+    def toolbar_icons(self, main, h=50):
+        """The main window's command buttons, left to right: the runs of drawn columns in its top
+        strip, up to the first wide gap (the list toggles come after it)."""
+        if main.x < 0 or main.y < 0 or main.x + main.w > self.sw or main.h < h:
+            return []
+        try:
+            data = self.root.get_image(main.x, main.y, main.w, h, X.ZPixmap, 0xFFFFFFFF).data
+        except Exception:
+            return []
+        bpp = len(data) // (main.w * h)
+        per_row = len(data) // h // bpp
+        g = data[1::bpp]
+        tlo = max(set(g[: per_row * 2]), key=g[: per_row * 2].count)
+        runs, start, last = [], None, None
+        for x in range(main.w):
+            drawn = any(abs(g[y * per_row + x] - tlo) > 30 for y in range(3, h - 3, 2))
+            if drawn:
+                if start is None:
+                    start = x
+                elif x - last > 10:
+                    if x - last > 100:
+                        break
+                    runs.append((start, last))
+                    start = x
+                last = x
+        if start is not None:
+            runs.append((start, last))
+        return [((a + b) // 2, h // 2) for a, b in runs if b - a >= 6]
+
 
 # ---------------------------------------------------------------------------------------------
 # One session.
@@ -514,6 +543,7 @@ class Sesja:
         self.ping_pending = None
         self.last_ping = 0
         self.windows_seen = {}
+        self.opened_at = {}
         self.prev_refs = set()
         self.button_down = None
 
@@ -725,6 +755,7 @@ class Sesja:
         refs = {o.ref for o in okna}
         for o in okna:
             if o.ref not in self.prev_refs:
+                self.opened_at[o.ref] = self.n
                 self.zdarzenie(ev="win+", ref=o.ref, title=o.tytul, geom="%dx%d+%d+%d" % (o.w, o.h, o.x, o.y))
                 if not o.override or o.rodzaj == "POPUP":
                     self.windows_seen[o.rodzaj] = self.windows_seen.get(o.rodzaj, 0) + 1
@@ -845,6 +876,12 @@ class Sesja:
         if ukryte and (not widoczne or r.random() < 0.05):
             # what was minimised comes back sooner or later
             return [{"a": "activate", "w": r.choice(ukryte).ref}]
+        for o in widoczne:
+            # a window that has stood open long gives way: the next windows get their turn
+            if o.rodzaj != "MAIN" and self.n - self.opened_at.get(o.ref, self.n) > 80 and r.random() < 0.08:
+                self.opened_at[o.ref] = self.n
+                return [{"a": "activate", "w": o.ref}, {"a": "key", "k": "Escape"}] if r.random() < 0.5 \
+                    else [{"a": "wmclose", "w": o.ref}]
         if popupy and r.random() < 0.75:
             p = popupy[-1]
             x, y = self.punkt(p)
@@ -868,6 +905,28 @@ class Sesja:
             m = main[0]
             x, y = self.punkt(m, (0, 0, m.w, min(70, m.h)))
             return [{"a": "click", "w": m.ref, "x": x, "y": y, "b": 1}]
+        if name == "icon" and main:
+            # one of the command buttons alike: the windows behind them are the rare ones
+            ikony = self.ekran.toolbar_icons(main[0])
+            if ikony:
+                x, y = r.choice(ikony)
+                return [{"a": "click", "w": main[0].ref, "x": x, "y": y, "b": 1}]
+        if name == "settingsbusy" and main:
+            # the settings (9th button) opened while non-modal windows stand open: the help, about
+            # project, about the program
+            ikony = self.ekran.toolbar_icons(main[0])
+            if len(ikony) == 11:
+                seq = []
+                for k in r.sample([4, 9, -1], r.randint(1, 3)):
+                    seq.append({"a": "activate", "w": main[0].ref})
+                    if k < 0:
+                        seq.append({"a": "key", "k": "F1"})
+                    else:
+                        seq.append({"a": "click", "w": main[0].ref, "x": ikony[k][0], "y": ikony[k][1], "b": 1})
+                    seq.append({"a": "sleep", "s": 1.0})
+                seq += [{"a": "activate", "w": main[0].ref}, {"a": "sleep", "s": 0.3},
+                        {"a": "click", "w": main[0].ref, "x": ikony[8][0], "y": ikony[8][1], "b": 1}]
+                return seq
         if name == "cardmenu" and main:
             # the board lists below the toolbar: cards, their items, the lists' own menu
             m = main[0]
@@ -1113,8 +1172,8 @@ KEYS = [
 ]
 
 DEFAULT_WEIGHTS = {
-    "click": 30, "toolbar": 10, "cardmenu": 5, "right": 6, "double": 5, "middle": 3, "drag": 6, "textdrag": 2, "key": 14,
-    "type": 10, "newcard": 3, "help": 1, "filedlg": 1.5, "wmclose": 3, "menuclose": 0.5, "dragclose": 0.3,
+    "click": 25, "toolbar": 6, "icon": 4, "settingsbusy": 1, "cardmenu": 12, "right": 6, "double": 5, "middle": 3, "drag": 6, "textdrag": 2, "key": 14,
+    "type": 10, "newcard": 2, "help": 1, "filedlg": 1.5, "wmclose": 3, "menuclose": 0.5, "dragclose": 0.3,
     "maximize": 1.5, "minimize": 0.5, "resize": 1.5, "move": 0.7, "activate": 3, "wait": 1,
 }
 
