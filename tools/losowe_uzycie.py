@@ -1103,6 +1103,7 @@ class Sesja:
     def loop(self, minutes):
         deadline = self.start + minutes * 60
         kolejka = []
+        dla_dialogu = False
         replay_actions = self.replay["actions"] if self.replay else None
         ri = 0
         while teraz() < deadline:
@@ -1145,16 +1146,18 @@ class Sesja:
                 if own:
                     kolejka.append(own)
                 kolejka.extend(self.plan(okna))
+                dla_dialogu = any(o.rodzaj in FILE_DIALOGS for o in okna)
             a = kolejka.pop(0)
-            if "w" in a and not self.find(a["w"], okna):
-                # the window of the plan went away meanwhile: drop the rest of the plan, but never
-                # leave a button held
+            # a key or a text goes to a file dialog only from a plan made for it
+            obcy = not dla_dialogu and a["a"] in ("key", "type") and any(o.rodzaj in FILE_DIALOGS for o in okna)
+            if obcy or ("w" in a and not self.find(a["w"], okna)):
+                # the window of the plan went away meanwhile, or a file dialog came: drop the rest
+                # of the plan, but never leave a button held
                 if self.button_down:
                     self.execute({"a": "release", "b": self.button_down}, okna)
                     self.akcja({"a": "release", "b": self.button_down})
                 kolejka = []
                 continue
-            # a key or a text never goes to a file dialog unless its plan said so
             self.akcja(a)
             self.execute(a, okna)
             self.ekran.pump(self.rng.uniform(0.03, 0.35))
