@@ -198,12 +198,13 @@ def rodzaj_okna(tytul, typ, override):
 
 
 class Okno:
-    def __init__(self, wid, rodzaj, tytul, x, y, w, h, override, hidden=False):
+    def __init__(self, wid, rodzaj, tytul, x, y, w, h, override, hidden=False, modal=False):
         self.wid, self.rodzaj, self.tytul = wid, rodzaj, tytul
         self.x, self.y, self.w, self.h = x, y, w, h
         self.override = override
         # minimised: only for activating
         self.hidden = hidden
+        self.modal = modal
         self.ref = None
 
     def __repr__(self):
@@ -375,10 +376,14 @@ class Ekran:
             except xerror.XError:
                 continue
             typ = self._type(w) if atr.override_redirect else ""
+            modal = False
+            if not atr.override_redirect and not hidden:
+                stan = self._prop(w, "_NET_WM_STATE", Xatom.ATOM) or []
+                modal = self.atom("_NET_WM_STATE_MODAL") in stan
             tytul = "" if atr.override_redirect else self._title(w)
             wynik.append(
                 Okno(wid, rodzaj_okna(tytul, typ, atr.override_redirect), tytul, pos.x, pos.y, g.width, g.height,
-                     bool(atr.override_redirect), hidden)
+                     bool(atr.override_redirect), hidden, modal)
             )
         # References: kind#n, numbered by window id (creation order) within a kind.
         wynik.sort(key=lambda o: (o.rodzaj, o.wid))
@@ -884,7 +889,8 @@ class Sesja:
                     else [{"a": "wmclose", "w": o.ref}]
         if popupy and r.random() < 0.75:
             p = popupy[-1]
-            x, y = self.punkt(p)
+            # a menu's entries are rows: each alike
+            x, y = r.randrange(4, max(p.w - 4, 5)), r.randrange(2, max(p.h - 2, 3))
             if r.random() < 0.15:
                 return [{"a": "key", "k": r.choice(["Escape", "Down", "Up", "Return", "Right", "Left"])}]
             if r.random() < 0.1 and not self.args.avoid_known:
@@ -893,9 +899,16 @@ class Sesja:
                 if cel:
                     return [{"a": "wmclose", "w": cel.ref}]
             return [{"a": "click", "w": p.ref, "x": x, "y": y, "b": 1}]
-        intents = self.args.weights
+        intents = dict(self.args.weights)
+        modalne = [o for o in widoczne if o.modal]
+        if modalne:
+            # the main window takes no input now: what needs it waits
+            for k in ("toolbar", "icon", "settingsbusy", "cardmenu", "newcard", "help", "filedlg"):
+                intents[k] = 0
         name = r.choices(list(intents), weights=list(intents.values()))[0]
         o = self.wybierz_okno(okna, aktywne)
+        if modalne and o is not None and not o.override and not o.modal and r.random() < 0.9:
+            o = modalne[-1]
         if o is None:
             return [{"a": "sleep", "s": 0.5}]
         if name == "click":
@@ -932,10 +945,10 @@ class Sesja:
             m = main[0]
             top = min(110, m.h // 4)
             x, y = self.punkt(m, (0, top, m.w, m.h - top))
-            return [{"a": "click", "w": m.ref, "x": x, "y": y, "b": 3}]
+            return [{"a": "click", "w": m.ref, "x": x, "y": y, "b": 3}, {"a": "sleep", "s": 0.4}]
         if name == "right":
             x, y = self.punkt(o)
-            return [{"a": "click", "w": o.ref, "x": x, "y": y, "b": 3}]
+            return [{"a": "click", "w": o.ref, "x": x, "y": y, "b": 3}, {"a": "sleep", "s": 0.3}]
         if name == "double":
             x, y = self.punkt(o)
             return [{"a": "dclick", "w": o.ref, "x": x, "y": y, "b": 1}]
@@ -1170,7 +1183,7 @@ class Sesja:
 KEYS = [
     "Escape", "Escape", "Return", "Tab", "shift+Tab", "space", "Up", "Down", "Left", "Right", "Page_Up", "Page_Down",
     "Home", "End", "Delete", "BackSpace", "ctrl+a", "ctrl+c", "ctrl+v", "ctrl+v", "ctrl+x", "ctrl+z", "ctrl+shift+z",
-    "ctrl+n", "ctrl+o", "ctrl+s", "F1", "alt+F4", "ctrl+Return", "shift+Insert", "ctrl+Insert", "Menu", "ctrl+Home",
+    "ctrl+o", "ctrl+s", "F1", "alt+F4", "ctrl+Return", "shift+Insert", "ctrl+Insert", "Menu", "ctrl+Home",
     "ctrl+End", "shift+End", "shift+Home", "KP_Enter", "F10", "ctrl+f", "ctrl+w", "ctrl+q", "alt+Down", "F2", "F4",
 ]
 
