@@ -549,6 +549,7 @@ class Sesja:
         self.last_ping = 0
         self.windows_seen = {}
         self.opened_at = {}
+        self.titles = {}
         self.prev_refs = set()
         self.button_down = None
 
@@ -764,8 +765,13 @@ class Sesja:
                 self.zdarzenie(ev="win+", ref=o.ref, title=o.tytul, geom="%dx%d+%d+%d" % (o.w, o.h, o.x, o.y))
                 if not o.override or o.rodzaj == "POPUP":
                     self.windows_seen[o.rodzaj] = self.windows_seen.get(o.rodzaj, 0) + 1
+            elif o.rodzaj != "MAIN" and self.titles.get(o.ref) != o.tytul:
+                # a new language shows in the titles
+                self.zdarzenie(ev="title", ref=o.ref, title=o.tytul)
+            self.titles[o.ref] = o.tytul
         for r in self.prev_refs - refs:
             self.zdarzenie(ev="win-", ref=r)
+            self.titles.pop(r, None)
         self.prev_refs = refs
 
     def hang_stack(self):
