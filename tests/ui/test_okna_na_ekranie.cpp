@@ -78,6 +78,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(glowne_->okno()));
     }
 
+    // A size the window's content allows on this screen, whatever the fonts make it need.
+    QSize rozmiarDozwolony()
+    {
+        tworz({"zelvaro"}, false);
+        pokaz();
+        const QSize rozmiar = glowne_->okno()->minimumSize().expandedTo({600, 400});
+        delete glowne_->okno();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return rozmiar;
+    }
+
     // Starts the main window from the rectangle and state the configuration saved (a position
     // of pozycjaNieustawiona leaves it to the platform) and shows it; `filtr`, when given, sees
     // the window's events from before it shows.
@@ -340,12 +351,7 @@ TEST_F(OknaNaEkranie, AWindowStartedMaximisedIsRestoredToTheSavedRectangleAndSto
 {
     konf().dzialaniePoUruchomieniu = DzialaniePoUruchomieniu::wyswietlPustyProjekt;
     const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
-    // A size the window's content allows on this screen, whatever the fonts make it need.
-    tworz({"zelvaro"}, false);
-    pokaz();
-    const QSize rozmiar = glowne_->okno()->minimumSize().expandedTo({600, 400});
-    delete glowne_->okno();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QSize rozmiar = rozmiarDozwolony();
 
     constexpr int nieustawiona = Konfiguracja::pozycjaNieustawiona;
     const QRect wlasne(ekran.topLeft() + QPoint(40, 30), rozmiar);
@@ -408,12 +414,7 @@ TEST_F(OknaNaEkranie, AWindowStartedMaximisedIsRestoredToTheSavedRectangleAndSto
 TEST_F(OknaNaEkranie, ABoxShownBeforeTheMainWindowLeavesItWhereItWasStored)
 {
     const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
-    // A size the window's content allows on this screen, whatever the fonts make it need.
-    tworz({"zelvaro"}, false);
-    pokaz();
-    const QSize rozmiar = glowne_->okno()->minimumSize().expandedTo({600, 400});
-    delete glowne_->okno();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QSize rozmiar = rozmiarDozwolony();
 
     const QString uszkodzony = sciezka(QStringLiteral("uszkodzony.zelv"));
     QFile plik(uszkodzony);

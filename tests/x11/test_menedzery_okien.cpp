@@ -875,6 +875,45 @@ void zamknijJakMenedzer(const QWidget* okno)
     xcb_flush(polaczenie());
 }
 
+// The window manager closes the window during a drag; once it has (or has not within the wait),
+// the user lets go of the drag at `na`.
+void zamknijIPusc(const QPointer<QWidget>& okno, QWidget* glowne, QPoint na, bool& zamkniete)
+{
+    zamknijJakMenedzer(okno);
+    auto* czekaj = new QTimer;
+    QElapsedTimer czas;
+    czas.start();
+    QObject::connect(czekaj, &QTimer::timeout, [&zamkniete, okno, glowne, czekaj, czas, na] {
+        zamkniete = okno && !okno->isVisible();
+        if (!zamkniete && okno && czas.elapsed() < czasNaOdpowiedz)
+            return;
+        czekaj->deleteLater();
+        QTest::mouseRelease(glowne->windowHandle(), Qt::LeftButton, {}, glowne->mapFromGlobal(na));
+    });
+    czekaj->start(50);
+}
+
+// The new-card window opened, its description holding a selected text; `program` ends when the
+// window goes. None when it did not open.
+struct NowyWpisZZaznaczeniem {
+    QPointer<QWidget> okno;
+    QPlainTextEdit* opis = nullptr;
+    QPoint na; // on the selected text, in the window
+};
+std::optional<NowyWpisZZaznaczeniem> otworzNowyWpisZZaznaczeniem(GlowneOkno* glowne, QEventLoop& program)
+{
+    QTest::mouseClick(glowne->findChild<QAbstractButton*>(QStringLiteral("ibNowyWpis")), Qt::LeftButton);
+    auto* nowy = glowne->findChild<OknoNowyWpis*>(QStringLiteral("oknoNowyWpis"));
+    QWidget* okno = nowy ? nowy->okno() : nullptr;
+    if (!okno || !QTest::qWaitForWindowExposed(okno))
+        return std::nullopt;
+    QObject::connect(okno, &QObject::destroyed, &program, &QEventLoop::quit);
+    QPlainTextEdit* opis = nowy->formularz()->ebOpis();
+    opis->setPlainText(QStringLiteral("abcdef ghijkl"));
+    opis->selectAll();
+    return NowyWpisZZaznaczeniem{okno, opis, opis->viewport()->mapTo(okno, QPoint(12, 8))};
+}
+
 } // namespace
 
 // The window manager closes the new-card window while a text drag started in its description
@@ -889,34 +928,18 @@ TEST_F(MenedzeryOkien, ACardWindowClosedDuringItsOwnDragGoesAfterTheDrag)
     bool poPrzeciaganiuJest = false;
     QEventLoop program;
     QTimer::singleShot(0, &program, [&] {
-        QTest::mouseClick(glowne_->findChild<QAbstractButton*>(QStringLiteral("ibNowyWpis")), Qt::LeftButton);
-        auto* nowy = glowne_->findChild<OknoNowyWpis*>(QStringLiteral("oknoNowyWpis"));
-        okno = nowy ? nowy->okno() : nullptr;
-        if (!okno || !QTest::qWaitForWindowExposed(okno)) {
+        const std::optional<NowyWpisZZaznaczeniem> nowy = otworzNowyWpisZZaznaczeniem(glowne_, program);
+        if (!nowy) {
             program.quit();
             return;
         }
-        QObject::connect(okno, &QObject::destroyed, &program, &QEventLoop::quit);
-        QPlainTextEdit* opis = nowy->formularz()->ebOpis();
-        opis->setPlainText(QStringLiteral("abcdef ghijkl"));
-        opis->selectAll();
-        const QPoint na = opis->viewport()->mapTo(okno, QPoint(12, 8));
+        okno = nowy->okno;
+        const QPoint na = nowy->na;
 
         // While the drag runs: the window manager closes the window, then the user lets go.
         QTimer::singleShot(300, [&, na] {
             wPrzeciaganiu = QThread::currentThread()->loopLevel() > 1;
-            zamknijJakMenedzer(okno);
-            auto* czekaj = new QTimer;
-            QElapsedTimer czas;
-            czas.start();
-            QObject::connect(czekaj, &QTimer::timeout, [&, czekaj, czas, na] {
-                zamkniete = okno && !okno->isVisible();
-                if (!zamkniete && okno && czas.elapsed() < czasNaOdpowiedz)
-                    return;
-                czekaj->deleteLater();
-                QTest::mouseRelease(glowne->windowHandle(), Qt::LeftButton, {}, glowne->mapFromGlobal(na));
-            });
-            czekaj->start(50);
+            zamknijIPusc(okno, glowne, na, zamkniete);
         });
         QTest::mousePress(okno->windowHandle(), Qt::LeftButton, {}, na);
         QTest::mouseMove(okno->windowHandle(), na + QPoint(40, 0));
@@ -943,19 +966,14 @@ TEST_F(MenedzeryOkien, AFieldClosedDuringADragItsAutoscrollStartedGoesAfterIt)
     bool zamkniete = false;
     QEventLoop program;
     QTimer::singleShot(0, &program, [&] {
-        QTest::mouseClick(glowne_->findChild<QAbstractButton*>(QStringLiteral("ibNowyWpis")), Qt::LeftButton);
-        auto* nowy = glowne_->findChild<OknoNowyWpis*>(QStringLiteral("oknoNowyWpis"));
-        okno = nowy ? nowy->okno() : nullptr;
-        if (!okno || !QTest::qWaitForWindowExposed(okno)) {
+        const std::optional<NowyWpisZZaznaczeniem> nowy = otworzNowyWpisZZaznaczeniem(glowne_, program);
+        if (!nowy) {
             program.quit();
             return;
         }
-        QObject::connect(okno, &QObject::destroyed, &program, &QEventLoop::quit);
-        QPlainTextEdit* opis = nowy->formularz()->ebOpis();
-        opis->setPlainText(QStringLiteral("abcdef ghijkl"));
-        opis->selectAll();
-        const QPoint na = opis->viewport()->mapTo(okno, QPoint(12, 8));
-        const QPoint poza = opis->mapTo(okno, QPoint(12, -30));
+        okno = nowy->okno;
+        const QPoint na = nowy->na;
+        const QPoint poza = nowy->opis->mapTo(okno, QPoint(12, -30));
 
         // Each drag that runs: the first is let go at once, the second is closed by the window
         // manager first.
@@ -970,18 +988,7 @@ TEST_F(MenedzeryOkien, AFieldClosedDuringADragItsAutoscrollStartedGoesAfterIt)
                 straz->start(50);
                 return;
             }
-            zamknijJakMenedzer(okno);
-            auto* czekaj = new QTimer;
-            QElapsedTimer czas;
-            czas.start();
-            QObject::connect(czekaj, &QTimer::timeout, [&, czekaj, czas, na] {
-                zamkniete = okno && !okno->isVisible();
-                if (!zamkniete && okno && czas.elapsed() < czasNaOdpowiedz)
-                    return;
-                czekaj->deleteLater();
-                QTest::mouseRelease(glowne->windowHandle(), Qt::LeftButton, {}, glowne->mapFromGlobal(na));
-            });
-            czekaj->start(50);
+            zamknijIPusc(okno, glowne, na, zamkniete);
         });
         straz->start(50);
         QTest::mousePress(okno->windowHandle(), Qt::LeftButton, {}, na);
