@@ -821,7 +821,7 @@ class Sesja:
                 self.xdo("mousemove", sx + (ax - sx) * i // steps, sy + (ay - sy) * i // steps)
                 time.sleep(0.02)
         elif typ == "release":
-            self.xdo("mouseup", a.get("b", self.button_down or 1))
+            self.xdo("mouseup", a.get("b") or self.button_down or 1)
             self.button_down = None
         elif typ == "key":
             self.xdo("key", "--delay", 30, a["k"])
@@ -1173,8 +1173,9 @@ class Sesja:
                 # the window of the plan went away meanwhile, or a file dialog came: drop the rest
                 # of the plan, but never leave a button held
                 if self.button_down:
-                    self.execute({"a": "release", "b": self.button_down}, okna)
-                    self.akcja({"a": "release", "b": self.button_down})
+                    puszczenie = {"a": "release", "b": self.button_down}
+                    self.akcja(puszczenie)
+                    self.execute(puszczenie, okna)
                 kolejka = []
                 continue
             self.akcja(a)
