@@ -1012,6 +1012,9 @@ class Sesja:
             # closing the main window ends the program: rarely, or the run is mostly restarts
             if o.rodzaj != "MAIN" or r.random() < 0.15:
                 return [{"a": "wmclose", "w": o.ref}]
+        if name in ("menuclose", "dragclose") and o.rodzaj == "MAIN" and r.random() < 0.8:
+            # the main window closed ends the program: seldom
+            name = "click"
         if name == "menuclose" and not o.override and not self.args.avoid_known:
             x, y = self.punkt(o)
             return [{"a": "click", "w": o.ref, "x": x, "y": y, "b": 3}, {"a": "sleep", "s": 0.4},
