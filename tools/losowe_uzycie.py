@@ -1131,7 +1131,7 @@ class Sesja:
         while teraz() < deadline:
             stan = self.check_alive()
             if stan:
-                if stan["kind"] == "exit" and not self.replay:
+                if stan["kind"] == "exit":
                     # a clean close: the next start must come up right on what was saved
                     self.zdarzenie(ev="exit", status=0)
                     self.restarts += 1
