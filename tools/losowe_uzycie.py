@@ -733,7 +733,10 @@ class Sesja:
                     if self.proc.poll() is not None:
                         break
                     time.sleep(0.1)
-            return {"kind": "sanitizer", "status": self.proc.poll(), "logs": logs, "report": raport(logs[0])}
+            wynik = {"kind": "sanitizer", "status": self.proc.poll(), "logs": logs, "report": raport(logs[0])}
+            if znany(logs[0]):
+                wynik["known"] = znany(logs[0])
+            return wynik
         if st is not None:
             if st == 0:
                 return {"kind": "exit", "status": 0}
@@ -1220,6 +1223,27 @@ def raport(path, frames=8):
     return out
 
 
+# Crashes already known, by a mark in the whole report: reported as such in the summary.
+ZNANE = [
+    ("insertFromMimeData", "paste into a plain-text field from an empty clipboard"),
+    ("_q_showContextMenu", "file dialog closed from outside while its menu is open"),
+    ("QDrag::supportedActions", "window closed from outside while a drag started in it runs"),
+    ("QPlainTextEdit::timerEvent", "a text field's autoscroll timer"),
+]
+
+
+def znany(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            tekst = f.read()
+    except OSError:
+        return None
+    for znak, opis in ZNANE:
+        if znak in tekst:
+            return opis
+    return None
+
+
 def read_log(path, only=None):
     header, actions = None, []
     prev_t = None
@@ -1327,7 +1351,8 @@ def summary(args):
     for name, r in results:
         e = r["end"]
         if e["kind"] not in ("time-up", "stopped", "replayed"):
-            lines.append("FOUND %s: %s (seed %d, %s %s %s %s) %s" % (name, e["kind"], r["seed"], r["wm"], r["size"],
+            lines.append("%s %s: %s (seed %d, %s %s %s %s) %s" % ("KNOWN" if e.get("known") else "FOUND", name, e["kind"],
+                         r["seed"], r["wm"], r["size"],
                          r["lang"], r["project"], json.dumps({k: v for k, v in e.items() if k != "report"})))
             lines += ["    " + l for l in e.get("report", [])]
     stderr = {}
