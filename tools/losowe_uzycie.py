@@ -733,7 +733,10 @@ class Sesja:
                     if self.proc.poll() is not None:
                         break
                     time.sleep(0.1)
-            return {"kind": "sanitizer", "status": self.proc.poll(), "logs": logs, "report": raport(logs[0])}
+            wynik = {"kind": "sanitizer", "status": self.proc.poll(), "logs": logs, "report": raport(logs[0])}
+            if znany(logs[0]):
+                wynik["known"] = znany(logs[0])
+            return wynik
         if st is not None:
             if st == 0:
                 return {"kind": "exit", "status": 0}
@@ -821,7 +824,7 @@ class Sesja:
                 self.xdo("mousemove", sx + (ax - sx) * i // steps, sy + (ay - sy) * i // steps)
                 time.sleep(0.02)
         elif typ == "release":
-            self.xdo("mouseup", a.get("b", self.button_down or 1))
+            self.xdo("mouseup", a.get("b") or self.button_down or 1)
             self.button_down = None
         elif typ == "key":
             self.xdo("key", "--delay", 30, a["k"])
@@ -1012,6 +1015,9 @@ class Sesja:
             # closing the main window ends the program: rarely, or the run is mostly restarts
             if o.rodzaj != "MAIN" or r.random() < 0.15:
                 return [{"a": "wmclose", "w": o.ref}]
+        if name in ("menuclose", "dragclose") and o.rodzaj == "MAIN" and r.random() < 0.8:
+            # the main window closed ends the program: seldom
+            name = "click"
         if name == "menuclose" and not o.override and not self.args.avoid_known:
             x, y = self.punkt(o)
             return [{"a": "click", "w": o.ref, "x": x, "y": y, "b": 3}, {"a": "sleep", "s": 0.4},
@@ -1128,7 +1134,7 @@ class Sesja:
         while teraz() < deadline:
             stan = self.check_alive()
             if stan:
-                if stan["kind"] == "exit" and not self.replay:
+                if stan["kind"] == "exit":
                     # a clean close: the next start must come up right on what was saved
                     self.zdarzenie(ev="exit", status=0)
                     self.restarts += 1
@@ -1173,8 +1179,9 @@ class Sesja:
                 # the window of the plan went away meanwhile, or a file dialog came: drop the rest
                 # of the plan, but never leave a button held
                 if self.button_down:
-                    self.execute({"a": "release", "b": self.button_down}, okna)
-                    self.akcja({"a": "release", "b": self.button_down})
+                    puszczenie = {"a": "release", "b": self.button_down}
+                    self.akcja(puszczenie)
+                    self.execute(puszczenie, okna)
                 kolejka = []
                 continue
             self.akcja(a)
@@ -1214,6 +1221,27 @@ def raport(path, frames=8):
     out = [l for l in lines if "ERROR:" in l or "runtime error" in l or l.startswith("SUMMARY:")][:2]
     out += [l.strip() for l in lines if re.match(r"^\s+#\d+ ", l)][:frames]
     return out
+
+
+# Crashes already known, by a mark in the whole report: reported as such in the summary.
+ZNANE = [
+    ("insertFromMimeData", "paste into a plain-text field from an empty clipboard"),
+    ("_q_showContextMenu", "file dialog closed from outside while its menu is open"),
+    ("QDrag::supportedActions", "window closed from outside while a drag started in it runs"),
+    ("QPlainTextEdit::timerEvent", "a text field's autoscroll timer"),
+]
+
+
+def znany(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            tekst = f.read()
+    except OSError:
+        return None
+    for znak, opis in ZNANE:
+        if znak in tekst:
+            return opis
+    return None
 
 
 def read_log(path, only=None):
@@ -1323,7 +1351,8 @@ def summary(args):
     for name, r in results:
         e = r["end"]
         if e["kind"] not in ("time-up", "stopped", "replayed"):
-            lines.append("FOUND %s: %s (seed %d, %s %s %s %s) %s" % (name, e["kind"], r["seed"], r["wm"], r["size"],
+            lines.append("%s %s: %s (seed %d, %s %s %s %s) %s" % ("KNOWN" if e.get("known") else "FOUND", name, e["kind"],
+                         r["seed"], r["wm"], r["size"],
                          r["lang"], r["project"], json.dumps({k: v for k, v in e.items() if k != "report"})))
             lines += ["    " + l for l in e.get("report", [])]
     stderr = {}
